@@ -1,0 +1,1 @@
+// Test harness for translated code (being written).
