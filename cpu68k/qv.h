@@ -69,6 +69,7 @@ struct qv_rt {
     std::vector<uint32_t> pc_table;   // sorted instruction addresses
     std::vector<uint16_t> fn_table;   // function number per address
     std::vector<qv_fn> fns;
+    uint32_t gen;                     // changes whenever the tables are rebuilt
 
     // Switches.
     bool dispatch_hook_on;
@@ -76,8 +77,10 @@ struct qv_rt {
     bool trace_on;
     bool quiet;
     void (*read_watch)(uint32_t addr, int size);
+    void (*write_watch)(uint32_t addr, int size, uint32_t value);
     void (*fatal_cb)(int code, const char* text);   // one-shot
     void (*trap_hook)(uint32_t from, uint32_t to, const char* text);
+    void (*trace_hook)();    // called at every budget check while trace_on
 
     // Trampoline.
     uint32_t jump_pc, jump_from;
@@ -102,7 +105,7 @@ extern const qv_desc_list qvs_manifest[];
 extern const uint32_t qvs_manifest_n;
 
 // ---- generic implementation -------------------------------------------------
-void qv_init(qv_rt& rt);   // tables from the manifest; returns after printing duplicates
+bool qv_init(qv_rt& rt);   // tables from the manifest; false on a duplicate address
 bool qv_tables_build(qv_rt& rt);             // false on a duplicate address
 void qv_register(qv_rt& rt, const qv_fn_desc* d, uint32_t n);
 void qv_clear_registrations(qv_rt& rt);
@@ -128,10 +131,12 @@ uint16_t qv_sr_get(qv_rt& rt);           // assembles the SR word at QV_SR
 void qv_sr_set(qv_rt& rt, uint16_t sr);  // spreads an SR word into the flag bytes
 
 // Coroutine control (host side).
+void qv_clear(qv_rt& rt);        // power-on state: registers, counters, shadow stack, switches
 void qv_reset(qv_rt& rt);        // power-on reset: A7, PC from the vectors, SR 0x2700
 void qv_run_slice(qv_rt& rt, int insns);   // adds insns to the budget and runs
 void qv_restart(qv_rt& rt, uint32_t pc);   // next resume starts fresh at pc
 bool qv_stopped(const qv_rt& rt);          // the program returned from its entry
+void qv_park(qv_rt& rt);                   // from inside: stop the program until a restart
 void qv_set_held(qv_rt& rt, bool held);
 bool qv_held(const qv_rt& rt);
 // Test support: while set, a fatal error returns to the host instead of

@@ -1,0 +1,185 @@
+// The lifting kit: everything a translated 68000 routine is written with.
+// See docs/translation.md for how to write a lifted function.
+#pragma once
+#include "cpu68k/qv.h"
+#if __has_include("cpu68k/qv_ops.h")
+#include "cpu68k/qv_ops.h"
+#endif
+#include "cpu68k/qv_regs.h"
+
+// Every case falls through into the next instruction and most labels are only
+// jumped to from other routines' returns; neither is worth a warning here.
+#pragma GCC diagnostic ignored "-Wimplicit-fallthrough"
+#pragma GCC diagnostic ignored "-Wunused-label"
+
+// A call site's cached lookup of its target (refreshed when the tables change).
+struct qv_site {
+    uint32_t gen;
+    qv_fn fn;
+};
+
+// jsr/bsr to a known address: push the return address on the 68K stack and
+// the shadow stack, check the budget, run the callee, then ask how it ended.
+uint32_t qv_call(qv_rt& rt, qv_site& site, uint32_t ret, uint32_t target, uint32_t at);
+// jsr through a register or a table.
+uint32_t qv_call_ind(qv_rt& rt, uint32_t ret, uint32_t target, uint32_t at);
+// rts: pop the return address (kept in the register file's rts long).
+uint32_t qv_rts_pop(qv_rt& rt);
+
+inline uint32_t qv_jump(qv_rt& rt, uint32_t target, uint32_t at) {
+    rt.jump_pc = target;
+    rt.jump_from = at;
+    rt.jump_nocase = nullptr;
+    return QV_JUMP;
+}
+// The function was asked for an address it has no case for.
+inline uint32_t qv_nocase(qv_rt& rt, uint32_t pc, uint32_t at, qv_fn self) {
+    rt.jump_pc = pc;
+    rt.jump_from = at;
+    rt.jump_nocase = self;
+    return QV_JUMP;
+}
+
+// ---- function frame ---------------------------------------------------------
+// uint32_t master_foo(uint32_t pc) {
+//     QV_BEGIN(qvm_rt, 0x001000)
+//     QV_AT(0x001000) ...
+//     QV_END(master_foo)
+// }
+#define QV_BEGIN(RT, ENTRY)                                                       \
+    qv_rt& rt = (RT);                                                             \
+    qv_cpu& c = *rt.cpu;                                                          \
+    (void)c;                                                                      \
+    uint32_t qv_from_ = pc;                                                       \
+    if (pc == (ENTRY) && rt.entry_hook_on && qv_entry_hook(rt, (ENTRY))) return 1; \
+    qv_top_:                                                                      \
+    switch (pc) {
+#define QV_END(SELF)                                              \
+    qv_trap(rt, pc, 0, "fell off function end");                  \
+    return 0;                                                     \
+    default:                                                      \
+        return qv_nocase(rt, pc, qv_from_, (SELF));               \
+        }
+
+// One case per instruction address; each executed instruction costs one unit.
+#define QV_AT(A) \
+    case A:      \
+    L_##A:       \
+        c.budget--;
+// The same with a label of its own, for template bodies whose addresses are
+// constants of a descriptor.
+#define QV_ATL(A, LABEL) \
+    case A:              \
+    LABEL:               \
+        c.budget--;
+
+// The budget check: trace hook, then yield when the budget is spent.
+#define QV_CHECK()                                                                    \
+    do {                                                                              \
+        if (__builtin_expect(c.budget <= 0, 0) || __builtin_expect(rt.trace_on, 0)) \
+            qv_check_slow(rt);                                                        \
+    } while (0)
+
+// ---- branches ---------------------------------------------------------------
+// Inside the function: a taken backward branch checks the budget.
+#define QV_GOTO(AT, T)                  \
+    do {                                \
+        if ((T) <= (AT)) QV_CHECK();    \
+        goto L_##T;                     \
+    } while (0)
+#define QV_GOTOL(AT, T, LABEL)          \
+    do {                                \
+        if ((T) <= (AT)) QV_CHECK();    \
+        goto LABEL;                     \
+    } while (0)
+#define QV_BCC(COND, AT, T)               \
+    do {                                  \
+        if (COND) QV_GOTO(AT, T);         \
+    } while (0)
+#define QV_BCCL(COND, AT, T, LABEL)       \
+    do {                                  \
+        if (COND) QV_GOTOL(AT, T, LABEL); \
+    } while (0)
+// dbcc closing a loop inside the function.
+#define QV_DBCC(CC, DREG, AT, T)                          \
+    do {                                                  \
+        if (qv_dbcc(c, (CC), (DREG))) QV_GOTO(AT, T);     \
+    } while (0)
+#define QV_DBCCL(CC, DREG, AT, T, LABEL)                  \
+    do {                                                  \
+        if (qv_dbcc(c, (CC), (DREG))) QV_GOTOL(AT, T, LABEL); \
+    } while (0)
+
+// Out of the function (another routine's entry or body): the runtime runs the
+// target after this function has returned, so the host stack does not grow.
+#define QV_JMP(AT, T)                         \
+    do {                                      \
+        if ((T) <= (AT)) QV_CHECK();          \
+        return qv_jump(rt, (T), (AT));        \
+    } while (0)
+#define QV_JMP_CC(COND, AT, T)                \
+    do {                                      \
+        if (COND) QV_JMP(AT, T);              \
+    } while (0)
+// Computed jump (jmp (An), a ROM table): always checks the budget; goes on
+// inside the function when it has a case for the target, else dispatches.
+#define QV_JMP_PC(AT, TARGET)                 \
+    do {                                      \
+        QV_CHECK();                           \
+        qv_from_ = (AT);                      \
+        pc = (TARGET);                        \
+        goto qv_top_;                         \
+    } while (0)
+// Execution runs on past the last instruction into the next routine's entry.
+#define QV_FALL(NEXT) return qv_jump(rt, (NEXT), (NEXT))
+// Execution runs past the last instruction into what is not code.
+#define QV_FELL_OFF(ENTRY, NEXT)                                \
+    do {                                                        \
+        qv_trap(rt, (ENTRY), (NEXT), "fell off function end");  \
+        return 0;                                               \
+    } while (0)
+
+// ---- calls and returns ------------------------------------------------------
+// After a call the caller goes on at the resume address: normally the return
+// address (the next case), otherwise wherever the matching rts recorded.
+#define QV_RESUME_(AT, RET)                                  \
+    if (uint32_t(rt.sh->resume) != uint32_t(RET)) {          \
+        qv_from_ = (AT);                                     \
+        pc = uint32_t(rt.sh->resume);                        \
+        goto qv_top_;                                        \
+    }
+#define QV_JSR(AT, RET, TARGET)                                          \
+    do {                                                                 \
+        static qv_site qv_site_;                                         \
+        uint32_t qv_r_ = qv_call(rt, qv_site_, (RET), (TARGET), (AT));   \
+        if (qv_r_) return qv_r_;                                         \
+        QV_RESUME_(AT, RET)                                              \
+    } while (0)
+#define QV_JSR_IND(AT, RET, TARGET)                                      \
+    do {                                                                 \
+        uint32_t qv_r_ = qv_call_ind(rt, (RET), (TARGET), (AT));         \
+        if (qv_r_) return qv_r_;                                         \
+        QV_RESUME_(AT, RET)                                              \
+    } while (0)
+#define QV_RTS(AT)                                   \
+    do {                                             \
+        uint32_t qv_a_ = qv_rts_pop(rt);             \
+        if (qv_rts_match(rt, qv_a_)) return 1;       \
+        QV_JMP_PC(AT, qv_a_);                        \
+    } while (0)
+#define QV_RTE() return qv_rte(rt)
+
+// Register shorthands for lifted code (c is the function's qv_cpu).
+#define D(n) qv_d(c, n)
+#define DW(n) qv_d<uint16_t>(c, n)
+#define DB(n) qv_d<uint8_t>(c, n)
+#define A(n) qv_a(c, n)
+#define SET_D(n, v) qv_set_d<uint32_t>(c, n, v)
+#define SET_DW(n, v) qv_set_d<uint16_t>(c, n, uint16_t(v))
+#define SET_DB(n, v) qv_set_d<uint8_t>(c, n, uint8_t(v))
+#define SET_A(n, v) qv_set_a(c, n, v)
+#define FX c.r[QV_X]
+#define FN c.r[QV_N]
+#define FZ c.r[QV_Z]
+#define FV c.r[QV_V]
+#define FC c.r[QV_C]
