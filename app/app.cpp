@@ -1,2 +1,149 @@
+// Program entry: command line, ENG_SET folding, NVRAM choice and the
+// headless frame loop.
 #include "app/app.h"
-int app_main(int, char**) { return 0; }
+
+#include <sys/stat.h>
+
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "board/board.h"
+
+static const char* const app_default_romdir = "extracted";
+static const char* const app_default_nvram = "kestrun.nv";
+
+// A --set value is one line of the form KEY=VALUE with a non-empty key.
+static bool app_set_entry_ok(const char* e) {
+    const char* eq = std::strchr(e, '=');
+    return eq && eq != e && !std::strchr(e, '\n');
+}
+
+bool app_set_append(std::string& set, const char* entry) {
+    size_t n = std::strlen(entry);
+    if (n == 0) return true;
+    size_t need = set.size() + (set.empty() ? 0 : 1) + n;
+    if (need > APP_SET_MAX) {
+        size_t key = std::strcspn(entry, "=");
+        std::fprintf(stderr, "[SET] ENG_SET would exceed %d bytes: dropped %.*s\n", (int)APP_SET_MAX,
+                     (int)(key < 64 ? key : 64), entry);
+        return false;
+    }
+    if (!set.empty()) set += '\n';
+    set.append(entry, n);
+    return true;
+}
+
+std::string app_set_fold(const char* existing, int argc, char** argv) {
+    std::string set;
+    if (existing) {
+        std::string line;
+        for (const char* p = existing;; p++) {
+            if (*p == '\n' || *p == 0) {
+                app_set_append(set, line.c_str());
+                line.clear();
+                if (*p == 0) break;
+            } else {
+                line += *p;
+            }
+        }
+    }
+    for (int i = 1; i + 1 < argc; i++) {
+        if (std::strcmp(argv[i], "--set") != 0) continue;
+        if (app_set_entry_ok(argv[i + 1])) app_set_append(set, argv[i + 1]);
+        i++;
+    }
+    return set;
+}
+
+static int app_bad_option(const char* opt, const char* value) {
+    if (value)
+        std::fprintf(stderr, "unknown option %s %s\n", opt, value);
+    else
+        std::fprintf(stderr, "unknown option %s\n", opt);
+    return 2;
+}
+
+// A positive decimal integer that fits an int; anything else is -1.
+static int app_parse_count(const char* s) {
+    if (!*s) return -1;
+    long long v = 0;
+    for (; *s; s++) {
+        if (*s < '0' || *s > '9') return -1;
+        v = v * 10 + (*s - '0');
+        if (v > INT_MAX) return -1;
+    }
+    return v > 0 ? (int)v : -1;
+}
+
+int app_parse(int argc, char** argv, app_opts* o) {
+    o->romdir = app_default_romdir;
+    o->frames = APP_DEFAULT_FRAMES;
+    bool have_romdir = false;
+    for (int i = 1; i < argc; i++) {
+        const char* a = argv[i];
+        if (std::strcmp(a, "--set") == 0) {
+            if (i + 1 >= argc) return app_bad_option(a, nullptr);
+            if (!app_set_entry_ok(argv[i + 1])) return app_bad_option(a, argv[i + 1]);
+            i++;
+        } else if (std::strcmp(a, "--frames") == 0) {
+            if (i + 1 >= argc) return app_bad_option(a, nullptr);
+            int n = app_parse_count(argv[i + 1]);
+            if (n < 0) return app_bad_option(a, argv[i + 1]);
+            o->frames = n;
+            i++;
+        } else if (a[0] == '-' && a[1] != 0) {
+            return app_bad_option(a, nullptr);
+        } else if (!have_romdir) {
+            o->romdir = a;
+            have_romdir = true;
+        } else {
+            return app_bad_option(a, nullptr);   // a second ROM folder
+        }
+    }
+    return 0;
+}
+
+std::string app_path_join(const std::string& dir, const char* name) {
+    if (dir.empty()) return name;
+    std::string p = dir;
+    if (p.back() != '/') p += '/';
+    p += name;
+    return p;
+}
+
+bool app_nvram_load(const std::string& romdir) {
+    std::memset(board_mem.nvram, 0, sizeof board_mem.nvram);
+    const char* env = std::getenv("KS_NVRAM");
+    bool from_env = env && *env;
+    std::string path = from_env ? std::string(env) : app_path_join(romdir, app_default_nvram);
+    if (board_nvram_load(path.c_str())) return true;
+    // The board reports an image it found but could not use; an absent
+    // default image is normal, an absent KS_NVRAM image is worth a line.
+    std::memset(board_mem.nvram, 0, sizeof board_mem.nvram);
+    struct stat st;
+    if (from_env && stat(path.c_str(), &st) != 0)
+        std::fprintf(stderr, "[kbrd] NVRAM %s not found: starting from zeros\n", path.c_str());
+    return false;
+}
+
+int app_main(int argc, char** argv) {
+    bool any_set = false;
+    for (int i = 1; i < argc; i++)
+        if (std::strcmp(argv[i], "--set") == 0) any_set = true;
+    if (any_set) {
+        std::string set = app_set_fold(std::getenv("ENG_SET"), argc, argv);
+        setenv("ENG_SET", set.c_str(), 1);
+    }
+
+    app_opts o;
+    if (int rc = app_parse(argc, argv, &o)) return rc;
+
+    if (!board_load(o.romdir.c_str())) return 1;
+    app_nvram_load(o.romdir);
+    board_reset();
+    for (int f = 0; f < o.frames; f++) board_run_frame();
+    std::fprintf(stderr, "[kbrd] %d frames run headless\n", o.frames);
+    return 0;
+}

@@ -1,3 +1,37 @@
-// Program entry: options and the headless frame loop.
+// Program entry: command line, ENG_SET folding, NVRAM choice and the
+// headless frame loop.
 #pragma once
+#include <string>
+
+// kestrun <romdir> [--frames N] [--set KEY=VALUE]...
+// Returns the exit status: 0 done, 1 ROMs missing, 2 bad option.
 int app_main(int argc, char** argv);
+
+enum { APP_SET_MAX = 8191, APP_DEFAULT_FRAMES = 600 };
+
+// Appends one KEY=VALUE entry to the newline-separated ENG_SET text when the
+// result stays within APP_SET_MAX bytes; otherwise leaves it unchanged,
+// prints a "[SET]" line and returns false. Empty entries are skipped.
+bool app_set_append(std::string& set, const char* entry);
+
+// The ENG_SET text for this run: the entries of `existing` (may be null)
+// first, then the value of every "--set KEY=VALUE" pair in argv[1..argc-1].
+// A "--set" without a value is left for the option parser.
+std::string app_set_fold(const char* existing, int argc, char** argv);
+
+struct app_opts {
+    std::string romdir;   // "extracted" when none is given
+    int frames;           // positive
+};
+
+// Parses the command line (the "--set" pairs are skipped). Returns 0, or 2
+// after printing "unknown option %s\n" for the first bad argument.
+int app_parse(int argc, char** argv, app_opts* o);
+
+// dir joined with name: "dir/name"; an empty dir yields name alone.
+std::string app_path_join(const std::string& dir, const char* name);
+
+// Loads the NVRAM image of a headless run: the file named by KS_NVRAM when
+// that is set, otherwise "kestrun.nv" in romdir; zeros when neither loads.
+// Returns true when an image was read.
+bool app_nvram_load(const std::string& romdir);

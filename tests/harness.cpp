@@ -28,7 +28,7 @@ void hx_log_write(uint32_t addr, int size, uint32_t value) { hx_writes.push_back
 template <qv_rt* RT>
 uint32_t hx_driver(uint32_t pc) {
     QV_BEGIN(*RT, HX_DRIVER)
-    case HX_DRIVER:
+    QV_ATL(HX_DRIVER, l_call)   // the jsr costs one unit, like any instruction
         hx_st.budget_at_call = c.budget;
         hx_st.a7_at_call = qv_a(c, 7);
         hx_st.depth_at_call = rt.sh->depth;

@@ -1,0 +1,504 @@
+// The program entry: option handling, ENG_SET folding, NVRAM choice, and
+// whole runs of the built program against synthetic ROM folders.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <limits.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "board/board.h"
+
+namespace {
+
+// ---- helpers ----------------------------------------------------------------
+
+// The program sits next to the test binary in the build folder.
+std::string kestrun_path() {
+    char buf[PATH_MAX];
+    ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+    if (n <= 0) return "./kestrun";
+    buf[n] = 0;
+    std::string p(buf);
+    return p.substr(0, p.rfind('/') + 1) + "kestrun";
+}
+
+struct env_var {
+    const char* name;
+    const char* value;   // null: unset
+};
+
+struct run_result {
+    int status;   // exit status, or 128 + signal, or -1 when it did not finish
+    std::string out, err;
+};
+
+// Runs the program with args (no shell), from cwd when given, with ENG_SET and
+// KS_NVRAM unset unless env sets them. Gives up after 60 s.
+run_result run_kestrun(const std::vector<std::string>& args, const std::vector<env_var>& env = {},
+                       const std::string& cwd = "") {
+    run_result r{-1, "", ""};
+    std::string exe = kestrun_path();
+    int out[2], err[2];
+    if (pipe(out) != 0 || pipe(err) != 0) return r;
+    pid_t pid = fork();
+    if (pid == 0) {
+        dup2(out[1], 1);
+        dup2(err[1], 2);
+        close(out[0]), close(out[1]), close(err[0]), close(err[1]);
+        unsetenv("ENG_SET");
+        unsetenv("KS_NVRAM");
+        for (const env_var& e : env) {
+            if (e.value)
+                setenv(e.name, e.value, 1);
+            else
+                unsetenv(e.name);
+        }
+        if (!cwd.empty() && chdir(cwd.c_str()) != 0) _exit(126);
+        std::vector<char*> argv{const_cast<char*>(exe.c_str())};
+        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(exe.c_str(), argv.data());
+        _exit(127);
+    }
+    close(out[1]);
+    close(err[1]);
+    if (pid < 0) {
+        close(out[0]), close(err[0]);
+        return r;
+    }
+    timespec start;
+    clock_gettime(CLOCK_MONOTONIC, &start);
+    pollfd fds[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
+    std::string* dst[2] = {&r.out, &r.err};
+    int open_fds = 2;
+    bool timed_out = false;
+    while (open_fds > 0) {
+        timespec now;
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        if (now.tv_sec - start.tv_sec > 60) {
+            timed_out = true;
+            kill(pid, SIGKILL);
+            break;
+        }
+        if (poll(fds, 2, 1000) < 0) break;
+        for (int i = 0; i < 2; i++) {
+            if (fds[i].fd < 0 || !(fds[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
+            char buf[4096];
+            ssize_t n = read(fds[i].fd, buf, sizeof buf);
+            if (n > 0) {
+                dst[i]->append(buf, n);
+            } else {
+                close(fds[i].fd);
+                fds[i].fd = -1;
+                open_fds--;
+            }
+        }
+    }
+    for (pollfd& p : fds)
+        if (p.fd >= 0) close(p.fd);
+    int st = 0;
+    waitpid(pid, &st, 0);
+    if (timed_out)
+        r.status = -1;
+    else if (WIFEXITED(st))
+        r.status = WEXITSTATUS(st);
+    else if (WIFSIGNALED(st))
+        r.status = 128 + WTERMSIG(st);
+    return r;
+}
+
+// A temporary folder removed with everything written into it.
+struct temp_dir {
+    std::string path;
+    std::vector<std::string> made;   // files and folders, in creation order
+    temp_dir() {
+        char tmpl[] = "/tmp/ks_app_XXXXXX";
+        if (mkdtemp(tmpl)) path = tmpl;
+    }
+    ~temp_dir() {
+        for (auto it = made.rbegin(); it != made.rend(); ++it) remove(it->c_str());
+        if (!path.empty()) rmdir(path.c_str());
+    }
+    temp_dir(const temp_dir&) = delete;
+    temp_dir& operator=(const temp_dir&) = delete;
+};
+
+std::string make_dir(temp_dir& t, const std::string& name) {
+    std::string p = t.path + "/" + name;
+    mkdir(p.c_str(), 0755);
+    t.made.push_back(p);
+    return p;
+}
+
+bool write_file(temp_dir& t, const std::string& path, const std::vector<uint8_t>& bytes) {
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return false;
+    bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    ok = std::fclose(f) == 0 && ok;
+    t.made.push_back(path);
+    return ok;
+}
+
+std::vector<uint8_t> pattern(size_t n, uint8_t seed) {
+    std::vector<uint8_t> v(n);
+    for (size_t i = 0; i < n; i++) v[i] = uint8_t(seed + i * 7 + (i >> 8));
+    return v;
+}
+
+// Saves an environment variable and puts it back at the end of a scope.
+struct env_guard {
+    const char* name;
+    bool had;
+    std::string old;
+    env_guard(const char* n, const char* value) : name(n) {
+        const char* o = std::getenv(n);
+        had = o != nullptr;
+        if (o) old = o;
+        if (value)
+            setenv(n, value, 1);
+        else
+            unsetenv(n);
+    }
+    ~env_guard() {
+        if (had)
+            setenv(name, old.c_str(), 1);
+        else
+            unsetenv(name);
+    }
+};
+
+std::vector<char*> make_argv(std::vector<std::string>& args) {
+    std::vector<char*> v;
+    for (std::string& a : args) v.push_back(a.data());
+    v.push_back(nullptr);
+    return v;
+}
+
+// ---- ENG_SET folding ----------------------------------------------------------
+
+struct fold_case {
+    const char* existing;
+    std::vector<std::string> args;   // argv[1..]
+    const char* want;
+};
+
+TEST(AppSetFold, ExistingFirstThenEveryPairInOrder) {
+    const fold_case cases[] = {
+        {nullptr, {"--set", "A=1", "--set", "B=2"}, "A=1\nB=2"},
+        {"X=9", {"dir", "--set", "A=1"}, "X=9\nA=1"},
+        {"X=9\n\nY=8\n", {"--set", "A=1"}, "X=9\nY=8\nA=1"},
+        {"X=9", {}, "X=9"},
+        {"", {"--frames", "5", "--set", "A=b=c", "dir"}, "A=b=c"},
+        // Not KEY=VALUE (the parser rejects these), a trailing --set alone.
+        {nullptr, {"--set", "NOEQ", "--set", "=v", "--set", "K=", "--set"}, "K="},
+        // The value of --set is taken even when it looks like an option.
+        {nullptr, {"--set", "--frames", "--set", "C=3"}, "C=3"},
+    };
+    for (const fold_case& c : cases) {
+        std::vector<std::string> args{"kestrun"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        std::vector<char*> argv = make_argv(args);
+        EXPECT_EQ(app_set_fold(c.existing, (int)args.size(), argv.data()), c.want)
+            << "existing=" << (c.existing ? c.existing : "(null)") << " args=" << args.size();
+    }
+}
+
+TEST(AppSetFold, CapIsExactAndDroppedEntriesAreReported) {
+    // Existing content of 8187 bytes leaves room for "\nA=1" exactly.
+    std::string existing = "K=" + std::string(APP_SET_MAX - 6, 'v');
+    std::vector<std::string> args{"kestrun", "--set", "AB=1", "--set", "A=1", "--set", "B=2"};
+    std::vector<char*> argv = make_argv(args);
+    testing::internal::CaptureStderr();
+    std::string got = app_set_fold(existing.c_str(), (int)args.size(), argv.data());
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(got.size(), (size_t)APP_SET_MAX);
+    EXPECT_EQ(got, existing + "\nA=1");
+    EXPECT_NE(err.find("[SET]"), std::string::npos);
+    EXPECT_NE(err.find("AB"), std::string::npos);
+    // One line per dropped entry: AB=1 and B=2.
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 2);
+
+    // An existing entry longer than the cap is dropped, later ones still fit.
+    std::string huge = "H=" + std::string(APP_SET_MAX, 'x') + "\nY=1";
+    std::vector<std::string> args2{"kestrun", "--set", "Z=2"};
+    std::vector<char*> argv2 = make_argv(args2);
+    testing::internal::CaptureStderr();
+    got = app_set_fold(huge.c_str(), (int)args2.size(), argv2.data());
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(got, "Y=1\nZ=2");
+}
+
+TEST(AppSetFold, ManyEntriesNeverExceedTheCap) {
+    std::vector<std::string> args{"kestrun"};
+    for (int i = 0; i < 2000; i++) {
+        args.push_back("--set");
+        args.push_back("KEY" + std::to_string(i) + "=VALUE");
+    }
+    std::vector<char*> argv = make_argv(args);
+    testing::internal::CaptureStderr();
+    std::string got = app_set_fold("PRE=1", (int)args.size(), argv.data());
+    std::string err = testing::internal::GetCapturedStderr();
+    ASSERT_LE(got.size(), (size_t)APP_SET_MAX);
+    EXPECT_EQ(got.rfind("PRE=1\nKEY0=VALUE\nKEY1=VALUE\n", 0), 0u);
+    // Entries are whole and in order: the n-th line after PRE is KEY(n-1).
+    size_t lines = std::count(got.begin(), got.end(), '\n');
+    std::string last = "KEY" + std::to_string(lines - 1) + "=VALUE";
+    EXPECT_EQ(got.substr(got.size() - last.size()), last);
+    EXPECT_LT(APP_SET_MAX - got.size(), last.size() + 2);   // the next one would not fit
+    EXPECT_EQ((size_t)std::count(err.begin(), err.end(), '\n'), 2000 - lines);
+}
+
+TEST(AppSetFold, AppMainFoldsIntoTheEnvironmentBeforeParsing) {
+    {
+        env_guard g("ENG_SET", "X=1");
+        std::vector<std::string> args{"kestrun", "--set", "A=2", "--bogus", "--set", "B=3"};
+        std::vector<char*> argv = make_argv(args);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(app_main((int)args.size(), argv.data()), 2);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "unknown option --bogus\n");
+        ASSERT_NE(std::getenv("ENG_SET"), nullptr);
+        EXPECT_STREQ(std::getenv("ENG_SET"), "X=1\nA=2\nB=3");
+    }
+    {
+        // Without --set the variable is left exactly as it was.
+        env_guard g("ENG_SET", "X=1\n\n");
+        std::vector<std::string> args{"kestrun", "--bogus"};
+        std::vector<char*> argv = make_argv(args);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(app_main((int)args.size(), argv.data()), 2);
+        testing::internal::GetCapturedStderr();
+        EXPECT_STREQ(std::getenv("ENG_SET"), "X=1\n\n");
+    }
+}
+
+// ---- options --------------------------------------------------------------------
+
+TEST(AppParse, AcceptedCommandLines) {
+    struct ok_case {
+        std::vector<std::string> args;
+        const char* romdir;
+        int frames;
+    };
+    const ok_case cases[] = {
+        {{}, "extracted", 600},
+        {{"roms"}, "roms", 600},
+        {{"--frames", "3", "roms"}, "roms", 3},
+        {{"roms", "--set", "A=1", "--frames", "2147483647"}, "roms", INT_MAX},
+        {{"--set", "A=1", "--frames", "7", "--frames", "1"}, "extracted", 1},
+        {{"-"}, "-", 600},
+    };
+    for (const ok_case& c : cases) {
+        std::vector<std::string> args{"kestrun"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        std::vector<char*> argv = make_argv(args);
+        app_opts o;
+        EXPECT_EQ(app_parse((int)args.size(), argv.data(), &o), 0) << c.romdir;
+        EXPECT_EQ(o.romdir, c.romdir);
+        EXPECT_EQ(o.frames, c.frames);
+    }
+}
+
+// Each bad command line ends with status 2 and exactly one message, before any
+// ROM is looked at (the ROM folders named here do not exist).
+TEST(AppRun, BadOptionsExitTwoWithTheMessage) {
+    struct bad_case {
+        std::vector<std::string> args;
+        const char* err;
+    };
+    const bad_case cases[] = {
+        {{"--bogus"}, "unknown option --bogus\n"},
+        {{"/nonexistent/roms", "--window"}, "unknown option --window\n"},
+        {{"/nonexistent/roms", "-x"}, "unknown option -x\n"},
+        {{"/nonexistent/roms", "--frames"}, "unknown option --frames\n"},
+        {{"--frames", "0", "/nonexistent/roms"}, "unknown option --frames 0\n"},
+        {{"--frames", "-3"}, "unknown option --frames -3\n"},
+        {{"--frames", "12x"}, "unknown option --frames 12x\n"},
+        {{"--frames", ""}, "unknown option --frames \n"},
+        {{"--frames", "+5"}, "unknown option --frames +5\n"},
+        {{"--frames", "2147483648"}, "unknown option --frames 2147483648\n"},
+        {{"--frames", "99999999999999999999999"}, "unknown option --frames 99999999999999999999999\n"},
+        {{"/nonexistent/roms", "--set"}, "unknown option --set\n"},
+        {{"--set", "NOEQUALS"}, "unknown option --set NOEQUALS\n"},
+        {{"/nonexistent/a", "/nonexistent/b"}, "unknown option /nonexistent/b\n"},
+        {{"--frames", "%s%n%s"}, "unknown option --frames %s%n%s\n"},
+    };
+    for (const bad_case& c : cases) {
+        run_result r = run_kestrun(c.args);
+        std::string what = c.args.empty() ? "" : c.args[0] + " " + c.args.back();
+        EXPECT_EQ(r.status, 2) << what;
+        EXPECT_EQ(r.err, c.err) << what;
+        EXPECT_EQ(r.out, "") << what;
+    }
+}
+
+// ---- NVRAM ----------------------------------------------------------------------
+
+bool nvram_is(const std::vector<uint8_t>& want) {
+    return std::memcmp(board_mem.nvram, want.data(), BOARD_NVRAM_SIZE) == 0;
+}
+
+bool nvram_is_zero() {
+    for (uint8_t b : board_mem.nvram)
+        if (b) return false;
+    return true;
+}
+
+TEST(AppNvram, EnvironmentImageOverridesTheRomFolderDefault) {
+    temp_dir t;
+    ASSERT_FALSE(t.path.empty());
+    std::string roms = make_dir(t, "roms");
+    std::vector<uint8_t> dflt = pattern(BOARD_NVRAM_SIZE, 0x11), own = pattern(BOARD_NVRAM_SIZE, 0x5A);
+    ASSERT_TRUE(write_file(t, roms + "/kestrun.nv", dflt));
+    ASSERT_TRUE(write_file(t, t.path + "/own.nv", own));
+
+    {
+        env_guard g("KS_NVRAM", nullptr);
+        std::memset(board_mem.nvram, 0xEE, sizeof board_mem.nvram);
+        EXPECT_TRUE(app_nvram_load(roms));
+        EXPECT_TRUE(nvram_is(dflt));
+        std::memset(board_mem.nvram, 0xEE, sizeof board_mem.nvram);
+        EXPECT_TRUE(app_nvram_load(roms + "/"));
+        EXPECT_TRUE(nvram_is(dflt));
+    }
+    {
+        env_guard g("KS_NVRAM", (t.path + "/own.nv").c_str());
+        EXPECT_TRUE(app_nvram_load(roms));
+        EXPECT_TRUE(nvram_is(own));
+    }
+    {
+        // A KS_NVRAM image that cannot be read means zeros, not the default.
+        env_guard g("KS_NVRAM", (t.path + "/absent.nv").c_str());
+        std::memset(board_mem.nvram, 0xEE, sizeof board_mem.nvram);
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(app_nvram_load(roms));
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(nvram_is_zero());
+        EXPECT_EQ(err.rfind("[kbrd] NVRAM ", 0), 0u) << err;
+        EXPECT_NE(err.find("absent.nv"), std::string::npos);
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1);
+    }
+}
+
+TEST(AppNvram, NoImageOrAWrongSizedOneMeansZeros) {
+    temp_dir t;
+    ASSERT_FALSE(t.path.empty());
+    env_guard g("KS_NVRAM", nullptr);
+    std::string empty = make_dir(t, "empty");
+    std::memset(board_mem.nvram, 0xEE, sizeof board_mem.nvram);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(app_nvram_load(empty));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");   // an absent default is normal
+    EXPECT_TRUE(nvram_is_zero());
+
+    std::string shortd = make_dir(t, "short");
+    ASSERT_TRUE(write_file(t, shortd + "/kestrun.nv", pattern(BOARD_NVRAM_SIZE - 1, 3)));
+    std::memset(board_mem.nvram, 0xEE, sizeof board_mem.nvram);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(app_nvram_load(shortd));
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(nvram_is_zero());
+    EXPECT_NE(err.find("kestrun.nv"), std::string::npos) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;   // one line per fault
+}
+
+// ---- whole runs against synthetic ROM folders ---------------------------------
+
+class AppRoms : public testing::Test {
+protected:
+    const board_rom_entry* table = nullptr;
+    int n = 0;
+    temp_dir t;
+    void SetUp() override {
+        n = board_rom_table(&table);
+        if (n <= 0) GTEST_SKIP() << "the board has no ROM table built in";
+        ASSERT_FALSE(t.path.empty());
+    }
+    // A ROM folder with every file of the table (only the required ones when
+    // asked), skipping the entry `omit` and making the entry `shorten` one byte short.
+    std::string lay_out(const std::string& name, bool optional_too, int omit = -1, int shorten = -1) {
+        std::string dir = make_dir(t, name);
+        for (int i = 0; i < n; i++) {
+            if (i == omit || (!optional_too && !table[i].required)) continue;
+            size_t size = table[i].size - (i == shorten && table[i].size ? 1 : 0);
+            EXPECT_TRUE(write_file(t, dir + "/" + table[i].file, pattern(size, uint8_t(i))))
+                << table[i].file;
+        }
+        return dir;
+    }
+};
+
+TEST_F(AppRoms, FullFolderRunsItsFramesAndExitsZero) {
+    std::string full = lay_out("full", true);
+    std::string req = lay_out("required", false);
+    for (const std::string& dir : {full, req}) {
+        run_result r = run_kestrun({dir, "--frames", "3"});
+        EXPECT_EQ(r.status, 0) << dir << "\n" << r.err;
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find("[kbrd] 3 frames run headless\n"), std::string::npos) << r.err;
+    }
+    // --set anywhere on the line and a KS_NVRAM image do not disturb a run.
+    std::vector<uint8_t> nv(BOARD_NVRAM_SIZE, 0);
+    ASSERT_TRUE(write_file(t, t.path + "/run.nv", nv));
+    run_result r = run_kestrun({"--set", "ENG_X=1", full, "--frames", "2", "--set", "KS_Y=2"},
+                               {{"KS_NVRAM", (t.path + "/run.nv").c_str()}});
+    EXPECT_EQ(r.status, 0) << r.err;
+}
+
+TEST_F(AppRoms, DefaultRomFolderIsExtracted) {
+    std::string cwd_ok = make_dir(t, "ok");
+    std::string ext = cwd_ok + "/extracted";
+    mkdir(ext.c_str(), 0755);
+    t.made.push_back(ext);
+    for (int i = 0; i < n; i++) {
+        if (table[i].required) {
+            ASSERT_TRUE(write_file(t, ext + "/" + table[i].file, pattern(table[i].size, 1)));
+        }
+    }
+    run_result r = run_kestrun({"--frames", "1"}, {}, cwd_ok);
+    EXPECT_EQ(r.status, 0) << r.err;
+
+    std::string cwd_empty = make_dir(t, "none");
+    r = run_kestrun({"--frames", "1"}, {}, cwd_empty);
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_NE(r.err.find("Kestrun needs its ROMs: "), std::string::npos) << r.err;
+}
+
+// A missing or short program or data ROM stops the run with status 1 and a
+// message that names the file.
+TEST_F(AppRoms, MissingOrShortRequiredRomExitsOne) {
+    int checked = 0;
+    for (int i = 0; i < n; i++) {
+        if (!table[i].required) continue;
+        for (bool shorten : {false, true}) {
+            std::string name = std::string(shorten ? "short" : "miss") + std::to_string(i);
+            std::string dir = shorten ? lay_out(name, false, -1, i) : lay_out(name, false, i);
+            run_result r = run_kestrun({dir, "--frames", "1"});
+            EXPECT_EQ(r.status, 1) << name << " " << table[i].file;
+            size_t at = r.err.find("Kestrun needs its ROMs: ");
+            ASSERT_NE(at, std::string::npos) << r.err;
+            std::string line = r.err.substr(at, r.err.find('\n', at) - at);
+            EXPECT_NE(line.find(table[i].file), std::string::npos) << line;
+            EXPECT_EQ(r.err.find("frames run"), std::string::npos);
+            checked++;
+        }
+    }
+    EXPECT_GT(checked, 0) << "the ROM table lists no required file";
+
+    run_result r = run_kestrun({t.path + "/no_such_folder", "--frames", "1"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("Kestrun needs its ROMs: "), std::string::npos) << r.err;
+}
+
+}  // namespace
