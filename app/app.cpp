@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "board/board.h"
+#include "cpu68k/qv.h"
 
 static const char* const app_default_romdir = "extracted";
 static const char* const app_default_nvram = "kestrun.nv";
@@ -141,6 +142,9 @@ int app_main(int argc, char** argv) {
     if (int rc = app_parse(argc, argv, &o)) return rc;
 
     if (!board_load(o.romdir.c_str())) return 1;
+    // A translated address claimed twice has been reported; the first claim serves.
+    qv_init(qvm_rt);
+    qv_init(qvs_rt);
     app_nvram_load(o.romdir);
     board_reset();
     for (int f = 0; f < o.frames; f++) board_run_frame();

@@ -31,9 +31,84 @@ constexpr int QV_DIV_ZERO_NOTICES = 3;
 constexpr int QV_MAX_NESTING = 4;
 constexpr int QV_IRQS_PER_YIELD = 8;
 
+// Context switches. Every board slice switches into and out of both programs,
+// so on x86-64 a switch saves only what the ABI asks a callee to keep
+// (swapcontext also saves the signal mask with a system call, which costs far
+// more than a whole slice of translated code). Elsewhere ucontext serves.
+#if defined(__x86_64__)
+struct qv_ctx {
+    void* sp;
+};
+extern "C" void qv_ctx_switch(void** save_sp, void* load_sp);
+extern "C" void qv_ctx_start();
+asm(R"(
+    .text
+    .globl qv_ctx_switch
+    .type qv_ctx_switch, @function
+qv_ctx_switch:
+    pushq %rbp
+    pushq %rbx
+    pushq %r12
+    pushq %r13
+    pushq %r14
+    pushq %r15
+    subq $8, %rsp
+    stmxcsr (%rsp)
+    fnstcw 4(%rsp)
+    movq %rsp, (%rdi)
+    movq %rsi, %rsp
+    ldmxcsr (%rsp)
+    fldcw 4(%rsp)
+    addq $8, %rsp
+    popq %r15
+    popq %r14
+    popq %r13
+    popq %r12
+    popq %rbx
+    popq %rbp
+    ret
+    .size qv_ctx_switch, .-qv_ctx_switch
+
+    .globl qv_ctx_start
+    .type qv_ctx_start, @function
+qv_ctx_start:
+    movq %r12, %rdi
+    andq $-16, %rsp
+    callq *%r13
+    ud2
+    .size qv_ctx_start, .-qv_ctx_start
+)");
+inline void ctx_switch(qv_ctx& from, qv_ctx& to) { qv_ctx_switch(&from.sp, to.sp); }
+inline void ctx_prepare(qv_ctx& ctx, void* stack, size_t size, void (*entry)(int), int arg) {
+    uint64_t* top = reinterpret_cast<uint64_t*>((reinterpret_cast<uintptr_t>(stack) + size) & ~uintptr_t(15));
+    uint64_t* sp = top - 10;
+    sp[0] = 0x037F00001F80ull;                            // fpu control word, mxcsr
+    sp[1] = 0;                                            // r15
+    sp[2] = 0;                                            // r14
+    sp[3] = reinterpret_cast<uint64_t>(entry);            // r13
+    sp[4] = uint64_t(arg);                                // r12
+    sp[5] = 0;                                            // rbx
+    sp[6] = 0;                                            // rbp
+    sp[7] = reinterpret_cast<uint64_t>(&qv_ctx_start);    // return address
+    ctx.sp = sp;
+}
+#else
+struct qv_ctx {
+    ucontext_t uc;
+};
+inline void ctx_switch(qv_ctx& from, qv_ctx& to) { swapcontext(&from.uc, &to.uc); }
+inline void ctx_prepare(qv_ctx& ctx, void* stack, size_t size, void (*entry)(int), int arg) {
+    getcontext(&ctx.uc);
+    ctx.uc.uc_stack.ss_sp = stack;
+    ctx.uc.uc_stack.ss_size = size;
+    ctx.uc.uc_link = nullptr;
+    makecontext(&ctx.uc, reinterpret_cast<void (*)()>(entry), 1, arg);
+}
+#endif
+
 struct qv_co {
-    ucontext_t host;
-    ucontext_t prog;
+    qv_ctx host;
+    qv_ctx prog;
     void* stack[2];
     int cur;           // the stack the program context lives on
     bool fresh;        // the next resume starts anew at start_pc
@@ -84,7 +159,7 @@ void co_enter_prog(qv_rt& rt) {
 #if defined(KS_ASAN)
     __sanitizer_start_switch_fiber(&co.fake_host, co.stack[co.cur], QV_STACK_SIZE);
 #endif
-    swapcontext(&co.host, &co.prog);
+    ctx_switch(co.host, co.prog);
 #if defined(KS_ASAN)
     __sanitizer_finish_switch_fiber(co.fake_host, nullptr, nullptr);
 #endif
@@ -96,7 +171,7 @@ void co_leave_prog(qv_rt& rt, bool for_good) {
 #if defined(KS_ASAN)
     __sanitizer_start_switch_fiber(for_good ? nullptr : &co.fake_prog, co.host_bottom, co.host_size);
 #endif
-    swapcontext(&co.prog, &co.host);
+    ctx_switch(co.prog, co.host);
 #if defined(KS_ASAN)
     __sanitizer_finish_switch_fiber(co.fake_prog, &co.host_bottom, &co.host_size);
 #endif
@@ -128,11 +203,7 @@ void co_make(qv_rt& rt) {
     qv_co& co = co_of(rt);
     int next = co.cur ^ 1;
     void* stk = co_stack(co, next);
-    getcontext(&co.prog);
-    co.prog.uc_stack.ss_sp = stk;
-    co.prog.uc_stack.ss_size = QV_STACK_SIZE;
-    co.prog.uc_link = nullptr;
-    makecontext(&co.prog, reinterpret_cast<void (*)()>(qv_coroutine_entry), 1, rt.board_cpu);
+    ctx_prepare(co.prog, stk, QV_STACK_SIZE, qv_coroutine_entry, rt.board_cpu);
     co.cur = next;
     co.fresh = false;
     co.stopped = false;
@@ -189,7 +260,8 @@ void qv_coroutine_entry(int which) {
 #if defined(KS_ASAN)
     __sanitizer_start_switch_fiber(nullptr, co.stack[co.cur], QV_STACK_SIZE);
 #endif
-    setcontext(&co.prog);
+    qv_ctx abandoned;
+    ctx_switch(abandoned, co.prog);
     abort();
 }
 
