@@ -139,6 +139,31 @@ inline uint32_t qv_nocase(qv_rt& rt, uint32_t pc, uint32_t at, qv_fn self) {
         return 0;                                               \
     } while (0)
 
+// ---- ROM data decoded as code -----------------------------------------------
+// Words that decode to no instruction: reported, execution goes on.
+#define QV_INVALID(AT) qv_trap(rt, (AT), 0, "invalid instruction (data disassembled as code)")
+// A CHK that is the last instruction of a stretch: a failed check falls off
+// the end; a passed one goes on at the next address through the dispatcher.
+#define QV_CHK_LAST(AT, ENTRY, NEXT, FAILED)              \
+    do {                                                  \
+        if (FAILED) QV_FELL_OFF(ENTRY, NEXT);             \
+        return qv_jump(rt, (NEXT), (AT));                 \
+    } while (0)
+// RTM: reported, then continues at the address the last rts popped, as an rts
+// would but leaving A7 and the rts long alone.
+#define QV_RTM(AT)                                                    \
+    do {                                                              \
+        qv_trap(rt, (AT), 0, "unimplemented userop rtm");             \
+        uint32_t qv_a_ = qv_reg32(c, QV_RTS);                         \
+        if (qv_rts_match(rt, qv_a_)) return 1;                        \
+        QV_CHECK();                                                   \
+        if (qv_a_ == uint32_t(AT)) {                                  \
+            pc = (AT);                                                \
+            goto qv_top_;                                             \
+        }                                                             \
+        return qv_jump(rt, qv_a_, (AT));                              \
+    } while (0)
+
 // ---- calls and returns ------------------------------------------------------
 // After a call the caller goes on at the resume address: normally the return
 // address (the next case), otherwise wherever the matching rts recorded.

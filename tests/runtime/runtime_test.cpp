@@ -331,3 +331,60 @@ TEST_F(Runtime, AMillionJumpsBetweenTwoFunctionsRunInConstantHostStack) {
 }
 
 }  // namespace
+
+namespace {
+
+// ---- ROM data decoded as code ----------------------------------------------
+
+// A stretch of data that decodes to: an invalid word, chk.w d0 bounded by d1
+// (not last), then chk.w d0 bounded by d2 as its last instruction.
+uint32_t d_stretch(uint32_t pc) {
+    QV_BEGIN(qvm_rt, 0x033400)
+    QV_AT(0x033400) QV_INVALID(0x033400);
+    QV_AT(0x033402) qv_chk<uint16_t>(rt, 0x033402, DW(0), DW(1));
+    QV_AT(0x033404) QV_CHK_LAST(0x033404, 0x033400, 0x033406, qv_chk<uint16_t>(rt, 0x033404, DW(0), DW(2)));
+    QV_END(d_stretch)
+}
+const uint32_t c_ds[] = {0x033400, 0x033402, 0x033404};
+const qv_fn_desc d_data[] = {{"d_stretch", 0x033400, 0x033404, 3, d_stretch, c_ds, 3}};
+
+TEST_F(Runtime, DataStretchEndsFollowTheLastCheck) {
+    struct row { uint16_t d0, d1, d2; const char* traps; };
+    const row rows[] = {
+        // Both checks pass: the next address has no translation.
+        {5, 10, 10,
+         "invalid instruction (data disassembled as code)|0x033404 -> 0x00033406: jump to an address that is no "
+         "known instruction|"},
+        // The last check fails: its trap, then the stretch falls off its end.
+        {5, 10, 4,
+         "invalid instruction (data disassembled as code)|0x033404 -> 0x00000000: unimplemented userop "
+         "__m68k_trap|0x033400 -> 0x00033406: fell off function end|"},
+        // The first check fails too (negative register).
+        {0x8000, 10, 10,
+         "invalid instruction (data disassembled as code)|0x033402 -> 0x00000000: unimplemented userop "
+         "__m68k_trap|0x033404 -> 0x00000000: unimplemented userop __m68k_trap|0x033400 -> 0x00033406: fell off "
+         "function end|"},
+    };
+    for (const row& w : rows) {
+        hx_fresh();
+        ASSERT_TRUE(hx_register(qvm_rt, d_data, 1));
+        static std::string seen;
+        seen.clear();
+        qvm_rt.trap_hook = [](uint32_t, uint32_t, const char* text) {
+            std::string line = qvm_rt.last_trap;
+            // keep "from -> to: text" of every trap except invalid-instruction lines' addresses
+            seen += std::string(text) == "invalid instruction (data disassembled as code)" ? text
+                                                                                             : line.substr(line.find("0x"));
+            seen += "|";
+        };
+        qv_set_d(M, 0, w.d0);
+        qv_set_d(M, 1, w.d1);
+        qv_set_d(M, 2, w.d2);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(qvm_dispatch(0x033400, 0x033400), 0u);
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(seen, w.traps);
+    }
+}
+
+}  // namespace
