@@ -16,7 +16,7 @@ void BM_BoardFrame(benchmark::State& st) {
         return;
     }
     for (auto _ : st) board_run_frame();
-    st.counters["insns/s"] = benchmark::Counter(double(st.iterations()) * 2 * BOARD_SLICES * BOARD_INSNS_PER_SLICE,
+    st.counters["insns/s"] = benchmark::Counter(double(st.iterations()) * 2 * int(BOARD_SLICES) * int(BOARD_INSNS_PER_SLICE),
                                                 benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_BoardFrame)->Unit(benchmark::kMicrosecond);

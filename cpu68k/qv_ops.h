@@ -18,7 +18,8 @@
 //   to the runtime and execution goes on.
 //
 // Choices where the 68000 leaves flags undefined (documented per helper):
-// - DIVU/DIVS overflow: N = 1, Z = 0, V = 1, C = 0, register unchanged.
+// - DIVU/DIVS overflow: N = 1, Z = 0, V = 1, C = 0, register unchanged
+//   (see qv_divu).
 // - ABCD/SBCD/NBCD: N = bit 7 of the result; V = overflow of the decimal
 //   correction step (see qv_abcd), as the chip computes it.
 // - CHK: Z = (register == 0), V = C = 0 in every case; N changes only when the
@@ -256,8 +257,10 @@ constexpr uint32_t qv_muls(qv_cpu& c, uint16_t s, uint16_t d) {
 // the low word, remainder (with the dividend's sign for divs) in the high
 // word; N from bit 15 of the quotient, Z = (quotient == 0), V = C = 0.
 // Overflow (the quotient does not fit 16 bits, including divs 0x80000000 / -1):
-// the register is unchanged, V = 1, C = 0, N = 1, Z = 0 (what the 68000 shows
-// for the overflows it detects before dividing).
+// the register is unchanged, V = 1, C = 0, N = 1, Z = 0. That is what the
+// 68000 shows for every divu overflow and for the divs overflows it detects
+// before dividing; for the divs overflows it finds only at the end the chip's
+// N and Z depend on its partial quotient, and this uses the same N = 1, Z = 0.
 // Zero divisor: no exception; the runtime's notice (divu once, divs twice),
 // then the register becomes 0 with Z = 1, N = V = C = 0. X is never changed.
 inline void qv_div_overflow(qv_cpu& c) { qv_set_nzvc(c, 1, 0, 1, 0); }
