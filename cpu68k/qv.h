@@ -97,6 +97,11 @@ struct qv_rt {
 extern qv_cpu qvm_cpu, qvs_cpu;
 extern qv_shadow qvm_shadow, qvs_shadow;
 extern qv_rt qvm_rt, qvs_rt;
+// Every instruction address of each program, sorted, with its function number.
+inline const std::vector<uint32_t>& qvm_pc_table = qvm_rt.pc_table;
+inline const std::vector<uint16_t>& qvm_fn_table = qvm_rt.fn_table;
+inline const std::vector<uint32_t>& qvs_pc_table = qvs_rt.pc_table;
+inline const std::vector<uint16_t>& qvs_fn_table = qvs_rt.fn_table;
 
 // Translated programs: the manifests list every descriptor list of a CPU.
 extern const qv_desc_list qvm_manifest[];
