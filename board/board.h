@@ -28,6 +28,8 @@ struct board_mem_t {
     uint16_t video_ctl;        // video control word              0x760000 (slave)
 };
 extern board_mem_t board_mem;
+// The dual-port RAM under the name the sound board and the I/O side use.
+inline uint8_t (&board_dpram)[0x800] = board_mem.dpram;
 
 // Interrupt controller of one 68000: five sources (0 CPU-to-CPU, 1, 2,
 // 3 link, 4 vertical blank), each programmed to a level 0-7.
@@ -46,7 +48,12 @@ extern uint8_t board_sub_run;    // 0x1E4000 bit 0: slave, DSPs, I/O microcontro
 
 // Memory access of either 68000 (cpu = BOARD_MASTER / BOARD_SLAVE), 24-bit
 // addresses, size 1, 2 or 4 (a long is the word at addr, then the word after).
-// Word and long accesses use the address with bit 0 cleared.
+// Word and long accesses use the address with bit 0 cleared; any other size
+// reads 0 and writes nothing. An address no device answers reads 0 and is
+// reported ("[BX7] %s unmapped %s at %06X (frame %u)") for the first 24 such
+// accesses of the run. The sprite RAM keeps the sprite generator's copies for
+// writes of either CPU (0x710000-0x711FFF also at -0x10000, 0x714000-0x7143FF
+// also at -0x12000).
 uint32_t board_read(int cpu, uint32_t addr, int size);
 void board_write(int cpu, uint32_t addr, int size, uint32_t value);
 
@@ -60,16 +67,24 @@ int board_link_irq();                           // link chip interrupt of the sl
 extern bool board_test_mode;                    // developer test mode switch
 extern bool board_test_mode_taken;              // the master has been redirected
 bool board_test_mode_redirect(int cpu, uint32_t entry, uint32_t* target);
+// Switches the developer test mode: sets board_test_mode, clears the taken
+// flag (so the next master redirection prints its line again) and turns the
+// entry checks of both 68000 runtimes on or off.
+void board_set_test_mode(bool on);
 
 // Hooks that later parts of the board fill; null means "plain storage" for
 // the windows and "nothing" for the steps.
 struct board_hooks_t {
-    // DSP windows of the master (0x200000-0x20FFFF, 0x400000, 0x440000, 0x480000).
+    // DSP windows of the master (0x200000-0x20FFFF, 0x400000-0x400001,
+    // 0x440000-0x440001, 0x480000-0x4807FF). Called per byte or word access
+    // (size 1 at the byte's address, size 2 at the even address; a long comes
+    // as two words); the value is the byte or the word. When a hook is null or
+    // answers false the board uses plain storage (dspram, dsp_port[0..2]).
     bool (*dsp_read)(uint32_t addr, int size, uint32_t* value);   // true = handled
     bool (*dsp_write)(uint32_t addr, int size, uint32_t value);   // true = handled
     void (*dsp_frame_ack)();                                      // 0x1E2000 bit 2
-    uint16_t (*link_reg_read)(int reg);                           // 0xB80000 + 2 reg
-    void (*link_reg_write)(int reg, uint16_t value);
+    uint16_t (*link_reg_read)(int reg);                           // 0xB80000 + 2 reg (null: reads 0)
+    void (*link_reg_write)(int reg, uint16_t value);              // null: dropped
     void (*dsp_step)(int slice);
     void (*sub_step)(int slice);   // I/O microcontroller and sound CPU
     void (*link_step)(int slice);
@@ -78,6 +93,8 @@ struct board_hooks_t {
     void (*sound_reset)();         // sound CPU released after a hold
     void (*sub_reset)();           // DSPs and I/O microcontroller released after a hold
     bool sub_has_program;          // a sound CPU or I/O program is present
+    void (*sound_hold)();          // sound CPU put on hold (running -> held)
+    void (*sub_hold)();            // DSPs and I/O microcontroller put on hold
 };
 extern board_hooks_t board_hooks;
 
@@ -90,10 +107,17 @@ struct board_rom_entry {
     char file[128];
     uint32_t size;
     bool required;
+    char zip[32];      // the ROM set zip that holds the file ("" when not named)
 };
+enum { BOARD_ROM_MAX = 32, BOARD_ROM_MAX_SIZE = 16 << 20 };
 int board_rom_table(const board_rom_entry** table);   // number of entries
+// Parses ROM table text (the format docs/ROM_CHECKSUMS describes) into at
+// most max entries; malformed lines are skipped ("[BX7] ROM table line %d
+// ignored: %s" when report is set). Returns the number of entries.
+int board_rom_table_parse(const char* text, board_rom_entry* out, int max, bool report);
 bool board_load(const char* romdir);
 // Optional ROM image of a role ("dsp", "sound", "io", ...), null when absent.
+// The image is the file's bytes as read (size bytes of the table).
 const uint8_t* board_opt_rom(const char* role, uint32_t* size);
 
 // NVRAM image (8,192 bytes).
@@ -109,7 +133,15 @@ void board_reset();
 // One emulated frame: 200 slices, 95 instructions per 68000 per slice.
 enum { BOARD_SLICES = 200, BOARD_VBLANK_SLICE = 182, BOARD_INSNS_PER_SLICE = 95 };
 extern int board_insns_per_slice;
+// Slices per frame (default 200, kept within 1-10000 by the scheduler); the
+// vertical blank comes after the 68000s of slice board_slices * 480 / 525.
+extern int board_slices;
 void board_run_frame();
 
 // Unmapped-access notices printed so far (both CPUs together, at most 24).
+enum { BOARD_UNMAPPED_NOTICES = 24 };
 extern int board_unmapped_count;
+
+// Link chip registers as last written (byte writes are merged into them
+// before board_hooks.link_reg_write sees the whole word).
+extern uint16_t board_link_reg_last[8];

@@ -1,0 +1,64 @@
+// The NVRAM image: loaded whole or not at all, saved through "<path>.tmp"
+// and rename so that a crash never leaves half an image.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "board/board_int.h"
+
+bool board_nvram_load(const char* path) {
+    if (!path || !*path) return false;
+    uint8_t buf[BOARD_NVRAM_SIZE + 1];
+    uint32_t got = 0;
+    int r = board_read_file(path, buf, sizeof buf, &got);
+    if (r == BOARD_FILE_MISSING) return false;   // the caller decides
+    if (r == BOARD_FILE_UNREADABLE) {
+        std::fprintf(stderr, "[BX7] NVRAM image %s cannot be read: ignored\n", path);
+        return false;
+    }
+    if (got > BOARD_NVRAM_SIZE) {
+        std::fprintf(stderr, "[BX7] NVRAM image %s is larger than %d bytes: ignored\n", path, int(BOARD_NVRAM_SIZE));
+        return false;
+    }
+    if (got < BOARD_NVRAM_SIZE) {
+        std::fprintf(stderr, "[BX7] NVRAM image %s is %u bytes, not %d: ignored\n", path, unsigned(got),
+                     int(BOARD_NVRAM_SIZE));
+        return false;
+    }
+    std::memcpy(board_mem.nvram, buf, BOARD_NVRAM_SIZE);
+    return true;
+}
+
+bool board_nvram_save(const char* path) {
+    if (!path || !*path) return false;
+    char tmp[4096];
+    int len = std::snprintf(tmp, sizeof tmp, "%s.tmp", path);
+    if (len < 0 || size_t(len) >= sizeof tmp) return false;
+    int fd = open(tmp, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    size_t done = 0;
+    bool ok = true;
+    while (done < BOARD_NVRAM_SIZE) {
+        ssize_t w = write(fd, board_mem.nvram + done, BOARD_NVRAM_SIZE - done);
+        if (w < 0 && errno == EINTR) continue;
+        if (w <= 0) {
+            ok = false;
+            break;
+        }
+        done += size_t(w);
+    }
+    if (ok && fsync(fd) != 0) ok = false;
+    if (close(fd) != 0) ok = false;
+    if (ok && std::rename(tmp, path) != 0) ok = false;
+    if (!ok) unlink(tmp);
+    return ok;
+}
+
+void board_nvram_fix_sum() {
+    unsigned sum = 0;
+    for (int i = 0; i < 22; i++) sum += board_mem.nvram[i];
+    board_mem.nvram[22] = uint8_t(sum);
+}

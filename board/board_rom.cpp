@@ -1,0 +1,235 @@
+// ROM table (docs/ROM_CHECKSUMS, built in as board_rom_table_text) and the
+// ROM loader: the 68000 ROM pairs go into board_mem as 16-bit words, every
+// other ROM of the table is kept as the file's bytes for its part.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "board/board_int.h"
+
+extern const char board_rom_table_text[];
+
+namespace {
+
+board_rom_entry board_roms[BOARD_ROM_MAX];
+int board_rom_count = -1;   // -1: the built-in table is not parsed yet
+std::vector<uint8_t> board_opt_images[BOARD_ROM_MAX];
+
+// The 68000 ROM pairs and where they go.
+struct board_rom_pair {
+    const char* even;
+    const char* odd;
+    uint16_t* dest;
+    uint32_t words;
+};
+const board_rom_pair board_pairs[] = {
+    {"mprog-even", "mprog-odd", board_mem.mprog, sizeof board_mem.mprog / 2},
+    {"sprog-even", "sprog-odd", board_mem.sprog, sizeof board_mem.sprog / 2},
+    {"data-even", "data-odd", board_mem.data, sizeof board_mem.data / 2},
+    {"data2-even", "data2-odd", board_mem.data2, sizeof board_mem.data2 / 2},
+};
+
+bool board_rom_pair_role(const char* role) {
+    for (const board_rom_pair& p : board_pairs)
+        if (!std::strcmp(role, p.even) || !std::strcmp(role, p.odd)) return true;
+    return false;
+}
+
+bool board_rom_name_ok(const char* s, bool file) {
+    if (!*s || (file && s[0] == '.')) return false;
+    for (; *s; s++) {
+        char ch = *s;
+        bool ok = (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9') || ch == '-' || ch == '_';
+        if (file) ok = ok || (ch >= 'A' && ch <= 'Z') || ch == '.' || ch == '+';
+        if (!ok) return false;
+    }
+    return true;
+}
+
+// Splits the next blank-separated field of [*p, end) into out (cap bytes
+// with the terminator); false when there is none or it does not fit.
+bool board_rom_field(const char** p, const char* end, char* out, size_t cap) {
+    const char* s = *p;
+    while (s < end && (*s == ' ' || *s == '\t' || *s == '\r')) s++;
+    const char* f = s;
+    while (s < end && *s != ' ' && *s != '\t' && *s != '\r') s++;
+    *p = s;
+    size_t n = size_t(s - f);
+    if (n == 0 || n >= cap) return false;
+    std::memcpy(out, f, n);
+    out[n] = 0;
+    return true;
+}
+
+bool board_rom_size(const char* s, uint32_t* size) {
+    char* end = nullptr;
+    errno = 0;
+    unsigned long long v = std::strtoull(s, &end, 0);
+    if (errno || !end || *end || s[0] == '-' || v == 0 || v > BOARD_ROM_MAX_SIZE) return false;
+    *size = uint32_t(v);
+    return true;
+}
+
+// One line into *e: 1 = an entry, 0 = blank or comment, -1 = malformed.
+int board_rom_line(const char* p, const char* end, board_rom_entry* e, const char** why) {
+    while (p < end && (*p == ' ' || *p == '\t' || *p == '\r')) p++;
+    if (p == end || *p == '#') return 0;
+    char size[24], need[16], extra[8];
+    *e = board_rom_entry{};
+    if (!board_rom_field(&p, end, e->role, sizeof e->role) || !board_rom_field(&p, end, e->file, sizeof e->file) ||
+        !board_rom_field(&p, end, size, sizeof size) || !board_rom_field(&p, end, need, sizeof need)) {
+        *why = "expected: role file size required|optional [zip]";
+        return -1;
+    }
+    if (board_rom_field(&p, end, e->zip, sizeof e->zip) && board_rom_field(&p, end, extra, sizeof extra)) {
+        *why = "too many fields";
+        return -1;
+    }
+    if (!board_rom_name_ok(e->role, false)) return *why = "bad role", -1;
+    if (!board_rom_name_ok(e->file, true)) return *why = "bad file name", -1;
+    if (e->zip[0] && !board_rom_name_ok(e->zip, true)) return *why = "bad zip name", -1;
+    if (!board_rom_size(size, &e->size)) return *why = "bad size", -1;
+    if (!std::strcmp(need, "required"))
+        e->required = true;
+    else if (std::strcmp(need, "optional"))
+        return *why = "need must be required or optional", -1;
+    return 1;
+}
+
+void board_rom_table_init() {
+    if (board_rom_count >= 0) return;
+    board_rom_count = board_rom_table_parse(board_rom_table_text, board_roms, BOARD_ROM_MAX, true);
+}
+
+// "romdir/file" into out; false when it does not fit.
+bool board_rom_path(const char* romdir, const char* file, char* out, size_t cap) {
+    size_t n = std::strlen(romdir);
+    const char* sep = (n == 0 || romdir[n - 1] == '/') ? "" : "/";
+    int len = std::snprintf(out, cap, "%s%s%s", romdir, sep, file);
+    return len >= 0 && size_t(len) < cap;
+}
+
+}  // namespace
+
+int board_read_file(const char* path, uint8_t* buf, uint32_t size, uint32_t* got) {
+    *got = 0;
+    int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return errno == ENOENT ? BOARD_FILE_MISSING : BOARD_FILE_UNREADABLE;
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {   // no devices, pipes or folders
+        close(fd);
+        return BOARD_FILE_UNREADABLE;
+    }
+    uint32_t have = 0;
+    while (have < size) {
+        ssize_t r = read(fd, buf + have, size - have);
+        if (r < 0 && errno == EINTR) continue;
+        if (r < 0) {
+            close(fd);
+            *got = have;
+            return BOARD_FILE_UNREADABLE;
+        }
+        if (r == 0) break;
+        have += uint32_t(r);
+    }
+    close(fd);
+    *got = have;
+    return have == size ? BOARD_FILE_OK : BOARD_FILE_SHORT;
+}
+
+int board_rom_table_parse(const char* text, board_rom_entry* out, int max, bool report) {
+    int n = 0, line = 0;
+    for (const char* p = text; *p;) {
+        const char* end = std::strchr(p, '\n');
+        if (!end) end = p + std::strlen(p);
+        line++;
+        board_rom_entry e;
+        const char* why = "";
+        int r = board_rom_line(p, end, &e, &why);
+        for (int i = 0; r == 1 && i < n; i++)
+            if (!std::strcmp(out[i].role, e.role)) r = -1, why = "role listed twice";
+        if (r == 1 && n == max) r = -1, why = "too many ROMs";
+        if (r == 1)
+            out[n++] = e;
+        else if (r < 0 && report)
+            std::fprintf(stderr, "[BX7] ROM table line %d ignored: %s\n", line, why);
+        p = *end ? end + 1 : end;
+    }
+    return n;
+}
+
+int board_rom_table(const board_rom_entry** table) {
+    board_rom_table_init();
+    if (table) *table = board_roms;
+    return board_rom_count;
+}
+
+bool board_load(const char* romdir) {
+    board_rom_table_init();
+    if (!romdir) romdir = "";
+    for (std::vector<uint8_t>& img : board_opt_images) std::vector<uint8_t>().swap(img);
+
+    char path[4096];
+    std::vector<uint8_t> buf;
+    // Reads entry e fully into buf; prints the message and answers false when
+    // a required ROM cannot be had.
+    auto fetch = [&](const board_rom_entry& e) -> bool {
+        bool fits = board_rom_path(romdir, e.file, path, sizeof path);
+        buf.assign(e.size, 0);
+        uint32_t got = 0;
+        int r = fits ? board_read_file(path, buf.data(), e.size, &got) : BOARD_FILE_UNREADABLE;
+        if (r == BOARD_FILE_OK) return true;
+        if (r == BOARD_FILE_SHORT)
+            std::fprintf(stderr, "[BX7] %s holds %u of %u bytes\n", path, unsigned(got), unsigned(e.size));
+        else if (r == BOARD_FILE_UNREADABLE && fits)
+            std::fprintf(stderr, "[BX7] cannot read %s\n", path);
+        if (e.required) std::fprintf(stderr, "Kestrun needs its ROMs: %s\n", fits ? path : e.file);
+        return false;
+    };
+
+    for (const board_rom_pair& p : board_pairs) {
+        for (int half = 0; half < 2; half++) {
+            const char* role = half ? p.odd : p.even;
+            const board_rom_entry* e = nullptr;
+            for (int i = 0; i < board_rom_count; i++)
+                if (!std::strcmp(board_roms[i].role, role)) e = &board_roms[i];
+            if (!e || e->size != p.words) {
+                std::fprintf(stderr, "[BX7] ROM table: %s must be listed with %u bytes\n", role, unsigned(p.words));
+                std::fprintf(stderr, "Kestrun needs its ROMs: %s\n", e ? e->file : role);
+                return false;
+            }
+            board_rom_entry need = *e;
+            need.required = true;   // the 68000 programs and data cannot be left out
+            if (!fetch(need)) return false;
+            // Even file: high bytes of the words; odd file: low bytes.
+            for (uint32_t i = 0; i < p.words; i++)
+                p.dest[i] = half ? uint16_t((p.dest[i] & 0xFF00) | buf[i]) : uint16_t((buf[i] << 8) | (p.dest[i] & 0xFF));
+        }
+    }
+    for (int i = 0; i < board_rom_count; i++) {
+        const board_rom_entry& e = board_roms[i];
+        if (board_rom_pair_role(e.role)) continue;
+        if (fetch(e))
+            board_opt_images[i].swap(buf);
+        else if (e.required)
+            return false;
+    }
+    return true;
+}
+
+const uint8_t* board_opt_rom(const char* role, uint32_t* size) {
+    if (size) *size = 0;
+    if (!role || board_rom_count < 0) return nullptr;
+    for (int i = 0; i < board_rom_count; i++) {
+        if (std::strcmp(board_roms[i].role, role) || board_opt_images[i].empty()) continue;
+        if (size) *size = uint32_t(board_opt_images[i].size());
+        return board_opt_images[i].data();
+    }
+    return nullptr;
+}

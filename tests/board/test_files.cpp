@@ -1,0 +1,306 @@
+// ROM table and ROM loading, NVRAM load and save.
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "tests/board/board_fixture.h"
+
+extern const char board_rom_table_text[];
+
+namespace {
+
+// A scratch folder removed with its files at the end of the test.
+struct scratch_dir {
+    std::string path;
+    scratch_dir() {
+        char tmpl[] = "/tmp/ks-board-XXXXXX";
+        const char* p = mkdtemp(tmpl);
+        path = p ? p : "";
+    }
+    ~scratch_dir() {
+        if (DIR* d = opendir(path.c_str())) {
+            while (dirent* e = readdir(d)) {
+                std::string n = e->d_name;
+                if (n == "." || n == "..") continue;
+                std::string f = path + "/" + n;
+                if (unlink(f.c_str()) != 0) rmdir(f.c_str());
+            }
+            closedir(d);
+        }
+        rmdir(path.c_str());
+    }
+    std::string file(const std::string& name) const { return path + "/" + name; }
+    void put(const std::string& name, const std::vector<uint8_t>& bytes) const {
+        FILE* f = std::fopen(file(name).c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        if (!bytes.empty()) {
+            ASSERT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), f), bytes.size());
+        }
+        std::fclose(f);
+    }
+    std::vector<std::string> names() const {
+        std::vector<std::string> out;
+        if (DIR* d = opendir(path.c_str())) {
+            while (dirent* e = readdir(d))
+                if (e->d_name[0] != '.') out.push_back(e->d_name);
+            closedir(d);
+        }
+        return out;
+    }
+};
+
+const board_rom_entry* rom_entry(const char* role) {
+    const board_rom_entry* t = nullptr;
+    int n = board_rom_table(&t);
+    for (int i = 0; i < n; i++)
+        if (std::string(t[i].role) == role) return &t[i];
+    return nullptr;
+}
+
+// Synthetic ROM bytes: different for every role and offset.
+std::vector<uint8_t> rom_bytes(const char* role, uint32_t size) {
+    uint32_t seed = 0;
+    for (const char* p = role; *p; p++) seed = seed * 131 + uint8_t(*p);
+    std::vector<uint8_t> b(size);
+    for (uint32_t i = 0; i < size; i++) b[i] = uint8_t((i * 2654435761u + seed) >> 13);
+    return b;
+}
+
+// A ROM folder with every required ROM and the DSP and I/O ROMs.
+void make_rom_set(const scratch_dir& d) {
+    const board_rom_entry* t = nullptr;
+    int n = board_rom_table(&t);
+    for (int i = 0; i < n; i++)
+        if (t[i].required || std::string(t[i].role) == "dsp" || std::string(t[i].role) == "io")
+            d.put(t[i].file, rom_bytes(t[i].role, t[i].size));
+}
+
+TEST(BoardRomTable, BuiltInTableListsTheBoardRoms) {
+    // Every line of the built-in table is well formed.
+    board_rom_entry all[BOARD_ROM_MAX];
+    testing::internal::CaptureStderr();
+    int n = board_rom_table_parse(board_rom_table_text, all, BOARD_ROM_MAX, true);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(n, board_rom_table(nullptr));
+    const struct {
+        const char* role;
+        uint32_t size;
+    } pairs[] = {{"mprog-even", 524288}, {"mprog-odd", 524288}, {"sprog-even", 262144}, {"sprog-odd", 262144},
+                 {"data-even", 524288},  {"data-odd", 524288},  {"data2-even", 524288}, {"data2-odd", 524288}};
+    for (const auto& p : pairs) {
+        const board_rom_entry* e = rom_entry(p.role);
+        ASSERT_NE(e, nullptr) << p.role;
+        EXPECT_EQ(e->size, p.size) << p.role;
+        EXPECT_TRUE(e->required) << p.role;
+    }
+    const board_rom_entry* dsp = rom_entry("dsp");
+    ASSERT_NE(dsp, nullptr);
+    EXPECT_EQ(std::string(dsp->file), "p41.bin");
+    EXPECT_EQ(dsp->size, 8192u);
+    EXPECT_FALSE(dsp->required);
+    ASSERT_NE(rom_entry("io"), nullptr);
+    EXPECT_EQ(std::string(rom_entry("io")->file), "p42.bin");
+    ASSERT_NE(rom_entry("sound"), nullptr);
+    EXPECT_FALSE(rom_entry("sound")->required);
+}
+
+TEST(BoardRomTable, ParserKeepsOnlySafeWellFormedLines) {
+    const char* text =
+        "# comment\n"
+        "\n"
+        "   # indented comment\n"
+        "good      good-1.bin   0x100   required   set.zip\n"
+        "opt\topt_2.BIN\t64\toptional\r\n"
+        "up        ../up.bin    16      required\n"
+        "slash     a/b.bin      16      required\n"
+        "hidden    .hidden      16      required\n"
+        "space     a\\ b        16      required\n"
+        "zero      zero.bin     0       required\n"
+        "neg       neg.bin      -5      required\n"
+        "huge      huge.bin     999999999999 required\n"
+        "junk      junk.bin     12x     required\n"
+        "maybe     maybe.bin    16      sometimes\n"
+        "short     short.bin    16\n"
+        "extra     extra.bin    16      optional   z.zip   more\n"
+        "good      again.bin    16      optional\n"
+        "Upper     upper.bin    16      optional\n"
+        "last      last.bin     8       optional";
+    board_rom_entry e[8];
+    testing::internal::CaptureStderr();
+    int n = board_rom_table_parse(text, e, 8, true);
+    std::string err = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(n, 3);
+    EXPECT_EQ(std::string(e[0].role), "good");
+    EXPECT_EQ(std::string(e[0].file), "good-1.bin");
+    EXPECT_EQ(e[0].size, 256u);
+    EXPECT_TRUE(e[0].required);
+    EXPECT_EQ(std::string(e[0].zip), "set.zip");
+    EXPECT_EQ(std::string(e[1].file), "opt_2.BIN");
+    EXPECT_EQ(e[1].size, 64u);
+    EXPECT_FALSE(e[1].required);
+    EXPECT_EQ(std::string(e[1].zip), "");
+    EXPECT_EQ(std::string(e[2].role), "last");
+    int lines = 0;
+    for (char ch : err) lines += ch == '\n';
+    EXPECT_EQ(lines, 13) << err;
+    EXPECT_NE(err.find("[BX7] ROM table line 6 ignored: bad file name"), std::string::npos) << err;
+    EXPECT_NE(err.find("role listed twice"), std::string::npos);
+    // A full table stops taking entries.
+    EXPECT_EQ(board_rom_table_parse(text, e, 1, false), 1);
+}
+
+TEST_F(BoardTest, LoadInterleavesEvenAndOddFiles) {
+    scratch_dir d;
+    make_rom_set(d);
+    ASSERT_TRUE(board_load(d.path.c_str()));
+    const struct {
+        const char* even;
+        const char* odd;
+        const uint16_t* mem;
+        uint32_t words;
+    } pairs[] = {{"mprog-even", "mprog-odd", board_mem.mprog, 0x80000},
+                 {"sprog-even", "sprog-odd", board_mem.sprog, 0x40000},
+                 {"data-even", "data-odd", board_mem.data, 0x80000},
+                 {"data2-even", "data2-odd", board_mem.data2, 0x80000}};
+    for (const auto& p : pairs) {
+        std::vector<uint8_t> ev = rom_bytes(p.even, p.words), od = rom_bytes(p.odd, p.words);
+        uint32_t bad = 0;
+        for (uint32_t i = 0; i < p.words; i++) bad += p.mem[i] != uint16_t((ev[i] << 8) | od[i]);
+        EXPECT_EQ(bad, 0u) << p.even;
+    }
+    // Through the map: byte 2k comes from the even file, 2k + 1 from the odd.
+    EXPECT_EQ(board_read(BOARD_MASTER, 0x000004, 1), rom_bytes("mprog-even", 8)[2]);
+    EXPECT_EQ(board_read(BOARD_MASTER, 0x000005, 1), rom_bytes("mprog-odd", 8)[2]);
+    EXPECT_EQ(board_read(BOARD_SLAVE, 0x800001, 1), rom_bytes("data-odd", 8)[0]);
+    // Optional ROMs are kept as their files' bytes.
+    uint32_t size = 0;
+    const uint8_t* dsp = board_opt_rom("dsp", &size);
+    ASSERT_NE(dsp, nullptr);
+    ASSERT_EQ(size, 8192u);
+    EXPECT_EQ(std::vector<uint8_t>(dsp, dsp + size), rom_bytes("dsp", 8192));
+    EXPECT_NE(board_opt_rom("io", &size), nullptr);
+    EXPECT_EQ(board_opt_rom("sound", &size), nullptr);   // not in the folder: the load goes on
+    EXPECT_EQ(size, 0u);
+    EXPECT_EQ(board_opt_rom("mprog-even", &size), nullptr);
+    EXPECT_EQ(board_opt_rom("nosuchrole", &size), nullptr);
+}
+
+TEST_F(BoardTest, LoadFailsOnAMissingProgramRom) {
+    scratch_dir d;
+    make_rom_set(d);
+    const char* file = rom_entry("sprog-odd")->file;
+    ASSERT_EQ(unlink(d.file(file).c_str()), 0);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(board_load(d.path.c_str()));
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("Kestrun needs its ROMs: " + d.file(file) + "\n"), std::string::npos) << err;
+}
+
+TEST_F(BoardTest, LoadFailsOnAShortDataRom) {
+    scratch_dir d;
+    make_rom_set(d);
+    const char* file = rom_entry("data2-even")->file;
+    d.put(file, rom_bytes("data2-even", 1000));
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(board_load((d.path + "/").c_str()));
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("Kestrun needs its ROMs: " + d.file(file) + "\n"), std::string::npos) << err;
+    EXPECT_NE(err.find("1000 of 524288 bytes"), std::string::npos) << err;
+}
+
+TEST_F(BoardTest, LoadSkipsAMissingOrShortOptionalRom) {
+    scratch_dir d;
+    make_rom_set(d);
+    ASSERT_EQ(unlink(d.file("p41.bin").c_str()), 0);
+    d.put("p42.bin", rom_bytes("io", 100));
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(board_load(d.path.c_str()));
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(board_opt_rom("dsp", nullptr), nullptr);
+    EXPECT_EQ(board_opt_rom("io", nullptr), nullptr);
+    EXPECT_EQ(err.find("Kestrun needs"), std::string::npos) << err;
+    EXPECT_NE(err.find("p42.bin holds 100 of"), std::string::npos) << err;
+}
+
+TEST_F(BoardTest, LoadRejectsAFolderInPlaceOfARom) {
+    scratch_dir d;
+    make_rom_set(d);
+    const char* file = rom_entry("mprog-even")->file;
+    ASSERT_EQ(unlink(d.file(file).c_str()), 0);
+    ASSERT_EQ(mkdir(d.file(file).c_str(), 0755), 0);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(board_load(d.path.c_str()));
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("Kestrun needs its ROMs: " + d.file(file)), std::string::npos) << err;
+}
+
+// ---- NVRAM ------------------------------------------------------------------
+
+std::vector<uint8_t> read_all(const std::string& path) {
+    std::vector<uint8_t> out;
+    if (FILE* f = std::fopen(path.c_str(), "rb")) {
+        int ch;
+        while ((ch = std::fgetc(f)) != EOF) out.push_back(uint8_t(ch));
+        std::fclose(f);
+    }
+    return out;
+}
+
+TEST_F(BoardTest, NvramLoadsOnlyAWholeImage) {
+    scratch_dir d;
+    for (int i = 0; i < BOARD_NVRAM_SIZE; i++) board_mem.nvram[i] = uint8_t(i * 7);
+    std::vector<uint8_t> before(board_mem.nvram, board_mem.nvram + BOARD_NVRAM_SIZE);
+    for (size_t size : {size_t(0), size_t(100), size_t(BOARD_NVRAM_SIZE - 1), size_t(BOARD_NVRAM_SIZE + 1)}) {
+        SCOPED_TRACE(size);
+        d.put("bad.nv", std::vector<uint8_t>(size, 0xEE));
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(board_nvram_load(d.file("bad.nv").c_str()));
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(err.rfind("[BX7] NVRAM image ", 0), 0u) << err;
+        EXPECT_EQ(std::vector<uint8_t>(board_mem.nvram, board_mem.nvram + BOARD_NVRAM_SIZE), before);
+    }
+    // Missing: false without a word.
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(board_nvram_load(d.file("absent.nv").c_str()));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    // A folder is reported and ignored.
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(board_nvram_load(d.path.c_str()));
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("[BX7]"), std::string::npos);
+    std::vector<uint8_t> good(BOARD_NVRAM_SIZE);
+    for (int i = 0; i < BOARD_NVRAM_SIZE; i++) good[i] = uint8_t(i ^ 0x5A);
+    d.put("good.nv", good);
+    EXPECT_TRUE(board_nvram_load(d.file("good.nv").c_str()));
+    EXPECT_EQ(std::vector<uint8_t>(board_mem.nvram, board_mem.nvram + BOARD_NVRAM_SIZE), good);
+}
+
+TEST_F(BoardTest, NvramSaveReplacesTheFileThroughATempFile) {
+    scratch_dir d;
+    d.put("kbrd.nv", std::vector<uint8_t>(10, 1));   // an old, broken image is replaced whole
+    for (int i = 0; i < BOARD_NVRAM_SIZE; i++) board_mem.nvram[i] = uint8_t(i * 3);
+    ASSERT_TRUE(board_nvram_save(d.file("kbrd.nv").c_str()));
+    EXPECT_EQ(read_all(d.file("kbrd.nv")), std::vector<uint8_t>(board_mem.nvram, board_mem.nvram + BOARD_NVRAM_SIZE));
+    EXPECT_EQ(d.names(), std::vector<std::string>{"kbrd.nv"});
+    // A target that cannot be replaced (a folder) fails and leaves no temp file.
+    ASSERT_EQ(mkdir(d.file("dir.nv").c_str(), 0755), 0);
+    EXPECT_FALSE(board_nvram_save(d.file("dir.nv").c_str()));
+    EXPECT_EQ(access(d.file("dir.nv.tmp").c_str(), F_OK), -1);
+    EXPECT_FALSE(board_nvram_save(d.file("no/such/folder.nv").c_str()));
+    EXPECT_FALSE(board_nvram_save(""));
+}
+
+TEST_F(BoardTest, NvramSumByte) {
+    for (int i = 0; i < 22; i++) board_mem.nvram[i] = uint8_t(0x10 + i);   // sum 0x10*22 + 231 = 583
+    board_mem.nvram[23] = 0x77;
+    board_nvram_fix_sum();
+    EXPECT_EQ(board_mem.nvram[22], uint8_t(583 & 0xFF));
+    EXPECT_EQ(board_mem.nvram[23], 0x77);
+    // Seen through the master's NVRAM window.
+    EXPECT_EQ(board_read(BOARD_MASTER, 0x180000 + 2 * 22, 2), uint32_t(583 & 0xFF));
+}
+
+}  // namespace
