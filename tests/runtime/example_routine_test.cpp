@@ -91,8 +91,7 @@ const example_case cases[] = {
     {{600, 600, 3}, 1000, 3, 4 + (5 + 3) + (5 + 4) + (5 + 4) + 2},
 };
 
-TEST_F(ExampleRoutine, SumsAndClampsWithTheRealCallee) {
-    ASSERT_TRUE(hx_register(qvm_rt, example_clamp_desc, 1));
+TEST_F(ExampleRoutine, SumsAndClampsWithTheRealCalleeAtOneUnitPerInstruction) {
     for (const example_case& k : cases) {
         SetUp();
         ASSERT_TRUE(hx_register(qvm_rt, example_clamp_desc, 1));
@@ -100,6 +99,7 @@ TEST_F(ExampleRoutine, SumsAndClampsWithTheRealCallee) {
         hx_result r = hx_run(qvm_rt, 0x012340, {.on_yield = {}, .sp = SP});
         ASSERT_TRUE(r.returned) << k.words.size();
         EXPECT_TRUE(r.balanced);
+        EXPECT_EQ(r.insns, k.insns);
         EXPECT_EQ(qv_d<uint16_t>(qvm_cpu, 0), k.sum);
         EXPECT_EQ(qv_d(qvm_cpu, 2), 0x12345678u) << "d2 is restored";
         EXPECT_EQ(qv_d(qvm_cpu, 1), 0xABCDFFFFu) << "dbra leaves the low word at -1, the high word untouched";
@@ -124,17 +124,6 @@ TEST_F(ExampleRoutine, CallsTheClampOncePerNonNegativeWord) {
             EXPECT_EQ(call.addr, 0x012400u);
             EXPECT_EQ(call.a[7], SP - 12) << "driver's return, saved d2, the jsr's return";
         }
-    }
-}
-
-TEST_F(ExampleRoutine, CostsOneUnitPerInstruction) {
-    ASSERT_TRUE(hx_register(qvm_rt, example_clamp_desc, 1));
-    for (const example_case& k : cases) {
-        SetUp();
-        ASSERT_TRUE(hx_register(qvm_rt, example_clamp_desc, 1));
-        load(k);
-        hx_result r = hx_run(qvm_rt, 0x012340, {.on_yield = {}, .sp = SP});
-        EXPECT_EQ(r.insns, k.insns) << k.words.size() << " words";
     }
 }
 
