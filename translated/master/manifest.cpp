@@ -1,5 +1,17 @@
-// Every descriptor list of the translated master program.
+// Every descriptor list of the translated master program. Each translated
+// source file exports `const qv_fn_desc <name>_fns[]` and
+// `const uint32_t <name>_fns_n`; add one line per file below.
 #include "cpu68k/qv.h"
 
-const qv_desc_list qvm_manifest[] = {{nullptr, 0}};
-const uint32_t qvm_manifest_n = 0;
+// One line per translated source file, e.g. "    X(master_example) \\".
+#define QVM_LISTS(X) \
+    /* end of the list */
+
+#define QV_DECLARE_LIST(name)              \
+    extern const qv_fn_desc name##_fns[];  \
+    extern const uint32_t name##_fns_n;
+QVM_LISTS(QV_DECLARE_LIST)
+
+#define QV_LIST_ENTRY(name) {name##_fns, name##_fns_n},
+const qv_desc_list qvm_manifest[] = {QVM_LISTS(QV_LIST_ENTRY){nullptr, 0}};
+const uint32_t qvm_manifest_n = sizeof qvm_manifest / sizeof qvm_manifest[0] - 1;

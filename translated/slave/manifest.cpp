@@ -1,5 +1,17 @@
-// Every descriptor list of the translated slave program.
+// Every descriptor list of the translated slave program. Each translated
+// source file exports `const qv_fn_desc <name>_fns[]` and
+// `const uint32_t <name>_fns_n`; add one line per file below.
 #include "cpu68k/qv.h"
 
-const qv_desc_list qvs_manifest[] = {{nullptr, 0}};
-const uint32_t qvs_manifest_n = 0;
+// One line per translated source file, e.g. "    X(slave_example) \\".
+#define QVS_LISTS(X) \
+    /* end of the list */
+
+#define QV_DECLARE_LIST(name)              \
+    extern const qv_fn_desc name##_fns[];  \
+    extern const uint32_t name##_fns_n;
+QVS_LISTS(QV_DECLARE_LIST)
+
+#define QV_LIST_ENTRY(name) {name##_fns, name##_fns_n},
+const qv_desc_list qvs_manifest[] = {QVS_LISTS(QV_LIST_ENTRY){nullptr, 0}};
+const uint32_t qvs_manifest_n = sizeof qvs_manifest / sizeof qvs_manifest[0] - 1;
