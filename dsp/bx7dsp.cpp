@@ -1,0 +1,385 @@
+// The board's DSP side: loader, hold line, frame acknowledge, scheduler with
+// the idle-loop fast-forward, and the master's DSP windows.
+#include "dsp/bx7dsp.h"
+
+#include <cstdio>
+#include <cstring>
+#include <algorithm>
+#include <numeric>
+
+#include "board/board.h"
+#include "dsp/idc.h"
+
+namespace {
+
+struct c25_regs {
+    uint16_t pc, pfc;
+    int16_t treg;
+    int32_t acc;
+    int64_t p;
+    uint16_t ar[8];
+    int32_t arp, arb, dp, pm, sxm, ovm, intm, c, tc, cnf, ov, idle;
+    uint16_t stack[8], cstack[8];
+    int32_t cdepth;
+    uint32_t rptc;
+    uint16_t ifr, prd, imr;
+    int32_t latch;
+};
+
+struct bx7dsp_t {
+    bool loaded;          // the DSP ROM was loaded
+    bool held = true;     // hold line
+    bool stopped;         // an error stopped both DSPs for the rest of the run
+    bool ack_armed;       // the next frame ack ends the DSP frame
+    bool ff = true;       // fast-forward on
+    bool point_noted;
+    double carry;         // fraction of a step carried between slices
+    uint64_t skipped;
+    c25_regs snap[2];
+    void (*prev_sub_reset)();
+    void (*prev_sub_hold)();
+};
+bx7dsp_t bx;
+
+void bx7dsp_snapshot(const c25_state* s, c25_regs* r) {
+    std::memset(r, 0, sizeof *r);
+    r->pc = s->pc;
+    r->pfc = s->pfc;
+    r->treg = s->treg;
+    r->acc = s->acc;
+    r->p = s->p;
+    std::memcpy(r->ar, s->ar, sizeof r->ar);
+    r->arp = s->arp;
+    r->arb = s->arb;
+    r->dp = s->dp;
+    r->pm = s->pm;
+    r->sxm = s->sxm;
+    r->ovm = s->ovm;
+    r->intm = s->intm;
+    r->c = s->c;
+    r->tc = s->tc;
+    r->cnf = s->cnf;
+    r->ov = s->ov;
+    r->idle = s->idle;
+    std::memcpy(r->stack, s->stack, sizeof r->stack);
+    std::memcpy(r->cstack, s->cstack, sizeof r->cstack);
+    r->cdepth = s->cdepth;
+    r->rptc = s->rptc;
+    r->ifr = s->ifr;
+    r->prd = s->prd;
+    r->imr = s->imr;
+    r->latch = s->tint_latch;
+}
+
+bool bx7dsp_same(const c25_state* s) {
+    c25_regs now;
+    bx7dsp_snapshot(s, &now);
+    return std::memcmp(&now, &bx.snap[s->id & 1], sizeof now) == 0;
+}
+
+// One step with the loop watch of the fast-forward.
+int bx7dsp_step(c25_state* s) {
+    int r = c25_step(s);
+    if (!r || !bx.ff) return r;
+    if (s->ff_watch) {
+        s->ff_steps++;
+        if (s->ff_effect || c25_epoch != s->ff_epoch || s->idle) {
+            s->ff_watch = 0;
+        } else if (s->pc == s->ff_start) {
+            s->ff_watch = 0;
+            if (bx7dsp_same(s)) {
+                s->ff_spin = 1;
+                s->ff_len = s->ff_steps;
+                s->ff_spin_epoch = c25_epoch;
+            }
+        } else if (s->ff_steps >= 8) {
+            s->ff_watch = 0;
+        }
+        s->ff_effect = 0;
+        return 1;
+    }
+    // A branch back over a short distance: watch the loop from its start.
+    if (!s->idle && s->pc <= s->cur_pc && s->cur_pc - s->pc < 64) {
+        if (s->ff_spin && s->ff_start == s->pc && s->ff_spin_epoch == c25_epoch) return 1;
+        s->ff_spin = 0;
+        s->ff_watch = 1;
+        s->ff_start = s->pc;
+        s->ff_steps = 0;
+        s->ff_epoch = c25_epoch;
+        s->ff_effect = 0;
+        bx7dsp_snapshot(s, &bx.snap[s->id & 1]);
+    }
+    return 1;
+}
+
+constexpr uint64_t FF_NO_LIMIT = ~uint64_t(0);
+
+// Steps until the timer next latches TINT (FF_NO_LIMIT when IMR bit 3 is clear).
+uint64_t bx7dsp_timer_room(const c25_state* s) {
+    if (!(s->imr & C25_TINT)) return FF_NO_LIMIT;
+    return s->tim ? s->tim : 0x10000;
+}
+
+void bx7dsp_timer_advance(c25_state* s, uint64_t n) {
+    while (n) {
+        uint64_t k = s->tim ? s->tim : 0x10000;   // ticks until TIM reaches 0
+        if (n < k) {
+            s->tim = uint16_t(s->tim - n);
+            return;
+        }
+        n -= k;
+        s->tim = s->prd;
+        if (s->imr & C25_TINT) {   // not reached inside a skip; kept for completeness
+            s->tint_latch = 1;
+            s->tint_count++;
+            c25_epoch++;
+        }
+    }
+}
+
+// Whether the DSP only repeats itself until something outside changes:
+// idle without a takeable interrupt, or at the start of a loop without effect.
+bool bx7dsp_quiet(const c25_state* s, uint64_t* len) {
+    if (s->error_text[0]) return false;
+    unsigned pend = (unsigned(s->ifr) | (s->tint_latch ? unsigned(C25_TINT) : 0u)) & s->imr & 0x3Fu;
+    if (!s->intm && !s->rptc && pend) return false;
+    if (s->idle) {
+        *len = 1;
+        return true;
+    }
+    if (s->ff_spin && !s->ff_watch && s->ff_spin_epoch == c25_epoch && s->pc == s->ff_start && s->ff_len > 0) {
+        *len = uint64_t(s->ff_len);
+        return true;
+    }
+    return false;
+}
+
+// Skips whole loop rounds of both DSPs while neither can change what the
+// other sees; stops short of the next timer interrupt latch.
+int bx7dsp_try_skip(int left) {
+    uint64_t lm, ls;
+    if (!bx7dsp_quiet(&c25_master, &lm) || !bx7dsp_quiet(&c25_slave, &ls)) return 0;
+    uint64_t len = std::lcm(lm, ls);
+    uint64_t lim = uint64_t(left);
+    uint64_t room = std::min(bx7dsp_timer_room(&c25_master), bx7dsp_timer_room(&c25_slave));
+    if (room != FF_NO_LIMIT && room - 1 < lim) lim = room - 1;
+    uint64_t skip = lim / len * len;
+    if (!skip) return 0;
+    c25_state* both[2] = {&c25_master, &c25_slave};
+    for (c25_state* s : both) {
+        bx7dsp_timer_advance(s, skip);
+        if (!s->idle) s->insn_count += skip;
+    }
+    bx.skipped += 2 * skip;
+    return int(skip);
+}
+
+void bx7dsp_restart_slave() {
+    idc.slave_restart = 0;
+    c25_start(&c25_slave);
+}
+
+bool bx7dsp_fail(const c25_state* s) {
+    bx.stopped = true;
+    std::fprintf(stderr, "[BX7DSP] %s DSP at %04X: %s\n", s->id == C25_MASTER ? "master" : "slave",
+                 unsigned(s->cur_pc), s->error_text);
+    return false;
+}
+
+void dsp_sub_reset() {
+    if (bx.prev_sub_reset) bx.prev_sub_reset();
+    dsp_set_reset(false);
+}
+
+void dsp_sub_hold() {
+    if (bx.prev_sub_hold) bx.prev_sub_hold();
+    dsp_set_reset(true);
+}
+
+void dsp_slice_hook(int slice) { bx7dsp_slice(slice); }
+
+void dsp_ack_hook() { dsp_frame_ack(); }
+
+}  // namespace
+
+// ---- loader ---------------------------------------------------------------------
+
+void bx7dsp_set_programs(c25_program_fn master, c25_program_fn slave) {
+    c25_master.program = master;
+    c25_slave.program = slave;
+}
+
+bool bx7dsp_load_images(const uint8_t* dsp_rom, uint32_t dsp_size, const uint8_t* point_rom, uint32_t point_size) {
+    c25_state* both[2] = {&c25_master, &c25_slave};
+    for (int i = 0; i < 2; i++) {
+        c25_state* s = both[i];
+        std::memset(s->prog, 0, sizeof s->prog);
+        std::memset(s->data, 0, sizeof s->data);
+        s->id = i;
+        s->tint_count = 0;
+        s->operand_copy = nullptr;
+        if (dsp_rom && dsp_size >= 8192)
+            for (int w = 0; w < 4096; w++) s->prog[w] = uint16_t((dsp_rom[2 * w] << 8) | dsp_rom[2 * w + 1]);
+        c25_start(s);
+    }
+    bx7dsp_set_programs(c25prog_master, c25prog_slave);
+    idc_point_load(point_rom, point_size);
+    idc_reset();
+    idc.words_put = idc.frame_ends = idc.quads = 0;
+    bx.loaded = dsp_rom && dsp_size >= 8192;
+    bx.held = true;
+    bx.stopped = false;
+    bx.ack_armed = false;
+    bx.point_noted = false;
+    bx.carry = 0;
+    bx.skipped = 0;
+    return bx.loaded;
+}
+
+bool bx7dsp_load() {
+    uint32_t dsp_size = 0, point_size = 0;
+    const uint8_t* dsp = board_opt_rom("dsp", &dsp_size);
+    const uint8_t* point = board_opt_rom("point", &point_size);
+    return bx7dsp_load_images(dsp, dsp_size, point, point_size);
+}
+
+void bx7dsp_note_no_point_rom() {
+    if (bx.point_noted) return;
+    bx.point_noted = true;
+    std::fprintf(stderr, "[BX7DSP] no point ROM: object blocks expand to nothing\n");
+}
+
+void dsp_install_hooks() {
+    board_hooks.dsp_read = dsp_window_read;
+    board_hooks.dsp_write = dsp_window_write;
+    board_hooks.dsp_frame_ack = dsp_ack_hook;
+    board_hooks.dsp_step = dsp_slice_hook;
+    if (board_hooks.sub_reset != dsp_sub_reset) {
+        bx.prev_sub_reset = board_hooks.sub_reset;
+        board_hooks.sub_reset = dsp_sub_reset;
+    }
+    if (board_hooks.sub_hold != dsp_sub_hold) {
+        bx.prev_sub_hold = board_hooks.sub_hold;
+        board_hooks.sub_hold = dsp_sub_hold;
+    }
+}
+
+void dsp_init() {
+    dsp_install_hooks();
+    bx7dsp_load();
+}
+
+// ---- hold line and frame acknowledge ------------------------------------------
+
+void dsp_set_reset(bool held) {
+    if (held) {
+        idc_reset();
+        bx.held = true;
+        bx.ack_armed = false;
+        return;
+    }
+    if (!bx.held) return;
+    bx.held = false;
+    // The end of a DSP frame that a reset brings: the picture's hook runs,
+    // then both DSPs start from address 0. The INT0 that the frame end
+    // raises is cleared by the reset: taken at once it would enter the
+    // uploaded program's vector before any program has been uploaded.
+    idc_frame_end();
+    c25_start(&c25_master);
+    c25_start(&c25_slave);
+    idc.slave_restart = 0;
+    bx.ack_armed = true;
+}
+
+bool dsp_held() { return bx.held; }
+
+void dsp_frame_ack() {
+    if (bx.held || !bx.ack_armed) return;
+    bx.ack_armed = false;
+    idc_frame_end();
+    bx7dsp_restart_slave();
+}
+
+// ---- scheduler --------------------------------------------------------------------
+
+double bx7dsp_steps_per_slice() {
+    int slices = board_slices < 1 ? 1 : board_slices;
+    return 10000000.0 / 59.906 / slices;
+}
+
+bool bx7dsp_run(int n) {
+    if (bx.stopped) return false;
+    while (n > 0) {
+        if (bx.ff && n > 1 && (c25_master.idle || c25_master.ff_spin) && (c25_slave.idle || c25_slave.ff_spin)) {
+            n -= bx7dsp_try_skip(n);
+            if (n <= 0) break;
+        }
+        if (!bx7dsp_step(&c25_master)) return bx7dsp_fail(&c25_master);
+        if (idc.slave_restart) bx7dsp_restart_slave();
+        if (!bx7dsp_step(&c25_slave)) return bx7dsp_fail(&c25_slave);
+        if (idc.slave_restart) bx7dsp_restart_slave();
+        n--;
+    }
+    return true;
+}
+
+void bx7dsp_slice(int) {
+    if (bx.held || bx.stopped || !bx.loaded) return;
+    bx.carry += bx7dsp_steps_per_slice();
+    int n = int(bx.carry);
+    bx.carry -= n;
+    bx7dsp_run(n);
+}
+
+bool bx7dsp_stopped() { return bx.stopped; }
+void bx7dsp_set_fast_forward(bool on) {
+    bx.ff = on;
+    c25_master.ff_watch = c25_master.ff_spin = 0;
+    c25_slave.ff_watch = c25_slave.ff_spin = 0;
+}
+uint64_t bx7dsp_skipped() { return bx.skipped; }
+
+// ---- the master's DSP windows ---------------------------------------------------------
+
+bool dsp_window_read(uint32_t addr, int size, uint32_t* value) {
+    addr &= 0xFFFFFF;
+    if (addr >= 0x200000 && addr <= 0x20FFFF) {
+        uint16_t w = board_mem.dspram[(addr >> 1) & 0x7FFF];
+        *value = size == 2 ? w : (addr & 1) ? (w & 0xFFu) : uint32_t(w >> 8);
+        return true;
+    }
+    // The control, polygon-table and bank ports are write-only: they read 0.
+    *value = 0;
+    return true;
+}
+
+bool dsp_window_write(uint32_t addr, int size, uint32_t value) {
+    addr &= 0xFFFFFF;
+    uint16_t lanes, v;
+    if (size == 2) {
+        lanes = 0xFFFF;
+        v = uint16_t(value);
+    } else if (addr & 1) {
+        lanes = 0x00FF;
+        v = uint16_t(value & 0xFF);
+    } else {
+        lanes = 0xFF00;
+        v = uint16_t((value & 0xFF) << 8);
+    }
+    switch (addr >> 16) {
+    case 0x20: {
+        uint32_t off = (addr >> 1) & 0x7FFF;
+        uint16_t& w = board_mem.dspram[off];
+        w = uint16_t((w & ~lanes) | (v & lanes));
+        c25_epoch++;
+        idc_shared_written(off);
+        return true;
+    }
+    case 0x40: idc_ctrl_write(v, lanes); return true;
+    case 0x44:
+        if (lanes & 0x00FF) idc_polytab_byte(uint8_t(v));
+        return true;
+    case 0x48: idc_bank_write((addr >> 1) & 0x3FF, v, lanes); return true;
+    default: return false;
+    }
+}

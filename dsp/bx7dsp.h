@@ -1,0 +1,58 @@
+// The board's DSP side: loader, hold and release, the scheduler with its
+// idle-loop fast-forward, and the master 68000's DSP windows.
+#pragma once
+#include <cstdint>
+
+#include "dsp/c25.h"
+
+// Raised by every access that changes what a DSP could observe (memory,
+// registers of the devices, FIFO, interrupt flags). The fast-forward uses it
+// to know that a loop found without effect still spins the same way.
+extern uint64_t c25_epoch;
+// BX7DSP_LOG level (read once).
+int c25_log_level();
+
+// Steps per DSP per board slice: 10 MHz over 59.906 frames of board_slices.
+double bx7dsp_steps_per_slice();
+
+// Loads the DSP ROM ("dsp", 4,096 big-endian words) into both DSPs and the
+// point ROM ("point") from the board's ROM table, resets both states and the
+// transfer, binds the translated programs and holds both DSPs. False when the
+// DSP ROM is absent or short (the DSPs then stay held for the run).
+bool bx7dsp_load();
+// The same from images in memory (tests); null DSP image = no program ROM.
+bool bx7dsp_load_images(const uint8_t* dsp_rom, uint32_t dsp_size, const uint8_t* point_rom, uint32_t point_size);
+// Binds the program functions (tests; bx7dsp_load binds the translated ones).
+void bx7dsp_set_programs(c25_program_fn master, c25_program_fn slave);
+
+// Fills board_hooks (DSP windows, frame ack, DSP step, hold line) and loads
+// the ROMs. Call once after board_load.
+void dsp_init();
+// Only the board hooks (tests).
+void dsp_install_hooks();
+
+// Hold line: held = transfer and control word reset, both DSPs stop;
+// released after a hold = both DSPs restart from address 0.
+void dsp_set_reset(bool held);
+bool dsp_held();
+// 68000 write with bit 2 to 0x1E2000: the first one after each DSP reset
+// ends the DSP frame and restarts the slave; later ones do nothing.
+void dsp_frame_ack();
+
+// Runs both DSPs for n steps each, alternately (master first). False when a
+// DSP stopped with an error (both stay stopped for the rest of the run).
+bool bx7dsp_run(int n);
+// One board slice: the DSPs' share of the slice, the fraction carried.
+void bx7dsp_slice(int slice);
+bool bx7dsp_stopped();
+// Fast-forward on or off (on by default; BX7DSP_NOFF=1 turns it off).
+void bx7dsp_set_fast_forward(bool on);
+// Steps skipped by the fast-forward (statistics).
+uint64_t bx7dsp_skipped();
+
+// Prints the point-ROM notice once per run.
+void bx7dsp_note_no_point_rom();
+
+// The master's DSP windows (board_hooks.dsp_read / dsp_write).
+bool dsp_window_read(uint32_t addr, int size, uint32_t* value);
+bool dsp_window_write(uint32_t addr, int size, uint32_t value);

@@ -1,0 +1,172 @@
+// TMS320C25 core: the state record of one DSP, its memory maps, ports,
+// interrupts, timer and step. There are two DSPs on the board, the master
+// (c25_master) and the slave (c25_slave); both run the same internal ROM and
+// each runs its own translated program function.
+//
+// Contract with a translated program function (c25prog_master, c25prog_slave):
+// - c25_step calls state->program(state, state->pc) once per instruction,
+//   after interrupts, IDLE and the timer have been dealt with. The call runs
+//   the one instruction at pc with all repetitions that RPTC asks for, leaves
+//   pc at the next instruction and returns 1; on failure it writes error_text
+//   (at most 95 characters, NUL-terminated) and returns 0. A 0 stops both DSPs
+//   for the rest of the run; the scheduler prints "%s DSP at %04X: %s".
+// - Registers and flags are changed directly in the record. Data memory, the
+//   memory-mapped registers (TIM, PRD, IMR), the shared RAM window, program
+//   memory reads and writes and the ports are reached only through
+//   c25_data_read, c25_data_write, c25_prog_read, c25_prog_write,
+//   c25_port_in and c25_port_out. The only direct memory access a program
+//   function may make is the guard's read of prog[] (and the operand fetch).
+//   The idle-loop fast-forward depends on this rule and on the program
+//   keeping no state outside the record.
+// - The stack rule (two copies moved together) is c25_stack_push /
+//   c25_stack_pop below; the core's interrupt push uses c25_stack_push.
+#pragma once
+#include <cstdint>
+
+struct c25_state;
+// One instruction at pc (0-0xFFFF as c25_step passes it): 1 = done, 0 = error
+// with error_text set.
+typedef int (*c25_program_fn)(c25_state* s, int pc);
+
+enum {
+    C25_MASTER = 0,
+    C25_SLAVE = 1,
+    C25_ERROR_TEXT = 96,
+    C25_STACK_DEPTH = 8,
+};
+
+// Interrupt flag bits (IFR and IMR), in the order they are taken.
+enum {
+    C25_INT0 = 1 << 0,
+    C25_INT1 = 1 << 1,
+    C25_INT2 = 1 << 2,
+    C25_TINT = 1 << 3,
+    C25_RINT = 1 << 4,
+    C25_XINT = 1 << 5,
+};
+
+struct c25_state {
+    uint16_t prog[0x10000];     // program memory by program address
+    uint16_t data[0x10000];     // data memory by data address (on-chip blocks)
+
+    uint16_t pc;                // next instruction to execute
+    uint16_t pfc;               // running address of TBLR, TBLW, BLKP, BLKD
+    int16_t treg;               // multiplier operand (MPYU takes it unsigned)
+    int32_t acc;                // accumulator (ACCH:ACCL)
+    int64_t p;                  // product; readers take its low 32 bits, signed
+    uint16_t ar[8];             // AR0-AR7
+    int32_t arp, arb;           // 0-7
+    int32_t dp;                 // 0-511
+    int32_t pm;                 // 0-3
+    int32_t sxm, ovm, intm, c, tc, cnf, ov;   // flags, 0 or 1
+    int32_t idle;               // set by IDLE: c25_step executes nothing until an interrupt
+
+    // Hardware stack: a shift register of eight levels, stack[7] is the top.
+    uint16_t stack[C25_STACK_DEPTH];
+    // Counted copy: entries 0..cdepth-1 hold the pushed values, oldest first.
+    uint16_t cstack[C25_STACK_DEPTH];
+    int32_t cdepth;             // 0-8
+
+    uint32_t rptc;              // repeat count for the next instruction (0-255)
+
+    // Memory-mapped registers (data words 2, 3, 4) and interrupt flags.
+    uint16_t tim, prd, imr;
+    uint16_t ifr;               // pending external interrupts (C25_INT0 ...)
+    int32_t tint_latch;         // timer interrupt latched (added to IFR as TINT)
+
+    uint16_t cur_pc;            // address of the instruction being executed
+    uint64_t insn_count;        // instructions executed (idle steps not counted)
+    char error_text[C25_ERROR_TEXT];
+    int32_t honour_idle;        // IDLE really idles (set by the loader)
+    c25_program_fn program;     // translated program function, null = none
+    const uint16_t* operand_copy;   // two words while a two-word instruction runs, else null
+
+    int32_t id;                 // C25_MASTER or C25_SLAVE (set once, not reset)
+    uint64_t tint_count;        // timer interrupts latched (statistics)
+
+    // Idle-loop fast-forward bookkeeping (core use only; a program function
+    // never touches these).
+    int32_t ff_watch;           // watching a candidate loop
+    int32_t ff_effect;          // an access with an effect happened while watching
+    uint16_t ff_start;          // candidate loop start
+    int32_t ff_steps;           // steps taken since the loop start
+    uint64_t ff_epoch;          // world epoch when the watch began
+    int32_t ff_spin;            // a loop without effect was found
+    int32_t ff_len;             // its length in steps
+    uint64_t ff_spin_epoch;     // world epoch when it was found
+};
+
+extern c25_state c25_master;
+extern c25_state c25_slave;
+
+// The translated programs (translated/dsp).
+int c25prog_master(c25_state* s, int pc);
+int c25prog_slave(c25_state* s, int pc);
+
+// Stack rule. Push: every hardware level moves one place towards the bottom
+// (the bottom value is lost) and the value goes on top; the counted copy
+// stores the value at the depth (at depth 8 it first drops its oldest entry).
+inline void c25_stack_push(c25_state* s, uint16_t value)
+{
+    for (int i = 0; i < C25_STACK_DEPTH - 1; i++) s->stack[i] = s->stack[i + 1];
+    s->stack[C25_STACK_DEPTH - 1] = value;
+    int d = s->cdepth;
+    if (d < 0) d = 0;
+    if (d >= C25_STACK_DEPTH) {
+        for (int i = 0; i < C25_STACK_DEPTH - 1; i++) s->cstack[i] = s->cstack[i + 1];
+        d = C25_STACK_DEPTH - 1;
+    }
+    s->cstack[d] = value;
+    s->cdepth = d + 1;
+}
+
+// Pop: the top level comes out and every level moves one place up, the
+// bottom level keeping its value. With the counted depth above 0 the result
+// is the counted entry (the two agree), otherwise the hardware top.
+inline uint16_t c25_stack_pop(c25_state* s)
+{
+    uint16_t top = s->stack[C25_STACK_DEPTH - 1];
+    for (int i = C25_STACK_DEPTH - 1; i > 0; i--) s->stack[i] = s->stack[i - 1];
+    int d = s->cdepth;
+    if (d > C25_STACK_DEPTH) d = C25_STACK_DEPTH;
+    if (d > 0) {
+        s->cdepth = d - 1;
+        return s->cstack[d - 1];
+    }
+    s->cdepth = 0;
+    return top;
+}
+
+// Clears registers, flags, IFR, IDLE, RPTC, the stack and its depth, the
+// instruction count and error_text; SXM = 1. Memories, TIM/PRD/IMR, the
+// program function and operand_copy are kept.
+void c25_reset(c25_state* s);
+// c25_reset, then the start values of the loader and of a slave restart:
+// PC 0, INTM 0, C 1, SXM 1, CNF 0, IMR 0xFFC0, PRD 0xFFFF, TIM 0xFFFF,
+// honour-IDLE 1.
+void c25_start(c25_state* s);
+
+// One step: 1, or 0 with error_text set. When INTM and RPTC are 0, the first
+// pending enabled interrupt is taken (PC pushed, INTM 1, IDLE 0, its flag
+// cleared, PC = vector) and its vector's instruction runs in the same step.
+// While IDLE is set only the timer advances. Otherwise the instruction is
+// counted, cur_pc recorded, the timer advanced and the program called.
+int c25_step(c25_state* s);
+// The timer: TIM counts down once per executed or idle step; when it reaches
+// 0 it reloads from PRD and, while IMR bit 3 is set, latches TINT.
+void c25_timer_tick(c25_state* s);
+
+// Memory and ports (addresses taken modulo 65,536; ports by their low four
+// bits). None of them fails: faults the devices find (transfer overflow or
+// runaway, output-record faults) are written into that DSP's error_text when
+// it is empty, and c25_step returns 0 at the end of the instruction (or at
+// the DSP's next step when the fault came from the 68000 side).
+uint16_t c25_data_read(c25_state* s, uint32_t address);
+void c25_data_write(c25_state* s, uint32_t address, uint16_t value);
+uint16_t c25_prog_read(c25_state* s, uint32_t address);
+void c25_prog_write(c25_state* s, uint32_t address, uint16_t value);
+uint16_t c25_port_in(c25_state* s, int port);
+void c25_port_out(c25_state* s, int port, uint16_t value);
+
+// Writes the text into error_text unless one is set already.
+void c25_set_error(c25_state* s, const char* text);
