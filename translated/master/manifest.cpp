@@ -5,6 +5,10 @@
 
 // One line per translated source file, e.g. "    X(master_example) \\".
 #define QVM_LISTS(X) \
+    X(master_readers) \
+    X(master_main_record) \
+    X(master_substate) \
+    X(master_test_cursor) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
