@@ -11,6 +11,7 @@
 
 #include "board/board.h"
 #include "cpu68k/qv.h"
+#include "dsp/bx7dsp.h"
 
 static const char* const app_default_romdir = "extracted";
 static const char* const app_default_nvram = "kestrun.nv";
@@ -142,9 +143,11 @@ int app_main(int argc, char** argv) {
     if (int rc = app_parse(argc, argv, &o)) return rc;
 
     if (!board_load(o.romdir.c_str())) return 1;
+    dsp_init();
     // A translated address claimed twice has been reported; the first claim serves.
     qv_init(qvm_rt);
     qv_init(qvs_rt);
+    qv_decode_spans();   // every decoded instruction address of the loaded programs is enterable
     app_nvram_load(o.romdir);
     board_reset();
     for (int f = 0; f < o.frames; f++) board_run_frame();

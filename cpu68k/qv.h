@@ -70,6 +70,10 @@ struct qv_rt {
     std::vector<uint16_t> fn_table;   // function number per address
     std::vector<qv_fn> fns;
     uint32_t gen;                     // changes whenever the tables are rebuilt
+    // Span decoding (qv_decode_spans): the tables also hold every address
+    // decoded from the program ROM inside a function's span, served by the
+    // 68000 executor up to the function's next case.
+    bool decode_spans;
 
     // Switches.
     bool dispatch_hook_on;
@@ -115,6 +119,13 @@ bool qv_tables_build(qv_rt& rt);             // false on a duplicate address
 void qv_register(qv_rt& rt, const qv_fn_desc* d, uint32_t n);
 void qv_clear_registrations(qv_rt& rt);
 qv_fn qv_lookup(const qv_rt& rt, uint32_t pc);   // null when no instruction
+// With the program ROM loaded: decodes each registered function's span and
+// makes every decoded address a dispatch target (addresses without a case
+// run on the executor up to the next case). A span whose instruction count
+// differs from its descriptor's is reported in one line and keeps only its
+// cases. Stays on for later rebuilds until the registrations are cleared.
+bool qv_decode_spans(qv_rt& rt);
+void qv_decode_spans();          // both runtimes
 
 uint32_t qv_read(qv_rt& rt, uint32_t addr, int size);
 void qv_write(qv_rt& rt, uint32_t addr, int size, uint32_t value);

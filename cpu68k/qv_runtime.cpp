@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "board/board.h"
+#include "cpu68k/exec68k.h"
 #include "cpu68k/qv.h"
 #include "cpu68k/qv_kit.h"
 #include "cpu68k/qv_regs.h"
@@ -297,6 +298,7 @@ void qv_clear_registrations(qv_rt& rt) {
     rt.pc_table.clear();
     rt.fn_table.clear();
     rt.fns.clear();
+    rt.decode_spans = false;
 }
 
 bool qv_tables_build(qv_rt& rt) {
@@ -317,6 +319,15 @@ bool qv_tables_build(qv_rt& rt) {
             ok = false;
         }
     }
+    if (rt.decode_spans) {
+        // Decoded addresses that no function claims, served by the executor.
+        std::vector<uint32_t> claimed(all.size());
+        for (size_t i = 0; i < all.size(); i++) claimed[i] = all[i].pc;
+        std::vector<x68_served> served;
+        x68_spans_build(rt, claimed, served, rt.fns);
+        for (const x68_served& s : served) all.push_back({s.pc, s.fn});
+        std::sort(all.begin(), all.end(), [](const entry& a, const entry& b) { return a.pc < b.pc; });
+    }
     rt.gen++;
     rt.pc_table.resize(all.size());
     rt.fn_table.resize(all.size());
@@ -333,6 +344,16 @@ bool qv_init(qv_rt& rt) {
     uint32_t n = &rt == &qvm_rt ? qvm_manifest_n : qvs_manifest_n;
     for (uint32_t i = 0; i < n; i++) qv_register(rt, lists[i].descs, lists[i].n);
     return qv_tables_build(rt);
+}
+
+bool qv_decode_spans(qv_rt& rt) {
+    rt.decode_spans = true;
+    return qv_tables_build(rt);
+}
+
+void qv_decode_spans() {
+    qv_decode_spans(qvm_rt);
+    qv_decode_spans(qvs_rt);
 }
 
 qv_fn qv_lookup(const qv_rt& rt, uint32_t pc) {

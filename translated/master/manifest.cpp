@@ -9,6 +9,12 @@
     X(master_main_record) \
     X(master_substate) \
     X(master_test_cursor) \
+    X(master_data_stretches) \
+    X(master_main) \
+    X(master_frame_irq) \
+    X(master_attract_frame) \
+    X(master_irq_setup) \
+    X(master_test_entry) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \

@@ -1,0 +1,211 @@
+// Span decoding: a hand-written lifted function over its real encoded words
+// names only some of its addresses; after decoding, the others run on the
+// executor up to the next named case.
+//
+//   012340  moveq   #0,d0
+//   012342  move.w  (a0)+,d2      ; not named
+//   012344  add.w   d2,d0         ; not named
+//   012346  dbra    d1,$012342
+//   01234A  rts
+#include "tests/exec68k/x68_test.h"
+
+extern const qv_fn_desc master_data_stretches_fns[];
+extern const uint32_t master_data_stretches_fns_n;
+
+namespace {
+
+using namespace enc;
+
+std::vector<uint32_t> g_entered;   // the addresses the hand-written function was entered at
+
+template <qv_rt* RT>
+uint32_t span_sum(uint32_t pc);
+template <qv_rt* RT>
+uint32_t span_body(uint32_t pc) {
+    QV_BEGIN(*RT, 0x012340)
+    QV_AT(0x012340) SET_D(0, qv_moveq(c, 0));
+    loop:
+        c.budget--;   // 012342
+        SET_DW(2, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(0))));
+        SET_A(0, A(0) + 2);
+        c.budget--;   // 012344
+        SET_DW(0, qv_add<uint16_t>(c, DW(2), DW(0)));
+    QV_AT(0x012346) if (qv_dbcc(c, QV_CC_F, 1)) { QV_CHECK(); goto loop; }
+    QV_AT(0x01234A) QV_RTS(0x01234A);
+    QV_END(span_sum<RT>)
+}
+template <qv_rt* RT>
+uint32_t span_sum(uint32_t pc) {
+    g_entered.push_back(pc);
+    return span_body<RT>(pc);
+}
+const uint32_t span_cases[] = {0x012340, 0x012346, 0x01234A};
+template <qv_rt* RT>
+const qv_fn_desc span_desc[] = {{"span_sum", 0x012340, 0x01234A, 5, span_sum<RT>, span_cases, 3}};
+template <qv_rt* RT>
+const qv_fn_desc span_desc_wrong[] = {{"span_sum", 0x012340, 0x01234A, 6, span_sum<RT>, span_cases, 3}};
+
+constexpr uint32_t LIST = 0x100400;
+
+void put_program(int cpu) {
+    W w = cat(moveq(0, 0), move('w', post(0), dn(2)));
+    w = cat(w, add_to_d('w', dn(2), 0));
+    w = cat(w, dbcc(QV_CC_F, 1, -6));
+    w.push_back(RTS);
+    EXPECT_EQ(x68t_put(0x012340, w, cpu), 0x01234Cu);
+}
+
+struct SpanCase {
+    qv_rt* rt;
+    int cpu;
+};
+
+class SpanDecoding : public ::testing::TestWithParam<SpanCase> {
+protected:
+    qv_rt& rt() { return *GetParam().rt; }
+    int cpu() { return GetParam().cpu; }
+    void SetUp() override {
+        x68t_fresh();
+        g_entered.clear();
+        put_program(cpu());
+        for (uint32_t i = 0; i < 3; i++) hx_poke(cpu(), LIST + 2 * i, 2, 10 * (i + 1));
+    }
+    hx_result run(uint32_t at, int32_t* units) {
+        qv_cpu& c = *rt().cpu;
+        qv_set_a(c, 0, LIST);
+        qv_set_d<uint32_t>(c, 1, uint32_t(2));
+        qv_set_d<uint32_t>(c, 0, uint32_t(0));
+        int32_t b0 = c.budget;
+        hx_result r = hx_run(rt(), at, {.on_yield = {}, .sp = 0x10F000});
+        *units = r.returned ? int32_t(r.insns) + 1 : b0 + (1 << 30) * r.slices - c.budget;
+        return r;
+    }
+};
+
+TEST_P(SpanDecoding, AnUnnamedAddressRunsOnTheExecutorUpToTheNextCase) {
+    const qv_fn_desc* d = rt().board_cpu == BOARD_MASTER ? span_desc<&qvm_rt> : span_desc<&qvs_rt>;
+    ASSERT_TRUE(hx_register(rt(), d, 1));
+    ASSERT_TRUE(qv_decode_spans(rt()));
+    EXPECT_NE(qv_lookup(rt(), 0x012342), nullptr);
+    EXPECT_NE(qv_lookup(rt(), 0x012344), nullptr);
+    EXPECT_EQ(qv_lookup(rt(), 0x012348), nullptr) << "inside dbra's words";
+
+    // From the entry: the hand-written code only.
+    int32_t units;
+    hx_result r = run(0x012340, &units);
+    ASSERT_TRUE(r.returned);
+    EXPECT_TRUE(r.balanced);
+    EXPECT_EQ(qv_d<uint16_t>(*rt().cpu, 0), 60);
+    EXPECT_EQ(units, 1 + 1 + 3 * 3 + 1);
+    EXPECT_EQ(g_entered, std::vector<uint32_t>{0x012340});
+
+    // From 0x012342: move.w and add.w on the executor, then the case at 0x012346.
+    g_entered.clear();
+    r = run(0x012342, &units);
+    ASSERT_TRUE(r.returned);
+    EXPECT_TRUE(r.balanced);
+    EXPECT_EQ(qv_d<uint16_t>(*rt().cpu, 0), 60);
+    EXPECT_EQ(units, 1 + 3 * 3 + 1);
+    EXPECT_EQ(g_entered, std::vector<uint32_t>{0x012346});
+
+    // From 0x012344: d2 as left by the last run (30) is added first.
+    g_entered.clear();
+    r = run(0x012344, &units);
+    ASSERT_TRUE(r.returned);
+    EXPECT_EQ(qv_d<uint16_t>(*rt().cpu, 0), 30 + 10 + 20);
+    EXPECT_EQ(g_entered, std::vector<uint32_t>{0x012346});
+    EXPECT_TRUE(x68t_traps.empty());
+}
+
+TEST_P(SpanDecoding, AWrongCountKeepsOnlyTheNamedCasesAndSaysSo) {
+    const qv_fn_desc* d = rt().board_cpu == BOARD_MASTER ? span_desc_wrong<&qvm_rt> : span_desc_wrong<&qvs_rt>;
+    ASSERT_TRUE(hx_register(rt(), d, 1));
+    testing::internal::CaptureStderr();
+    qv_decode_spans(rt());
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("span_sum"), std::string::npos) << err;
+    EXPECT_NE(err.find(" 5 "), std::string::npos) << err;
+    EXPECT_NE(err.find(" 6"), std::string::npos) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1);
+    EXPECT_EQ(qv_lookup(rt(), 0x012342), nullptr);
+    EXPECT_EQ(rt().pc_table.size(), 2u + 3u) << "the driver's two and the three cases";
+
+    int32_t units;
+    hx_result r = run(0x012342, &units);
+    EXPECT_FALSE(r.returned);
+    EXPECT_EQ(r.fatal, 5);
+    ASSERT_EQ(x68t_traps.size(), 1u);
+    EXPECT_EQ(x68t_traps[0].text, X68T_NOINSN);
+    EXPECT_EQ(x68t_traps[0].to, 0x012342u);
+}
+
+TEST_P(SpanDecoding, WithoutDecodingNothingChanges) {
+    const qv_fn_desc* d = rt().board_cpu == BOARD_MASTER ? span_desc<&qvm_rt> : span_desc<&qvs_rt>;
+    ASSERT_TRUE(hx_register(rt(), d, 1));
+    EXPECT_EQ(qv_lookup(rt(), 0x012342), nullptr);
+    EXPECT_EQ(rt().pc_table.size(), 5u);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothCpus, SpanDecoding,
+                         ::testing::Values(SpanCase{&qvm_rt, BOARD_MASTER}, SpanCase{&qvs_rt, BOARD_SLAVE}),
+                         [](const auto& info) { return info.param.cpu == BOARD_MASTER ? "master" : "slave"; });
+
+// A table inside the span, skipped by a branch:
+//   012400  moveq   #1,d0
+//   012402  bra.s   $012408
+//   012404  dc.l    0             ; not an instruction
+//   012408  addq.w  #1,d0
+//   01240A  rts
+uint32_t table_fn(uint32_t pc) {
+    QV_BEGIN(qvm_rt, 0x012400)
+    QV_AT(0x012400) SET_D(0, qv_moveq(c, 1));
+        c.budget--;   // 012402
+        goto after;
+    after:
+        c.budget--;   // 012408
+        SET_DW(0, qv_add<uint16_t>(c, 1, DW(0)));
+    QV_AT(0x01240A) QV_RTS(0x01240A);
+    QV_END(table_fn)
+}
+const uint32_t table_cases[] = {0x012400, 0x01240A};
+const qv_fn_desc table_desc[] = {{"table_fn", 0x012400, 0x01240A, 4, table_fn, table_cases, 2}};
+
+TEST(SpanDecodingTables, ATableSkippedByABranchHoldsNoAddresses) {
+    x68t_fresh();
+    x68t_put(0x012400, cat(cat(moveq(0, 1), bcc(0, 4, 's')), cat({0, 0}, cat(addq('w', 1, dn(0)), {RTS}))));
+    ASSERT_TRUE(hx_register(qvm_rt, table_desc, 1));
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(qv_decode_spans(qvm_rt));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_NE(qv_lookup(qvm_rt, 0x012402), nullptr);
+    EXPECT_NE(qv_lookup(qvm_rt, 0x012408), nullptr);
+    EXPECT_EQ(qv_lookup(qvm_rt, 0x012404), nullptr);
+    qv_set_d<uint32_t>(qvm_cpu, 0, 0x10000);
+    hx_result r = hx_run(qvm_rt, 0x012402, {.on_yield = {}, .sp = 0x10F000});
+    ASSERT_TRUE(r.returned);
+    EXPECT_TRUE(r.balanced);
+    EXPECT_EQ(r.insns, 3);
+    EXPECT_EQ(qv_d(qvm_cpu, 0), 0x10001u);
+}
+
+TEST(SpanDecodingStretches, DecodedAddressesOfAStretchBecomeEnterable) {
+    x68t_fresh();
+    ASSERT_TRUE(hx_register(qvm_rt, master_data_stretches_fns, master_data_stretches_fns_n));
+    // 0x032f86-0x032f92: seven one-word instructions.
+    for (uint32_t a = 0x032f86; a <= 0x032f92; a += 2) x68t_put(a, {0x8602});   // or.b d2,d3
+    EXPECT_EQ(qv_lookup(qvm_rt, 0x032f8a), nullptr);
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(qv_decode_spans(qvm_rt));
+    std::string err = testing::internal::GetCapturedStderr();   // other rows have no words: mismatches
+    EXPECT_NE(qv_lookup(qvm_rt, 0x032f8a), nullptr);
+    int32_t b0 = qvm_cpu.budget;
+    hx_result r = hx_run(qvm_rt, 0x032f8a, {.on_yield = {}, .sp = 0x10F000});
+    EXPECT_EQ(r.fatal, 5);
+    EXPECT_EQ(b0 + (1 << 30) - qvm_cpu.budget, 1 + 5);
+    ASSERT_EQ(x68t_traps.size(), 1u);
+    EXPECT_EQ(x68t_traps[0].from, 0x032f86u);
+    EXPECT_EQ(x68t_traps[0].to, 0x032f94u);
+    EXPECT_EQ(x68t_traps[0].text, X68T_FELL);
+}
+
+}  // namespace
