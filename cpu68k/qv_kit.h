@@ -5,6 +5,7 @@
 #if __has_include("cpu68k/qv_ops.h")
 #include "cpu68k/qv_ops.h"
 #endif
+#include "cpu68k/qv_mem.h"
 #include "cpu68k/qv_regs.h"
 
 // Every case falls through into the next instruction and most labels are only

@@ -7,53 +7,68 @@
 // that nothing runs.
 //
 // Comments give the 68000 instruction each case stands for.
-#include "translated/master/main_kit.h"
+#include "cpu68k/qv_kit.h"
+
+// Four bytes of ROM data that stand among the code, run as the instruction
+// they decode to. The tables there hold longs whose high word decodes as
+// ori.b #n,Dr (opcode 0x0000-0x0007, n the low byte of the next word); any
+// other word is no instruction the data is expected to hold and is reported.
+static void master_data_word(qv_rt& rt, uint32_t at) {
+    qv_cpu& c = *rt.cpu;
+    uint16_t op = qv_rd<uint16_t>(rt, at);
+    if ((op & 0xFFF8) == 0) {
+        int r = op & 7;
+        qv_set_d<uint8_t>(c, r, qv_or<uint8_t>(c, qv_rd<uint8_t>(rt, at + 3), qv_d<uint8_t>(c, r)));
+    } else {
+        qv_trap(rt, at, 0, "invalid instruction (data disassembled as code)");
+    }
+}
 
 uint32_t master_attract_frame(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x001A86)
     QV_AT(0x001A86) QV_JSR(0x001A86, 0x001A8C, 0x001B3A);  // jsr $1B3A
     QV_AT(0x001A8C) QV_JSR(0x001A8C, 0x001A92, 0x0085CC);  // jsr $85CC
-    QV_AT(0x001A92) mk_clr<uint16_t>(rt, 0x900400);  // clr.w $900400
-    QV_AT(0x001A98) SET_DW(0, mk_ld<uint16_t>(rt, 0x900106));  // move.w $900106,d0
+    QV_AT(0x001A92) qv_clr_at<uint16_t>(rt, 0x900400);  // clr.w $900400
+    QV_AT(0x001A98) SET_DW(0, qv_load_at<uint16_t>(rt, 0x900106));  // move.w $900106,d0
     QV_AT(0x001A9E) qv_btst<uint32_t>(c, D(0), 3);  // btst #3,d0
     QV_AT(0x001AA2) QV_BCC(qv_cond(c, QV_CC_EQ), 0x001AA2, 0x001AAE);  // beq.w $1AAE
-    QV_AT(0x001AA6) mk_set<uint16_t>(rt, 0x100E00, 2);  // move.w #2,$100E00
-    QV_AT(0x001AAE) SET_DW(0, mk_ld<uint16_t>(rt, 0x900204));  // move.w $900204,d0
+    QV_AT(0x001AA6) qv_move_at<uint16_t>(rt, 0x100E00, 2);  // move.w #2,$100E00
+    QV_AT(0x001AAE) SET_DW(0, qv_load_at<uint16_t>(rt, 0x900204));  // move.w $900204,d0
     QV_AT(0x001AB4) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));  // add.w d0,d0
     QV_AT(0x001AB6) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));  // add.w d0,d0
     QV_AT(0x001AB8) SET_A(0, 0x001AD6);  // lea $1AD6,a0
     QV_AT(0x001ABC) // an instruction without effect
-    QV_AT(0x001ABE) SET_A(0, mk_table_long(rt, A(0), D(0)));  // movea.l 0(a0,d0.w),a0
-    QV_AT(0x001AC2) SET_DW(0, mk_ld<uint16_t>(rt, 0x100E00));  // move.w $100E00,d0
+    QV_AT(0x001ABE) SET_A(0, qv_table_long(rt, A(0), D(0)));  // movea.l 0(a0,d0.w),a0
+    QV_AT(0x001AC2) SET_DW(0, qv_load_at<uint16_t>(rt, 0x100E00));  // move.w $100E00,d0
     QV_AT(0x001AC8) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));  // add.w d0,d0
     QV_AT(0x001ACA) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));  // add.w d0,d0
-    QV_AT(0x001ACC) SET_A(0, mk_table_long(rt, A(0), D(0)));  // movea.l 0(a0,d0.w),a0
+    QV_AT(0x001ACC) SET_A(0, qv_table_long(rt, A(0), D(0)));  // movea.l 0(a0,d0.w),a0
     QV_AT(0x001AD0) QV_JSR_IND(0x001AD0, 0x001AD2, A(0));  // jsr (a0)
     QV_AT(0x001AD2) QV_JMP(0x001AD2, 0x0014BC);  // bra.w $14BC
-    QV_AT(0x001AD6) mk_data_word(rt, 0x001AD6);  // dc.l (decodes as ori.b #n,dr)
-    QV_AT(0x001ADA) mk_data_word(rt, 0x001ADA);  // dc.l (decodes as ori.b #n,dr)
+    QV_AT(0x001AD6) master_data_word(rt, 0x001AD6);  // dc.l (decodes as ori.b #n,dr)
+    QV_AT(0x001ADA) master_data_word(rt, 0x001ADA);  // dc.l (decodes as ori.b #n,dr)
     QV_AT(0x001ADE) QV_JSR(0x001ADE, 0x001AE4, 0x001B3A);  // jsr $1B3A
-    QV_AT(0x001AE4) SET_DW(0, mk_ld<uint16_t>(rt, 0x900106));  // move.w $900106,d0
+    QV_AT(0x001AE4) SET_DW(0, qv_load_at<uint16_t>(rt, 0x900106));  // move.w $900106,d0
     QV_AT(0x001AEA) qv_btst<uint32_t>(c, D(0), 3);  // btst #3,d0
     QV_AT(0x001AEE) QV_BCC(qv_cond(c, QV_CC_EQ), 0x001AEE, 0x001B16);  // beq.w $1B16
-    QV_AT(0x001AF2) mk_clr<uint16_t>(rt, 0x100F30);  // clr.w $100F30
-    QV_AT(0x001AF8) SET_DW(0, mk_ld<uint16_t>(rt, 0x100E12));  // move.w $100E12,d0
+    QV_AT(0x001AF2) qv_clr_at<uint16_t>(rt, 0x100F30);  // clr.w $100F30
+    QV_AT(0x001AF8) SET_DW(0, qv_load_at<uint16_t>(rt, 0x100E12));  // move.w $100E12,d0
     QV_AT(0x001AFE) SET_DW(0, qv_and<uint16_t>(c, 3, DW(0)));  // andi.w #3,d0
     QV_AT(0x001B02) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));  // add.w d0,d0
     QV_AT(0x001B04) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));  // add.w d0,d0
     QV_AT(0x001B06) SET_A(0, 0x001EE0);  // lea $1EE0,a0
     QV_AT(0x001B0A) // an instruction without effect
-    QV_AT(0x001B0C) SET_A(0, mk_table_long(rt, A(0), D(0)));  // movea.l 0(a0,d0.w),a0
+    QV_AT(0x001B0C) SET_A(0, qv_table_long(rt, A(0), D(0)));  // movea.l 0(a0,d0.w),a0
     QV_AT(0x001B10) QV_JSR_IND(0x001B10, 0x001B12, A(0));  // jsr (a0)
     QV_AT(0x001B12) QV_JMP(0x001B12, 0x0014BC);  // bra.w $14BC
-    QV_AT(0x001B16) mk_clr<uint16_t>(rt, 0x100F32);  // clr.w $100F32
-    QV_AT(0x001B1C) SET_DW(0, mk_ld<uint16_t>(rt, 0x100E04));  // move.w $100E04,d0
+    QV_AT(0x001B16) qv_clr_at<uint16_t>(rt, 0x100F32);  // clr.w $100F32
+    QV_AT(0x001B1C) SET_DW(0, qv_load_at<uint16_t>(rt, 0x100E04));  // move.w $100E04,d0
     QV_AT(0x001B22) SET_DW(0, qv_and<uint16_t>(c, 3, DW(0)));  // andi.w #3,d0
     QV_AT(0x001B26) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));  // add.w d0,d0
     QV_AT(0x001B28) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));  // add.w d0,d0
     QV_AT(0x001B2A) SET_A(0, 0x001ED4);  // lea $1ED4,a0
     QV_AT(0x001B2E) // an instruction without effect
-    QV_AT(0x001B30) SET_A(0, mk_table_long(rt, A(0), D(0)));  // movea.l 0(a0,d0.w),a0
+    QV_AT(0x001B30) SET_A(0, qv_table_long(rt, A(0), D(0)));  // movea.l 0(a0,d0.w),a0
     QV_AT(0x001B34) QV_JSR_IND(0x001B34, 0x001B36, A(0));  // jsr (a0)
     QV_AT(0x001B36) QV_JMP(0x001B36, 0x0014BC);  // bra.w $14BC
     QV_END(master_attract_frame)
