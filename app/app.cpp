@@ -12,6 +12,10 @@
 #include "board/board.h"
 #include "cpu68k/qv.h"
 #include "dsp/bx7dsp.h"
+#include "host/kbrd_dev.h"
+#include "net/link.h"
+#include "video/softpic.h"
+#include "video/spr.h"
 
 static const char* const app_default_romdir = "extracted";
 static const char* const app_default_nvram = "kestrun.nv";
@@ -82,6 +86,8 @@ static int app_parse_count(const char* s) {
 int app_parse(int argc, char** argv, app_opts* o) {
     o->romdir = app_default_romdir;
     o->frames = APP_DEFAULT_FRAMES;
+    o->shots_dir.clear();
+    o->shots_every = 0;
     bool have_romdir = false;
     for (int i = 1; i < argc; i++) {
         const char* a = argv[i];
@@ -95,6 +101,13 @@ int app_parse(int argc, char** argv, app_opts* o) {
             if (n < 0) return app_bad_option(a, argv[i + 1]);
             o->frames = n;
             i++;
+        } else if (std::strcmp(a, "--shots") == 0) {
+            if (i + 2 >= argc) return app_bad_option(a, i + 1 < argc ? argv[i + 1] : nullptr);
+            int n = app_parse_count(argv[i + 2]);
+            if (!argv[i + 1][0] || n < 0) return app_bad_option(a, argv[i + 2]);
+            o->shots_dir = argv[i + 1];
+            o->shots_every = n;
+            i += 2;
         } else if (a[0] == '-' && a[1] != 0) {
             return app_bad_option(a, nullptr);
         } else if (!have_romdir) {
@@ -130,6 +143,19 @@ bool app_nvram_load(const std::string& romdir) {
     return false;
 }
 
+// Writes the software picture after frame n as "frame_%06d.ppm" in dir; the
+// first failure is reported and ends the series.
+static void app_shot(const std::string& dir, int n, bool* failed) {
+    if (*failed) return;
+    char name[32];
+    std::snprintf(name, sizeof name, "frame_%06d.ppm", n);
+    std::string path = app_path_join(dir, name);
+    softpic_compose();
+    if (softpic_write_ppm(path.c_str(), softpic_rgb, SOFTPIC_W, SOFTPIC_H)) return;
+    std::fprintf(stderr, "[kbrd] picture %s not written: no more pictures\n", path.c_str());
+    *failed = true;
+}
+
 int app_main(int argc, char** argv) {
     bool any_set = false;
     for (int i = 1; i < argc; i++)
@@ -150,7 +176,22 @@ int app_main(int argc, char** argv) {
     qv_decode_spans();   // every decoded instruction address of the loaded programs is enterable
     app_nvram_load(o.romdir);
     board_reset();
-    for (int f = 0; f < o.frames; f++) board_run_frame();
+    link_init(LINK_NONE);
+    // The picture: the DSP side's quads and frame ends, then the sprite ROMs.
+    softpic_reset();
+    idc_set_sinks(softpic_quad_sink, softpic_frame_end);
+    spr_rom_load();
+    if (!o.shots_dir.empty()) mkdir(o.shots_dir.c_str(), 0755);   // an existing folder is fine
+    // Idle cabinet inputs (switches active low, DIP byte 0xDF, levers at rest),
+    // changed only by a developer page launch.
+    uint8_t inputs[16] = {0xFF, 0xFF, 0xFF, 0xDF, 127, 127, 127, 127, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+    if (kbrd_dev_env_choice() != KBRD_DEV_OFF) kbrd_dev_launch(kbrd_dev_env_choice());
+    bool shots_failed = false;
+    for (int f = 0; f < o.frames; f++) {
+        kbrd_dev_apply(inputs);
+        board_run_frame();
+        if (o.shots_every && (f + 1) % o.shots_every == 0) app_shot(o.shots_dir, f + 1, &shots_failed);
+    }
     std::fprintf(stderr, "[kbrd] %d frames run headless\n", o.frames);
     return 0;
 }

@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-// kestrun <romdir> [--frames N] [--set KEY=VALUE]...
+// kestrun <romdir> [--frames N] [--shots DIR EVERY] [--set KEY=VALUE]...
 // Returns the exit status: 0 done, 1 ROMs missing, 2 bad option.
 int app_main(int argc, char** argv);
 
@@ -22,6 +22,8 @@ std::string app_set_fold(const char* existing, int argc, char** argv);
 struct app_opts {
     std::string romdir;   // "extracted" when none is given
     int frames;           // positive
+    std::string shots_dir;   // --shots DIR EVERY: the picture every EVERY frames
+    int shots_every;         // 0: no pictures
 };
 
 // Parses the command line (the "--set" pairs are skipped). Returns 0, or 2

@@ -1,0 +1,161 @@
+// The runner's picture series (--shots DIR EVERY): the option, and a whole
+// headless run against a synthetic ROM folder that writes its PPM files.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <limits.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "board/board.h"
+
+namespace {
+
+struct parse_case {
+    std::vector<std::string> args;   // argv[1..]
+    int rc;
+    const char* dir;
+    int every;
+};
+
+TEST(Shots, OptionTakesAFolderAndAPositiveCount) {
+    const parse_case cases[] = {
+        {{"roms"}, 0, "", 0},
+        {{"roms", "--shots", "out", "60"}, 0, "out", 60},
+        {{"--shots", "pics/a", "1", "roms", "--frames", "5"}, 0, "pics/a", 1},
+        {{"roms", "--shots"}, 2, "", 0},
+        {{"roms", "--shots", "out"}, 2, "", 0},
+        {{"roms", "--shots", "out", "0"}, 2, "", 0},
+        {{"roms", "--shots", "out", "-3"}, 2, "", 0},
+        {{"roms", "--shots", "out", "x"}, 2, "", 0},
+        {{"roms", "--shots", "", "5"}, 2, "", 0},
+    };
+    for (const parse_case& c : cases) {
+        std::vector<std::string> args{"kestrun"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        app_opts o;
+        testing::internal::CaptureStderr();
+        int rc = app_parse(int(args.size()), argv.data(), &o);
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(rc, c.rc) << args.size() << " " << err;
+        if (rc == 0) {
+            EXPECT_EQ(o.shots_dir, c.dir);
+            EXPECT_EQ(o.shots_every, c.every);
+        } else {
+            EXPECT_EQ(err.rfind("unknown option --shots", 0), 0u) << err;
+        }
+    }
+}
+
+std::string exe_dir() {
+    char buf[PATH_MAX];
+    ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+    if (n <= 0) return ".";
+    buf[n] = 0;
+    std::string p(buf);
+    return p.substr(0, p.rfind('/'));
+}
+
+// Runs the built program with args, standard error into err_path; returns
+// its exit status (-1 when it did not run).
+int run_program(const std::vector<std::string>& args, const std::string& err_path, const char* devpage = nullptr) {
+    std::string exe = exe_dir() + "/kestrun";
+    pid_t pid = fork();
+    if (pid == 0) {
+        int fd = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd >= 0) dup2(fd, 2);
+        unsetenv("KS_NVRAM");
+        unsetenv("KS_DEVPAGE");
+        if (devpage) setenv("KS_DEVPAGE", devpage, 1);
+        std::vector<char*> argv{const_cast<char*>(exe.c_str())};
+        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(exe.c_str(), argv.data());
+        _exit(127);
+    }
+    if (pid < 0) return -1;
+    int st = 0;
+    waitpid(pid, &st, 0);
+    return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+}
+
+std::string slurp(const std::string& path) {
+    std::string s;
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return s;
+    char buf[65536];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) s.append(buf, n);
+    std::fclose(f);
+    return s;
+}
+
+TEST(Shots, HeadlessRunWritesEveryNthPicture) {
+    const board_rom_entry* table = nullptr;
+    int n = board_rom_table(&table);
+    if (n <= 0) GTEST_SKIP() << "the board has no ROM table built in";
+    if (access((exe_dir() + "/kestrun").c_str(), X_OK) != 0) GTEST_SKIP() << "the program is not built";
+    char tmpl[] = "/tmp/ks_shots_XXXXXX";
+    ASSERT_TRUE(mkdtemp(tmpl));
+    std::string root = tmpl, roms = root + "/roms", out = root + "/out";
+    mkdir(roms.c_str(), 0755);
+    std::vector<std::string> made;
+    std::vector<uint8_t> zeros;
+    for (int i = 0; i < n; i++) {
+        if (!table[i].required) continue;   // no sprite ROMs: the run says so
+        zeros.assign(table[i].size, 0);
+        std::string p = roms + "/" + table[i].file;
+        FILE* f = std::fopen(p.c_str(), "wb");
+        ASSERT_TRUE(f);
+        ASSERT_EQ(std::fwrite(zeros.data(), 1, zeros.size(), f), zeros.size());
+        std::fclose(f);
+        made.push_back(p);
+    }
+    std::string err_path = root + "/err.txt";
+    int rc = run_program({roms, "--frames", "5", "--shots", out, "2"}, err_path);
+    std::string err = slurp(err_path);
+    EXPECT_EQ(rc, 0) << err;
+    EXPECT_NE(err.find("[kbrd] sprite ROMs missing: no sprites\n"), std::string::npos) << err;
+    // Frames 2 and 4; the picture is black (the display is off).
+    std::string want = "P6\n496 480\n255\n" + std::string(496 * 480 * 3, '\0');
+    for (const char* name : {"frame_000002.ppm", "frame_000004.ppm"}) {
+        std::string p = out + "/" + name;
+        EXPECT_TRUE(slurp(p) == want) << name;
+        made.push_back(p);
+    }
+    struct stat st;
+    EXPECT_NE(stat((out + "/frame_000001.ppm").c_str(), &st), 0);
+    EXPECT_NE(stat((out + "/frame_000005.ppm").c_str(), &st), 0);
+
+    // A folder that cannot be made: one line, and the run still ends well.
+    rc = run_program({roms, "--frames", "4", "--shots", root + "/no/such", "1"}, err_path);
+    err = slurp(err_path);
+    EXPECT_EQ(rc, 0) << err;
+    size_t at = err.find("[kbrd] picture ");
+    EXPECT_NE(at, std::string::npos) << err;
+    EXPECT_EQ(err.find("[kbrd] picture ", at + 1), std::string::npos) << err;
+
+    // KS_DEVPAGE is read once; a value it does not know is reported and
+    // asks nothing.
+    rc = run_program({roms, "--frames", "2"}, err_path, "9");
+    err = slurp(err_path);
+    EXPECT_EQ(rc, 0) << err;
+    EXPECT_NE(err.find("[DEBUG] KS_DEVPAGE=9 not understood: menu or 0-7\n"), std::string::npos) << err;
+
+    made.push_back(err_path);
+    for (const std::string& p : made) std::remove(p.c_str());
+    rmdir(out.c_str());
+    rmdir(roms.c_str());
+    rmdir(root.c_str());
+}
+
+}  // namespace

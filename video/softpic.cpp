@@ -1,0 +1,330 @@
+// Software picture: quad lists, triangle rasteriser with a depth buffer,
+// sprite layer merge, palette lookup and PPM files.
+#include "video/softpic.h"
+
+#include <cfloat>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+#include <cstdio>
+#include <cstring>
+#include <utility>
+
+#include "board/board.h"
+#include "video/spr.h"
+
+softpic_lists softpic_list;
+alignas(16) uint16_t softpic_index[SOFTPIC_H][SOFTPIC_W];
+alignas(16) float softpic_depth[SOFTPIC_H][SOFTPIC_W];
+uint16_t softpic_colour_buf[SOFTPIC_H][SOFTPIC_W];
+uint8_t softpic_rgb[SOFTPIC_H * SOFTPIC_W * 3];
+
+namespace {
+
+// Floor and ceiling of a / b for b > 0.
+inline int64_t softpic_floordiv(int64_t a, int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+// The same for an edge's bound, in 32 bits when the values allow (most
+// quads), which divides several times faster.
+inline int64_t softpic_edge_floordiv(int64_t a, int64_t b) {
+    if (a > -0x40000000 && a < 0x40000000 && b < 0x40000000) {
+        int32_t a32 = int32_t(a), b32 = int32_t(b);
+        return a32 >= 0 ? a32 / b32 : -((-a32 + b32 - 1) / b32);
+    }
+    return softpic_floordiv(a, b);
+}
+inline int64_t softpic_ceildiv(int64_t a, int64_t b) { return a >= 0 ? (a + b - 1) / b : -((-a) / b); }
+
+// One edge's bound on the pixel column of a row, stepped row by row without
+// division: the bound is R / d (ceiling for a left edge, floor for a right
+// one), where R grows by a fixed step per row; q and rem hold the exact
+// floor quotient and remainder.
+struct softpic_edge {
+    int64_t q, rem, d;   // floor(R / d), R - q d (0 <= rem < d), d > 0
+    int64_t sq, sr;      // the step's floor quotient and remainder
+};
+
+inline void softpic_edge_next(softpic_edge& e) {
+    e.q += e.sq;
+    e.rem += e.sr;
+    int64_t carry = e.rem >= e.d;   // branch-free: the carry is irregular
+    e.q += carry;
+    e.rem -= carry * e.d;
+}
+
+// Depth test and write of the pixels lo..hi of one row: depth z0 + step
+// (x - lo) at pixel x. The vector path works on aligned groups of four
+// pixels (lanes outside the span masked off), so a group's loads always meet
+// the stores of earlier spans whole.
+void softpic_span(float* d, uint16_t* out, int lo, int hi, float z0, float step, uint16_t colour) {
+    int x = lo;
+#if defined(__SSE2__)
+    const __m128i col = _mm_set1_epi16(short(colour));
+    const __m128 step4 = _mm_set1_ps(4 * step);
+    int g = lo & ~3, glast = hi & ~3;
+    __m128 zv = _mm_add_ps(_mm_set1_ps(z0 + step * float(g - lo)), _mm_mul_ps(_mm_set1_ps(step), _mm_set_ps(3, 2, 1, 0)));
+    // One aligned group of four; keep masks off the pixels outside the span.
+    auto group = [&](int at, __m128 keep) {
+        __m128 dv = _mm_load_ps(d + at);
+        __m128 m = _mm_and_ps(_mm_cmple_ps(zv, dv), keep);
+        _mm_store_ps(d + at, _mm_or_ps(_mm_and_ps(m, zv), _mm_andnot_ps(m, dv)));
+        __m128i m16 = _mm_packs_epi32(_mm_castps_si128(m), _mm_castps_si128(m));
+        __m128i o = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(out + at));
+        o = _mm_or_si128(_mm_and_si128(m16, col), _mm_andnot_si128(m16, o));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + at), o);
+        zv = _mm_add_ps(zv, step4);
+    };
+    auto edge_keep = [&](int at) {
+        __m128i lane = _mm_add_epi32(_mm_set1_epi32(at), _mm_set_epi32(3, 2, 1, 0));
+        __m128i in = _mm_and_si128(_mm_cmpgt_epi32(lane, _mm_set1_epi32(lo - 1)),
+                                   _mm_cmplt_epi32(lane, _mm_set1_epi32(hi + 1)));
+        return _mm_castsi128_ps(in);
+    };
+    const __m128 all = _mm_castsi128_ps(_mm_set1_epi32(-1));
+    group(g, edge_keep(g));
+    for (g += 4; g < glast; g += 4) group(g, all);
+    if (g == glast) group(g, edge_keep(g));
+    x = hi + 1;
+#endif
+    for (; x <= hi; x++) {
+        float z = z0 + step * float(x - lo);
+        if (z <= d[x]) {
+            d[x] = z;
+            out[x] = colour;
+        }
+    }
+}
+
+// One triangle, vertices in doubled picture coordinates (pixel p has its
+// centre at 2p + 1), so every edge test is exact integer arithmetic. Taken
+// clockwise on the screen (y downwards), a pixel centre on an edge belongs to the
+// triangle when the edge runs upwards; of two triangles that share an edge
+// exactly one has it, so shared edges leave no gap and no double pixel.
+void softpic_triangle(int64_t X0, int64_t Y0, double Z0, int64_t X1, int64_t Y1, double Z1, int64_t X2,
+                      int64_t Y2, double Z2, uint16_t colour) {
+    int64_t area = (X1 - X0) * (Y2 - Y0) - (Y1 - Y0) * (X2 - X0);
+    if (area == 0) return;
+    if (area < 0) {
+        int64_t tx = X1, ty = Y1;
+        double tz = Z1;
+        X1 = X2, Y1 = Y2, Z1 = Z2;
+        X2 = tx, Y2 = ty, Z2 = tz;
+        area = -area;
+    }
+    int64_t ymin = Y0 < Y1 ? (Y0 < Y2 ? Y0 : Y2) : (Y1 < Y2 ? Y1 : Y2);
+    int64_t ymax = Y0 > Y1 ? (Y0 > Y2 ? Y0 : Y2) : (Y1 > Y2 ? Y1 : Y2);
+    int64_t py0 = softpic_ceildiv(ymin - 1, 2), py1 = softpic_floordiv(ymax - 1, 2);
+    if (py0 < 0) py0 = 0;
+    if (py1 > SOFTPIC_H - 1) py1 = SOFTPIC_H - 1;
+    if (py0 > py1) return;
+
+    // Edge from (xa, ya) by (dx, dy): a centre X = 2 px + 1 of row Y is inside
+    // when dx (Y - ya) - dy (X - xa) >= bias (0 for an edge the triangle owns,
+    // else 1), that is 2A px >= R with A = -dy, R = bias - A - dx (Y - ya) -
+    // dy xa; R changes by -2 dx per row. Edges with A > 0 bound a row on the
+    // left, those with A < 0 on the right. A horizontal edge (A = 0) bounds
+    // nothing inside the rows: vertices lie on even coordinates and centres
+    // on odd ones, and the triangle lies on its inner side. Of two edges on
+    // one side, the upper one binds the rows above the vertex they share and
+    // the lower one the rows below it.
+    const int64_t ex[3] = {X0, X1, X2}, ey[3] = {Y0, Y1, Y2};
+    struct side_edge {
+        int64_t xa, ya, dx, dy, top;
+    };
+    side_edge left[2], right[2];
+    int nl = 0, nr = 0;
+    for (int i = 0; i < 3; i++) {
+        int j = i == 2 ? 0 : i + 1;
+        int64_t dx = ex[j] - ex[i], dy = ey[j] - ey[i];
+        if (dy == 0) continue;
+        side_edge e{ex[i], ey[i], dx, dy, ey[i] < ey[j] ? ey[i] : ey[j]};
+        if (dy < 0 && nl < 2)
+            left[nl++] = e;
+        else if (dy > 0 && nr < 2)
+            right[nr++] = e;
+    }
+    if (nl == 0 || nr == 0) return;   // cannot happen with a non-zero area
+    if (nl == 2 && left[1].top < left[0].top) std::swap(left[0], left[1]);
+    if (nr == 2 && right[1].top < right[0].top) std::swap(right[0], right[1]);
+    // The shared vertex's row split: rows up to pm use the upper edges.
+    int64_t split = nl == 2 ? left[1].top : nr == 2 ? right[1].top : ymax;
+    int64_t pm = softpic_floordiv(split - 1, 2);
+
+    auto setup = [](const side_edge& s, int64_t Y) {
+        softpic_edge e;
+        int64_t A = -s.dy;
+        int64_t bias = s.dy < 0 ? 0 : 1;
+        int64_t R = bias - A - s.dx * (Y - s.ya) - s.dy * s.xa;
+        int64_t S = -2 * s.dx;
+        int64_t D = 2 * A;
+        if (D < 0) D = -D, R = -R, S = -S;
+        e.d = D;
+        e.q = softpic_edge_floordiv(R, D);
+        e.rem = R - e.q * D;
+        e.sq = softpic_edge_floordiv(S, D);
+        e.sr = S - e.sq * D;
+        return e;
+    };
+
+    // Depth plane over the doubled coordinates.
+    double a = double(area);
+    double dzdx = ((Z1 - Z0) * double(Y2 - Y0) - (Z2 - Z0) * double(Y1 - Y0)) / a;
+    double dzdy = ((Z2 - Z0) * double(X1 - X0) - (Z1 - Z0) * double(X2 - X0)) / a;
+    float zstep = float(2 * dzdx);
+
+    for (int phase = 0; phase < 2; phase++) {
+        int64_t first = phase == 0 ? py0 : (pm + 1 > py0 ? pm + 1 : py0);
+        int64_t last = phase == 0 ? (pm < py1 ? pm : py1) : py1;
+        if (first > last) continue;
+        int64_t Y = 2 * first + 1;
+        softpic_edge l = setup(left[phase && nl == 2 ? 1 : 0], Y);
+        softpic_edge r = setup(right[phase && nr == 2 ? 1 : 0], Y);
+        double zbase = Z0 + dzdx * double(1 - X0) + dzdy * double(Y - Y0);   // pixel 0 of the row
+        for (int64_t py = first; py <= last; py++, zbase += 2 * dzdy) {
+            int64_t lo = l.q + (l.rem != 0), hi = r.q;
+            softpic_edge_next(l);
+            softpic_edge_next(r);
+            if (lo < 0) lo = 0;
+            if (hi > SOFTPIC_W - 1) hi = SOFTPIC_W - 1;
+            if (lo > hi) continue;
+            softpic_span(softpic_depth[py], softpic_index[py], int(lo), int(hi),
+                         float(zbase + 2 * dzdx * double(lo)), zstep, colour);
+        }
+    }
+}
+
+bool softpic_in_guard(const engine_quad& q) {
+    for (int i = 0; i < 4; i++)
+        if (q.x[i] < -SOFTPIC_GUARD || q.x[i] > SOFTPIC_GUARD || q.y[i] < -SOFTPIC_GUARD || q.y[i] > SOFTPIC_GUARD)
+            return false;
+    return true;
+}
+
+void softpic_draw_quad(const softpic_quad& sq) {
+    const engine_quad& q = sq.q;
+    if (!softpic_in_guard(q)) return;
+    int64_t X[4], Y[4];
+    double Z[4];
+    for (int i = 0; i < 4; i++) {
+        X[i] = 2 * (int64_t(q.x[i]) + SOFTPIC_W / 2);
+        Y[i] = 2 * (int64_t(q.y[i]) + SOFTPIC_H / 2);
+        Z[i] = double(q.z[i]);
+    }
+    softpic_triangle(X[0], Y[0], Z[0], X[1], Y[1], Z[1], X[2], Y[2], Z[2], sq.colour);
+    softpic_triangle(X[0], Y[0], Z[0], X[2], Y[2], Z[2], X[3], Y[3], Z[3], sq.colour);
+}
+
+}  // namespace
+
+uint16_t softpic_colour(const engine_quad* q) {
+    int64_t sum = int64_t(q->z[0]) + q->z[1] + q->z[2] + q->z[3];
+    uint32_t k = sum < -3 ? 0 : uint32_t(((sum / 4) >> 11) & 15);
+    uint32_t c = 0x3E00 + ((q->attr & 0x200) ? 0 : 0x100) + (q->attr & 0xFF) - 0x200 * k;
+    return uint16_t(c & 0x7FFF);
+}
+
+void softpic_quad_sink(const engine_quad* q) {
+    softpic_lists& l = softpic_list;
+    int b = l.building & 1;
+    if (!softpic_in_guard(*q)) {
+        l.guarded++;
+        return;
+    }
+    if (l.count[b] >= SOFTPIC_QUADS_MAX) {
+        if (l.dropped++ == 0)
+            std::fprintf(stderr, "[BX7V] f%u more than %d quads in a frame: the rest dropped\n", unsigned(board_frame),
+                         int(SOFTPIC_QUADS_MAX));
+        return;
+    }
+    softpic_quad& s = l.quads[b][l.count[b]++];
+    s.q = *q;
+    s.colour = softpic_colour(q);
+}
+
+void softpic_frame_end() {
+    softpic_lists& l = softpic_list;
+    l.building = (l.building & 1) ^ 1;
+    l.count[l.building] = 0;
+}
+
+void softpic_reset() {
+    softpic_list.count[0] = softpic_list.count[1] = 0;
+    softpic_list.building = 0;
+    softpic_list.dropped = softpic_list.guarded = 0;
+}
+
+void softpic_raster(const softpic_quad* quads, int n) {
+    std::memset(softpic_index, 0xFF, sizeof softpic_index);
+    float* d = &softpic_depth[0][0];
+    for (int i = 0; i < SOFTPIC_W * SOFTPIC_H; i++) d[i] = FLT_MAX;
+    for (int i = 0; i < n; i++) softpic_draw_quad(quads[i]);
+}
+
+void spr_merge_group(const uint16_t* spr, const uint16_t* poly, uint16_t* out, int n, bool mixing) {
+    // Written as selects: sprite and polygon pixels alternate irregularly.
+    for (int i = 0; i < n; i++) {
+        uint32_t s = spr[i], d = poly[i];
+        uint32_t pen = s & 0xFF, pal = ((s >> 8) & 15) ^ 15;
+        uint32_t plain = (pal << 8) | pen;                          // pens 0 and 1 alone
+        uint32_t other = plain + 0x1000;                            // palettes 16-31
+        uint32_t shade = (d & 0x1FFF) | (pen ? 0x6000u : 0x4000u);  // pens 0 and 1 over a polygon
+        uint32_t low = (mixing && d != SOFTPIC_NONE) ? shade : plain;
+        uint32_t v = pen > 1 ? other : low;
+        out[i] = uint16_t(s == SPR_NONE ? d : v);
+    }
+}
+
+namespace {
+// The palette of one picture: per colour its red, green and blue bytes in
+// picture order (then a spare byte); index 0x8000 is black.
+uint32_t softpic_palette[0x8001];
+}  // namespace
+
+void bx7v_draw_picture(const uint16_t* colour, uint8_t* rgb, int n) {
+    // The palette is read afresh for every picture.
+    for (uint32_t c = 0; c < 0x8000; c++) {
+        const uint8_t bytes[4] = {uint8_t(board_mem.pal_rg[c] >> 8), uint8_t(board_mem.pal_rg[c]),
+                                  uint8_t(board_mem.pal_b[c]), 0};
+        std::memcpy(&softpic_palette[c], bytes, 4);
+    }
+    softpic_palette[0x8000] = 0;
+    auto entry = [&](int i) {
+        uint32_t c = colour[i];
+        return softpic_palette[c == SOFTPIC_NONE ? 0x8000u : (c & 0x7FFFu)];
+    };
+    // Four bytes stored per pixel, the fourth overwritten by the next pixel;
+    // the last pixel is stored as its three bytes.
+    int i = 0;
+    for (; i + 1 < n; i++) {
+        uint32_t v = entry(i);
+        std::memcpy(rgb + 3 * i, &v, 4);
+    }
+    if (i < n) {
+        uint32_t v = entry(i);
+        std::memcpy(rgb + 3 * i, &v, 3);
+    }
+}
+
+void softpic_compose() {
+    if (!(board_mem.video_ctl & 0x40)) {
+        std::memset(softpic_rgb, 0, sizeof softpic_rgb);
+        return;
+    }
+    int shown = (softpic_list.building & 1) ^ 1;
+    softpic_raster(softpic_list.quads[shown], softpic_list.count[shown]);
+    spr_draw();
+    bool mixing = spr_mixing_on();
+    for (int y = 0; y < SOFTPIC_H; y++)
+        spr_merge_group(spr_layer[y], softpic_index[y], softpic_colour_buf[y], SOFTPIC_W, mixing);
+    bx7v_draw_picture(&softpic_colour_buf[0][0], softpic_rgb, SOFTPIC_W * SOFTPIC_H);
+}
+
+bool softpic_write_ppm(const char* path, const uint8_t* rgb, int w, int h) {
+    if (!path || !rgb || w <= 0 || h <= 0) return false;
+    FILE* f = std::fopen(path, "wb");
+    if (!f) return false;
+    bool ok = std::fprintf(f, "P6\n%d %d\n255\n", w, h) > 0;
+    size_t n = size_t(w) * size_t(h) * 3;
+    ok = ok && std::fwrite(rgb, 1, n, f) == n;
+    ok = (std::fclose(f) == 0) && ok;
+    return ok;
+}

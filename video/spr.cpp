@@ -1,0 +1,217 @@
+// Sprite generator: list walk, shapes, tile codes, scaling with flips,
+// anchors, clip windows and priority. Every index into sprite RAM and the
+// tile data is masked or bounded, so no sprite RAM content reaches past them.
+#include "video/spr.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "board/board.h"
+
+uint16_t spr_layer[SPR_H][SPR_W];
+
+namespace {
+
+std::vector<uint8_t> spr_rom_image;       // the loaded ROM files, in order
+const uint8_t spr_clear_row[16] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                                   0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};   // an empty tile's row
+const uint8_t* spr_rom_data = nullptr;
+uint32_t spr_rom_count = 0;               // whole tiles available
+
+inline uint16_t spr_word(uint32_t i) { return board_mem.spr[i & 0xFFFF]; }
+
+inline int spr_sext(uint32_t v, int bits) {
+    uint32_t m = 1u << (bits - 1);
+    v &= (1u << bits) - 1;
+    return int(v ^ m) - int(m);
+}
+
+struct spr_rect {
+    int x0, y0, x1, y1;   // inclusive; empty when x0 > x1 or y0 > y1
+};
+
+// Clip window j in picture pixels, cut to the picture.
+spr_rect spr_clip(uint32_t j, int xoff, int yoff) {
+    uint32_t w = SPR_W_CLIPS + 4 * (j & 15);
+    spr_rect r;
+    r.x0 = int(int16_t(spr_word(w))) - xoff;
+    r.x1 = int(int16_t(spr_word(w + 1))) - xoff;
+    r.y0 = int(int16_t(spr_word(w + 2))) - yoff;
+    r.y1 = int(int16_t(spr_word(w + 3))) - yoff;
+    if (r.x0 < 0) r.x0 = 0;
+    if (r.y0 < 0) r.y0 = 0;
+    if (r.x1 > SPR_W - 1) r.x1 = SPR_W - 1;
+    if (r.y1 > SPR_H - 1) r.y1 = SPR_H - 1;
+    return r;
+}
+
+// The anchor of a shape (bits 0-7, bit 8 negates) scaled from the shape's
+// size in pixels to the drawn size.
+int spr_anchor(uint16_t a, int drawn, int natural) {
+    int v = (a & 0xFF) * drawn / natural;
+    return (a & 0x100) ? -v : v;
+}
+
+// Puts n pens into a layer row with the colour code; pen 255 leaves the
+// pixel as it is. Masks rather than branches: see-through pens come
+// irregularly.
+void spr_put_row(uint16_t* out, const uint8_t* pens, int n, uint16_t colour) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), clear = _mm_set1_epi16(SPR_PEN_CLEAR);
+    const __m128i code = _mm_set1_epi16(short(colour));
+    for (; i + 8 <= n; i += 8) {
+        __m128i p = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(pens + i)), zero);
+        __m128i keep = _mm_cmpeq_epi16(p, clear);
+        __m128i o = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i));
+        __m128i v = _mm_or_si128(p, code);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
+                         _mm_or_si128(_mm_and_si128(keep, o), _mm_andnot_si128(keep, v)));
+    }
+#endif
+    for (; i < n; i++) {
+        uint16_t m = uint16_t(0u - uint32_t(pens[i] != SPR_PEN_CLEAR));
+        out[i] = uint16_t((out[i] & ~m) | ((colour | pens[i]) & m));
+    }
+}
+
+// Draws list entry e into spr_layer.
+void spr_draw_entry(uint32_t e, int xoff, int yoff) {
+    uint32_t ew = SPR_W_ENTRIES + 8 * (e & 0xFF);
+    uint16_t shape = spr_word(ew) & 0x7FF;
+    int dw = spr_word(ew + 4) & 0x3FF, dh = spr_word(ew + 5) & 0x3FF;
+    if (dw == 0 || dh == 0) return;
+    bool hflip = spr_word(ew + 4) & 0x8000, vflip = spr_word(ew + 5) & 0x8000;
+    uint16_t attr = spr_word(ew + 6);
+
+    uint32_t sw = SPR_W_SHAPES + 4 * shape;
+    uint32_t first = spr_word(sw);
+    uint16_t size = spr_word(sw + 1);
+    int across = (size >> 4) & 15, down = size & 15;
+    if (!across) across = 16;
+    if (!down) down = 16;
+    int nat_w = 16 * across, nat_h = 16 * down;
+
+    int left = int(int16_t(spr_word(ew + 2))) - spr_anchor(spr_word(sw + 2), dw, nat_w) - xoff;
+    int top = int(int16_t(spr_word(ew + 3))) - spr_anchor(spr_word(sw + 3), dh, nat_h) - yoff;
+    spr_rect clip = spr_clip(attr >> 8, xoff, yoff);
+    int x0 = left > clip.x0 ? left : clip.x0;
+    int x1 = left + dw - 1 < clip.x1 ? left + dw - 1 : clip.x1;
+    int y0 = top > clip.y0 ? top : clip.y0;
+    int y1 = top + dh - 1 < clip.y1 ? top + dh - 1 : clip.y1;
+    if (x0 > x1 || y0 > y1) return;
+
+    // Source column (within the shape's width) of every drawn column.
+    uint8_t col_src[SPR_W];
+    for (int x = x0; x <= x1; x++) {
+        int sx = (x - left) * nat_w / dw;
+        col_src[x - x0] = uint8_t(hflip ? nat_w - 1 - sx : sx);
+    }
+    bool direct = dw == nat_w && !hflip;   // drawn columns are the shape's own
+    uint16_t colour = uint16_t((attr & 15) << 8);
+    for (int y = y0; y <= y1; y++) {
+        int sy = (y - top) * nat_h / dh;
+        if (vflip) sy = nat_h - 1 - sy;
+        int ty = sy >> 4, row = sy & 15;
+        // The shape's pixel row: the tile rows across; an empty tile, or one
+        // past the ROM, reads as see-through.
+        uint8_t src[256];
+        for (int tx = 0; tx < across; tx++) {
+            uint16_t code = spr_word(SPR_W_TILECODES + ((first + uint32_t(ty * across + tx)) & 0x7FFF));
+            uint32_t tile = code & 0x7FFF;
+            const uint8_t* r = (code & 0x8000) || tile >= spr_rom_count
+                                   ? spr_clear_row
+                                   : spr_rom_data + size_t(tile) * SPR_TILE_BYTES + size_t(row) * 16;
+            std::memcpy(src + 16 * tx, r, 16);
+        }
+        int n = x1 - x0 + 1;
+        const uint8_t* pens = src + (x0 - left);
+        uint8_t scaled[SPR_W];
+        if (!direct) {
+            for (int i = 0; i < n; i++) scaled[i] = src[col_src[i]];
+            pens = scaled;
+        }
+        spr_put_row(spr_layer[y] + x0, pens, n, colour);
+    }
+}
+
+}  // namespace
+
+bool spr_rom_load() {
+    static const char* const roles[] = {"sprite0", "sprite1", "sprite2", "sprite3",
+                                        "sprite4", "sprite5", "sprite6", "sprite7"};
+    const size_t max = size_t(SPR_TILES_MAX) * SPR_TILE_BYTES;
+    const board_rom_entry* table = nullptr;
+    int entries = board_rom_table(&table);
+    // Each file keeps its place in the run (the table's sizes before it), so
+    // a missing file leaves its tiles see-through instead of moving the rest.
+    std::vector<uint8_t> img;
+    size_t at = 0, used = 0;
+    for (const char* role : roles) {
+        uint32_t listed = 0;
+        for (int i = 0; i < entries; i++)
+            if (std::strcmp(table[i].role, role) == 0) listed = table[i].size;
+        uint32_t size = 0;
+        const uint8_t* p = board_opt_rom(role, &size);
+        size_t span = p ? size : listed;
+        if (at >= max) break;
+        if (span > max - at) span = max - at;
+        if (p) {
+            img.resize(at + span, SPR_PEN_CLEAR);
+            std::memcpy(img.data() + at, p, span);
+            used = at + span;
+        }
+        at += span;
+    }
+    img.resize(used);
+    spr_rom_image.swap(img);
+    spr_rom_set(spr_rom_image.data(), uint32_t(spr_rom_image.size()));
+    if (spr_rom_count == 0) {
+        std::fprintf(stderr, "[kbrd] sprite ROMs missing: no sprites\n");
+        return false;
+    }
+    return true;
+}
+
+void spr_rom_set(const uint8_t* tiles, uint32_t bytes) {
+    spr_rom_data = tiles;
+    uint32_t n = tiles ? bytes / SPR_TILE_BYTES : 0;
+    spr_rom_count = n < SPR_TILES_MAX ? n : uint32_t(SPR_TILES_MAX);
+}
+
+uint32_t spr_rom_tiles() { return spr_rom_count; }
+
+void spr_ram_write(uint32_t addr, int size, uint32_t value) {
+    addr &= 0xFFFFFF;
+    if (addr < 0x700000 || addr > 0x71FFFF) return;
+    board_write(BOARD_SLAVE, addr, size, value);
+}
+
+int spr_x_offset() { return spr_sext(board_mem.spr_regs[1], 10); }
+int spr_y_offset() { return spr_sext(board_mem.spr_regs[0], 9) + 32; }
+
+bool spr_mixing_on() { return (board_mem.pal_b[0] >> 8) & 5; }
+
+int spr_draw() {
+    std::memset(spr_layer, 0xFF, sizeof spr_layer);
+    // The list: positions 0-255, each naming an entry; bit 8 ends the list
+    // after its entry. A list without an end stops after 256 positions.
+    uint8_t list[SPR_LIST_MAX];
+    int n = 0;
+    for (uint32_t p = 0; p < SPR_LIST_MAX; p++) {
+        uint16_t link = spr_word(SPR_W_LINKS + p);
+        list[n++] = uint8_t(link);
+        if (link & 0x100) break;
+    }
+    // Higher priority (attribute bits 4-7) is drawn over lower; within one
+    // priority a later list position is drawn over an earlier one.
+    int xoff = spr_x_offset(), yoff = spr_y_offset();
+    for (int pri = 0; pri < 16; pri++)
+        for (int i = 0; i < n; i++)
+            if (((spr_word(SPR_W_ENTRIES + 8 * list[i] + 6) >> 4) & 15) == pri) spr_draw_entry(list[i], xoff, yoff);
+    return n;
+}
