@@ -4,6 +4,8 @@
 #include <deque>
 #include <map>
 
+#include <gtest/gtest.h>
+
 #include "cpu68k/qv_kit.h"
 
 std::vector<hx_call_rec> hx_calls;
@@ -154,4 +156,29 @@ hx_result hx_run(qv_rt& rt, uint32_t entry, const hx_opts& o) {
         (void)budget0;
     }
     return res;
+}
+
+void hx_fill_registers(qv_cpu& c) {
+    for (int i = 0; i < 8; i++) {
+        qv_set_d(c, i, 0x11111111u * uint32_t(i + 1));
+        qv_set_a(c, i, 0x01010100u * uint32_t(i + 1));
+    }
+}
+
+void hx_expect_kept(const qv_cpu& c, unsigned d_mask, unsigned a_mask) {
+    for (int i = 0; i < 8; i++) {
+        if (d_mask & (1u << i)) {
+            EXPECT_EQ(qv_d(c, i), 0x11111111u * uint32_t(i + 1)) << "d" << i;
+        }
+        if (a_mask & (1u << i)) {
+            EXPECT_EQ(qv_a(c, i), 0x01010100u * uint32_t(i + 1)) << "a" << i;
+        }
+    }
+}
+
+std::set<uint32_t> hx_written_outside(uint32_t lo, uint32_t hi) {
+    std::set<uint32_t> s;
+    for (const hx_write_rec& w : hx_writes)
+        if (w.addr < lo || w.addr >= hi) s.insert(w.addr);
+    return s;
 }

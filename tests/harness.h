@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <vector>
 
 #include "board/board.h"
@@ -42,6 +43,15 @@ bool hx_register(qv_rt& rt, const qv_fn_desc* d, uint32_t n);
 // A stub routine at addr: logs the call, runs the action, costs one unit and
 // returns with rts.
 void hx_stub(qv_rt& rt, uint32_t addr, std::function<void()> action = {});
+
+// Registers before a run: a different pattern in each D and A register.
+void hx_fill_registers(qv_cpu& c);
+// Expects the registers a routine must leave as hx_fill_registers set them
+// (d_mask/a_mask: bit n = register n kept).
+void hx_expect_kept(const qv_cpu& c, unsigned d_mask, unsigned a_mask);
+// Every address written since hx_fresh, leaving out [lo, hi) (the driver's
+// stack slots, say).
+std::set<uint32_t> hx_written_outside(uint32_t lo, uint32_t hi);
 
 struct hx_opts {
     int per_slice = 1 << 30;                       // budget given per slice

@@ -32,33 +32,11 @@ constexpr uint32_t PEER_CODE1 = 0x100AAC, PEER_CODE1_NEW = 0x100AAE;
 uint16_t peek(uint32_t a) { return uint16_t(hx_peek(BOARD_MASTER, a, 2)); }
 void poke(uint32_t a, uint16_t v) { hx_poke(BOARD_MASTER, a, 2, v); }
 
-// Registers before a run: a different pattern in each.
-void fill_registers() {
-    for (int i = 0; i < 8; i++) {
-        qv_set_d(qvm_cpu, i, 0x11111111u * uint32_t(i + 1));
-        qv_set_a(qvm_cpu, i, 0x01010100u * uint32_t(i + 1));
-    }
-}
-// The registers a routine must leave as they were (d_mask/a_mask: bit n =
-// register n kept).
-void expect_kept(unsigned d_mask, unsigned a_mask) {
-    for (int i = 0; i < 8; i++) {
-        if (d_mask & (1u << i)) {
-            EXPECT_EQ(qv_d(qvm_cpu, i), 0x11111111u * uint32_t(i + 1)) << "d" << i;
-        }
-        if (a_mask & (1u << i)) {
-            EXPECT_EQ(qv_a(qvm_cpu, i), 0x01010100u * uint32_t(i + 1)) << "a" << i;
-        }
-    }
-}
+void fill_registers() { hx_fill_registers(qvm_cpu); }
+void expect_kept(unsigned d_mask, unsigned a_mask) { hx_expect_kept(qvm_cpu, d_mask, a_mask); }
 
-// Every address the run wrote, the driver's stack slot left out.
-std::set<uint32_t> written() {
-    std::set<uint32_t> s;
-    for (const hx_write_rec& w : hx_writes)
-        if (w.addr < SP - 16 || w.addr >= SP) s.insert(w.addr);
-    return s;
-}
+// Every address the run wrote, the driver's stack slots left out.
+std::set<uint32_t> written() { return hx_written_outside(SP - 16, SP); }
 
 class Readers : public ::testing::Test {
 protected:

@@ -20,22 +20,8 @@ constexpr uint32_t REQUEST = 0x10C95C;
 uint16_t peek(uint32_t a, int size = 2) { return uint16_t(hx_peek(BOARD_MASTER, a, size)); }
 void poke(uint32_t a, uint16_t v, int size = 2) { hx_poke(BOARD_MASTER, a, size, v); }
 
-void fill_registers() {
-    for (int i = 0; i < 8; i++) {
-        qv_set_d(qvm_cpu, i, 0x11111111u * uint32_t(i + 1));
-        qv_set_a(qvm_cpu, i, 0x01010100u * uint32_t(i + 1));
-    }
-}
-void expect_kept(unsigned d_mask, unsigned a_mask) {
-    for (int i = 0; i < 8; i++) {
-        if (d_mask & (1u << i)) {
-            EXPECT_EQ(qv_d(qvm_cpu, i), 0x11111111u * uint32_t(i + 1)) << "d" << i;
-        }
-        if (a_mask & (1u << i)) {
-            EXPECT_EQ(qv_a(qvm_cpu, i), 0x01010100u * uint32_t(i + 1)) << "a" << i;
-        }
-    }
-}
+void fill_registers() { hx_fill_registers(qvm_cpu); }
+void expect_kept(unsigned d_mask, unsigned a_mask) { hx_expect_kept(qvm_cpu, d_mask, a_mask); }
 
 class Substate : public ::testing::Test {
 protected:

@@ -25,28 +25,10 @@ constexpr uint32_t VIEW_MODE = 0x901F08, REQUEST = 0x90200C, PARAMS = 0x901E80;
 uint16_t peek(uint32_t a) { return uint16_t(hx_peek(BOARD_MASTER, a, 2)); }
 void poke(uint32_t a, uint16_t v) { hx_poke(BOARD_MASTER, a, 2, v); }
 
-void fill_registers() {
-    for (int i = 0; i < 8; i++) {
-        qv_set_d(qvm_cpu, i, 0x11111111u * uint32_t(i + 1));
-        qv_set_a(qvm_cpu, i, 0x01010100u * uint32_t(i + 1));
-    }
-}
-void expect_kept(unsigned d_mask, unsigned a_mask) {
-    for (int i = 0; i < 8; i++) {
-        if (d_mask & (1u << i)) {
-            EXPECT_EQ(qv_d(qvm_cpu, i), 0x11111111u * uint32_t(i + 1)) << "d" << i;
-        }
-        if (a_mask & (1u << i)) {
-            EXPECT_EQ(qv_a(qvm_cpu, i), 0x01010100u * uint32_t(i + 1)) << "a" << i;
-        }
-    }
-}
-std::set<uint32_t> written() {
-    std::set<uint32_t> s;
-    for (const hx_write_rec& w : hx_writes)
-        if (w.addr < SP - 16 || w.addr >= SP) s.insert(w.addr);
-    return s;
-}
+void fill_registers() { hx_fill_registers(qvm_cpu); }
+void expect_kept(unsigned d_mask, unsigned a_mask) { hx_expect_kept(qvm_cpu, d_mask, a_mask); }
+// Every address the run wrote, the driver's stack slots left out.
+std::set<uint32_t> written() { return hx_written_outside(SP - 16, SP); }
 
 class TestCursor : public ::testing::Test {
 protected:
