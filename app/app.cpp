@@ -12,6 +12,7 @@
 #include "board/board.h"
 #include "cpu68k/qv.h"
 #include "dsp/bx7dsp.h"
+#include "dsp/bx7dsp_programs.h"
 #include "host/kbrd_dev.h"
 #include "net/link.h"
 #include "video/softpic.h"
@@ -170,6 +171,7 @@ int app_main(int argc, char** argv) {
 
     if (!board_load(o.romdir.c_str())) return 1;
     dsp_init();
+    bx7dsp_load_programs();   // the translated DSP programs from the DSP ROM and the upload tables
     // A translated address claimed twice has been reported; the first claim serves.
     qv_init(qvm_rt);
     qv_init(qvs_rt);

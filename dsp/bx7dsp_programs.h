@@ -1,0 +1,19 @@
+// Production binding of the two translated DSP programs: at board load the
+// translator runs over the DSP ROM image and the two upload tables of the data
+// ROM, and each DSP gets its program function when its table passes the checks.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+// From the board's ROMs: the "dsp" image and board_mem.data. Call after
+// dsp_init. Without the DSP ROM both DSPs stay without a program, and the run
+// says so once ("[BX7DSP] no DSP ROM (%s): the DSPs run no program"). A table
+// that fails its checks is reported by the translator and leaves that DSP
+// without a program function. True when both programs are bound.
+bool bx7dsp_load_programs();
+// The same from images in memory (tests, benchmarks): the DSP ROM file's
+// bytes (big-endian words; null = absent) and the data ROM's words (68000
+// address 0x800000 up).
+bool bx7dsp_load_programs_images(const uint8_t* dsp_rom, uint32_t dsp_size, const uint16_t* data, size_t data_words);
+// Whether the last load bound a program to each DSP.
+bool bx7dsp_programs_bound();

@@ -1,0 +1,732 @@
+// Synthetic DSP ROM image and upload tables for end-to-end runs: a small
+// internal ROM (vectors, start-up, self-test, program load, slave boot over
+// the transfer, warm-start marker) and two small uploaded programs (master:
+// frame handler, watchdog, device test, display-list walk, direct quads and
+// the transfer chain; slave: frame block, objects, output records) that speak
+// the board's protocol. The images satisfy the translator's real ranges, case
+// counts, anchors and ROM checksum: every address of a range that the
+// programs leave free gets a filler instruction (a NOP, or a branch where the
+// range's two-word count asks for one). No gtest here: the benchmark uses it.
+#pragma once
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "dsp/bx7dsp.h"
+#include "dsp/bx7dsp_programs.h"
+#include "dsp/c25.h"
+#include "dsp/idc.h"
+#include "board/board.h"
+#include "tests/dsp/c25asm.h"
+#include "translated/dsp/c25_prog.h"
+
+namespace e2e {
+
+using namespace c25asm;
+
+// Shared-RAM words of the protocol (master DSP data addresses).
+enum : uint16_t {
+    STATUS_TEST = 0x8002,    // self-test failures (status page)
+    BOOT_STATE = 0x8080,
+    POINT_HIGH = 0x8085,
+    POINT_LOW = 0x8086,
+    BOOT_MODE = 0x8082,
+    UPLOAD_FLAG = 0x8087,
+    BOOT_COMMAND = 0x8089,
+    PROGRAM_LENGTH = 0x808A,
+    SLAVE_LENGTH = 0x808B,
+    REBOOT_WORD = 0x8094,
+    CTRL_WORD = 0x8100,
+    BUSY_WORD = 0x8101,
+    BANK_WORD = 0x8103,
+    ABORTS = 0x8110,         // the synthetic abort path counts here
+    MASTER_IMAGE = 0x9000,
+    SLAVE_IMAGE = 0xD000,
+    BANK0 = 0xE000,
+    BANK1 = 0xC000,
+};
+// Display-list entry types of the synthetic walk.
+enum : uint16_t { LIST_OBJECT = 0x0000, LIST_SPIN = 0x0003, LIST_QUAD = 0x0100, LIST_END = 0xFFFF };
+// Program words of the master upload that are data.
+enum : uint16_t { FRAME_BLOCK = 0x8118, WATCHDOG_TABLE = 0x8144 };
+
+// An assembled stretch with labels and forward references.
+struct seg {
+    uint16_t org;
+    std::vector<uint16_t> w;
+    std::vector<uint8_t> len;       // per word: 1 or 2 at an instruction start, 0 else
+    std::map<std::string, uint16_t> lab;
+    std::vector<std::pair<size_t, std::string>> fix;
+    explicit seg(uint16_t o) : org(o) {}
+    uint16_t here() const { return uint16_t(org + w.size()); }
+    seg& operator<<(const ins& i)
+    {
+        w.push_back(i.w[0]);
+        len.push_back(uint8_t(i.len));
+        if (i.len == 2) {
+            w.push_back(i.w[1]);
+            len.push_back(0);
+        }
+        return *this;
+    }
+    void L(const char* name) { lab[name] = here(); }
+    // A two-word branch or call to a label of this stretch.
+    void J(ins i, const char* name)
+    {
+        *this << i;
+        fix.push_back({w.size() - 1, name});
+    }
+    void pad_to(uint16_t a)
+    {
+        while (here() < a) *this << NOP();
+    }
+    void resolve()
+    {
+        for (auto& f : fix) w[f.first] = lab.at(f.second);
+    }
+};
+
+// Program memory of one program being built: placed words and their
+// instruction starts (data words have no start).
+struct space {
+    std::vector<uint16_t> word = std::vector<uint16_t>(0x10000, 0);
+    std::vector<int8_t> kind = std::vector<int8_t>(0x10000, 0);   // 0 free, 1/2 insn start, -1 placed
+    int clash = -1;   // first address where two placements disagree
+    void put(seg& s)
+    {
+        s.resolve();
+        for (size_t i = 0; i < s.w.size(); i++) {
+            uint32_t a = s.org + uint32_t(i);
+            int8_t k = s.len[i] ? int8_t(s.len[i]) : int8_t(-1);
+            if (kind[a] != 0 && (word[a] != s.w[i] || kind[a] != k) && clash < 0) clash = int(a);
+            word[a] = s.w[i];
+            kind[a] = k;
+        }
+    }
+    // The fixed words the translator's checks expect (those given in full).
+    void anchors(int progs_bit, bool rom_part)
+    {
+        const c25_anchor* t = nullptr;
+        int n = c25prog_anchors(&t);
+        for (int i = 0; i < n; i++) {
+            if (!(t[i].progs & progs_bit) || t[i].w0 == 0 || (t[i].addr < 0x8000) != rom_part) continue;
+            c25_insn in;
+            c25_decode(t[i].w0, t[i].w1, &in);
+            seg a(t[i].addr);
+            a << (in.len == 2 ? two(t[i].w0, t[i].w1) : one(t[i].w0));
+            put(a);
+        }
+    }
+    void data(uint16_t a, std::initializer_list<uint16_t> v)
+    {
+        for (uint16_t x : v) {
+            word[a] = x;
+            kind[a++] = -1;
+        }
+    }
+    // Fills the free addresses of a range so that it has exactly the
+    // range's case and two-word counts. False when the placed code makes
+    // that impossible.
+    bool fill(const c25_range& r)
+    {
+        int cases = 0, two = 0;
+        for (uint32_t a = r.first; a <= r.last; a++)
+            if (kind[a] > 0) {
+                cases++;
+                two += kind[a] == 2;
+            }
+        int two_left = int(r.two_word) - two;
+        if (two_left < 0) return false;
+        for (uint32_t a = r.first; a <= r.last;) {
+            if (kind[a] != 0) {
+                a++;
+                continue;
+            }
+            if (two_left > 0 && a < r.last && kind[a + 1] == 0) {
+                word[a] = 0xFF80;   // B to itself: never executed
+                word[a + 1] = uint16_t(a);
+                kind[a] = 2;
+                kind[a + 1] = -1;
+                two_left--;
+                cases++;
+                a += 2;
+            } else {
+                word[a] = 0x5500;   // NOP
+                kind[a] = 1;
+                cases++;
+                a++;
+            }
+        }
+        return two_left == 0 && cases == int(r.cases);
+    }
+};
+
+// The images of one build.
+struct images {
+    std::vector<uint8_t> p41;          // "p41.bin": 4,096 big-endian words
+    std::vector<uint16_t> data;        // data ROM from 68000 0x800000 (upload tables)
+    std::vector<uint16_t> master;      // master upload (program 0x8000 up)
+    std::vector<uint16_t> slave;       // slave upload
+    std::vector<uint8_t> point;        // point ROM image (32-bit big-endian entries)
+    std::vector<uint16_t> rom;         // the ROM words
+    std::string why;                   // first build failure, empty when fine
+};
+
+// Point ROM: entry 0 reads back in the self-test; model 1 has one group of
+// 12 words (four vertices x, y, z) and one group of 2 words (skipped).
+constexpr int16_t MODEL_VERTS[12] = {-50, -40, 100, 50, -40, 100, 50, 40, 100, -50, 40, 100};
+constexpr uint32_t POINT_WORD0 = 0xABCDEF;
+
+// ---- internal ROM ------------------------------------------------------------
+
+inline void rom_code(space& sp)
+{
+    seg v(0x0000);
+    v << B(0x0020) << B(0x8002) << B(0x8004) << B(0x8006);
+    sp.put(v);
+    // Warm-start marker source: data words without a case.
+    sp.data(0x0008, {0x4B01, 0x4B02, 0x4B03, 0x4B04, 0x4B05, 0x4B06, 0x4B07, 0x4B08, 0x4B09, 0x4B0A, 0x4B0B, 0x4B0C,
+                     0x4B0D, 0x4B0E, 0x4B0F, 0x4B10});
+    seg s(0x0018);
+    s << B(0x8008) << B(0x800A) << B(0x800C) << B(0x800E);
+    // Start-up, both DSPs.
+    s << DINT() << LDPK(0) << LALK(0x0C00) << SACL(dir(0x60)) << LST(dir(0x60))   // ARP 0, OVM 1, INTM 0, DP 0
+      << LALK(0x05B0) << SACL(dir(0x60)) << LST1(dir(0x60))                        // SXM 1, PM 0
+      << LACK(7) << SACL(dir(4)) << ZAC() << SACL(dir(5)) << CNFD()                 // IMR = 7
+      << LDPK(4) << ZAC() << SACL(dir(0)) << LACK(1) << SACL(dir(1))                // 0x200 = 0, 0x201 = 1
+      << IN(dir(2), 15) << LAC(dir(2)) << ANDK(1) << BNZ(0x0432);                   // the slave's path
+    // Master: quad buffer closed, board identity from ports 11 and 10.
+    s << OUT(dir(0), 8) << OUT(dir(1), 10) << OUT(dir(0), 11) << OUT(dir(1), 11);
+    s << IN(dir(2), 11) << LAC(dir(2)) << ANDK(1) << SFL() << SACL(dir(0x0B)) << IN(dir(2), 10) << LAC(dir(2))
+      << ANDK(1) << ADD(dir(0x0B)) << SACL(dir(0x0B));
+    s.J(CALL(0), "markchk");
+    // Command 1 with the marker intact: warm start.
+    s << LDPK(0x101) << LAC(dir(0x09)) << SUBK(1);
+    s.J(BNZ(0), "cold");
+    s << LDPK(4) << LAC(dir(0x03));
+    s.J(BNZ(0), "cold");
+    s << LDPK(0x101) << LACK(1) << SACL(dir(0x00)) << ZAC() << SACL(dir(0x09));
+    s.J(B(0), "start");
+    s.L("cold");
+    s.J(CALL(0), "selftest");
+    s << LDPK(0x101) << LACK(2) << SACL(dir(0x00)) << ZAC() << SACL(dir(0x09));
+    s.L("wup");
+    s << LAC(dir(0x07));
+    s.J(BZ(0), "wup");
+    // Program load: PROGRAM_LENGTH words from data 0x9000 to program 0x8000.
+    s << LAC(dir(0x0A)) << SUBK(1) << SACL(dir(0x0D)) << LAR(0, dir(0x0D)) << LRLK(1, 0x9000) << LALK(0x8000)
+      << LARP(1);
+    s.L("cp");
+    s << TBLW(ind(M_INC, 0)) << ADDK(1);
+    s.J(BANZ(0, ind(M_DEC, 1)), "cp");
+    // Slave boot header [3][0x5A5A][1][length] as one direct transfer.
+    s << LDPK(0x108) << LACK(3) << SACL(dir(0)) << LALK(0x5A5A) << SACL(dir(1)) << LACK(1) << SACL(dir(2))
+      << LDPK(0x101) << LAC(dir(0x0B)) << LDPK(0x108) << SACL(dir(3)) << LALK(0xFFFF) << SACL(dir(4));
+    s.J(CALL(0), "xfer");
+    // The slave image in chunks of at most 255 words: [n][n words][0xFFFF].
+    s << LDPK(0x101) << LAC(dir(0x0B)) << SACL(dir(0x0D)) << LRLK(2, 0xD000);
+    s.L("ch");
+    s << LDPK(0x101) << LAC(dir(0x0D));
+    s.J(BZ(0), "chdone");
+    s << SUBK(255);
+    s.J(BLZ(0), "small");
+    s << LACK(255);
+    s.J(B(0), "have");
+    s.L("small");
+    s << LAC(dir(0x0D));
+    s.L("have");
+    s << LDPK(0x108) << SACL(dir(0)) << LDPK(0x101) << SACL(dir(0x0E)) << LAC(dir(0x0D)) << SUB(dir(0x0E))
+      << SACL(dir(0x0D)) << LAC(dir(0x0E)) << SUBK(1) << SACL(dir(0x0F)) << LAR(0, dir(0x0F))
+      << LRLK(3, 0x8401) << LARP(2);
+    s.L("cw");
+    s << LAC(ind(M_INC, 3)) << SACL(ind(M_INC, 0));
+    s.J(BANZ(0, ind(M_DEC, 2)), "cw");
+    s << LARP(3) << LALK(0xFFFF) << SACL(IND);
+    s.J(CALL(0), "xfer");
+    s.J(B(0), "ch");
+    s.L("chdone");
+    s << LDPK(0x101) << ZAC() << SACL(dir(0x07));
+    // Warm-start marker: ROM 0x0008-0x0017 to program 0xBFF0-0xBFFF.
+    s << LDPK(4) << LARK(2, 15) << LARP(2) << LALK(0x0008) << SACL(dir(0x07)) << LALK(0xBFF0) << SACL(dir(0x08));
+    s.L("mw");
+    s << LAC(dir(0x07)) << TBLR(dir(0x05)) << ADDK(1) << SACL(dir(0x07)) << LAC(dir(0x08)) << TBLW(dir(0x05))
+      << ADDK(1) << SACL(dir(0x08));
+    s.J(BANZ(0), "mw");
+    s.L("start");
+    s << LDPK(0x101) << LACK(3) << SACL(dir(0x00)) << LDPK(4) << ZAC() << SACL(dir(0x0A)) << OUT(dir(1), 8)
+      << B(0x8000);
+    // Transfer of the block at 0x8400 and the two port waits.
+    s.L("xfer");
+    s << LDPK(4) << LAC(dir(0x0B), 4) << SACL(dir(2)) << OUT(dir(2), 4) << LALK(0x0400) << SACL(dir(2))
+      << OUT(dir(2), 2) << NOP() << NOP() << IN(dir(2), 2);
+    s.L("w1");
+    s << IN(dir(2), 1) << LAC(dir(2)) << ANDK(0x8000);
+    s.J(BZ(0), "w1");
+    s.L("w8");
+    s << IN(dir(2), 8) << LAC(dir(2)) << ANDK(1);
+    s.J(BZ(0), "w8");
+    s << RET();
+    // Marker check: 0x203 = 0 intact, 1 not.
+    s.L("markchk");
+    s << LDPK(4) << LARK(2, 15) << LARP(2) << LALK(0x0008) << SACL(dir(0x07)) << LALK(0xBFF0) << SACL(dir(0x08))
+      << LACK(1) << SACL(dir(0x03));
+    s.L("mc");
+    s << LAC(dir(0x07)) << TBLR(dir(0x05)) << ADDK(1) << SACL(dir(0x07)) << LAC(dir(0x08)) << TBLR(dir(0x06))
+      << ADDK(1) << SACL(dir(0x08)) << LAC(dir(0x05)) << SUB(dir(0x06));
+    s.J(BNZ(0), "mcx");
+    s.J(BANZ(0), "mc");
+    s << ZAC() << SACL(dir(0x03));
+    s.L("mcx");
+    s << RET();
+    // Self-test of the memories and ports; failures to the status page.
+    s.L("selftest");
+    s << LDPK(4) << ZAC() << SACL(dir(0x04));
+    s << LALK(0x0097) << SACL(dir(0x05)) << LALK(0x8000) << TBLW(dir(0x05)) << TBLR(dir(0x06));   // program RAM
+    s.J(CALL(0), "cmp");
+    s << LALK(0xC01E) << SACL(dir(0x05)) << LALK(0xBFFF) << TBLW(dir(0x05)) << TBLR(dir(0x06));   // its last word
+    s.J(CALL(0), "cmp");
+    s << ZAC() << SACL(dir(0x05)) << LACK(1) << SACL(dir(0x06)) << LALK(0x1000) << TBLR(dir(0x06));   // reads 0
+    s.J(CALL(0), "cmp");
+    s << LRLK(4, 0x8100) << LARP(4) << LALK(0x0097) << SACL(dir(0x05)) << SACL(IND) << LAC(IND) << SACL(dir(0x06));
+    s.J(CALL(0), "cmp");
+    s << LDPK(0) << ZAC() << SACL(dir(0)) << LDPK(4);
+    // Point ROM word 0 through ports 3, 0 and 1; port 1 then has bit 15 again.
+    s << OUT(dir(0), 3) << OUT(dir(0), 3) << LDPK(0x101) << IN(dir(0x06), 0) << IN(dir(0x05), 1) << LDPK(4)
+      << IN(dir(0x06), 1) << LAC(dir(0x06)) << ANDK(0x8000) << SACL(dir(0x06)) << LALK(0x8000) << SACL(dir(0x05));
+    s.J(CALL(0), "cmp");
+    s << LAC(dir(0x04)) << LRLK(4, STATUS_TEST) << LARP(4) << SACL(IND) << RET();
+    s.L("cmp");
+    s << LAC(dir(0x05)) << SUB(dir(0x06));
+    s.J(BZ(0), "cq");
+    s << LAC(dir(0x04)) << ADDK(1) << SACL(dir(0x04));
+    s.L("cq");
+    s << RET();
+    sp.put(s);
+
+    // The checksum's reference: SBLK 0xB082 at 0x02FE.
+    seg ck(0x02FE);
+    ck << SBLK(0xB082);
+    sp.put(ck);
+
+    // The slave's path: head words, self-test, program blocks, IDLE.
+    seg b(0x0432);
+    b << LDPK(4);
+    b.J(CALL(0), "getw");
+    b.J(CALL(0), "getw");
+    b.J(BNZ(0), "full");
+    b << LAC(dir(0x0A)) << ADDK(1) << SACL(dir(0x0A)) << B(0x8000);   // warm start
+    b.L("full");
+    b << ZAC() << SACL(dir(0x03)) << LRLK(5, 0x0400) << LARP(5) << LACK(0x55) << SACL(IND) << LAC(IND)
+      << ADD(dir(0x03)) << SACL(dir(0x03))                                   // data 0x0400 reads 0
+      << LALK(0x9000) << TBLW(dir(0x01)) << TBLR(dir(0x04)) << LAC(dir(0x04)) << ADD(dir(0x03))
+      << SACL(dir(0x03));                                                    // program 0x9000 reads 0
+    b.J(CALL(0), "getw");   // mode
+    b.J(CALL(0), "getw");
+    b << SACL(dir(0x07)) << LALK(0x8000) << SACL(dir(0x08));
+    b.L("blk");
+    b << LAC(dir(0x07));
+    b.J(BZ(0), "fin");
+    b.J(CALL(0), "getw");
+    b << SUBK(1) << SACL(dir(0x09)) << LAR(1, dir(0x09)) << LARP(1);
+    b.L("wl");
+    b.J(CALL(0), "getw");
+    b << LAC(dir(0x08)) << TBLW(dir(0x02)) << ADDK(1) << SACL(dir(0x08)) << LAC(dir(0x07)) << SUBK(1)
+      << SACL(dir(0x07));
+    b.J(BANZ(0), "wl");
+    b.J(B(0), "blk");
+    b.L("fin");
+    b << IDLE();
+    b.J(B(0), "fin");
+    b.L("getw");
+    b << IN(dir(2), 2) << LAC(dir(2));
+    b.J(BZ(0), "getw");
+    b << IN(dir(2), 0) << LAC(dir(2)) << RET();
+    sp.put(b);
+}
+
+// ---- master upload -------------------------------------------------------------
+
+inline void master_code(space& sp)
+{
+    seg v(0x8000);
+    v << B(0x8010) << B(0x8017) << B(0x80BE) << B(0x8097) << B(0x812F) << B(0x80CF) << B(0x80CF) << B(0x80CF);
+    // Start: init, then IDLE until the first INT0.
+    v << CALL(0x8280) << LDPK(4) << IDLE() << B(0x8013) << NOP();
+    v << B(0x8300);   // 0x8017: INT0
+    sp.put(v);
+
+    // Device test: reads of data 0x2000 at 0x8060, 0x8068 and 0x806F.
+    seg d(0x8058);
+    d << LRLK(5, 0x2000) << LARP(5) << LALK(0x0100) << SACL(IND) << NOP() << NOP();
+    d << LAC(IND) << SUB(dir(0x70)) << BNZ(0x80BE) << MAR(IND_INC) << LALK(0xFFFF) << SACL(IND_DEC);
+    d << LAC(IND) << SUB(dir(0x71)) << BNZ(0x80BE) << MAR(IND_INC) << ZAC() << SACL(IND_DEC);
+    d << LAC(IND) << SUB(dir(0x72)) << BNZ(0x80BE) << RET();
+    sp.put(d);
+
+    seg i2(0x8097);
+    i2 << EINT() << RET();
+    sp.put(i2);
+
+    // Abort: quad buffer closed, count for the 68000, done edge, IMR 5, IDLE.
+    seg a(0x80BE);
+    a << LDPK(4) << OUT(dir(1), 10) << OUT(dir(0), 11) << OUT(dir(1), 11) << LDPK(0x102) << LAC(dir(0x10))
+      << ADDK(1) << SACL(dir(0x10)) << LDPK(4) << OUT(dir(1), 8) << LARK(0, 4) << LACK(5) << LARP(0) << SACL(IND);
+    a.L("ai");
+    a << IDLE();
+    a.J(B(0), "ai");
+    a << IDLE() << B(0x80CF);   // 0x80CF: RINT, XINT, TRAP
+    sp.put(a);
+
+    // Frame-start block: [1][0] (the slave's warm-start head words), then
+    // the end of the direct transfer.
+    sp.data(FRAME_BLOCK, {1, 0, 0xFFFF, 0x8402});
+    // Watchdog table: 15 pairs {count, final period}.
+    std::vector<uint16_t> wd;
+    for (int n = 1; n <= 15; n++) {
+        wd.push_back(n == 4 ? 1 : uint16_t(n - 1));
+        wd.push_back(0x1000);
+    }
+    for (size_t k = 0; k < wd.size(); k++) sp.data(uint16_t(WATCHDOG_TABLE + k), {wd[k]});
+
+    // TINT: the watchdog.
+    seg t(0x812F);
+    t << SST(dir(0x63)) << SST1(dir(0x64)) << LDPK(0) << SACH(dir(0x65)) << SACL(dir(0x66)) << LAC(dir(0x61))
+      << BZ(0x80BE) << SUBK(1) << SACL(dir(0x61));
+    t.J(BNZ(0), "rest");
+    t << LAC(dir(0x62)) << SACL(dir(2)) << SACL(dir(3));
+    t.L("rest");
+    t << ZALH(dir(0x65)) << ADDS(dir(0x66)) << LST1(dir(0x64)) << LST(dir(0x63)) << EINT() << RET();
+    sp.put(t);
+
+    // Init: the device test's expected words, reboot word 0.
+    seg n(0x8280);
+    n << LDPK(4) << LALK(0xFE95) << SACL(dir(0x70)) << LALK(0xFFFF) << SACL(dir(0x71)) << LALK(0x016A)
+      << SACL(dir(0x72)) << LDPK(0x101) << ZAC() << SACL(dir(0x14)) << LDPK(4) << RET();
+    sp.put(n);
+
+    // Frame body.
+    seg f(0x8300);
+    f << LDPK(0x101) << LAC(dir(0x14));
+    f.J(BZ(0), "f1");
+    f << B(0x0000);
+    f.L("f1");
+    f << LDPK(0x102) << LAC(dir(0x03)) << LDPK(4) << SACL(dir(0x6B)) << LDPK(0x102) << ZAC() << SACL(dir(0x01))
+      << LDPK(4) << OUT(dir(0), 8);
+    f << LDPK(0x102) << LAC(dir(0x00)) << LDPK(0) << SACL(dir(0x60)) << ANDK(0x000F);
+    f.J(BNZ(0), "arm");
+    f << ZAC() << SACL(dir(0x60)) << LACK(1) << SACL(dir(4));
+    f.J(B(0), "armed");
+    f.L("arm");
+    f << SUBK(1) << SFL() << ADLK(WATCHDOG_TABLE) << TBLR(dir(0x61)) << ADDK(1) << TBLR(dir(0x62))
+      << LALK(0xFFFF) << SACL(dir(2)) << SACL(dir(3)) << LACK(9) << SACL(dir(4));
+    f.L("armed");
+    f << LDPK(4) << OUT(dir(1), 10) << OUT(dir(0), 11) << OUT(dir(1), 11) << LAC(dir(0x0A)) << ADDK(1)
+      << SACL(dir(0x0A));
+    f << LRLK(0, 0x8400) << LARP(0) << RPTK(3) << BLKP(FRAME_BLOCK, IND_INC) << LAC(dir(0x0B), 4) << SACL(dir(2))
+      << OUT(dir(2), 4) << LALK(0x0400) << SACL(dir(2)) << OUT(dir(2), 2) << NOP() << NOP() << IN(dir(2), 2);
+    f.L("wr");
+    f << IN(dir(2), 1) << LAC(dir(2)) << ANDK(0x8000);
+    f.J(BZ(0), "wr");
+    f << IN(dir(2), 3);
+    f.L("w8");
+    f << IN(dir(2), 8) << LAC(dir(2)) << ANDK(1);
+    f.J(BZ(0), "w8");
+    f << CALL(0x8058) << LDPK(7) << ZAC() << SACL(dir(0)) << LACK(1) << SACL(dir(1)) << LDPK(4);
+    f.J(CALL(0), "walk");
+    f.L("wr2");
+    f << IN(dir(2), 1) << LAC(dir(2)) << ANDK(0x8000);
+    f.J(BZ(0), "wr2");
+    f.L("w82");
+    f << IN(dir(2), 8) << LAC(dir(2)) << ANDK(1);
+    f.J(BZ(0), "w82");
+    f << LDPK(0) << LAC(dir(0x60)) << LDPK(4);
+    f.J(BGEZ(0), "go");
+    f.L("hold");
+    f.J(B(0), "hold");
+    f.L("go");
+    f << OUT(dir(1), 8);
+    f.L("idl");
+    f << IDLE();
+    f.J(B(0), "idl");
+
+    // List walk: wait for a new bank, take it, start the chain, walk.
+    f.L("walk");
+    f << LDPK(0x102);
+    f.L("wb");
+    f << LAC(dir(0x03)) << LDPK(4) << SUB(dir(0x6B)) << LDPK(0x102);
+    f.J(BZ(0), "wb");
+    f << LAC(dir(0x03));
+    f.J(BZ(0), "b0");
+    f << LRLK(6, BANK1 + 0x100);
+    f.J(B(0), "bgo");
+    f.L("b0");
+    f << LRLK(6, BANK0 + 0x100);
+    f.L("bgo");
+    f << LALK(0xFFFF) << SACL(dir(0x01)) << LDPK(4) << EINT();
+    // Chain start: frame block [1][frame count], end pair at 0x8402.
+    f << LRLK(7, 0x8400) << LARP(7) << LACK(1) << SACL(IND_INC) << LAC(dir(0x0A)) << SACL(IND_INC) << LALK(0xFFFF)
+      << SACL(IND_INC) << LALK(0x8402) << SACL(IND_INC) << LALK(0x8404) << SACL(dir(0x20)) << LAC(dir(0x0B), 4)
+      << SACL(dir(2)) << OUT(dir(2), 4) << LALK(0x8400) << SACL(dir(2)) << OUT(dir(2), 2) << IN(dir(2), 2);
+    f.L("ent");
+    f << LARP(6) << LAC(IND) << ADDK(1);
+    f.J(BZ(0), "wend");
+    f << LAC(IND);
+    f.J(BZ(0), "obj");
+    f << LAC(IND) << SUBK(3);
+    f.J(BZ(0), "spin");
+    f << LAC(IND) << SBLK(0x0100);
+    f.J(BZ(0), "quad");
+    f.L("wend");
+    f << RET();
+    f.L("spin");
+    f.J(B(0), "spin");
+    // Direct quad: 13 words to port 12, then the port-11 edge.
+    f.L("quad");
+    f << MAR(IND_INC) << RPTK(12) << OUT(IND_INC, 12) << OUT(dir(0), 11) << OUT(dir(1), 11);
+    f.J(B(0), "ent");
+    // Object: block [W][n][n words] appended to the chain, then the old
+    // end pair's link word is written, which resumes the transfer.
+    f.L("obj");
+    f << MAR(IND_INC) << LAR(7, dir(0x20)) << LAC(ind(M_INC, 7)) << SACL(ind(M_INC, 6)) << LAC(IND)
+      << SACL(dir(0x22)) << LAC(ind(M_INC, 7)) << SACL(ind(M_INC, 6)) << LAC(dir(0x22)) << SUBK(1)
+      << SACL(dir(0x23)) << LAR(5, dir(0x23));
+    f.L("oc");
+    f << LAC(ind(M_INC, 7)) << SACL(ind(M_INC, 5));
+    f.J(BANZ(0, ind(M_DEC, 6)), "oc");
+    f << LARP(7) << LALK(0xFFFF) << SACL(IND_INC) << SAR(7, dir(0x24)) << LAC(dir(0x24)) << SUBK(1)
+      << SACL(IND_INC) << SAR(7, dir(0x25)) << LAC(dir(0x20)) << SUBK(1) << SACL(dir(0x26)) << LAR(7, dir(0x26))
+      << LAC(dir(0x20)) << SACL(IND) << LAC(dir(0x25)) << SACL(dir(0x20));
+    f.J(B(0), "ent");
+    sp.put(f);
+}
+
+// ---- slave upload ------------------------------------------------------------------
+
+inline void slave_code(space& sp)
+{
+    seg v(0x8000);
+    v << B(0x8010);
+    for (int k = 0; k < 7; k++) v << B(0x801A);
+    v << CALL(0x8028) << CALL(0x8046) << CALL(0x80C1) << NOP() << NOP() << B(0x8012);
+    // 0x801A: restart path: drains the FIFO and keeps polling (the poll
+    // ends the DSP frame once the master is done).
+    v << LDPK(4);
+    v.L("rs");
+    v << IN(dir(2), 2) << LAC(dir(2));
+    v.J(BZ(0), "rs");
+    v << IN(dir(2), 0);
+    v.J(B(0), "rs");
+    sp.put(v);
+
+    // 0x8028: frame block [H][H - 1 words] to 0x021B.
+    seg r(0x8028);
+    r << LDPK(4);
+    r.L("rf1");
+    r << IN(dir(2), 2) << LAC(dir(2));
+    r.J(BZ(0), "rf1");
+    r << IN(dir(0x10), 0) << LAC(dir(0x10)) << SUBK(2);
+    r.J(BLZ(0), "rfx");
+    r << SACL(dir(0x12)) << LAR(1, dir(0x12)) << LRLK(0, 0x021B) << LARP(0);
+    r.L("rl");
+    r << IN(ind(M_INC, 1), 0);
+    r.J(BANZ(0, ind(M_DEC, 0)), "rl");
+    r.L("rfx");
+    r << RET();
+    sp.put(r);
+
+    // 0x8046: object: [sep][H][H - 1 words] to 0x0232, [sep][G][G - 1 words] to 0x0274.
+    seg o(0x8046);
+    o << LDPK(4);
+    o.L("ro1");
+    o << IN(dir(2), 2) << LAC(dir(2)) << ANDK(0x7FFF);
+    o.J(BZ(0), "ro1");
+    o << IN(dir(2), 0) << IN(dir(0x13), 0) << LAC(dir(0x13)) << BZ(0x801A) << SUBK(2) << BLZ(0x801A)
+      << SACL(dir(0x15)) << LAR(1, dir(0x15)) << LRLK(0, 0x0232) << LARP(0);
+    o.L("ol");
+    o << IN(ind(M_INC, 1), 0);
+    o.J(BANZ(0, ind(M_DEC, 0)), "ol");
+    o << IN(dir(2), 0) << IN(dir(0x16), 0) << LAC(dir(0x16)) << SUBK(2) << BLZ(0x801A) << SACL(dir(0x17))
+      << LAR(1, dir(0x17)) << LRLK(0, 0x0274) << LARP(0);
+    o.L("gl");
+    o << IN(ind(M_INC, 1), 0);
+    o.J(BANZ(0, ind(M_DEC, 0)), "gl");
+    o << RET();
+    sp.put(o);
+
+    // 0x80D0: one output record [13][code][4 vertices + the object's offset].
+    // 0x80C1 (after the dispatch's BV and over its transform table, both
+    // fixed words of the program).
+    seg bv(0x80C1);
+    bv << BV(0x80C3) << B(0x80D0);
+    sp.put(bv);
+    seg t(0x80D0);
+    t << LDPK(4) << LACK(13) << SACL(dir(0x18)) << OUT(dir(0x18), 0) << OUT(dir(0x32), 0) << LRLK(0, 0x0274)
+      << LARK(1, 3) << LARP(0);
+    t.L("tl");
+    t << LAC(IND_INC) << ADD(dir(0x33)) << SACL(dir(0x19)) << OUT(dir(0x19), 0) << LAC(IND_INC) << ADD(dir(0x34))
+      << SACL(dir(0x19)) << OUT(dir(0x19), 0) << LAC(ind(M_INC, 1)) << ADD(dir(0x35)) << SACL(dir(0x19))
+      << OUT(dir(0x19), 0);
+    t.J(BANZ(0, ind(M_DEC, 0)), "tl");
+    t << RET();
+    sp.put(t);
+}
+
+// ---- building --------------------------------------------------------------------
+
+inline bool fill_ranges(space& sp, int prog, bool rom_part, std::string* why)
+{
+    const c25_prog_desc* d = c25prog_desc(prog);
+    for (int r = 0; r < d->nranges; r++) {
+        bool is_rom = r < d->nrom;
+        if (is_rom != rom_part) continue;
+        if (!sp.fill(d->ranges[r])) {
+            char t[96];
+            std::snprintf(t, sizeof t, "%s range %04X-%04X cannot be filled", d->name, unsigned(d->ranges[r].first),
+                          unsigned(d->ranges[r].last));
+            *why = t;
+            return false;
+        }
+    }
+    return true;
+}
+
+inline uint16_t upload_length(int prog)
+{
+    const c25_prog_desc* d = c25prog_desc(prog);
+    return uint16_t(d->ranges[d->nranges - 1].last + 1 - 0x8000);
+}
+
+inline images build()
+{
+    images im;
+    space rom, m, s;
+    rom.anchors(3, true);
+    m.anchors(1, false);
+    s.anchors(2, false);
+    rom_code(rom);
+    master_code(m);
+    slave_code(s);
+    for (space* sp : {&rom, &m, &s})
+        if (sp->clash >= 0) {
+            char t[80];
+            std::snprintf(t, sizeof t, "the synthetic code meets a fixed word at %04X", unsigned(sp->clash));
+            im.why = t;
+            return im;
+        }
+    if (!fill_ranges(rom, C25_PROG_MASTER, true, &im.why) || !fill_ranges(m, C25_PROG_MASTER, false, &im.why) ||
+        !fill_ranges(s, C25_PROG_SLAVE, false, &im.why))
+        return im;
+    // ROM checksum: words 0x0000-0x0FAF less 0x02FF sum to the word at 0x02FF;
+    // the difference goes into a data word outside the ranges.
+    uint16_t sum = 0;
+    for (int a = 0; a < 0x0FB0; a++)
+        if (a != 0x02FF) sum = uint16_t(sum + rom.word[a]);
+    rom.word[0x0322] = uint16_t(rom.word[0x0322] + uint16_t(rom.word[0x02FF] - sum));
+    im.rom.assign(rom.word.begin(), rom.word.begin() + 0x1000);
+    im.p41.resize(8192);
+    for (int a = 0; a < 0x1000; a++) {
+        im.p41[2 * a] = uint8_t(im.rom[a] >> 8);
+        im.p41[2 * a + 1] = uint8_t(im.rom[a]);
+    }
+    uint16_t mlen = upload_length(C25_PROG_MASTER), slen = upload_length(C25_PROG_SLAVE);
+    im.master.assign(m.word.begin() + 0x8000, m.word.begin() + 0x8000 + mlen);
+    im.slave.assign(s.word.begin() + 0x8000, s.word.begin() + 0x8000 + slen);
+    const size_t sbase = 0x1E16 / 2;
+    im.data.assign(sbase + 1 + slen, 0);
+    im.data[0] = mlen;
+    std::copy(im.master.begin(), im.master.end(), im.data.begin() + 1);
+    im.data[sbase] = slen;
+    std::copy(im.slave.begin(), im.slave.end(), im.data.begin() + sbase + 1);
+    // Point ROM.
+    std::vector<uint32_t> pt(0x40, 0);
+    pt[0] = POINT_WORD0;
+    pt[1] = 0x10;                 // model 1: group list at 0x10
+    pt[0x10] = 0x20;
+    pt[0x11] = 0x30;
+    pt[0x12] = 0xFFFFFF;
+    pt[0x20] = 12;
+    for (int k = 0; k < 12; k++) pt[0x21 + k] = uint16_t(MODEL_VERTS[k]);
+    pt[0x30] = 2;                 // a group of two words: nothing is sent
+    im.point.resize(pt.size() * 4);
+    for (size_t k = 0; k < pt.size(); k++) {
+        im.point[4 * k] = 0;
+        im.point[4 * k + 1] = uint8_t(pt[k] >> 16);
+        im.point[4 * k + 2] = uint8_t(pt[k] >> 8);
+        im.point[4 * k + 3] = uint8_t(pt[k]);
+    }
+    return im;
+}
+
+// ---- the 68000's side ----------------------------------------------------------------
+
+// A word write of the master 68000 into the shared RAM (DSP data address).
+inline void w68(uint16_t dsp_addr, uint16_t v) { dsp_window_write(0x200000u + 2u * (dsp_addr - 0x8000u), 2, v); }
+inline uint16_t r68(uint16_t dsp_addr)
+{
+    uint32_t v = 0;
+    dsp_window_read(0x200000u + 2u * (dsp_addr - 0x8000u), 2, &v);
+    return uint16_t(v);
+}
+
+// Loads the DSPs and the translated programs from the images and prepares
+// the 68000's boot words (program images in shared RAM, cold start command).
+inline bool load(const images& im, bool translate = true)
+{
+    std::memset(board_mem.dspram, 0, sizeof board_mem.dspram);
+    dsp_install_hooks();
+    bx7dsp_load_images(im.p41.data(), uint32_t(im.p41.size()), im.point.data(), uint32_t(im.point.size()));
+    bool ok = !translate ||
+              bx7dsp_load_programs_images(im.p41.data(), uint32_t(im.p41.size()), im.data.data(), im.data.size());
+    for (size_t k = 0; k < im.master.size(); k++) board_mem.dspram[MASTER_IMAGE - 0x8000 + k] = im.master[k];
+    for (size_t k = 0; k < im.slave.size(); k++) board_mem.dspram[SLAVE_IMAGE - 0x8000 + k] = im.slave[k];
+    board_mem.dspram[BOOT_MODE - 0x8000] = 2;
+    board_mem.dspram[BOOT_COMMAND - 0x8000] = 2;
+    board_mem.dspram[PROGRAM_LENGTH - 0x8000] = uint16_t(im.master.size());
+    board_mem.dspram[SLAVE_LENGTH - 0x8000] = uint16_t(im.slave.size());
+    board_mem.dspram[UPLOAD_FLAG - 0x8000] = 1;
+    return ok;
+}
+
+// Steps of one emulated frame for each DSP.
+inline int frame_steps() { return int(10000000.0 / 59.906); }
+
+// A display list written by the 68000 into a bank.
+struct list {
+    std::vector<uint16_t> w;
+    list& quad(uint16_t attr, const int16_t v[12])
+    {
+        w.push_back(LIST_QUAD);
+        w.push_back(attr);
+        for (int k = 0; k < 12; k++) w.push_back(uint16_t(v[k]));
+        return *this;
+    }
+    list& object(uint16_t code, int16_t dx, int16_t dy, int16_t dz)
+    {
+        for (uint16_t x : {uint16_t(LIST_OBJECT), uint16_t(1), uint16_t(4), code, uint16_t(dx), uint16_t(dy),
+                           uint16_t(dz)})
+            w.push_back(x);
+        return *this;
+    }
+    list& spin()
+    {
+        w.push_back(LIST_SPIN);
+        return *this;
+    }
+    list& end()
+    {
+        w.push_back(LIST_END);
+        return *this;
+    }
+};
+inline void post_list(const list& l, int bank)
+{
+    uint16_t base = uint16_t((bank ? BANK1 : BANK0) + 0x100);
+    for (size_t k = 0; k < l.w.size(); k++) w68(uint16_t(base + k), l.w[k]);
+    w68(BANK_WORD, uint16_t(bank));
+}
+
+}  // namespace e2e
