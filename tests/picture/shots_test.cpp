@@ -14,6 +14,7 @@
 
 #include "app/app.h"
 #include "board/board.h"
+#include "tests/program_run.h"
 
 namespace {
 
@@ -56,38 +57,6 @@ TEST(Shots, OptionTakesAFolderAndAPositiveCount) {
     }
 }
 
-std::string exe_dir() {
-    char buf[PATH_MAX];
-    ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
-    if (n <= 0) return ".";
-    buf[n] = 0;
-    std::string p(buf);
-    return p.substr(0, p.rfind('/'));
-}
-
-// Runs the built program with args, standard error into err_path; returns
-// its exit status (-1 when it did not run).
-int run_program(const std::vector<std::string>& args, const std::string& err_path, const char* devpage = nullptr) {
-    std::string exe = exe_dir() + "/kestrun";
-    pid_t pid = fork();
-    if (pid == 0) {
-        int fd = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (fd >= 0) dup2(fd, 2);
-        unsetenv("KS_NVRAM");
-        unsetenv("KS_DEVPAGE");
-        if (devpage) setenv("KS_DEVPAGE", devpage, 1);
-        std::vector<char*> argv{const_cast<char*>(exe.c_str())};
-        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execv(exe.c_str(), argv.data());
-        _exit(127);
-    }
-    if (pid < 0) return -1;
-    int st = 0;
-    waitpid(pid, &st, 0);
-    return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-}
-
 std::string slurp(const std::string& path) {
     std::string s;
     FILE* f = std::fopen(path.c_str(), "rb");
@@ -103,7 +72,7 @@ TEST(Shots, HeadlessRunWritesEveryNthPicture) {
     const board_rom_entry* table = nullptr;
     int n = board_rom_table(&table);
     if (n <= 0) GTEST_SKIP() << "the board has no ROM table built in";
-    if (access((exe_dir() + "/kestrun").c_str(), X_OK) != 0) GTEST_SKIP() << "the program is not built";
+    if (access(kestrun_path().c_str(), X_OK) != 0) GTEST_SKIP() << "the program is not built";
     char tmpl[] = "/tmp/ks_shots_XXXXXX";
     ASSERT_TRUE(mkdtemp(tmpl));
     std::string root = tmpl, roms = root + "/roms", out = root + "/out";
@@ -120,9 +89,9 @@ TEST(Shots, HeadlessRunWritesEveryNthPicture) {
         std::fclose(f);
         made.push_back(p);
     }
-    std::string err_path = root + "/err.txt";
-    int rc = run_program({roms, "--frames", "5", "--shots", out, "2"}, err_path);
-    std::string err = slurp(err_path);
+    run_result r = run_kestrun({roms, "--frames", "5", "--shots", out, "2"});
+    int rc = r.status;
+    std::string err = r.err;
     EXPECT_EQ(rc, 0) << err;
     EXPECT_NE(err.find("[kbrd] sprite ROMs missing: no sprites\n"), std::string::npos) << err;
     // Frames 2 and 4; the picture is black (the display is off).
@@ -137,8 +106,9 @@ TEST(Shots, HeadlessRunWritesEveryNthPicture) {
     EXPECT_NE(stat((out + "/frame_000005.ppm").c_str(), &st), 0);
 
     // A folder that cannot be made: one line, and the run still ends well.
-    rc = run_program({roms, "--frames", "4", "--shots", root + "/no/such", "1"}, err_path);
-    err = slurp(err_path);
+    r = run_kestrun({roms, "--frames", "4", "--shots", root + "/no/such", "1"});
+    rc = r.status;
+    err = r.err;
     EXPECT_EQ(rc, 0) << err;
     size_t at = err.find("[kbrd] picture ");
     EXPECT_NE(at, std::string::npos) << err;
@@ -146,12 +116,12 @@ TEST(Shots, HeadlessRunWritesEveryNthPicture) {
 
     // KS_DEVPAGE is read once; a value it does not know is reported and
     // asks nothing.
-    rc = run_program({roms, "--frames", "2"}, err_path, "9");
-    err = slurp(err_path);
+    r = run_kestrun({roms, "--frames", "2"}, {{"KS_DEVPAGE", "9"}});
+    rc = r.status;
+    err = r.err;
     EXPECT_EQ(rc, 0) << err;
     EXPECT_NE(err.find("[DEBUG] KS_DEVPAGE=9 not understood: menu or 0-7\n"), std::string::npos) << err;
 
-    made.push_back(err_path);
     for (const std::string& p : made) std::remove(p.c_str());
     rmdir(out.c_str());
     rmdir(roms.c_str());

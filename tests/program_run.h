@@ -1,0 +1,22 @@
+// Runs the built program as a subprocess, for the tests of whole runs.
+#pragma once
+#include <string>
+#include <vector>
+
+// The program sits next to the test binary in the build folder.
+std::string kestrun_path();
+
+struct env_var {
+    const char* name;
+    const char* value;   // null: unset
+};
+
+struct run_result {
+    int status;   // exit status, or 128 + signal, or -1 when it did not finish
+    std::string out, err;
+};
+
+// Runs the program with args (no shell), from cwd when given, with ENG_SET,
+// KS_NVRAM and KS_DEVPAGE unset unless env sets them. Gives up after 60 s.
+run_result run_kestrun(const std::vector<std::string>& args, const std::vector<env_var>& env = {},
+                       const std::string& cwd = "");
