@@ -125,7 +125,7 @@ int c25_step(c25_state* s) {
     return r;
 }
 
-uint16_t c25_data_read(c25_state* s, uint32_t a) {
+uint16_t c25_data_read_map(c25_state* s, uint32_t a) {
     a &= 0xFFFF;
     if (a < 0x0400) {
         if (a >= 0x0300 || (a >= 0x0060 && a < 0x0080)) return s->data[a];
@@ -147,7 +147,7 @@ uint16_t c25_data_read(c25_state* s, uint32_t a) {
     return 0;
 }
 
-void c25_data_write(c25_state* s, uint32_t a, uint16_t v) {
+void c25_data_write_map(c25_state* s, uint32_t a, uint16_t v) {
     a &= 0xFFFF;
     if (a < 0x0400) {
         if (a >= 0x0300 || (a >= 0x0060 && a < 0x0080) || a == 0 || a == 1 || a == 5) {

@@ -14,13 +14,16 @@
 //   memory-mapped registers (TIM, PRD, IMR), the shared RAM window, program
 //   memory reads and writes and the ports are reached only through
 //   c25_data_read, c25_data_write, c25_prog_read, c25_prog_write,
-//   c25_port_in and c25_port_out. The only direct memory access a program
-//   function may make is the guard's read of prog[] (and the operand fetch).
+//   c25_port_in and c25_port_out. The only direct memory accesses a program
+//   function may make are the guard's read of prog[] (and the operand fetch)
+//   and reads of data[] at addresses c25_plain_data passes under the current
+//   CNF (the same word c25_data_read would return, without effect).
 //   The idle-loop fast-forward depends on this rule and on the program
 //   keeping no state outside the record.
 // - The stack rule (two copies moved together) is c25_stack_push /
 //   c25_stack_pop below; the core's interrupt push uses c25_stack_push.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 struct c25_state;
@@ -45,9 +48,20 @@ enum {
     C25_XINT = 1 << 5,
 };
 
+// Byte gap between the memories and the registers. The registers are
+// written by nearly every instruction; without the gap they would sit a whole
+// number of 4 KB pages after prog[0x8000] and data[0], and loads of those
+// program words (the guard) and of the scratch-pad block B2 would wait on
+// unrelated register stores (4 KB aliasing). With it the registers (at most
+// 1 KB) share their 4 KB offset only with data words 0x0600-0x07FF of each
+// 2K-word step, which data[] never serves (on-chip RAM ends at 0x03FF), and
+// with program words 0x0600-0x07FF of each 2K-word step.
+constexpr unsigned C25_REGISTER_GAP = 0xC00;
+
 struct c25_state {
     uint16_t prog[0x10000];     // program memory by program address
     uint16_t data[0x10000];     // data memory by data address (on-chip blocks)
+    uint8_t gap[C25_REGISTER_GAP];   // unused: see C25_REGISTER_GAP
 
     uint16_t pc;                // next instruction to execute
     uint16_t pfc;               // running address of TBLR, TBLW, BLKP, BLKD
@@ -96,8 +110,14 @@ struct c25_state {
     uint64_t ff_spin_epoch;     // world epoch when it was found
 };
 
+// The registers stay within one 1 KB stretch after the gap (see above).
+static_assert(sizeof(c25_state) - offsetof(c25_state, pc) <= 0x400, "c25_state registers outgrew their 1 KB stretch");
+
 extern c25_state c25_master;
 extern c25_state c25_slave;
+// Bumped by every access that changes what a DSP could see (written memory
+// that changed, device state, faults): the idle-loop fast-forward compares it.
+extern uint64_t c25_epoch;
 
 // The translated programs (translated/dsp).
 int c25prog_master(c25_state* s, int pc);
@@ -161,8 +181,12 @@ void c25_timer_tick(c25_state* s);
 // runaway, output-record faults) are written into that DSP's error_text when
 // it is empty, and c25_step returns 0 at the end of the instruction (or at
 // the DSP's next step when the fault came from the 68000 side).
-uint16_t c25_data_read(c25_state* s, uint32_t address);
-void c25_data_write(c25_state* s, uint32_t address, uint16_t value);
+//
+// c25_data_read and c25_data_write serve plain on-chip RAM inline (see
+// c25_plain_data) and hand every other address to the full map,
+// c25_data_read_map / c25_data_write_map, which decides every address alone.
+uint16_t c25_data_read_map(c25_state* s, uint32_t address);
+void c25_data_write_map(c25_state* s, uint32_t address, uint16_t value);
 uint16_t c25_prog_read(c25_state* s, uint32_t address);
 void c25_prog_write(c25_state* s, uint32_t address, uint16_t value);
 uint16_t c25_port_in(c25_state* s, int port);
@@ -170,3 +194,40 @@ void c25_port_out(c25_state* s, int port, uint16_t value);
 
 // Writes the text into error_text unless one is set already.
 void c25_set_error(c25_state* s, const char* text);
+
+// Plain on-chip data RAM: a word that reads and writes data[] and nothing
+// else. One bit per 32-word stretch of 0x0000-0x03FF: B2 (0x0060-0x007F) and
+// B1 (0x0300-0x03FF) always; for reads also B0 (0x0200-0x02FF) while CNF is 0
+// (a write there also lands in program memory 0xFF00-0xFFFF, so writes to B0
+// take the full map). Stretch 0 (memory-mapped registers) and everything else
+// take the full map.
+enum : uint32_t {
+    C25_PLAIN_WRITE = 0xFF000008u,
+    C25_PLAIN_READ_CNF0 = 0xFFFF0008u,
+    C25_PLAIN_READ_CNF1 = 0xFF000008u,
+};
+inline bool c25_plain_data(uint32_t plain, uint32_t a)
+{
+    return a < 0x0400 && ((plain >> ((a >> 5) & 31)) & 1);
+}
+
+inline uint16_t c25_data_read(c25_state* s, uint32_t address)
+{
+    const uint32_t a = address & 0xFFFF;
+    if (c25_plain_data(s->cnf ? C25_PLAIN_READ_CNF1 : C25_PLAIN_READ_CNF0, a)) [[likely]]
+        return s->data[a];
+    return c25_data_read_map(s, a);
+}
+
+inline void c25_data_write(c25_state* s, uint32_t address, uint16_t value)
+{
+    const uint32_t a = address & 0xFFFF;
+    if (c25_plain_data(C25_PLAIN_WRITE, a)) [[likely]] {
+        if (s->data[a] != value) {
+            s->data[a] = value;
+            c25_epoch++;
+        }
+        return;
+    }
+    c25_data_write_map(s, a, value);
+}

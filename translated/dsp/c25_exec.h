@@ -15,8 +15,10 @@
 // own kinds (c25_in_rules).
 // Included only by the two program files.
 #pragma once
+#include <array>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "translated/dsp/c25_prog.h"
 
@@ -26,7 +28,7 @@ constexpr int M = C25_PROG_MASTER;
 constexpr int S = C25_PROG_SLAVE;
 constexpr uint32_t SIGN = 0x80000000u;
 
-inline uint16_t rev16(uint16_t v)
+[[gnu::always_inline]] inline uint16_t rev16(uint16_t v)
 {
     v = uint16_t(((v >> 1) & 0x5555) | ((v & 0x5555) << 1));
     v = uint16_t(((v >> 2) & 0x3333) | ((v & 0x3333) << 2));
@@ -58,7 +60,7 @@ inline uint32_t sx(const c25_state* s, uint16_t v, int shift)
     return x << (shift & 31);
 }
 
-inline int32_t pp(const c25_state* s)
+[[gnu::always_inline]] inline int32_t pp(const c25_state* s)
 {
     uint32_t p = uint32_t(uint64_t(s->p));
     switch (s->pm & 3) {
@@ -69,7 +71,7 @@ inline int32_t pp(const c25_state* s)
     }
 }
 
-inline void add_acc(c25_state* s, int32_t value)
+[[gnu::always_inline]] inline void add_acc(c25_state* s, int32_t value)
 {
     uint32_t a = uint32_t(s->acc), x = uint32_t(value), r = a + x;
     if (!((a ^ x) & SIGN) && ((r ^ a) & SIGN)) {
@@ -80,7 +82,7 @@ inline void add_acc(c25_state* s, int32_t value)
     s->c = r < a;
 }
 
-inline void sub_acc(c25_state* s, int32_t value)
+[[gnu::always_inline]] inline void sub_acc(c25_state* s, int32_t value)
 {
     uint32_t a = uint32_t(s->acc), x = uint32_t(value), r = a - x;
     if (((a ^ x) & SIGN) && ((r ^ a) & SIGN)) {
@@ -122,20 +124,58 @@ template <int P>
     return a;
 }
 
-// A: 1 indirect, 0 direct (chosen at translation from the operand field).
+// indirect_step with the mode (field bits 4-6) known at translation.
+template <int P, int MODE>
+[[gnu::always_inline]] inline uint16_t indirect_step_m(c25_state* s, uint8_t field)
+{
+    static_assert(MODE >= 0 && MODE <= 7);
+    const int arp = s->arp & 7;
+    const uint16_t a = s->ar[arp];
+    if constexpr (MODE == 1) s->ar[arp] = uint16_t(a - 1);
+    else if constexpr (MODE == 2) s->ar[arp] = uint16_t(a + 1);
+    else if constexpr (MODE == 5) s->ar[arp] = uint16_t(a - s->ar[0]);
+    else if constexpr (MODE == 6) s->ar[arp] = uint16_t(a + s->ar[0]);
+    else if constexpr (MODE == 4) {
+        if constexpr (P == M) s->ar[arp] = rc_add(a, uint16_t(-s->ar[0]));
+        else s->ar[arp] = rc_sub(a, s->ar[0]);
+    } else if constexpr (MODE == 7) s->ar[arp] = rc_add(a, s->ar[0]);
+    if (field & 8) {
+        s->arb = arp;
+        s->arp = field & 7;
+    }
+    return a;
+}
+
+// A: the operand form, chosen at translation from the operand field: 0
+// direct; C25_IND + mode indirect with the mode built in (the common modes
+// 0, 1, 2, 5, 6); C25_IND_ANY indirect by the field (modes 3, 4, 7).
+enum { C25_IND_ANY = 1, C25_IND = 8 };
+template <int P, int A>
+[[gnu::always_inline]] inline uint16_t ind_step(c25_state* s, uint8_t field)
+{
+    static_assert(A == 0 || A == C25_IND_ANY || (A >= C25_IND && A < C25_IND + 8));
+    if constexpr (A >= C25_IND) return indirect_step_m<P, A - C25_IND>(s, field);
+    return indirect_step<P>(s, field);
+}
 template <int P, int A>
 [[gnu::always_inline]] inline uint16_t op_addr(c25_state* s, uint8_t field)
 {
-    if constexpr (A == 1) return indirect_step<P>(s, field);
+    if constexpr (A != 0) return ind_step<P, A>(s, field);
     return uint16_t(((uint32_t(s->dp) & 0x1FF) << 7) | (field & 0x7F));
 }
 
 // ---- Control group -------------------------------------------------------
 
-template <int P>
-int control_group(c25_state* s, uint16_t word, int pc)
+[[gnu::noinline]] inline int control_error(c25_state* s, uint16_t word, int pc)
 {
-    const uint8_t code = uint8_t(word);
+    std::snprintf(s->error_text, C25_ERROR_TEXT, "%s %04X at %04X", "CE", unsigned(word), unsigned(pc));
+    return 0;
+}
+
+// One control-group code; inlined where the code is a constant.
+template <int P>
+[[gnu::always_inline]] inline int control_case(c25_state* s, uint8_t code, uint16_t word, int pc)
+{
     switch (code) {
     case 0x00:
         if constexpr (P == S) break;
@@ -249,8 +289,13 @@ int control_group(c25_state* s, uint16_t word, int pc)
         }
         break;
     }
-    std::snprintf(s->error_text, C25_ERROR_TEXT, "%s %04X at %04X", "CE", unsigned(word), unsigned(pc));
-    return 0;
+    return control_error(s, word, pc);
+}
+
+template <int P>
+int control_group(c25_state* s, uint16_t word, int pc)
+{
+    return control_case<P>(s, uint8_t(word), word, pc);
 }
 
 // ---- Case frame ------------------------------------------------------------
@@ -263,14 +308,17 @@ inline int run(c25_state* s, int pc, const c25_table& t)
     if (upc < C25_ROM_WINDOW) c = &t.rom[upc];
     else if (upc - 0x8000u < t.ram_window) c = &t.ram[upc - 0x8000u];
     else return translation_error(s, pc, "no translation for this address");
-    if (!c->body) return translation_error(s, pc, "no translation for this address");
+    const c25_body body = c->body;
+    if (!body) return translation_error(s, pc, "no translation for this address");
+    // Read once: the stores to the record below could alias a byte load.
+    const bool two = c->len == 2;
     // Guard: the program word at pc (and pc + 1 for a two-word case) as one
     // 32-bit load, compared over one or both words. A case lies inside its
     // window, so pc + 1 is inside program memory.
     uint32_t words, guard;
     std::memcpy(&words, &s->prog[upc], 4);
     std::memcpy(&guard, c->w, 4);
-    const uint32_t mask = c->len == 2 ? 0xFFFFFFFFu : 0xFFFFu;
+    const uint32_t mask = two ? 0xFFFFFFFFu : 0xFFFFu;
     if ((words ^ guard) & mask)
         return translation_error(s, pc, "program memory holds no translated program here");
     s->pc = uint16_t(upc + 1);
@@ -278,22 +326,35 @@ inline int run(c25_state* s, int pc, const c25_table& t)
     // is taken as 255 so that a call never runs more than 256 repetitions.
     const uint32_t n = (s->rptc > 255 ? 255 : s->rptc) + 1;
     s->rptc = 0;
-    // operand_copy is null between calls; only a two-word case sets it.
-    if (c->len == 2) s->operand_copy = c->w;
-    const int r = c->body(s, c, pc, n);
-    s->operand_copy = nullptr;
-    return r;
+    // operand_copy is null between calls; only a two-word case sets it (a
+    // one-word body never reads it, so there it is only kept null).
+    if (two) {
+        s->operand_copy = c->w;
+        const int r = body(s, c, pc, n);
+        s->operand_copy = nullptr;
+        return r;
+    }
+    if (s->operand_copy) [[unlikely]]
+        s->operand_copy = nullptr;
+    return body(s, c, pc, n);
 }
 
 // ---- Bodies ----------------------------------------------------------------
 
-#define C25_BODY(NAME)       \
-    template <int P, int A>  \
+// NAME##_f<P, A>::fn names the body for pick.
+#define C25_BODY(NAME)                                                     \
+    template <int P, int A>                                                \
+    int NAME(c25_state* s, const c25_case* c, int pc, uint32_t n);         \
+    template <int P, int A>                                                \
+    struct NAME##_f {                                                      \
+        static constexpr c25_body fn = NAME<P, A>;                         \
+    };                                                                     \
+    template <int P, int A>                                                \
     int NAME([[maybe_unused]] c25_state* s, [[maybe_unused]] const c25_case* c, [[maybe_unused]] int pc, [[maybe_unused]] uint32_t n)
-// A memory-reference body: the operand address of each repetition in a,
-// STMT performed with it; V reads the operand word. The single execution
-// has a path of its own, kept free of the repetition loop's set-up.
-#define C25_MEM(NAME, STMT)                                                      \
+// A memory-reference body that writes its operand: the operand address of
+// each repetition in a, STMT performed with it. The single execution has a
+// path of its own, kept free of the repetition loop's set-up.
+#define C25_MEMW(NAME, STMT)                                                     \
     template <int P, int A>                                                      \
     [[gnu::noinline]] int NAME##_rep(c25_state* s, const c25_case* c, uint32_t n) \
     {                                                                            \
@@ -312,15 +373,51 @@ inline int run(c25_state* s, int pc, const c25_table& t)
         STMT;                                                                    \
         return 1;                                                                \
     }
-#define V c25_data_read(s, a)
+// A memory-reference body that reads its operand (V). STMT is kept twice:
+// with V read from data[] (the single execution when the operand is plain
+// on-chip RAM, see c25_plain_data) and with V through c25_data_read (the
+// repetitions and every other operand, out of line so that the common path
+// makes no call).
+#define C25_MEM(NAME, STMT)                                                      \
+    template <int P, int A, bool Q>                                              \
+    [[gnu::always_inline]] inline void NAME##_at(c25_state* s, [[maybe_unused]] const c25_case* c, uint16_t a) \
+    {                                                                            \
+        STMT;                                                                    \
+    }                                                                            \
+    template <int P, int A>                                                      \
+    [[gnu::noinline]] int NAME##_map(c25_state* s, const c25_case* c, uint16_t a) \
+    {                                                                            \
+        NAME##_at<P, A, false>(s, c, a);                                         \
+        return 1;                                                                \
+    }                                                                            \
+    template <int P, int A>                                                      \
+    [[gnu::noinline]] int NAME##_rep(c25_state* s, const c25_case* c, uint32_t n) \
+    {                                                                            \
+        const uint8_t f = c->field;                                              \
+        do NAME##_at<P, A, false>(s, c, op_addr<P, A>(s, f));                    \
+        while (--n);                                                             \
+        return 1;                                                                \
+    }                                                                            \
+    C25_BODY(NAME)                                                               \
+    {                                                                            \
+        if (n != 1) [[unlikely]]                                                 \
+            return NAME##_rep<P, A>(s, c, n);                                    \
+        const uint16_t a = op_addr<P, A>(s, c->field);                           \
+        if (!c25_plain_data(s->cnf ? C25_PLAIN_READ_CNF1 : C25_PLAIN_READ_CNF0, a)) [[unlikely]] \
+            return NAME##_map<P, A>(s, c, a);                                    \
+        NAME##_at<P, A, true>(s, c, a);                                          \
+        return 1;                                                                \
+    }
+// Q: a is plain on-chip RAM for reads under the current CNF.
+#define V (Q ? s->data[a] : c25_data_read(s, a))
 
 C25_MEM(b_add, add_acc(s, int32_t(sx(s, V, c->shift))))
 C25_MEM(b_sub, sub_acc(s, int32_t(sx(s, V, c->shift))))
 C25_MEM(b_lac, s->acc = int32_t(sx(s, V, c->shift)))
-C25_MEM(b_sacl, c25_data_write(s, a, uint16_t(uint32_t(s->acc) << c->shift)))
-C25_MEM(b_sach, c25_data_write(s, a, uint16_t((uint32_t(s->acc) << c->shift) >> 16)))
+C25_MEMW(b_sacl, c25_data_write(s, a, uint16_t(uint32_t(s->acc) << c->shift)))
+C25_MEMW(b_sach, c25_data_write(s, a, uint16_t((uint32_t(s->acc) << c->shift) >> 16)))
 C25_MEM(b_lar, s->ar[c->reg & 7] = V)
-C25_MEM(b_in, c25_data_write(s, a, c25_port_in(s, c->reg)))
+C25_MEMW(b_in, c25_data_write(s, a, c25_port_in(s, c->reg)))
 C25_MEM(b_out, c25_port_out(s, c->reg, V))
 C25_MEM(b_adds, add_acc(s, int32_t(V)))
 C25_MEM(b_subs, sub_acc(s, int32_t(V)))
@@ -333,8 +430,8 @@ C25_MEM(b_xor, s->acc = int32_t(uint32_t(s->acc) ^ V))
 C25_MEM(b_lt, s->treg = int16_t(V))
 C25_MEM(b_mpy, s->p = int64_t(int32_t(s->treg) * int32_t(int16_t(V))))
 C25_MEM(b_mpyu, s->p = int64_t(uint64_t(uint16_t(s->treg)) * uint64_t(V)))
-C25_MEM(b_spl, c25_data_write(s, a, uint16_t(uint32_t(pp(s)))))
-C25_MEM(b_sph, c25_data_write(s, a, uint16_t(uint32_t(pp(s)) >> 16)))
+C25_MEMW(b_spl, c25_data_write(s, a, uint16_t(uint32_t(pp(s)))))
+C25_MEMW(b_sph, c25_data_write(s, a, uint16_t(uint32_t(pp(s)) >> 16)))
 C25_MEM(b_tblw, {
     uint16_t v = V;
     c25_prog_write(s, s->pfc, v);
@@ -449,9 +546,10 @@ C25_BODY(b_sar)
 
 // SST and SST1: a direct operand addresses data page 0.
 template <int P, int A>
-inline uint16_t page0_addr(c25_state* s, uint8_t f)
+[[gnu::always_inline]] inline uint16_t page0_addr(c25_state* s, uint8_t f)
 {
-    return (f & 0x80) ? indirect_step<P>(s, f) : uint16_t(f & 0x7F);
+    if constexpr (A != 0) return ind_step<P, A>(s, f);
+    return uint16_t(f & 0x7F);
 }
 C25_BODY(b_sst)
 {
@@ -474,8 +572,8 @@ C25_BODY(b_sst1)
 
 C25_BODY(b_mar)
 {
-    if (c->field & 0x80) {
-        do indirect_step<P>(s, c->field);
+    if constexpr (A != 0) {
+        do ind_step<P, A>(s, c->field);
         while (--n);
     }
     return 1;
@@ -619,7 +717,8 @@ C25_BODY(b_banz)
     do {
         const uint16_t target = fetch_operand(s);
         const uint16_t t = s->ar[s->arp & 7];
-        indirect_step<P>(s, c->field);
+        // A direct-form field (A 0) still steps AR(ARP) by its mode.
+        ind_step<P, A == 0 ? C25_IND_ANY : A>(s, c->field);
         if (t != 0) s->pc = target;
     } while (--n);
     return 1;
@@ -636,11 +735,17 @@ C25_BODY(b_call)
 
 // Control group: codes that only set a status field once, the others once
 // per repetition through the program's control group.
-C25_BODY(b_ctrl_once) { return control_group<P>(s, c->w[0], pc); }
-C25_BODY(b_ctrl)
+// K: the code (the low byte of the word), fixed at translation.
+template <int P, int K>
+int b_ctrl_once(c25_state* s, const c25_case* c, int pc, uint32_t)
+{
+    return control_case<P>(s, uint8_t(K), c->w[0], pc);
+}
+template <int P, int K>
+int b_ctrl(c25_state* s, const c25_case* c, int pc, uint32_t n)
 {
     do {
-        if (!control_group<P>(s, c->w[0], pc)) return 0;
+        if (!control_case<P>(s, uint8_t(K), c->w[0], pc)) return 0;
     } while (--n);
     return 1;
 }
@@ -655,80 +760,93 @@ constexpr bool set_once(uint8_t code)
         return code >= 0x01 && code <= 0x04;
 }
 
+// The control-group body of every code of program P.
+template <int P, int... K>
+constexpr std::array<c25_body, 256> ctrl_bodies(std::integer_sequence<int, K...>)
+{
+    return {{(set_once<P>(uint8_t(K)) ? c25_body(b_ctrl_once<P, K>) : c25_body(b_ctrl<P, K>))...}};
+}
+template <int P>
+constexpr std::array<c25_body, 256> ctrl_table = ctrl_bodies<P>(std::make_integer_sequence<int, 256>{});
+
 #undef V
 #undef C25_MEM
+#undef C25_MEMW
 #undef C25_BODY
 
 // The body of a decoded instruction in program P (null for C25K_NONE).
 // The direct or indirect form of a body by the instruction's operand field.
-template <int P>
-inline c25_body pick(const c25_insn* in, c25_body direct, c25_body indirect)
+template <int P, template <int, int> class F>
+inline c25_body pick(const c25_insn* in)
 {
-    return (in->field & 0x80) ? indirect : direct;
+    static constexpr c25_body indirect[8] = {F<P, C25_IND + 0>::fn, F<P, C25_IND + 1>::fn, F<P, C25_IND + 2>::fn,
+                                             F<P, C25_IND_ANY>::fn,     F<P, C25_IND_ANY>::fn,   F<P, C25_IND + 5>::fn,
+                                             F<P, C25_IND + 6>::fn, F<P, C25_IND_ANY>::fn};
+    return (in->field & 0x80) ? indirect[(in->field >> 4) & 7] : F<P, 0>::fn;
 }
 
 template <int P>
 c25_body body_for(const c25_insn* in)
 {
     switch (in->kind) {
-    case C25K_ADD: return pick<P>(in, b_add<P, 0>, b_add<P, 1>);
-    case C25K_SUB: return pick<P>(in, b_sub<P, 0>, b_sub<P, 1>);
-    case C25K_LAC: return pick<P>(in, b_lac<P, 0>, b_lac<P, 1>);
-    case C25K_SACL: return pick<P>(in, b_sacl<P, 0>, b_sacl<P, 1>);
-    case C25K_SACH: return pick<P>(in, b_sach<P, 0>, b_sach<P, 1>);
-    case C25K_LAR: return pick<P>(in, b_lar<P, 0>, b_lar<P, 1>);
-    case C25K_SAR: return pick<P>(in, b_sar<P, 0>, b_sar<P, 1>);
-    case C25K_IN: return pick<P>(in, b_in<P, 0>, b_in<P, 1>);
-    case C25K_OUT: return pick<P>(in, b_out<P, 0>, b_out<P, 1>);
-    case C25K_ADDH: return pick<P>(in, b_addh<P, 0>, b_addh<P, 1>);
-    case C25K_ADDS: return pick<P>(in, b_adds<P, 0>, b_adds<P, 1>);
-    case C25K_ADDC: return pick<P>(in, b_addc<P, 0>, b_addc<P, 1>);
-    case C25K_SUBH: return pick<P>(in, b_subh<P, 0>, b_subh<P, 1>);
-    case C25K_SUBS: return pick<P>(in, b_subs<P, 0>, b_subs<P, 1>);
-    case C25K_SUBB: return pick<P>(in, b_subb<P, 0>, b_subb<P, 1>);
-    case C25K_SUBC: return pick<P>(in, b_subc<P, 0>, b_subc<P, 1>);
-    case C25K_ZALH: return pick<P>(in, b_zalh<P, 0>, b_zalh<P, 1>);
-    case C25K_ZALS: return pick<P>(in, b_zals<P, 0>, b_zals<P, 1>);
-    case C25K_LACT: return pick<P>(in, b_lact<P, 0>, b_lact<P, 1>);
-    case C25K_AND: return pick<P>(in, b_and<P, 0>, b_and<P, 1>);
-    case C25K_OR: return pick<P>(in, b_or<P, 0>, b_or<P, 1>);
-    case C25K_XOR: return pick<P>(in, b_xor<P, 0>, b_xor<P, 1>);
-    case C25K_LT: return pick<P>(in, b_lt<P, 0>, b_lt<P, 1>);
-    case C25K_LTA: return pick<P>(in, b_lta<P, 0>, b_lta<P, 1>);
-    case C25K_LTP: return pick<P>(in, b_ltp<P, 0>, b_ltp<P, 1>);
-    case C25K_MPY: return pick<P>(in, b_mpy<P, 0>, b_mpy<P, 1>);
-    case C25K_MPYA: return pick<P>(in, b_mpya<P, 0>, b_mpya<P, 1>);
-    case C25K_MPYU: return pick<P>(in, b_mpyu<P, 0>, b_mpyu<P, 1>);
-    case C25K_SQRA: return pick<P>(in, b_sqra<P, 0>, b_sqra<P, 1>);
-    case C25K_SPL: return pick<P>(in, b_spl<P, 0>, b_spl<P, 1>);
-    case C25K_SPH: return pick<P>(in, b_sph<P, 0>, b_sph<P, 1>);
-    case C25K_MAR: return pick<P>(in, b_mar<P, 0>, b_mar<P, 1>);
-    case C25K_NOP: return pick<P>(in, b_nop<P, 0>, b_nop<P, 1>);
-    case C25K_LST: return pick<P>(in, b_lst<P, 0>, b_lst<P, 1>);
-    case C25K_LST1: return pick<P>(in, b_lst1<P, 0>, b_lst1<P, 1>);
-    case C25K_SST: return pick<P>(in, b_sst<P, 0>, b_sst<P, 1>);
-    case C25K_SST1: return pick<P>(in, b_sst1<P, 0>, b_sst1<P, 1>);
-    case C25K_TBLR: return pick<P>(in, b_tblr<P, 0>, b_tblr<P, 1>);
-    case C25K_TBLW: return pick<P>(in, b_tblw_first<P, 0>, b_tblw_first<P, 1>);
-    case C25K_RPT: return pick<P>(in, b_rpt<P, 0>, b_rpt<P, 1>);
-    case C25K_LACK: return pick<P>(in, b_lack<P, 0>, b_lack<P, 1>);
-    case C25K_ADDK: return pick<P>(in, b_addk<P, 0>, b_addk<P, 1>);
-    case C25K_SUBK: return pick<P>(in, b_subk<P, 0>, b_subk<P, 1>);
-    case C25K_LARK: return pick<P>(in, b_lark<P, 0>, b_lark<P, 1>);
-    case C25K_LDPK: return pick<P>(in, b_ldpk<P, 0>, b_ldpk<P, 1>);
-    case C25K_RPTK: return pick<P>(in, b_rptk<P, 0>, b_rptk<P, 1>);
-    case C25K_ADRK: return pick<P>(in, b_adrk<P, 0>, b_adrk<P, 1>);
-    case C25K_SBRK: return pick<P>(in, b_sbrk<P, 0>, b_sbrk<P, 1>);
-    case C25K_LRLK: return pick<P>(in, b_lrlk<P, 0>, b_lrlk<P, 1>);
-    case C25K_LALK: return pick<P>(in, b_lalk<P, 0>, b_lalk<P, 1>);
-    case C25K_ADLK: return pick<P>(in, b_adlk<P, 0>, b_adlk<P, 1>);
-    case C25K_SBLK: return pick<P>(in, b_sblk<P, 0>, b_sblk<P, 1>);
-    case C25K_ANDK: return pick<P>(in, b_andk<P, 0>, b_andk<P, 1>);
-    case C25K_ORK: return pick<P>(in, b_ork<P, 0>, b_ork<P, 1>);
-    case C25K_BLKP: return pick<P>(in, b_blkp<P, 0>, b_blkp<P, 1>);
-    case C25K_BLKD: return pick<P>(in, b_blkd<P, 0>, b_blkd<P, 1>);
+    case C25K_ADD: return pick<P, b_add_f>(in);
+    case C25K_SUB: return pick<P, b_sub_f>(in);
+    case C25K_LAC: return pick<P, b_lac_f>(in);
+    case C25K_SACL: return pick<P, b_sacl_f>(in);
+    case C25K_SACH: return pick<P, b_sach_f>(in);
+    case C25K_LAR: return pick<P, b_lar_f>(in);
+    case C25K_SAR: return pick<P, b_sar_f>(in);
+    case C25K_IN: return pick<P, b_in_f>(in);
+    case C25K_OUT: return pick<P, b_out_f>(in);
+    case C25K_ADDH: return pick<P, b_addh_f>(in);
+    case C25K_ADDS: return pick<P, b_adds_f>(in);
+    case C25K_ADDC: return pick<P, b_addc_f>(in);
+    case C25K_SUBH: return pick<P, b_subh_f>(in);
+    case C25K_SUBS: return pick<P, b_subs_f>(in);
+    case C25K_SUBB: return pick<P, b_subb_f>(in);
+    case C25K_SUBC: return pick<P, b_subc_f>(in);
+    case C25K_ZALH: return pick<P, b_zalh_f>(in);
+    case C25K_ZALS: return pick<P, b_zals_f>(in);
+    case C25K_LACT: return pick<P, b_lact_f>(in);
+    case C25K_AND: return pick<P, b_and_f>(in);
+    case C25K_OR: return pick<P, b_or_f>(in);
+    case C25K_XOR: return pick<P, b_xor_f>(in);
+    case C25K_LT: return pick<P, b_lt_f>(in);
+    case C25K_LTA: return pick<P, b_lta_f>(in);
+    case C25K_LTP: return pick<P, b_ltp_f>(in);
+    case C25K_MPY: return pick<P, b_mpy_f>(in);
+    case C25K_MPYA: return pick<P, b_mpya_f>(in);
+    case C25K_MPYU: return pick<P, b_mpyu_f>(in);
+    case C25K_SQRA: return pick<P, b_sqra_f>(in);
+    case C25K_SPL: return pick<P, b_spl_f>(in);
+    case C25K_SPH: return pick<P, b_sph_f>(in);
+    case C25K_MAR: return pick<P, b_mar_f>(in);
+    case C25K_NOP: return b_nop<P, 0>;
+    case C25K_LST: return pick<P, b_lst_f>(in);
+    case C25K_LST1: return pick<P, b_lst1_f>(in);
+    case C25K_SST: return pick<P, b_sst_f>(in);
+    case C25K_SST1: return pick<P, b_sst1_f>(in);
+    case C25K_TBLR: return pick<P, b_tblr_f>(in);
+    case C25K_TBLW: return pick<P, b_tblw_first_f>(in);
+    case C25K_RPT: return pick<P, b_rpt_f>(in);
+    case C25K_LACK: return b_lack<P, 0>;
+    case C25K_ADDK: return b_addk<P, 0>;
+    case C25K_SUBK: return b_subk<P, 0>;
+    case C25K_LARK: return b_lark<P, 0>;
+    case C25K_LDPK: return b_ldpk<P, 0>;
+    case C25K_RPTK: return b_rptk<P, 0>;
+    case C25K_ADRK: return b_adrk<P, 0>;
+    case C25K_SBRK: return b_sbrk<P, 0>;
+    case C25K_LRLK: return b_lrlk<P, 0>;
+    case C25K_LALK: return b_lalk<P, 0>;
+    case C25K_ADLK: return b_adlk<P, 0>;
+    case C25K_SBLK: return b_sblk<P, 0>;
+    case C25K_ANDK: return b_andk<P, 0>;
+    case C25K_ORK: return b_ork<P, 0>;
+    case C25K_BLKP: return pick<P, b_blkp_f>(in);
+    case C25K_BLKD: return pick<P, b_blkd_f>(in);
     case C25K_B: return b_branch<P, C25K_B>;
-    case C25K_CALL: return pick<P>(in, b_call<P, 0>, b_call<P, 1>);
+    case C25K_CALL: return b_call<P, 0>;
     case C25K_BZ: return b_branch<P, C25K_BZ>;
     case C25K_BNZ: return b_branch<P, C25K_BNZ>;
     case C25K_BLZ: return b_branch<P, C25K_BLZ>;
@@ -740,10 +858,10 @@ c25_body body_for(const c25_insn* in)
     case C25K_BC: return b_branch<P, C25K_BC>;
     case C25K_BNC: return b_branch<P, C25K_BNC>;
     case C25K_BBNZ: return b_branch<P, C25K_BBNZ>;
-    case C25K_BANZ: return pick<P>(in, b_banz<P, 0>, b_banz<P, 1>);
+    case C25K_BANZ: return pick<P, b_banz_f>(in);
     case C25K_CTRL:
     case C25K_NORM:
-        return set_once<P>(in->field) ? b_ctrl_once<P, 0> : b_ctrl<P, 0>;
+        return ctrl_table<P>[in->field];
     default: return nullptr;
     }
 }
