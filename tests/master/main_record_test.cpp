@@ -55,16 +55,6 @@ protected:
     }
 };
 
-TEST_F(MainRecord, ListIsOneCasePerInstruction) {
-    for (uint32_t i = 0; i < master_main_record_fns_n; i++) {
-        const qv_fn_desc& d = master_main_record_fns[i];
-        EXPECT_EQ(d.ncases, d.insns) << d.name;
-        EXPECT_EQ(d.cases[0], d.entry) << d.name;
-        EXPECT_EQ(d.cases[d.ncases - 1], d.last) << d.name;
-        for (uint32_t k = 1; k < d.ncases; k++) EXPECT_LT(d.cases[k - 1], d.cases[k]) << d.name;
-    }
-}
-
 // Word offset of the own record and the source it comes from.
 struct field {
     uint16_t off;

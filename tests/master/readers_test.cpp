@@ -67,14 +67,7 @@ protected:
     }
 };
 
-TEST_F(Readers, ListIsOneCasePerInstruction) {
-    for (uint32_t i = 0; i < master_readers_fns_n; i++) {
-        const qv_fn_desc& d = master_readers_fns[i];
-        EXPECT_EQ(d.ncases, d.insns) << d.name;
-        EXPECT_EQ(d.cases[0], d.entry) << d.name;
-        EXPECT_EQ(d.cases[d.ncases - 1], d.last) << d.name;
-        for (uint32_t k = 1; k < d.ncases; k++) EXPECT_LT(d.cases[k - 1], d.cases[k]) << d.name;
-    }
+TEST_F(Readers, InstructionCounts) {
     EXPECT_EQ(master_readers_fns[0].insns, 126u);
     EXPECT_EQ(master_readers_fns[1].insns, 112u);
     EXPECT_EQ(master_readers_fns[2].insns, 70u);

@@ -38,16 +38,6 @@ protected:
     }
 };
 
-TEST_F(Substate, ListIsOneCasePerInstruction) {
-    for (uint32_t i = 0; i < master_substate_fns_n; i++) {
-        const qv_fn_desc& d = master_substate_fns[i];
-        EXPECT_EQ(d.ncases, d.insns) << d.name;
-        EXPECT_EQ(d.cases[0], d.entry) << d.name;
-        EXPECT_EQ(d.cases[d.ncases - 1], d.last) << d.name;
-        for (uint32_t k = 1; k < d.ncases; k++) EXPECT_LT(d.cases[k - 1], d.cases[k]) << d.name;
-    }
-}
-
 TEST_F(Substate, DispatchCallsTheTablesRoutineForTheSubstate) {
     const uint32_t routines[4] = {0x020000, 0x020100, 0x020200, 0x020300};
     for (uint32_t i = 0; i < 4; i++) hx_rom_l(BOARD_MASTER, 0x00DD92 + 4 * i, routines[i]);

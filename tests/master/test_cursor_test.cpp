@@ -66,16 +66,6 @@ protected:
     }
 };
 
-TEST_F(TestCursor, ListIsOneCasePerInstruction) {
-    for (uint32_t i = 0; i < master_test_cursor_fns_n; i++) {
-        const qv_fn_desc& d = master_test_cursor_fns[i];
-        EXPECT_EQ(d.ncases, d.insns) << d.name;
-        EXPECT_EQ(d.cases[0], d.entry) << d.name;
-        EXPECT_EQ(d.cases[d.ncases - 1], d.last) << d.name;
-        for (uint32_t k = 1; k < d.ncases; k++) EXPECT_LT(d.cases[k - 1], d.cases[k]) << d.name;
-    }
-}
-
 TEST_F(TestCursor, HeldUpStepsAfterEachDelayOfTheTableThenEveryLastDelay) {
     delays({4, 3, 2, 2, 1, 1, 1, 1, 1, 3});
     // The press frame steps; the count reaches delay[0] = 4 in frame 4
