@@ -25,6 +25,8 @@ template <qv_size T> inline void qv_addi_at(qv_rt& rt, T v, uint32_t a) {
 template <qv_size T> inline void qv_subi_at(qv_rt& rt, T v, uint32_t a) {
     qv_wr<T>(rt, a, qv_sub<T>(*rt.cpu, v, qv_rd<T>(rt, a)));
 }
+// neg <abs>
+template <qv_size T> inline void qv_neg_at(qv_rt& rt, uint32_t a) { qv_wr<T>(rt, a, qv_neg<T>(*rt.cpu, qv_rd<T>(rt, a))); }
 // andi #v,<abs>
 template <qv_size T> inline void qv_andi_at(qv_rt& rt, T v, uint32_t a) {
     qv_wr<T>(rt, a, qv_and<T>(*rt.cpu, v, qv_rd<T>(rt, a)));

@@ -182,3 +182,11 @@ std::set<uint32_t> hx_written_outside(uint32_t lo, uint32_t hi) {
         if (w.addr < lo || w.addr >= hi) s.insert(w.addr);
     return s;
 }
+
+hx_result hx_run_returning(qv_rt& rt, uint32_t entry, uint32_t sp) {
+    hx_result r = hx_run(rt, entry, {.on_yield = {}, .sp = sp});
+    EXPECT_TRUE(r.returned) << std::hex << entry;
+    EXPECT_TRUE(r.balanced) << std::hex << entry;
+    EXPECT_EQ(r.fatal, 0) << std::hex << entry;
+    return r;
+}

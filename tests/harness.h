@@ -67,3 +67,6 @@ struct hx_result {
     int64_t insns;      // budget units the routine used
 };
 hx_result hx_run(qv_rt& rt, uint32_t entry, const hx_opts& o = {});
+// hx_run with A7 = sp, expecting the routine to return balanced and without
+// a fatal error.
+hx_result hx_run_returning(qv_rt& rt, uint32_t entry, uint32_t sp);

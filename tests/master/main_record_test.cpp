@@ -32,13 +32,7 @@ protected:
         hx_fresh();
         ASSERT_TRUE(hx_register(qvm_rt, master_main_record_fns, master_main_record_fns_n));
     }
-    hx_result run(uint32_t entry) {
-        hx_result r = hx_run(qvm_rt, entry, {.on_yield = {}, .sp = SP});
-        EXPECT_TRUE(r.returned);
-        EXPECT_TRUE(r.balanced);
-        EXPECT_EQ(r.fatal, 0);
-        return r;
-    }
+    hx_result run(uint32_t entry) { return hx_run_returning(qvm_rt, entry, SP); }
     // Distinct source words: 0xA000 + the low byte of the address.
     static uint16_t src(uint32_t a) { return uint16_t(0xA000 | (a & 0xFFF)); }
     void fill_sources() {

@@ -49,13 +49,7 @@ protected:
             poke(CHANNELS + 2 * ch, 0x80);
         }
     }
-    hx_result run(uint32_t entry) {
-        hx_result r = hx_run(qvm_rt, entry, {.on_yield = {}, .sp = SP});
-        EXPECT_TRUE(r.returned);
-        EXPECT_TRUE(r.balanced);
-        EXPECT_EQ(r.fatal, 0);
-        return r;
-    }
+    hx_result run(uint32_t entry) { return hx_run_returning(qvm_rt, entry, SP); }
     // The live reader's value of channel ch: channels 0 and 1 are
     // calibration - byte, channels 2 and 3 byte - calibration.
     void analog(int ch, int v) { poke(CHANNELS + 2 * ch, uint16_t(ch < 2 ? 0x80 - v : 0x80 + v)); }

@@ -29,13 +29,7 @@ protected:
         hx_fresh();
         ASSERT_TRUE(hx_register(qvm_rt, master_substate_fns, master_substate_fns_n));
     }
-    hx_result run(uint32_t entry) {
-        hx_result r = hx_run(qvm_rt, entry, {.on_yield = {}, .sp = SP});
-        EXPECT_TRUE(r.returned);
-        EXPECT_TRUE(r.balanced);
-        EXPECT_EQ(r.fatal, 0);
-        return r;
-    }
+    hx_result run(uint32_t entry) { return hx_run_returning(qvm_rt, entry, SP); }
 };
 
 TEST_F(Substate, DispatchCallsTheTablesRoutineForTheSubstate) {

@@ -36,13 +36,7 @@ protected:
         hx_fresh();
         ASSERT_TRUE(hx_register(qvm_rt, master_test_cursor_fns, master_test_cursor_fns_n));
     }
-    hx_result run(uint32_t entry) {
-        hx_result r = hx_run(qvm_rt, entry, {.on_yield = {}, .sp = SP});
-        EXPECT_TRUE(r.returned);
-        EXPECT_TRUE(r.balanced);
-        EXPECT_EQ(r.fatal, 0);
-        return r;
-    }
+    hx_result run(uint32_t entry) { return hx_run_returning(qvm_rt, entry, SP); }
     void delays(const std::vector<uint16_t>& d) {
         for (size_t i = 0; i < d.size(); i++) hx_rom_w16(BOARD_MASTER, DELAYS + 2 * uint32_t(i), d[i]);
     }

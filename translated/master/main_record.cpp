@@ -33,11 +33,6 @@ constexpr uint32_t slave_link_table = 0x900100;       // 15 entries of 16 bytes
 constexpr uint32_t slave_view_block = 0x900800;
 constexpr uint32_t master_own_record_controls_entry = 0x001950;
 
-// One word copy: move.w <from>,<to> with move's flags.
-inline void mr_copy(qv_rt& rt, uint32_t from, uint32_t to) {
-    qv_wr<uint16_t>(rt, to, qv_move<uint16_t>(*rt.cpu, qv_rd<uint16_t>(rt, from)));
-}
-
 }  // namespace
 
 //   00173A  move.w  $90020E.l,d4
@@ -73,47 +68,47 @@ uint32_t master_own_record_update(uint32_t pc) {
     QV_AT(0x00173A) SET_DW(4, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, master_record_offset)));
     QV_AT(0x001740) SET_A(2, master_shared_records);
     QV_AT(0x001746) SET_A(2, A(2) + qv_sx16(DW(4)));
-    QV_AT(0x001748) mr_copy(rt, master_vehicle + 0, A(2));
-    QV_AT(0x00174E) mr_copy(rt, master_vehicle + 2, A(2) + 2);
+    QV_AT(0x001748) qv_copy_at<uint16_t>(rt, master_vehicle + 0, A(2));
+    QV_AT(0x00174E) qv_copy_at<uint16_t>(rt, master_vehicle + 2, A(2) + 2);
     QV_AT(0x001756) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, master_vehicle + 4)));
     QV_AT(0x00175C) SET_DW(0, qv_neg<uint16_t>(c, DW(0)));
     QV_AT(0x00175E) SET_DW(0, qv_sub<uint16_t>(c, 75, DW(0)));
     QV_AT(0x001762) qv_wr<uint16_t>(rt, A(2) + 8, qv_move<uint16_t>(c, DW(0)));
-    QV_AT(0x001766) mr_copy(rt, master_vehicle + 6, A(2) + 10);
+    QV_AT(0x001766) qv_copy_at<uint16_t>(rt, master_vehicle + 6, A(2) + 10);
     QV_AT(0x00176E) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, master_motion_words + 4)));
     QV_AT(0x001774) qv_cmp<uint16_t>(c, 0xFFFF, DW(0));
     QV_AT(0x001778) QV_BCC(qv_cond(c, QV_CC_NE), 0x001778, 0x00178C);
-    QV_AT(0x00177A) mr_copy(rt, master_motion_words + 0, A(2) + 4);
-    QV_AT(0x001782) mr_copy(rt, master_motion_words + 2, A(2) + 6);
+    QV_AT(0x00177A) qv_copy_at<uint16_t>(rt, master_motion_words + 0, A(2) + 4);
+    QV_AT(0x001782) qv_copy_at<uint16_t>(rt, master_motion_words + 2, A(2) + 6);
     QV_AT(0x00178A) QV_GOTO(0x00178A, 0x00179C);
-    QV_AT(0x00178C) mr_copy(rt, master_motion_words + 16, A(2) + 4);
-    QV_AT(0x001794) mr_copy(rt, master_motion_words + 18, A(2) + 6);
-    QV_AT(0x00179C) mr_copy(rt, 0x100870, A(2) + 20);
-    QV_AT(0x0017A4) mr_copy(rt, 0x100872, A(2) + 22);
-    QV_AT(0x0017AC) mr_copy(rt, 0x100874, A(2) + 46);
-    QV_AT(0x0017B4) mr_copy(rt, 0x100876, A(2) + 58);
-    QV_AT(0x0017BC) mr_copy(rt, 0x100878, A(2) + 44);
-    QV_AT(0x0017C4) mr_copy(rt, 0x10087E, A(2) + 60);
-    QV_AT(0x0017CC) mr_copy(rt, 0x100890, A(2) + 62);
-    QV_AT(0x0017D4) mr_copy(rt, 0x100892, A(2) + 64);
-    QV_AT(0x0017DC) mr_copy(rt, 0x901D02, A(2) + 34);
-    QV_AT(0x0017E4) mr_copy(rt, 0x900210, A(2) + 38);
-    QV_AT(0x0017EC) mr_copy(rt, master_vehicle + 8, A(2) + 12);
-    QV_AT(0x0017F4) mr_copy(rt, master_vehicle + 10, A(2) + 14);
+    QV_AT(0x00178C) qv_copy_at<uint16_t>(rt, master_motion_words + 16, A(2) + 4);
+    QV_AT(0x001794) qv_copy_at<uint16_t>(rt, master_motion_words + 18, A(2) + 6);
+    QV_AT(0x00179C) qv_copy_at<uint16_t>(rt, 0x100870, A(2) + 20);
+    QV_AT(0x0017A4) qv_copy_at<uint16_t>(rt, 0x100872, A(2) + 22);
+    QV_AT(0x0017AC) qv_copy_at<uint16_t>(rt, 0x100874, A(2) + 46);
+    QV_AT(0x0017B4) qv_copy_at<uint16_t>(rt, 0x100876, A(2) + 58);
+    QV_AT(0x0017BC) qv_copy_at<uint16_t>(rt, 0x100878, A(2) + 44);
+    QV_AT(0x0017C4) qv_copy_at<uint16_t>(rt, 0x10087E, A(2) + 60);
+    QV_AT(0x0017CC) qv_copy_at<uint16_t>(rt, 0x100890, A(2) + 62);
+    QV_AT(0x0017D4) qv_copy_at<uint16_t>(rt, 0x100892, A(2) + 64);
+    QV_AT(0x0017DC) qv_copy_at<uint16_t>(rt, 0x901D02, A(2) + 34);
+    QV_AT(0x0017E4) qv_copy_at<uint16_t>(rt, 0x900210, A(2) + 38);
+    QV_AT(0x0017EC) qv_copy_at<uint16_t>(rt, master_vehicle + 8, A(2) + 12);
+    QV_AT(0x0017F4) qv_copy_at<uint16_t>(rt, master_vehicle + 10, A(2) + 14);
     QV_AT(0x0017FC) SET_A(4, 0x103A00);
-    QV_AT(0x001802) mr_copy(rt, A(4) + 0, A(2) + 24);
-    QV_AT(0x001806) mr_copy(rt, A(4) + 2, A(2) + 26);
-    QV_AT(0x00180C) mr_copy(rt, A(4) + 10, A(2) + 32);
-    QV_AT(0x001812) mr_copy(rt, A(4) + 4, A(2) + 28);
-    QV_AT(0x001818) mr_copy(rt, A(4) + 12, A(2) + 30);
+    QV_AT(0x001802) qv_copy_at<uint16_t>(rt, A(4) + 0, A(2) + 24);
+    QV_AT(0x001806) qv_copy_at<uint16_t>(rt, A(4) + 2, A(2) + 26);
+    QV_AT(0x00180C) qv_copy_at<uint16_t>(rt, A(4) + 10, A(2) + 32);
+    QV_AT(0x001812) qv_copy_at<uint16_t>(rt, A(4) + 4, A(2) + 28);
+    QV_AT(0x001818) qv_copy_at<uint16_t>(rt, A(4) + 12, A(2) + 30);
     QV_AT(0x00181E) SET_A(4, 0x103A20);
-    QV_AT(0x001824) mr_copy(rt, A(4) + 0, A(2) + 48);
-    QV_AT(0x001828) mr_copy(rt, A(4) + 2, A(2) + 50);
-    QV_AT(0x00182E) mr_copy(rt, A(4) + 10, A(2) + 56);
-    QV_AT(0x001834) mr_copy(rt, A(4) + 4, A(2) + 52);
-    QV_AT(0x00183A) mr_copy(rt, A(4) + 12, A(2) + 54);
+    QV_AT(0x001824) qv_copy_at<uint16_t>(rt, A(4) + 0, A(2) + 48);
+    QV_AT(0x001828) qv_copy_at<uint16_t>(rt, A(4) + 2, A(2) + 50);
+    QV_AT(0x00182E) qv_copy_at<uint16_t>(rt, A(4) + 10, A(2) + 56);
+    QV_AT(0x001834) qv_copy_at<uint16_t>(rt, A(4) + 4, A(2) + 52);
+    QV_AT(0x00183A) qv_copy_at<uint16_t>(rt, A(4) + 12, A(2) + 54);
     QV_AT(0x001840) QV_JSR(0x001840, 0x001844, master_own_record_controls_entry);
-    QV_AT(0x001844) mr_copy(rt, 0x900222, A(2) + 80);
+    QV_AT(0x001844) qv_copy_at<uint16_t>(rt, 0x900222, A(2) + 80);
     QV_AT(0x00184C) qv_wr<uint16_t>(rt, A(2) + 78, qv_add<uint16_t>(c, 1, qv_rd<uint16_t>(rt, A(2) + 78)));
     QV_AT(0x001850) QV_RTS(0x001850);
     QV_END(master_own_record_update)
@@ -124,16 +119,16 @@ uint32_t master_own_record_update(uint32_t pc) {
 //   0018B6  rts
 uint32_t master_publish_view(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x001852)
-    QV_AT(0x001852) mr_copy(rt, master_vehicle + 0, slave_view_block + 0);   // x
-    QV_AT(0x00185C) mr_copy(rt, master_vehicle + 2, slave_view_block + 4);   // z to the third word
-    QV_AT(0x001866) mr_copy(rt, master_vehicle + 4, slave_view_block + 2);   // height to the second
-    QV_AT(0x001870) mr_copy(rt, master_vehicle + 6, slave_view_block + 6);   // heading
-    QV_AT(0x00187A) mr_copy(rt, master_camera + 6, slave_view_block + 8);    // view position
-    QV_AT(0x001884) mr_copy(rt, master_camera + 8, slave_view_block + 10);
-    QV_AT(0x00188E) mr_copy(rt, master_camera + 10, slave_view_block + 12);
-    QV_AT(0x001898) mr_copy(rt, master_camera + 2, slave_view_block + 14);   // view angles
-    QV_AT(0x0018A2) mr_copy(rt, master_camera + 0, slave_view_block + 16);
-    QV_AT(0x0018AC) mr_copy(rt, master_camera + 4, slave_view_block + 18);
+    QV_AT(0x001852) qv_copy_at<uint16_t>(rt, master_vehicle + 0, slave_view_block + 0);   // x
+    QV_AT(0x00185C) qv_copy_at<uint16_t>(rt, master_vehicle + 2, slave_view_block + 4);   // z to the third word
+    QV_AT(0x001866) qv_copy_at<uint16_t>(rt, master_vehicle + 4, slave_view_block + 2);   // height to the second
+    QV_AT(0x001870) qv_copy_at<uint16_t>(rt, master_vehicle + 6, slave_view_block + 6);   // heading
+    QV_AT(0x00187A) qv_copy_at<uint16_t>(rt, master_camera + 6, slave_view_block + 8);    // view position
+    QV_AT(0x001884) qv_copy_at<uint16_t>(rt, master_camera + 8, slave_view_block + 10);
+    QV_AT(0x00188E) qv_copy_at<uint16_t>(rt, master_camera + 10, slave_view_block + 12);
+    QV_AT(0x001898) qv_copy_at<uint16_t>(rt, master_camera + 2, slave_view_block + 14);   // view angles
+    QV_AT(0x0018A2) qv_copy_at<uint16_t>(rt, master_camera + 0, slave_view_block + 16);
+    QV_AT(0x0018AC) qv_copy_at<uint16_t>(rt, master_camera + 4, slave_view_block + 18);
     QV_AT(0x0018B6) QV_RTS(0x0018B6);
     QV_END(master_publish_view)
 }
@@ -151,10 +146,10 @@ uint32_t master_cabinet_constants(uint32_t pc) {
     QV_AT(0x0018B8) SET_A(0, master_cabinet_table);
     QV_AT(0x0018BE) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, master_cabinet)));
     QV_AT(0x0018C4) SET_DW(0, qv_lsl<uint16_t>(c, DW(0), 4));
-    QV_AT(0x0018C6) mr_copy(rt, qv_ea_idx(A(0), 0, D(0), true), master_record_offset);
-    QV_AT(0x0018CE) mr_copy(rt, qv_ea_idx(A(0), 2, D(0), true), 0x900214);
-    QV_AT(0x0018D6) mr_copy(rt, qv_ea_idx(A(0), 4, D(0), true), 0x900216);
-    QV_AT(0x0018DE) mr_copy(rt, qv_ea_idx(A(0), 8, D(0), true), 0x900218);
+    QV_AT(0x0018C6) qv_copy_at<uint16_t>(rt, qv_ea_idx(A(0), 0, D(0), true), master_record_offset);
+    QV_AT(0x0018CE) qv_copy_at<uint16_t>(rt, qv_ea_idx(A(0), 2, D(0), true), 0x900214);
+    QV_AT(0x0018D6) qv_copy_at<uint16_t>(rt, qv_ea_idx(A(0), 4, D(0), true), 0x900216);
+    QV_AT(0x0018DE) qv_copy_at<uint16_t>(rt, qv_ea_idx(A(0), 8, D(0), true), 0x900218);
     QV_AT(0x0018E6) QV_RTS(0x0018E6);
     QV_END(master_cabinet_constants)
 }

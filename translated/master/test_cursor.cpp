@@ -35,14 +35,6 @@ constexpr uint32_t master_view_param_table = 0x003E62;    // ROM, longs
 constexpr uint32_t master_view_params = 0x901E80;         // words +0, +2, +4 (shared)
 constexpr uint32_t master_view_params_load_entry = 0x003E28;
 
-inline void tc_addq(qv_rt& rt, uint16_t v, uint32_t a) {
-    qv_wr<uint16_t>(rt, a, qv_add<uint16_t>(*rt.cpu, v, qv_rd<uint16_t>(rt, a)));
-}
-inline void tc_subq(qv_rt& rt, uint16_t v, uint32_t a) {
-    qv_wr<uint16_t>(rt, a, qv_sub<uint16_t>(*rt.cpu, v, qv_rd<uint16_t>(rt, a)));
-}
-inline void tc_clr(qv_rt& rt, uint32_t a) { qv_wr<uint16_t>(rt, a, qv_clr<uint16_t>(*rt.cpu)); }
-
 }  // namespace
 
 //   003EEA  move.b  $100A23.l,d0           ; up, newly set
@@ -77,14 +69,14 @@ uint32_t master_test_cursor_repeat(uint32_t pc) {
     QV_AT(0x003EEA) SET_DB(0, qv_move<uint8_t>(c, qv_rd<uint8_t>(rt, master_lever_pressed_lo)));
     QV_AT(0x003EF0) qv_btst<uint32_t>(c, D(0), 0);
     QV_AT(0x003EF4) QV_BCC(qv_cond(c, QV_CC_EQ), 0x003EF4, 0x003F0E);
-    QV_AT(0x003EF6) tc_addq(rt, 1, master_test_cursor_steps);
+    QV_AT(0x003EF6) qv_addi_at<uint16_t>(rt, 1, master_test_cursor_steps);
     QV_AT(0x003EFC) QV_JSR(0x003EFC, 0x003F02, master_test_cursor_inc_entry);
-    QV_AT(0x003F02) tc_clr(rt, master_test_repeat_count);
-    QV_AT(0x003F08) tc_clr(rt, master_test_repeat_speed);
+    QV_AT(0x003F02) qv_clr_at<uint16_t>(rt, master_test_repeat_count);
+    QV_AT(0x003F08) qv_clr_at<uint16_t>(rt, master_test_repeat_speed);
     QV_AT(0x003F0E) SET_DB(0, qv_move<uint8_t>(c, qv_rd<uint8_t>(rt, master_lever_code_lo)));
     QV_AT(0x003F14) qv_btst<uint32_t>(c, D(0), 0);
     QV_AT(0x003F18) QV_BCC(qv_cond(c, QV_CC_EQ), 0x003F18, 0x003F66);
-    QV_AT(0x003F1A) tc_addq(rt, 1, master_test_repeat_count);
+    QV_AT(0x003F1A) qv_addi_at<uint16_t>(rt, 1, master_test_repeat_count);
     QV_AT(0x003F20) SET_A(0, master_test_repeat_delays);
     QV_AT(0x003F26) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, master_test_repeat_speed)));
     QV_AT(0x003F2C) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));
@@ -92,24 +84,24 @@ uint32_t master_test_cursor_repeat(uint32_t pc) {
     QV_AT(0x003F32) SET_DW(1, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, master_test_repeat_count)));
     QV_AT(0x003F38) qv_cmp<uint16_t>(c, DW(0), DW(1));
     QV_AT(0x003F3A) QV_BCC(qv_cond(c, QV_CC_MI), 0x003F3A, 0x003F66);
-    QV_AT(0x003F3C) tc_addq(rt, 1, master_test_cursor_steps);
+    QV_AT(0x003F3C) qv_addi_at<uint16_t>(rt, 1, master_test_cursor_steps);
     QV_AT(0x003F42) QV_JSR(0x003F42, 0x003F48, master_test_cursor_inc_entry);
-    QV_AT(0x003F48) tc_addq(rt, 1, master_test_repeat_speed);
+    QV_AT(0x003F48) qv_addi_at<uint16_t>(rt, 1, master_test_repeat_speed);
     QV_AT(0x003F4E) qv_cmp<uint16_t>(c, 10, qv_rd<uint16_t>(rt, master_test_repeat_speed));
     QV_AT(0x003F56) QV_BCC(qv_cond(c, QV_CC_MI), 0x003F56, 0x003F60);
     QV_AT(0x003F58) qv_wr<uint16_t>(rt, master_test_repeat_speed, qv_move<uint16_t>(c, 9));
-    QV_AT(0x003F60) tc_clr(rt, master_test_repeat_count);
+    QV_AT(0x003F60) qv_clr_at<uint16_t>(rt, master_test_repeat_count);
     QV_AT(0x003F66) SET_DB(0, qv_move<uint8_t>(c, qv_rd<uint8_t>(rt, master_lever_pressed_lo)));
     QV_AT(0x003F6C) qv_btst<uint32_t>(c, D(0), 1);
     QV_AT(0x003F70) QV_BCC(qv_cond(c, QV_CC_EQ), 0x003F70, 0x003F8A);
-    QV_AT(0x003F72) tc_subq(rt, 1, master_test_cursor_steps);
+    QV_AT(0x003F72) qv_subi_at<uint16_t>(rt, 1, master_test_cursor_steps);
     QV_AT(0x003F78) QV_JSR(0x003F78, 0x003F7E, master_test_cursor_dec_entry);
-    QV_AT(0x003F7E) tc_clr(rt, master_test_repeat_count);
-    QV_AT(0x003F84) tc_clr(rt, master_test_repeat_speed);
+    QV_AT(0x003F7E) qv_clr_at<uint16_t>(rt, master_test_repeat_count);
+    QV_AT(0x003F84) qv_clr_at<uint16_t>(rt, master_test_repeat_speed);
     QV_AT(0x003F8A) SET_DB(0, qv_move<uint8_t>(c, qv_rd<uint8_t>(rt, master_lever_code_lo)));
     QV_AT(0x003F90) qv_btst<uint32_t>(c, D(0), 1);
     QV_AT(0x003F94) QV_BCC(qv_cond(c, QV_CC_EQ), 0x003F94, 0x003FE2);
-    QV_AT(0x003F96) tc_addq(rt, 1, master_test_repeat_count);
+    QV_AT(0x003F96) qv_addi_at<uint16_t>(rt, 1, master_test_repeat_count);
     QV_AT(0x003F9C) SET_A(0, master_test_repeat_delays);
     QV_AT(0x003FA2) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, master_test_repeat_speed)));
     QV_AT(0x003FA8) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));
@@ -117,13 +109,13 @@ uint32_t master_test_cursor_repeat(uint32_t pc) {
     QV_AT(0x003FAE) SET_DW(1, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, master_test_repeat_count)));
     QV_AT(0x003FB4) qv_cmp<uint16_t>(c, DW(0), DW(1));
     QV_AT(0x003FB6) QV_BCC(qv_cond(c, QV_CC_MI), 0x003FB6, 0x003FE2);
-    QV_AT(0x003FB8) tc_subq(rt, 1, master_test_cursor_steps);
+    QV_AT(0x003FB8) qv_subi_at<uint16_t>(rt, 1, master_test_cursor_steps);
     QV_AT(0x003FBE) QV_JSR(0x003FBE, 0x003FC4, master_test_cursor_dec_entry);
-    QV_AT(0x003FC4) tc_addq(rt, 1, master_test_repeat_speed);
+    QV_AT(0x003FC4) qv_addi_at<uint16_t>(rt, 1, master_test_repeat_speed);
     QV_AT(0x003FCA) qv_cmp<uint16_t>(c, 10, qv_rd<uint16_t>(rt, master_test_repeat_speed));
     QV_AT(0x003FD2) QV_BCC(qv_cond(c, QV_CC_MI), 0x003FD2, 0x003FDC);
     QV_AT(0x003FD4) qv_wr<uint16_t>(rt, master_test_repeat_speed, qv_move<uint16_t>(c, 9));
-    QV_AT(0x003FDC) tc_clr(rt, master_test_repeat_count);
+    QV_AT(0x003FDC) qv_clr_at<uint16_t>(rt, master_test_repeat_count);
     QV_AT(0x003FE2) QV_RTS(0x003FE2);
     QV_END(master_test_cursor_repeat)
 }
@@ -132,7 +124,7 @@ uint32_t master_test_cursor_repeat(uint32_t pc) {
 //   003FFE  rts
 uint32_t master_test_cursor_inc(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x003FF8)
-    QV_AT(0x003FF8) tc_addq(rt, 1, master_test_cursor);
+    QV_AT(0x003FF8) qv_addi_at<uint16_t>(rt, 1, master_test_cursor);
     QV_AT(0x003FFE) QV_RTS(0x003FFE);
     QV_END(master_test_cursor_inc)
 }
@@ -141,7 +133,7 @@ uint32_t master_test_cursor_inc(uint32_t pc) {
 //   004006  rts
 uint32_t master_test_cursor_dec(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x004000)
-    QV_AT(0x004000) tc_subq(rt, 1, master_test_cursor);
+    QV_AT(0x004000) qv_subi_at<uint16_t>(rt, 1, master_test_cursor);
     QV_AT(0x004006) QV_RTS(0x004006);
     QV_END(master_test_cursor_dec)
 }
@@ -162,7 +154,7 @@ uint32_t master_view_toggle(uint32_t pc) {
     QV_AT(0x003CCC) SET_DW(0, qv_and<uint16_t>(c, 0x0041, DW(0)));
     QV_AT(0x003CD0) QV_BCC(qv_cond(c, QV_CC_NE), 0x003CD0, 0x003DC6);
     QV_AT(0x003CD4) QV_RTS(0x003CD4);
-    QV_AT(0x003DC6) tc_addq(rt, 1, master_view_mode);
+    QV_AT(0x003DC6) qv_addi_at<uint16_t>(rt, 1, master_view_mode);
     QV_AT(0x003DCC) qv_wr<uint16_t>(rt, master_view_mode, qv_and<uint16_t>(c, 1, qv_rd<uint16_t>(rt, master_view_mode)));
     QV_AT(0x003DD4) QV_JSR(0x003DD4, 0x003DD8, master_view_params_load_entry);
     QV_AT(0x003DD8) QV_RTS(0x003DD8);
@@ -183,7 +175,7 @@ uint32_t master_view_params_reload(uint32_t pc) {
 //           (runs on into 003E28)
 uint32_t master_view_mode_toggle(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x003E1A)
-    QV_AT(0x003E1A) tc_addq(rt, 1, master_view_mode);
+    QV_AT(0x003E1A) qv_addi_at<uint16_t>(rt, 1, master_view_mode);
     QV_AT(0x003E20) qv_wr<uint16_t>(rt, master_view_mode, qv_and<uint16_t>(c, 1, qv_rd<uint16_t>(rt, master_view_mode)));
     QV_FALL(master_view_params_load_entry);
     QV_END(master_view_mode_toggle)
