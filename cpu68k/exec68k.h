@@ -107,7 +107,7 @@ constexpr x68_stretch x68_row(uint32_t entry, uint32_t first, uint32_t last, uin
 uint32_t x68_stretch_run(qv_rt& rt, const x68_stretch& s, uint32_t pc);
 
 // A translated source file lists its stretches as rows and exports one
-// descriptor per row (translated/master/data_stretches.cpp):
+// descriptor per row (translated/master/play/data_stretches.cpp):
 //
 //   constexpr x68_stretch rows[] = {
 //       x68_row(0x01862a, 0x01862a, 0x01862e, 2, X68_FALLS_OFF, 0x018632),
