@@ -1,6 +1,7 @@
 // Every function of the translated master program, as its descriptor lists it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "cpu68k/qv.h"
@@ -25,7 +26,10 @@ TEST(MasterManifest, EveryFunctionListsItsCasesInOrderInsideItsSpan) {
                 EXPECT_GE(d.cases[0], d.entry) << d.name;
             } else {
                 EXPECT_EQ(d.ncases, d.insns) << d.name;
-                EXPECT_EQ(d.cases[0], d.entry) << d.name;
+                // A function may hold ROM data decoded as code in front of its
+                // entry; the entry is still one of its cases.
+                EXPECT_LE(d.cases[0], d.entry) << d.name;
+                EXPECT_TRUE(std::binary_search(d.cases, d.cases + d.ncases, d.entry)) << d.name;
             }
         }
     }

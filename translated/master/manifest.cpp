@@ -15,6 +15,11 @@
     X(master_attract_frame) \
     X(master_irq_setup) \
     X(master_test_entry) \
+    X(master_sound) \
+    X(master_input_step) \
+    X(master_random) \
+    X(master_mailbox) \
+    X(master_scans) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
