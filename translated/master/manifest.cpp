@@ -20,6 +20,7 @@
     X(master_random) \
     X(master_mailbox) \
     X(master_scans) \
+    X(master_items) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
