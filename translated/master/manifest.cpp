@@ -21,6 +21,7 @@
     X(master_mailbox) \
     X(master_scans) \
     X(master_items) \
+    X(master_play_update) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
