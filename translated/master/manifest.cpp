@@ -22,6 +22,7 @@
     X(master_scans) \
     X(master_items) \
     X(master_play_update) \
+    X(master_play_update2) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \

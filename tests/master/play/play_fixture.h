@@ -10,7 +10,7 @@
 #include "cpu68k/qv_kit.h"
 #include "tests/harness.h"
 
-#define PLAY_LIST(X) X(master_sound) X(master_input_step) X(master_random) X(master_mailbox) X(master_scans) X(master_items) X(master_play_update)
+#define PLAY_LIST(X) X(master_sound) X(master_input_step) X(master_random) X(master_mailbox) X(master_scans) X(master_items) X(master_play_update) X(master_play_update2)
 #define PLAY_DECLARE(name)                \
     extern const qv_fn_desc name##_fns[]; \
     extern const uint32_t name##_fns_n;
