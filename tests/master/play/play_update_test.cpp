@@ -163,6 +163,13 @@ TEST_F(Weapon, SecondRecordLaunchesWhileTheFirstFlies) {
     EXPECT_EQ(w(LEFT), 4);
 }
 
+TEST_F(Weapon, IdleFrameCosts22Units) {
+    set_w(0x100964, 0);
+    // decision 5 (with the curve stub), loop set-up 2, per record head 2 and
+    // flight test 2, the tail stub 3 back and 4 out.
+    EXPECT_EQ(frame().insns, 5 + 2 + (2 + 2 + 3) + (2 + 2 + 4));
+}
+
 TEST_F(Weapon, NoShotsLeftNeitherShiftsTheHistoryNorLaunches) {
     set_w(LEFT, 0);
     set_w(HISTORY, 0x0001);
@@ -254,7 +261,9 @@ TEST_F(Weapon, EndPaths) {
         EXPECT_EQ(w(0x102010), k.impact ? 1 : 0) << k.path;
         for (uint32_t e : {EFFECT_SIDE, EFFECT, EFFECT_REC}) EXPECT_EQ(calls(e), e == k.effect ? 1 : 0) << k.path;
         EXPECT_EQ(w(0x906D26), k.obstacle ? 1 : 0) << k.path;
-        if (k.obstacle) EXPECT_EQ(w(0x906D40), w(0x10CFC6)) << k.path;
+        if (k.obstacle) {
+            EXPECT_EQ(w(0x906D40), w(0x10CFC6)) << k.path;
+        }
     }
 }
 
