@@ -24,6 +24,7 @@
 #include <iterator>
 
 #include "cpu68k/qv_kit.h"
+#include "translated/master/play/shot_stages.h"
 
 uint32_t master_play_update(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x0263C4)
@@ -87,38 +88,14 @@ uint32_t master_play_update(uint32_t pc) {
     QV_AT(0x0264E0) QV_JSR(0x0264E0, 0x0264E4, 0x027996);                                            //~ bsr.w $27996
     QV_AT(0x0264E4) QV_JSR(0x0264E4, 0x0264E8, 0x027A2A);                                            //~ bsr.w $27A2A
     // step: launch: barrel offset, start height and muzzle
-    QV_AT(0x0264E8) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(4), 4, D(4), true)))); //~ move.w 4(a4,d4.w),d0
-    QV_AT(0x0264EC) QV_JSR(0x0264EC, 0x0264F0, 0x02A220);                                            //~ bsr.w $2A220
-    QV_AT(0x0264F0) SET_DW(1, qv_move<uint16_t>(c, DW(0)));                                          //~ move.w d0,d1
-    QV_AT(0x0264F2) SET_DW(2, qv_move<uint16_t>(c, 9));                                              //~ move.w #9,d2
-    QV_AT(0x0264F6) SET_DW(1, qv_asr<uint16_t>(c, DW(1), DW(2) & 63));                               //~ asr.w d2,d1
-    QV_AT(0x0264F8) qv_wr<uint16_t>(rt, qv_ea_idx(A(4), 2, D(4), true), qv_sub<uint16_t>(c, DW(1), qv_rd<uint16_t>(rt, qv_ea_idx(A(4), 2, D(4), true)))); //~ sub.w d1,2(a4,d4.w)
-    QV_AT(0x0264FC) SET_D(0, qv_swap(c, D(0)));                                                      //~ swap d0
-    QV_AT(0x0264FE) SET_DW(0, qv_asr<uint16_t>(c, DW(0), DW(2) & 63));                               //~ asr.w d2,d0
-    QV_AT(0x026500) qv_wr<uint16_t>(rt, qv_ea_idx(A(4), 0, D(4), true), qv_sub<uint16_t>(c, DW(0), qv_rd<uint16_t>(rt, qv_ea_idx(A(4), 0, D(4), true)))); //~ sub.w d0,0(a4,d4.w)
-    QV_AT(0x026504) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(4), 12, D(4), true)))); //~ move.w 12(a4,d4.w),d0
-    QV_AT(0x026508) QV_JSR(0x026508, 0x02650E, 0x02A238);                                            //~ jsr $2A238
-    QV_AT(0x02650E) SET_D(0, qv_muls(c, 256, DW(0)));                                                //~ muls #256,d0
-    QV_AT(0x026512) SET_D(0, qv_swap(c, D(0)));                                                      //~ swap d0
-    QV_AT(0x026514) qv_wr<uint16_t>(rt, qv_ea_idx(A(4), 10, D(4), true), qv_add<uint16_t>(c, DW(0), qv_rd<uint16_t>(rt, qv_ea_idx(A(4), 10, D(4), true)))); //~ add.w d0,10(a4,d4.w)
+    SHOT_BARREL_HEIGHT(0x0264E8, shot_barrel_height_0264E8)
     QV_AT(0x026518) SET_DW(2, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(4), 4, D(4), true)))); //~ move.w 4(a4,d4.w),d2
     QV_AT(0x02651C) SET_A(1, 0x0280DA);                                                              //~ lea $280DA(pc),a1
     QV_AT(0x026520)                                                                                  // an instruction without effect
     QV_AT(0x026522) SET_DW(1, qv_load_at<uint16_t>(rt, 0x900210));                                   //~ move.w $900210,d1
     QV_AT(0x026528) SET_DW(1, qv_lsl<uint16_t>(c, DW(1), 3));                                        //~ lsl.w #3,d1
     QV_AT(0x02652A) SET_DW(1, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, 0x103B20), DW(1)));            //~ add.w $103B20,d1
-    QV_AT(0x026530) SET_DW(2, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(1), 0, D(1), true)), DW(2))); //~ add.w 0(a1,d1.w),d2
-    QV_AT(0x026534) SET_DW(3, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(1), 2, D(1), true)))); //~ move.w 2(a1,d1.w),d3
-    QV_AT(0x026538) SET_DW(0, qv_move<uint16_t>(c, DW(2)));                                          //~ move.w d2,d0
-    QV_AT(0x02653A) QV_JSR(0x02653A, 0x026540, 0x02A234);                                            //~ jsr $2A234
-    QV_AT(0x026540) SET_D(0, qv_muls(c, DW(3), DW(0)));                                              //~ muls d3,d0
-    QV_AT(0x026542) SET_D(0, qv_swap(c, D(0)));                                                      //~ swap d0
-    QV_AT(0x026544) qv_wr<uint16_t>(rt, qv_ea_idx(A(4), 2, D(4), true), qv_sub<uint16_t>(c, DW(0), qv_rd<uint16_t>(rt, qv_ea_idx(A(4), 2, D(4), true)))); //~ sub.w d0,2(a4,d4.w)
-    QV_AT(0x026548) SET_DW(0, qv_move<uint16_t>(c, DW(2)));                                          //~ move.w d2,d0
-    QV_AT(0x02654A) QV_JSR(0x02654A, 0x026550, 0x02A238);                                            //~ jsr $2A238
-    QV_AT(0x026550) SET_D(0, qv_muls(c, DW(3), DW(0)));                                              //~ muls d3,d0
-    QV_AT(0x026552) SET_D(0, qv_swap(c, D(0)));                                                      //~ swap d0
-    QV_AT(0x026554) qv_wr<uint16_t>(rt, qv_ea_idx(A(4), 0, D(4), true), qv_add<uint16_t>(c, DW(0), qv_rd<uint16_t>(rt, qv_ea_idx(A(4), 0, D(4), true)))); //~ add.w d0,0(a4,d4.w)
+    SHOT_MUZZLE(0x026530, shot_muzzle_026530)
     QV_AT(0x026558) qv_wr<uint16_t>(rt, 0x103B20, qv_eor<uint16_t>(c, 4, qv_rd<uint16_t>(rt, 0x103B20))); //~ eori.w #4,$103B20
     // step: flight: end flags, own-hit test, target, aim value, step and climb
     QV_AT(0x026560) qv_tst<uint8_t>(c, qv_rd<uint8_t>(rt, qv_ea_idx(A(4), 6, D(4), true)));          //~ tst.b 6(a4,d4.w)
@@ -137,25 +114,7 @@ uint32_t master_play_update(uint32_t pc) {
     QV_AT(0x026594) qv_tst<uint8_t>(c, qv_rd<uint8_t>(rt, qv_ea_idx(A(4), 6, D(4), true)));          //~ tst.b 6(a4,d4.w)
     QV_AT(0x026598) QV_JMP_CC(qv_cond(c, QV_CC_EQ), 0x026598, 0x0272BA);                             //~ beq.w $272BA
     QV_AT(0x02659C) QV_JSR(0x02659C, 0x0265A0, 0x027328);                                            //~ bsr.w $27328
-    QV_AT(0x0265A0) qv_wr<uint16_t>(rt, qv_ea_idx(A(4), 16, D(4), true), qv_add<uint16_t>(c, 128, qv_rd<uint16_t>(rt, qv_ea_idx(A(4), 16, D(4), true)))); //~ addi.w #128,16(a4,d4.w)
-    QV_AT(0x0265A6) QV_BCC(qv_cond(c, QV_CC_PL), 0x0265A6, 0x0265AE);                                //~ bpl.s $265AE
-    QV_AT(0x0265A8) qv_wr<uint16_t>(rt, qv_ea_idx(A(4), 16, D(4), true), qv_move<uint16_t>(c, 0x7FFF)); //~ move.w #$7FFF,16(a4,d4.w)
-    QV_AT(0x0265AE) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(4), 4, D(4), true)))); //~ move.w 4(a4,d4.w),d0
-    QV_AT(0x0265B2) QV_JSR(0x0265B2, 0x0265B8, 0x02A220);                                            //~ jsr $2A220
-    QV_AT(0x0265B8) SET_DW(1, qv_move<uint16_t>(c, DW(0)));                                          //~ move.w d0,d1
-    QV_AT(0x0265BA) SET_D(1, qv_muls(c, 112, DW(1)));                                                //~ muls #112,d1
-    QV_AT(0x0265BE) SET_D(1, qv_swap(c, D(1)));                                                      //~ swap d1
-    QV_AT(0x0265C0) qv_wr<uint16_t>(rt, qv_ea_idx(A(4), 2, D(4), true), qv_sub<uint16_t>(c, DW(1), qv_rd<uint16_t>(rt, qv_ea_idx(A(4), 2, D(4), true)))); //~ sub.w d1,2(a4,d4.w)
-    QV_AT(0x0265C4) SET_D(0, qv_swap(c, D(0)));                                                      //~ swap d0
-    QV_AT(0x0265C6) SET_D(0, qv_muls(c, 112, DW(0)));                                                //~ muls #112,d0
-    QV_AT(0x0265CA) SET_D(0, qv_swap(c, D(0)));                                                      //~ swap d0
-    QV_AT(0x0265CC) qv_wr<uint16_t>(rt, qv_ea_idx(A(4), 0, D(4), true), qv_sub<uint16_t>(c, DW(0), qv_rd<uint16_t>(rt, qv_ea_idx(A(4), 0, D(4), true)))); //~ sub.w d0,0(a4,d4.w)
-    QV_AT(0x0265D0) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(4), 12, D(4), true)))); //~ move.w 12(a4,d4.w),d0
-    QV_AT(0x0265D4) QV_JSR(0x0265D4, 0x0265DA, 0x02A238);                                            //~ jsr $2A238
-    QV_AT(0x0265DA) SET_D(0, qv_muls(c, 224, DW(0)));                                                //~ muls #224,d0
-    QV_AT(0x0265DE) SET_D(0, qv_swap(c, D(0)));                                                      //~ swap d0
-    QV_AT(0x0265E0) qv_wr<uint16_t>(rt, qv_ea_idx(A(4), 10, D(4), true), qv_add<uint16_t>(c, DW(0), qv_rd<uint16_t>(rt, qv_ea_idx(A(4), 10, D(4), true)))); //~ add.w d0,10(a4,d4.w)
-    QV_AT(0x0265E4) QV_BCC(qv_cond(c, QV_CC_PL), 0x0265E4, 0x026608);                                //~ bpl.s $26608
+    SHOT_FLIGHT(0x0265A0, shot_flight_0265A0, 0x026608, L_0x026608)
     // step: end path E2: height below zero
     QV_AT(0x0265E6) qv_move_at<uint16_t>(rt, 0x102010, 0x1);                                         //~ move.w #1,$102010
     QV_AT(0x0265EE) qv_wr<uint8_t>(rt, qv_ea_idx(A(4), 6, D(4), true), qv_move<uint8_t>(c, 0));      //~ move.b #0,6(a4,d4.w)
@@ -168,80 +127,24 @@ uint32_t master_play_update(uint32_t pc) {
     QV_AT(0x02660C)                                                                                  // an instruction without effect
     QV_AT(0x02660E) SET_DW(0, qv_load_at<uint16_t>(rt, 0x901D80));                                   //~ move.w $901D80,d0
     QV_AT(0x026614) SET_A(0, qv_table_long(rt, A(0), D(0)));                                         //~ movea.l 0(a0,d0.w),a0
-    QV_AT(0x026618) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(4), 0, D(4), true)))); //~ move.w 0(a4,d4.w),d0
-    QV_AT(0x02661C) SET_DW(0, qv_sub<uint16_t>(c, 0x3000, DW(0)));                                   //~ subi.w #$3000,d0
-    QV_AT(0x026620) SET_DW(2, qv_move<uint16_t>(c, DW(0)));                                          //~ move.w d0,d2
-    QV_AT(0x026622) SET_DW(0, qv_lsr<uint16_t>(c, DW(0), 7));                                        //~ lsr.w #7,d0
-    QV_AT(0x026624) SET_DW(0, qv_and<uint16_t>(c, 0x3E, DW(0)));                                     //~ andi.w #$3E,d0
-    QV_AT(0x026628) SET_DW(1, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(4), 2, D(4), true)))); //~ move.w 2(a4,d4.w),d1
-    QV_AT(0x02662C) SET_DW(1, qv_sub<uint16_t>(c, 0x7000, DW(1)));                                   //~ subi.w #$7000,d1
-    QV_AT(0x026630) SET_DW(3, qv_move<uint16_t>(c, DW(1)));                                          //~ move.w d1,d3
-    QV_AT(0x026632) SET_DW(1, qv_lsr<uint16_t>(c, DW(1), 2));                                        //~ lsr.w #2,d1
-    QV_AT(0x026634) SET_DW(1, qv_and<uint16_t>(c, 0x7C0, DW(1)));                                    //~ andi.w #$7C0,d1
-    QV_AT(0x026638) SET_DW(0, qv_add<uint16_t>(c, DW(1), DW(0)));                                    //~ add.w d1,d0
-    QV_AT(0x02663A) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(0), true)))); //~ move.w 0(a0,d0.w),d0
-    QV_AT(0x02663E) QV_BCC(qv_cond(c, QV_CC_EQ), 0x02663E, 0x02673E);                                //~ beq.s $2673E
-    QV_AT(0x026640) SET_DW(0, qv_lsl<uint16_t>(c, DW(0), 7));                                        //~ lsl.w #7,d0
-    QV_AT(0x026642) SET_DW(2, qv_lsr<uint16_t>(c, DW(2), 4));                                        //~ lsr.w #4,d2
-    QV_AT(0x026644) SET_DW(2, qv_and<uint16_t>(c, 0xE, DW(2)));                                      //~ andi.w #$E,d2
-    QV_AT(0x026648) SET_DW(3, qv_lsr<uint16_t>(c, DW(3), 1));                                        //~ lsr.w #1,d3
-    QV_AT(0x02664A) SET_DW(3, qv_and<uint16_t>(c, 0x70, DW(3)));                                     //~ andi.w #$70,d3
-    QV_AT(0x02664E) SET_DW(2, qv_add<uint16_t>(c, DW(3), DW(2)));                                    //~ add.w d3,d2
-    QV_AT(0x026650) SET_DW(0, qv_add<uint16_t>(c, DW(2), DW(0)));                                    //~ add.w d2,d0
-    QV_AT(0x026652) SET_A(1, 0x0D0000);                                                              //~ lea $D0000,a1
-    QV_AT(0x026658) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(1), 0, D(0), true)))); //~ move.w 0(a1,d0.w),d0
-    QV_AT(0x02665C) QV_BCC(qv_cond(c, QV_CC_EQ), 0x02665C, 0x02673E);                                //~ beq.s $2673E
-    QV_AT(0x02665E) SET_A(1, qv_rd<uint32_t>(rt, 0x100918));                                         //~ movea.l $100918,a1
-    QV_AT(0x026664) SET_A(1, A(1) + qv_sx16(DW(0)));                                                 //~ adda.w d0,a1
-    QV_AT(0x026666) SET_A(2, qv_rd<uint32_t>(rt, 0x10091C));                                         //~ movea.l $10091C,a2
-    QV_AT(0x02666C) SET_A(2, A(2) + qv_sx16(DW(0)));                                                 //~ adda.w d0,a2
-    QV_AT(0x02666E) qv_clr_at<uint8_t>(rt, 0x100992);                                                //~ clr.b $100992
-    QV_AT(0x026674) QV_JSR(0x026674, 0x026678, 0x0275AE);                                            //~ bsr.w $275AE
-    QV_AT(0x026678) qv_tst_at<uint8_t>(rt, 0x100992);                                                //~ tst.b $100992
-    QV_AT(0x02667E) QV_BCC(qv_cond(c, QV_CC_EQ), 0x02667E, 0x02673E);                                //~ beq.w $2673E
+    SHOT_CELL(0x026618, shot_cell_026618, 0, 0x02673E, L_0x02673E)
+    SHOT_OBSTACLE(0x026652, shot_obstacle_026652, 2, 0x0275AE, 0x02673E, L_0x02673E)
     // step: end path E3: an obstacle of map A
-    QV_AT(0x026682) qv_move_at<uint16_t>(rt, 0x906D26, 0x1);                                         //~ move.w #1,$906D26
-    QV_AT(0x02668A) qv_copy_at<uint16_t>(rt, 0x10CFC6, 0x906D40);                                    //~ move.w $10CFC6,$906D40
-    QV_AT(0x026694) qv_move_at<uint16_t>(rt, 0x102010, 0x1);                                         //~ move.w #1,$102010
-    QV_AT(0x02669C) QV_JSR(0x02669C, 0x0266A0, 0x0278C4);                                            //~ bsr.w $278C4
-    QV_AT(0x0266A0) qv_wr<uint8_t>(rt, qv_ea_idx(A(4), 6, D(4), true), qv_move<uint8_t>(c, 0));      //~ move.b #0,6(a4,d4.w)
-    QV_AT(0x0266A6) qv_move_at<uint16_t>(rt, 0x901C44, 0x3);                                         //~ move.w #3,$901C44
-    QV_AT(0x0266AE) qv_wr<uint16_t>(rt, qv_ea_idx(A(4), 0, D(4), true), qv_clr<uint16_t>(c));        //~ clr.w 0(a4,d4.w)
-    QV_AT(0x0266B2) qv_wr<uint16_t>(rt, qv_ea_idx(A(4), 14, D(4), true), qv_clr<uint16_t>(c));       //~ clr.w 14(a4,d4.w)
-    QV_AT(0x0266B6) QV_JMP(0x0266B6, 0x0272BA);                                                      //~ bra.w $272BA
+    SHOT_END_SIDE(0x026682, shot_end_side_026682)
     QV_AT(0x0266BA) QV_GOTO(0x0266BA, 0x02673E);                                                     // bra.w $2673E
     // step: obstacle map B: an entry of the arena list within 128 units
     QV_AT(0x02673E) SET_A(0, 0x0267D4);                                                              //~ lea $267D4(pc),a0
     QV_AT(0x026742)                                                                                  // an instruction without effect
     QV_AT(0x026744) SET_DW(0, qv_load_at<uint16_t>(rt, 0x901D80));                                   //~ move.w $901D80,d0
     QV_AT(0x02674A) SET_A(0, qv_table_long(rt, A(0), D(0)));                                         //~ movea.l 0(a0,d0.w),a0
-    QV_AT(0x02674E) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(4), 0, D(4), true)))); //~ move.w 0(a4,d4.w),d0
-    QV_AT(0x026752) SET_DW(0, qv_sub<uint16_t>(c, 0x3000, DW(0)));                                   //~ subi.w #$3000,d0
-    QV_AT(0x026756) SET_DW(2, qv_move<uint16_t>(c, DW(0)));                                          //~ move.w d0,d2
-    QV_AT(0x026758) SET_DW(0, qv_lsr<uint16_t>(c, DW(0), 7));                                        //~ lsr.w #7,d0
-    QV_AT(0x02675A) SET_DW(0, qv_and<uint16_t>(c, 0x3E, DW(0)));                                     //~ andi.w #$3E,d0
-    QV_AT(0x02675E) SET_DW(1, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(4), 2, D(4), true)))); //~ move.w 2(a4,d4.w),d1
-    QV_AT(0x026762) SET_DW(1, qv_sub<uint16_t>(c, 0x7000, DW(1)));                                   //~ subi.w #$7000,d1
-    QV_AT(0x026766) SET_DW(3, qv_move<uint16_t>(c, DW(1)));                                          //~ move.w d1,d3
-    QV_AT(0x026768) SET_DW(1, qv_lsr<uint16_t>(c, DW(1), 2));                                        //~ lsr.w #2,d1
-    QV_AT(0x02676A) SET_DW(1, qv_and<uint16_t>(c, 0x7C0, DW(1)));                                    //~ andi.w #$7C0,d1
-    QV_AT(0x02676E) SET_DW(0, qv_add<uint16_t>(c, DW(1), DW(0)));                                    //~ add.w d1,d0
-    QV_AT(0x026770) SET_DW(5, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(0), true)))); //~ move.w 0(a0,d0.w),d5
-    QV_AT(0x026774) QV_BCC(qv_cond(c, QV_CC_EQ), 0x026774, 0x0267D0);                                //~ beq.w $267D0
-    QV_AT(0x026778) SET_DW(5, qv_lsl<uint16_t>(c, DW(5), 7));                                        //~ lsl.w #7,d5
-    QV_AT(0x02677A) SET_DW(2, qv_lsr<uint16_t>(c, DW(2), 4));                                        //~ lsr.w #4,d2
-    QV_AT(0x02677C) SET_DW(2, qv_and<uint16_t>(c, 0xE, DW(2)));                                      //~ andi.w #$E,d2
-    QV_AT(0x026780) SET_DW(3, qv_lsr<uint16_t>(c, DW(3), 1));                                        //~ lsr.w #1,d3
-    QV_AT(0x026782) SET_DW(3, qv_and<uint16_t>(c, 0x70, DW(3)));                                     //~ andi.w #$70,d3
-    QV_AT(0x026786) SET_DW(2, qv_add<uint16_t>(c, DW(3), DW(2)));                                    //~ add.w d3,d2
-    QV_AT(0x026788) SET_DW(5, qv_add<uint16_t>(c, DW(2), DW(5)));                                    //~ add.w d2,d5
-    QV_AT(0x02678A) SET_A(1, 0x0DA800);                                                              //~ lea $DA800,a1
-    QV_AT(0x026790) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(1), 0, D(5), true)))); //~ move.w 0(a1,d5.w),d0
-    QV_AT(0x026794) QV_BCC(qv_cond(c, QV_CC_EQ), 0x026794, 0x0267D0);                                //~ beq.w $267D0
-    QV_AT(0x026798) SET_A(1, 0x1045F0);                                                              //~ lea $1045F0,a1
-    QV_AT(0x02679E) SET_A(1, A(1) + qv_sx16(DW(0)));                                                 //~ adda.w d0,a1
-    QV_AT(0x0267A0) qv_tst<uint16_t>(c, qv_rd<uint16_t>(rt, A(1) + 4));                              //~ tst.w 4(a1)
-    QV_AT(0x0267A4) QV_BCC(qv_cond(c, QV_CC_EQ), 0x0267A4, 0x0267D0);                                //~ beq.s $267D0
+    SHOT_CELL(0x02674E, shot_cell_02674E, 5, 0x0267D0, L_0x0267D0)
+    QV_AT(0x026788) SET_A(1, 0x0DA800);                                                              //~ lea $DA800,a1
+    QV_AT(0x02678E) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(1), 0, D(5), true)))); //~ move.w 0(a1,d5.w),d0
+    QV_AT(0x026792) QV_BCC(qv_cond(c, QV_CC_EQ), 0x026792, 0x0267D0);                                //~ beq.w $267D0
+    QV_AT(0x026796) SET_A(1, 0x1045F0);                                                              //~ lea $1045F0,a1
+    QV_AT(0x02679C) SET_A(1, A(1) + qv_sx16(DW(0)));                                                 //~ adda.w d0,a1
+    QV_AT(0x02679E) qv_tst<uint16_t>(c, qv_rd<uint16_t>(rt, A(1) + 4));                              //~ tst.w 4(a1)
+    QV_AT(0x0267A2) QV_BCC(qv_cond(c, QV_CC_EQ), 0x0267A2, 0x0267D0);                                //~ beq.w $267D0
     QV_AT(0x0267A6) qv_clr_at<uint8_t>(rt, 0x100992);                                                //~ clr.b $100992
     QV_AT(0x0267AC) QV_JSR(0x0267AC, 0x0267B0, 0x02762A);                                            //~ bsr.w $2762A
     QV_AT(0x0267B0) qv_tst_at<uint8_t>(rt, 0x100992);                                                //~ tst.b $100992
@@ -253,13 +156,7 @@ uint32_t master_play_update(uint32_t pc) {
     QV_AT(0x0267CC) QV_JMP(0x0267CC, 0x0272BA);                                                      //~ bra.w $272BA
     QV_AT(0x0267D0) QV_GOTO(0x0267D0, 0x02683C);                                                     // bra.w $2683C
     // step: ground: the shot must stay above the map height plus 16
-    QV_AT(0x02683C) qv_wr<uint16_t>(rt, 0x101780, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(4), 0, D(4), true)))); //~ move.w 0(a4,d4.w),$101780
-    QV_AT(0x026844) qv_wr<uint16_t>(rt, 0x101782, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(4), 2, D(4), true)))); //~ move.w 2(a4,d4.w),$101782
-    QV_AT(0x02684C) QV_JSR(0x02684C, 0x026852, 0x015754);                                            //~ jsr $15754
-    QV_AT(0x026852) SET_DW(1, qv_neg<uint16_t>(c, DW(1)));                                           //~ neg.w d1
-    QV_AT(0x026854) SET_DW(1, qv_add<uint16_t>(c, 16, DW(1)));                                       //~ addi.w #16,d1
-    QV_AT(0x026858) qv_cmp<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(4), 10, D(4), true)), DW(1)); //~ cmp.w 10(a4,d4.w),d1
-    QV_AT(0x02685C) QV_BCC(qv_cond(c, QV_CC_CS), 0x02685C, 0x026884);                                //~ bcs.s $26884
+    SHOT_GROUND(0x02683C, shot_ground_02683C, 0x026884, L_0x026884)
     // step: end path E4: the ground
     QV_AT(0x02685E) qv_move_at<uint16_t>(rt, 0x102010, 0x1);                                         //~ move.w #1,$102010
     QV_AT(0x026866) QV_JSR(0x026866, 0x02686A, 0x027794);                                            //~ bsr.w $27794
@@ -277,37 +174,18 @@ uint32_t master_play_update(uint32_t pc) {
     QV_AT(0x02689A) SET_DW(7, qv_move<uint16_t>(c, 3));                                              //~ move.w #3,d7
     QV_AT(0x02689E) SET_A(5, 0x027F82);                                                              //~ lea $27F82(pc),a5
     QV_AT(0x0268A2)                                                                                  // an instruction without effect
-    QV_AT(0x0268A4) SET_A(1, qv_rd<uint32_t>(rt, A(5))); SET_A(5, A(5) + 4);                         //~ movea.l (a5)+,a1
-    QV_AT(0x0268A6) QV_JSR_IND(0x0268A6, 0x0268A8, A(1));                                            // jsr (a1)
-    QV_AT(0x0268A8) qv_tst_at<uint8_t>(rt, 0x10CFC8);                                                //~ tst.b $10CFC8
-    QV_AT(0x0268AE) QV_BCC(qv_cond(c, QV_CC_NE), 0x0268AE, 0x0268EC);                                //~ bne.s $268EC
-    QV_AT(0x0268B0) QV_DBCC(QV_CC_F, 7, 0x0268B0, 0x0268A4);                                         // dbra d7,$268A4
+    SHOT_ZONE_LOOP(0x0268A4, shot_zone_loop_0268A4, 1, 0x10CFC8, 0x0268EC, L_0x0268EC)
     QV_AT(0x0268B4) SET_DW(0, qv_load_at<uint16_t>(rt, 0x901D80));                                   //~ move.w $901D80,d0
     QV_AT(0x0268BA) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                                    //~ add.w d0,d0
     QV_AT(0x0268BC) SET_A(3, 0x016056);                                                              //~ lea $16056,a3
     QV_AT(0x0268C2) SET_A(3, A(3) + qv_sx16(DW(0)));                                                 //~ adda.w d0,a3
     QV_AT(0x0268C4) SET_A(5, 0x027F92);                                                              //~ lea $27F92(pc),a5
     QV_AT(0x0268C8)                                                                                  // an instruction without effect
-    QV_AT(0x0268CA) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(4), 0, D(4), true)))); //~ move.w 0(a4,d4.w),d0
-    QV_AT(0x0268CE) SET_DW(0, qv_and<uint16_t>(c, 0x4000, DW(0)));                                   //~ andi.w #$4000,d0
-    QV_AT(0x0268D2) SET_DW(1, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(4), 2, D(4), true)))); //~ move.w 2(a4,d4.w),d1
-    QV_AT(0x0268D6) SET_DW(1, qv_and<uint16_t>(c, 0x8000, DW(1)));                                   //~ andi.w #$8000,d1
-    QV_AT(0x0268DA) SET_DW(0, qv_or<uint16_t>(c, DW(1), DW(0)));                                     //~ or.w d1,d0
-    QV_AT(0x0268DC) SET_DW(0, qv_rol<uint16_t>(c, DW(0), 4));                                        //~ rol.w #4,d0
-    QV_AT(0x0268DE) SET_A(1, qv_rd<uint32_t>(rt, qv_ea_idx(A(5), 0, D(0), true)));                   //~ movea.l 0(a5,d0.w),a1
-    QV_AT(0x0268E2) QV_JSR_IND(0x0268E2, 0x0268E4, A(1));                                            // jsr (a1)
+    SHOT_QUADRANT(0x0268CA, shot_quadrant_0268CA, 1)
     QV_AT(0x0268E4) qv_tst_at<uint8_t>(rt, 0x10CFC8);                                                //~ tst.b $10CFC8
     QV_AT(0x0268EA) QV_BCC(qv_cond(c, QV_CC_EQ), 0x0268EA, 0x026924);                                //~ beq.s $26924
     // step: end path E3': a zone bound
-    QV_AT(0x0268EC) qv_move_at<uint16_t>(rt, 0x906D26, 0x1);                                         //~ move.w #1,$906D26
-    QV_AT(0x0268F4) qv_copy_at<uint16_t>(rt, 0x10CFC6, 0x906D40);                                    //~ move.w $10CFC6,$906D40
-    QV_AT(0x0268FE) qv_move_at<uint16_t>(rt, 0x102010, 0x1);                                         //~ move.w #1,$102010
-    QV_AT(0x026906) QV_JSR(0x026906, 0x02690A, 0x0278C4);                                            //~ bsr.w $278C4
-    QV_AT(0x02690A) qv_wr<uint8_t>(rt, qv_ea_idx(A(4), 6, D(4), true), qv_move<uint8_t>(c, 0));      //~ move.b #0,6(a4,d4.w)
-    QV_AT(0x026910) qv_move_at<uint16_t>(rt, 0x901C44, 0x3);                                         //~ move.w #3,$901C44
-    QV_AT(0x026918) qv_wr<uint16_t>(rt, qv_ea_idx(A(4), 0, D(4), true), qv_clr<uint16_t>(c));        //~ clr.w 0(a4,d4.w)
-    QV_AT(0x02691C) qv_wr<uint16_t>(rt, qv_ea_idx(A(4), 14, D(4), true), qv_clr<uint16_t>(c));       //~ clr.w 14(a4,d4.w)
-    QV_AT(0x026920) QV_JMP(0x026920, 0x0272BA);                                                      //~ bra.w $272BA
+    SHOT_END_SIDE(0x0268EC, shot_end_side_0268EC)
     // step: the object records, then the lifetime
     QV_AT(0x026924) QV_JSR(0x026924, 0x026928, 0x02694E);                                            //~ bsr.w $2694E
     QV_AT(0x026928) qv_tst<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(4), 14, D(4), true)));       //~ tst.w 14(a4,d4.w)
@@ -348,9 +226,9 @@ const uint32_t master_play_update_cases[] = {
     0x026674, 0x026678, 0x02667E, 0x026682, 0x02668A, 0x026694, 0x02669C, 0x0266A0,
     0x0266A6, 0x0266AE, 0x0266B2, 0x0266B6, 0x0266BA, 0x02673E, 0x026742, 0x026744,
     0x02674A, 0x02674E, 0x026752, 0x026756, 0x026758, 0x02675A, 0x02675E, 0x026762,
-    0x026766, 0x026768, 0x02676A, 0x02676E, 0x026770, 0x026774, 0x026778, 0x02677A,
-    0x02677C, 0x026780, 0x026782, 0x026786, 0x026788, 0x02678A, 0x026790, 0x026794,
-    0x026798, 0x02679E, 0x0267A0, 0x0267A4, 0x0267A6, 0x0267AC, 0x0267B0, 0x0267B6,
+    0x026766, 0x026768, 0x02676A, 0x02676E, 0x026770, 0x026774, 0x026776, 0x026778,
+    0x02677A, 0x02677E, 0x026780, 0x026784, 0x026786, 0x026788, 0x02678E, 0x026792,
+    0x026796, 0x02679C, 0x02679E, 0x0267A2, 0x0267A6, 0x0267AC, 0x0267B0, 0x0267B6,
     0x0267B8, 0x0267C0, 0x0267C4, 0x0267C8, 0x0267CC, 0x0267D0, 0x02683C, 0x026844,
     0x02684C, 0x026852, 0x026854, 0x026858, 0x02685C, 0x02685E, 0x026866, 0x02686A,
     0x026870, 0x026878, 0x02687C, 0x026880, 0x026884, 0x02688A, 0x02688C, 0x026892,

@@ -20,6 +20,7 @@
 #include <iterator>
 
 #include "cpu68k/qv_kit.h"
+#include "translated/master/play/shot_stages.h"
 
 uint32_t master_play_update2(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x028C9A)
@@ -91,62 +92,20 @@ uint32_t master_play_update2(uint32_t pc) {
     QV_AT(0x028DBC) QV_JSR(0x028DBC, 0x028DC0, 0x0296CC);                                            //~ bsr.w $296CC
     QV_AT(0x028DC0) QV_JSR(0x028DC0, 0x028DC4, 0x0296F6);                                            //~ bsr.w $296F6
     // step: launch: barrel offset, start height and muzzle
-    QV_AT(0x028DC4) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(4), 4, D(4), true)))); //~ move.w 4(a4,d4.w),d0
-    QV_AT(0x028DC8) QV_JSR(0x028DC8, 0x028DCC, 0x02A220);                                            //~ bsr.w $2A220
-    QV_AT(0x028DCC) SET_DW(1, qv_move<uint16_t>(c, DW(0)));                                          //~ move.w d0,d1
-    QV_AT(0x028DCE) SET_DW(2, qv_move<uint16_t>(c, 9));                                              //~ move.w #9,d2
-    QV_AT(0x028DD2) SET_DW(1, qv_asr<uint16_t>(c, DW(1), DW(2) & 63));                               //~ asr.w d2,d1
-    QV_AT(0x028DD4) qv_wr<uint16_t>(rt, qv_ea_idx(A(4), 2, D(4), true), qv_sub<uint16_t>(c, DW(1), qv_rd<uint16_t>(rt, qv_ea_idx(A(4), 2, D(4), true)))); //~ sub.w d1,2(a4,d4.w)
-    QV_AT(0x028DD8) SET_D(0, qv_swap(c, D(0)));                                                      //~ swap d0
-    QV_AT(0x028DDA) SET_DW(0, qv_asr<uint16_t>(c, DW(0), DW(2) & 63));                               //~ asr.w d2,d0
-    QV_AT(0x028DDC) qv_wr<uint16_t>(rt, qv_ea_idx(A(4), 0, D(4), true), qv_sub<uint16_t>(c, DW(0), qv_rd<uint16_t>(rt, qv_ea_idx(A(4), 0, D(4), true)))); //~ sub.w d0,0(a4,d4.w)
-    QV_AT(0x028DE0) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(4), 12, D(4), true)))); //~ move.w 12(a4,d4.w),d0
-    QV_AT(0x028DE4) QV_JSR(0x028DE4, 0x028DEA, 0x02A238);                                            //~ jsr $2A238
-    QV_AT(0x028DEA) SET_D(0, qv_muls(c, 256, DW(0)));                                                //~ muls #256,d0
-    QV_AT(0x028DEE) SET_D(0, qv_swap(c, D(0)));                                                      //~ swap d0
-    QV_AT(0x028DF0) qv_wr<uint16_t>(rt, qv_ea_idx(A(4), 10, D(4), true), qv_add<uint16_t>(c, DW(0), qv_rd<uint16_t>(rt, qv_ea_idx(A(4), 10, D(4), true)))); //~ add.w d0,10(a4,d4.w)
+    SHOT_BARREL_HEIGHT(0x028DC4, shot_barrel_height_028DC4)
     QV_AT(0x028DF4) SET_DW(2, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(4), 4, D(4), true)))); //~ move.w 4(a4,d4.w),d2
     QV_AT(0x028DF8) SET_A(1, 0x029D26);                                                              //~ lea $29D26(pc),a1
     QV_AT(0x028DFC)                                                                                  // an instruction without effect
     QV_AT(0x028DFE) SET_DW(1, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_disp(A(2), 38))));      //~ move.w 38(a2),d1
     QV_AT(0x028E02) SET_DW(1, qv_lsl<uint16_t>(c, DW(1), 3));                                        //~ lsl.w #3,d1
     QV_AT(0x028E04) SET_DW(1, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_disp(A(3), 120)), DW(1))); //~ add.w 120(a3),d1
-    QV_AT(0x028E08) SET_DW(2, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(1), 0, D(1), true)), DW(2))); //~ add.w 0(a1,d1.w),d2
-    QV_AT(0x028E0C) SET_DW(3, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(1), 2, D(1), true)))); //~ move.w 2(a1,d1.w),d3
-    QV_AT(0x028E10) SET_DW(0, qv_move<uint16_t>(c, DW(2)));                                          //~ move.w d2,d0
-    QV_AT(0x028E12) QV_JSR(0x028E12, 0x028E18, 0x02A234);                                            //~ jsr $2A234
-    QV_AT(0x028E18) SET_D(0, qv_muls(c, DW(3), DW(0)));                                              //~ muls d3,d0
-    QV_AT(0x028E1A) SET_D(0, qv_swap(c, D(0)));                                                      //~ swap d0
-    QV_AT(0x028E1C) qv_wr<uint16_t>(rt, qv_ea_idx(A(4), 2, D(4), true), qv_sub<uint16_t>(c, DW(0), qv_rd<uint16_t>(rt, qv_ea_idx(A(4), 2, D(4), true)))); //~ sub.w d0,2(a4,d4.w)
-    QV_AT(0x028E20) SET_DW(0, qv_move<uint16_t>(c, DW(2)));                                          //~ move.w d2,d0
-    QV_AT(0x028E22) QV_JSR(0x028E22, 0x028E28, 0x02A238);                                            //~ jsr $2A238
-    QV_AT(0x028E28) SET_D(0, qv_muls(c, DW(3), DW(0)));                                              //~ muls d3,d0
-    QV_AT(0x028E2A) SET_D(0, qv_swap(c, D(0)));                                                      //~ swap d0
-    QV_AT(0x028E2C) qv_wr<uint16_t>(rt, qv_ea_idx(A(4), 0, D(4), true), qv_add<uint16_t>(c, DW(0), qv_rd<uint16_t>(rt, qv_ea_idx(A(4), 0, D(4), true)))); //~ add.w d0,0(a4,d4.w)
+    SHOT_MUZZLE(0x028E08, shot_muzzle_028E08)
     QV_AT(0x028E30) qv_wr<uint16_t>(rt, qv_ea_disp(A(3), 120), qv_eor<uint16_t>(c, 4, qv_rd<uint16_t>(rt, qv_ea_disp(A(3), 120)))); //~ eori.w #4,120(a3)
     // step: flight: target, aim value, step and climb
     QV_AT(0x028E36) qv_tst<uint8_t>(c, qv_rd<uint8_t>(rt, qv_ea_idx(A(4), 6, D(4), true)));          //~ tst.b 6(a4,d4.w)
     QV_AT(0x028E3A) QV_JMP_CC(qv_cond(c, QV_CC_EQ), 0x028E3A, 0x0292DA);                             //~ beq.w $292DA
     QV_AT(0x028E3E) QV_JSR(0x028E3E, 0x028E42, 0x02935C);                                            //~ bsr.w $2935C
-    QV_AT(0x028E42) qv_wr<uint16_t>(rt, qv_ea_idx(A(4), 16, D(4), true), qv_add<uint16_t>(c, 128, qv_rd<uint16_t>(rt, qv_ea_idx(A(4), 16, D(4), true)))); //~ addi.w #128,16(a4,d4.w)
-    QV_AT(0x028E48) QV_BCC(qv_cond(c, QV_CC_PL), 0x028E48, 0x028E50);                                //~ bpl.s $28E50
-    QV_AT(0x028E4A) qv_wr<uint16_t>(rt, qv_ea_idx(A(4), 16, D(4), true), qv_move<uint16_t>(c, 0x7FFF)); //~ move.w #$7FFF,16(a4,d4.w)
-    QV_AT(0x028E50) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(4), 4, D(4), true)))); //~ move.w 4(a4,d4.w),d0
-    QV_AT(0x028E54) QV_JSR(0x028E54, 0x028E5A, 0x02A220);                                            //~ jsr $2A220
-    QV_AT(0x028E5A) SET_DW(1, qv_move<uint16_t>(c, DW(0)));                                          //~ move.w d0,d1
-    QV_AT(0x028E5C) SET_D(1, qv_muls(c, 112, DW(1)));                                                //~ muls #112,d1
-    QV_AT(0x028E60) SET_D(1, qv_swap(c, D(1)));                                                      //~ swap d1
-    QV_AT(0x028E62) qv_wr<uint16_t>(rt, qv_ea_idx(A(4), 2, D(4), true), qv_sub<uint16_t>(c, DW(1), qv_rd<uint16_t>(rt, qv_ea_idx(A(4), 2, D(4), true)))); //~ sub.w d1,2(a4,d4.w)
-    QV_AT(0x028E66) SET_D(0, qv_swap(c, D(0)));                                                      //~ swap d0
-    QV_AT(0x028E68) SET_D(0, qv_muls(c, 112, DW(0)));                                                //~ muls #112,d0
-    QV_AT(0x028E6C) SET_D(0, qv_swap(c, D(0)));                                                      //~ swap d0
-    QV_AT(0x028E6E) qv_wr<uint16_t>(rt, qv_ea_idx(A(4), 0, D(4), true), qv_sub<uint16_t>(c, DW(0), qv_rd<uint16_t>(rt, qv_ea_idx(A(4), 0, D(4), true)))); //~ sub.w d0,0(a4,d4.w)
-    QV_AT(0x028E72) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(4), 12, D(4), true)))); //~ move.w 12(a4,d4.w),d0
-    QV_AT(0x028E76) QV_JSR(0x028E76, 0x028E7C, 0x02A238);                                            //~ jsr $2A238
-    QV_AT(0x028E7C) SET_D(0, qv_muls(c, 224, DW(0)));                                                //~ muls #224,d0
-    QV_AT(0x028E80) SET_D(0, qv_swap(c, D(0)));                                                      //~ swap d0
-    QV_AT(0x028E82) qv_wr<uint16_t>(rt, qv_ea_idx(A(4), 10, D(4), true), qv_add<uint16_t>(c, DW(0), qv_rd<uint16_t>(rt, qv_ea_idx(A(4), 10, D(4), true)))); //~ add.w d0,10(a4,d4.w)
-    QV_AT(0x028E86) QV_BCC(qv_cond(c, QV_CC_PL), 0x028E86, 0x028E9A);                                //~ bpl.s $28E9A
+    SHOT_FLIGHT(0x028E42, shot_flight_028E42, 0x028E9A, L_0x028E9A)
     // step: end path F1: height below zero
     QV_AT(0x028E88) qv_wr<uint8_t>(rt, qv_ea_idx(A(4), 6, D(4), true), qv_move<uint8_t>(c, 0));      //~ move.b #0,6(a4,d4.w)
     QV_AT(0x028E8E) qv_wr<uint16_t>(rt, qv_ea_idx(A(4), 0, D(4), true), qv_clr<uint16_t>(c));        //~ clr.w 0(a4,d4.w)
@@ -157,37 +116,8 @@ uint32_t master_play_update2(uint32_t pc) {
     QV_AT(0x028E9E)                                                                                  // an instruction without effect
     QV_AT(0x028EA0) SET_DW(0, qv_load_at<uint16_t>(rt, 0x901D80));                                   //~ move.w $901D80,d0
     QV_AT(0x028EA6) SET_A(0, qv_table_long(rt, A(0), D(0)));                                         //~ movea.l 0(a0,d0.w),a0
-    QV_AT(0x028EAA) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(4), 0, D(4), true)))); //~ move.w 0(a4,d4.w),d0
-    QV_AT(0x028EAE) SET_DW(0, qv_sub<uint16_t>(c, 0x3000, DW(0)));                                   //~ subi.w #$3000,d0
-    QV_AT(0x028EB2) SET_DW(2, qv_move<uint16_t>(c, DW(0)));                                          //~ move.w d0,d2
-    QV_AT(0x028EB4) SET_DW(0, qv_lsr<uint16_t>(c, DW(0), 7));                                        //~ lsr.w #7,d0
-    QV_AT(0x028EB6) SET_DW(0, qv_and<uint16_t>(c, 0x3E, DW(0)));                                     //~ andi.w #$3E,d0
-    QV_AT(0x028EBA) SET_DW(1, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(4), 2, D(4), true)))); //~ move.w 2(a4,d4.w),d1
-    QV_AT(0x028EBE) SET_DW(1, qv_sub<uint16_t>(c, 0x7000, DW(1)));                                   //~ subi.w #$7000,d1
-    QV_AT(0x028EC2) SET_DW(3, qv_move<uint16_t>(c, DW(1)));                                          //~ move.w d1,d3
-    QV_AT(0x028EC4) SET_DW(1, qv_lsr<uint16_t>(c, DW(1), 2));                                        //~ lsr.w #2,d1
-    QV_AT(0x028EC6) SET_DW(1, qv_and<uint16_t>(c, 0x7C0, DW(1)));                                    //~ andi.w #$7C0,d1
-    QV_AT(0x028ECA) SET_DW(0, qv_add<uint16_t>(c, DW(1), DW(0)));                                    //~ add.w d1,d0
-    QV_AT(0x028ECC) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(0), true)))); //~ move.w 0(a0,d0.w),d0
-    QV_AT(0x028ED0) QV_BCC(qv_cond(c, QV_CC_EQ), 0x028ED0, 0x028F2A);                                //~ beq.s $28F2A
-    QV_AT(0x028ED2) SET_DW(0, qv_lsl<uint16_t>(c, DW(0), 7));                                        //~ lsl.w #7,d0
-    QV_AT(0x028ED4) SET_DW(2, qv_lsr<uint16_t>(c, DW(2), 4));                                        //~ lsr.w #4,d2
-    QV_AT(0x028ED6) SET_DW(2, qv_and<uint16_t>(c, 0xE, DW(2)));                                      //~ andi.w #$E,d2
-    QV_AT(0x028EDA) SET_DW(3, qv_lsr<uint16_t>(c, DW(3), 1));                                        //~ lsr.w #1,d3
-    QV_AT(0x028EDC) SET_DW(3, qv_and<uint16_t>(c, 0x70, DW(3)));                                     //~ andi.w #$70,d3
-    QV_AT(0x028EE0) SET_DW(2, qv_add<uint16_t>(c, DW(3), DW(2)));                                    //~ add.w d3,d2
-    QV_AT(0x028EE2) SET_DW(0, qv_add<uint16_t>(c, DW(2), DW(0)));                                    //~ add.w d2,d0
-    QV_AT(0x028EE4) SET_A(1, 0x0D0000);                                                              //~ lea $D0000,a1
-    QV_AT(0x028EEA) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(1), 0, D(0), true)))); //~ move.w 0(a1,d0.w),d0
-    QV_AT(0x028EEE) QV_BCC(qv_cond(c, QV_CC_EQ), 0x028EEE, 0x028F2A);                                //~ beq.s $28F2A
-    QV_AT(0x028EF0) SET_A(1, qv_rd<uint32_t>(rt, 0x100918));                                         //~ movea.l $100918,a1
-    QV_AT(0x028EF6) SET_A(1, A(1) + qv_sx16(DW(0)));                                                 //~ adda.w d0,a1
-    QV_AT(0x028EF8) SET_A(5, qv_rd<uint32_t>(rt, 0x10091C));                                         //~ movea.l $10091C,a5
-    QV_AT(0x028EFE) SET_A(5, A(5) + qv_sx16(DW(0)));                                                 //~ adda.w d0,a5
-    QV_AT(0x028F00) qv_clr_at<uint8_t>(rt, 0x100992);                                                //~ clr.b $100992
-    QV_AT(0x028F06) QV_JSR(0x028F06, 0x028F0A, 0x029574);                                            //~ bsr.w $29574
-    QV_AT(0x028F0A) qv_tst_at<uint8_t>(rt, 0x100992);                                                //~ tst.b $100992
-    QV_AT(0x028F10) QV_BCC(qv_cond(c, QV_CC_EQ), 0x028F10, 0x028F2A);                                //~ beq.w $28F2A
+    SHOT_CELL(0x028EAA, shot_cell_028EAA, 0, 0x028F2A, L_0x028F2A)
+    SHOT_OBSTACLE(0x028EE4, shot_obstacle_028EE4, 5, 0x029574, 0x028F2A, L_0x028F2A)
     // step: end path F2: an obstacle
     QV_AT(0x028F14) QV_JSR(0x028F14, 0x028F18, 0x02964E);                                            //~ bsr.w $2964E
     QV_AT(0x028F18) qv_wr<uint8_t>(rt, qv_ea_idx(A(4), 6, D(4), true), qv_move<uint8_t>(c, 0));      //~ move.b #0,6(a4,d4.w)
@@ -196,13 +126,7 @@ uint32_t master_play_update2(uint32_t pc) {
     QV_AT(0x028F26) QV_JMP(0x028F26, 0x0292DA);                                                      //~ bra.w $292DA
     QV_AT(0x028F2A) QV_GOTO(0x028F2A, 0x028F4E);                                                     // bra.w $28F4E
     // step: ground
-    QV_AT(0x028F4E) qv_wr<uint16_t>(rt, 0x101780, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(4), 0, D(4), true)))); //~ move.w 0(a4,d4.w),$101780
-    QV_AT(0x028F56) qv_wr<uint16_t>(rt, 0x101782, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(4), 2, D(4), true)))); //~ move.w 2(a4,d4.w),$101782
-    QV_AT(0x028F5E) QV_JSR(0x028F5E, 0x028F64, 0x015754);                                            //~ jsr $15754
-    QV_AT(0x028F64) SET_DW(1, qv_neg<uint16_t>(c, DW(1)));                                           //~ neg.w d1
-    QV_AT(0x028F66) SET_DW(1, qv_add<uint16_t>(c, 16, DW(1)));                                       //~ addi.w #16,d1
-    QV_AT(0x028F6A) qv_cmp<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(4), 10, D(4), true)), DW(1)); //~ cmp.w 10(a4,d4.w),d1
-    QV_AT(0x028F6E) QV_BCC(qv_cond(c, QV_CC_CS), 0x028F6E, 0x028F86);                                //~ bcs.s $28F86
+    SHOT_GROUND(0x028F4E, shot_ground_028F4E, 0x028F86, L_0x028F86)
     // step: end path F3: the ground
     QV_AT(0x028F70) QV_JSR(0x028F70, 0x028F74, 0x0295F0);                                            //~ bsr.w $295F0
     QV_AT(0x028F74) qv_wr<uint8_t>(rt, qv_ea_idx(A(4), 6, D(4), true), qv_move<uint8_t>(c, 0));      //~ move.b #0,6(a4,d4.w)
@@ -217,25 +141,14 @@ uint32_t master_play_update2(uint32_t pc) {
     QV_AT(0x028F9E) SET_D(7, qv_moveq(c, 3));                                                        //~ moveq #3,d7
     QV_AT(0x028FA0) SET_A(5, 0x02972E);                                                              //~ lea $2972E(pc),a5
     QV_AT(0x028FA4)                                                                                  // an instruction without effect
-    QV_AT(0x028FA6) SET_A(0, qv_rd<uint32_t>(rt, A(5))); SET_A(5, A(5) + 4);                         //~ movea.l (a5)+,a0
-    QV_AT(0x028FA8) QV_JSR_IND(0x028FA8, 0x028FAA, A(0));                                            // jsr (a0)
-    QV_AT(0x028FAA) qv_tst_at<uint8_t>(rt, 0x10CFEA);                                                //~ tst.b $10CFEA
-    QV_AT(0x028FB0) QV_BCC(qv_cond(c, QV_CC_NE), 0x028FB0, 0x028FEE);                                //~ bne.s $28FEE
-    QV_AT(0x028FB2) QV_DBCC(QV_CC_F, 7, 0x028FB2, 0x028FA6);                                         // dbra d7,$28FA6
+    SHOT_ZONE_LOOP(0x028FA6, shot_zone_loop_028FA6, 0, 0x10CFEA, 0x028FEE, L_0x028FEE)
     QV_AT(0x028FB6) SET_DW(0, qv_load_at<uint16_t>(rt, 0x901D80));                                   //~ move.w $901D80,d0
     QV_AT(0x028FBC) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                                    //~ add.w d0,d0
     QV_AT(0x028FBE) SET_A(1, 0x016056);                                                              //~ lea $16056,a1
     QV_AT(0x028FC4) SET_A(1, A(1) + qv_sx16(DW(0)));                                                 //~ adda.w d0,a1
     QV_AT(0x028FC6) SET_A(5, 0x02973E);                                                              //~ lea $2973E(pc),a5
     QV_AT(0x028FCA)                                                                                  // an instruction without effect
-    QV_AT(0x028FCC) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(4), 0, D(4), true)))); //~ move.w 0(a4,d4.w),d0
-    QV_AT(0x028FD0) SET_DW(0, qv_and<uint16_t>(c, 0x4000, DW(0)));                                   //~ andi.w #$4000,d0
-    QV_AT(0x028FD4) SET_DW(1, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(4), 2, D(4), true)))); //~ move.w 2(a4,d4.w),d1
-    QV_AT(0x028FD8) SET_DW(1, qv_and<uint16_t>(c, 0x8000, DW(1)));                                   //~ andi.w #$8000,d1
-    QV_AT(0x028FDC) SET_DW(0, qv_or<uint16_t>(c, DW(1), DW(0)));                                     //~ or.w d1,d0
-    QV_AT(0x028FDE) SET_DW(0, qv_rol<uint16_t>(c, DW(0), 4));                                        //~ rol.w #4,d0
-    QV_AT(0x028FE0) SET_A(0, qv_rd<uint32_t>(rt, qv_ea_idx(A(5), 0, D(0), true)));                   //~ movea.l 0(a5,d0.w),a0
-    QV_AT(0x028FE4) QV_JSR_IND(0x028FE4, 0x028FE6, A(0));                                            // jsr (a0)
+    SHOT_QUADRANT(0x028FCC, shot_quadrant_028FCC, 0)
     QV_AT(0x028FE6) qv_tst_at<uint8_t>(rt, 0x10CFEA);                                                //~ tst.b $10CFEA
     QV_AT(0x028FEC) QV_BCC(qv_cond(c, QV_CC_EQ), 0x028FEC, 0x029000);                                //~ beq.s $29000
     // step: end path F4: a zone bound

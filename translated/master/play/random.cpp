@@ -11,38 +11,30 @@
 
 #include "cpu68k/qv_kit.h"
 
+// One step of a linear congruential seed at SEED: D0 = 5 x seed + 1, one more
+// when that has bit 31 set; the result back to SEED.
+#define RANDOM_STEP(B, P, SEED) \
+    QV_AT(B) SET_D(0, qv_load_at<uint32_t>(rt, SEED)); /*~ move.l SEED,d0 */ \
+    QV_ATL(B + 0x06, P##_06) SET_D(0, qv_add<uint32_t>(c, D(0), D(0))); /*~ add.l d0,d0 */ \
+    QV_ATL(B + 0x08, P##_08) SET_D(0, qv_add<uint32_t>(c, D(0), D(0))); /*~ add.l d0,d0 */ \
+    QV_ATL(B + 0x0A, P##_0A) SET_D(0, qv_add<uint32_t>(c, qv_rd<uint32_t>(rt, SEED), D(0))); /*~ add.l SEED,d0 */ \
+    QV_ATL(B + 0x10, P##_10) SET_D(0, qv_add<uint32_t>(c, 1, D(0))); /*~ addq.l #1,d0 */ \
+    QV_ATL(B + 0x12, P##_12) QV_BCCL(qv_cond(c, QV_CC_PL), B + 0x12, B + 0x16, P##_16); /*~ bpl.s +0x16 */ \
+    QV_ATL(B + 0x14, P##_14) SET_D(0, qv_add<uint32_t>(c, 1, D(0))); /*~ addq.l #1,d0 */ \
+    QV_ATL(B + 0x16, P##_16) qv_wr<uint32_t>(rt, SEED, qv_move<uint32_t>(c, D(0))); /*~ move.l d0,SEED */ \
+    /* end */
+
 uint32_t master_random(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x032F0C)
-    QV_AT(0x032F0C) SET_D(0, qv_load_at<uint32_t>(rt, 0x100880));                                    //~ move.l $100880,d0
-    QV_AT(0x032F12) SET_D(0, qv_add<uint32_t>(c, D(0), D(0)));                                       //~ add.l d0,d0
-    QV_AT(0x032F14) SET_D(0, qv_add<uint32_t>(c, D(0), D(0)));                                       //~ add.l d0,d0
-    QV_AT(0x032F16) SET_D(0, qv_add<uint32_t>(c, qv_rd<uint32_t>(rt, 0x100880), D(0)));              //~ add.l $100880,d0
-    QV_AT(0x032F1C) SET_D(0, qv_add<uint32_t>(c, 1, D(0)));                                          //~ addq.l #1,d0
-    QV_AT(0x032F1E) QV_BCC(qv_cond(c, QV_CC_PL), 0x032F1E, 0x032F22);                                //~ bpl.s $32F22
-    QV_AT(0x032F20) SET_D(0, qv_add<uint32_t>(c, 1, D(0)));                                          //~ addq.l #1,d0
-    QV_AT(0x032F22) qv_wr<uint32_t>(rt, 0x100880, qv_move<uint32_t>(c, D(0)));                       //~ move.l d0,$100880
+    RANDOM_STEP(0x032F0C, random_step_032F0C, 0x100880)
     QV_AT(0x032F28) QV_RTS(0x032F28);                                                                //~ rts
     QV_END(master_random)
 }
 
 uint32_t master_random2(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x032F2A)
-    QV_AT(0x032F2A) SET_D(0, qv_load_at<uint32_t>(rt, 0x100884));                                    //~ move.l $100884,d0
-    QV_AT(0x032F30) SET_D(0, qv_add<uint32_t>(c, D(0), D(0)));                                       //~ add.l d0,d0
-    QV_AT(0x032F32) SET_D(0, qv_add<uint32_t>(c, D(0), D(0)));                                       //~ add.l d0,d0
-    QV_AT(0x032F34) SET_D(0, qv_add<uint32_t>(c, qv_rd<uint32_t>(rt, 0x100884), D(0)));              //~ add.l $100884,d0
-    QV_AT(0x032F3A) SET_D(0, qv_add<uint32_t>(c, 1, D(0)));                                          //~ addq.l #1,d0
-    QV_AT(0x032F3C) QV_BCC(qv_cond(c, QV_CC_PL), 0x032F3C, 0x032F40);                                //~ bpl.s $32F40
-    QV_AT(0x032F3E) SET_D(0, qv_add<uint32_t>(c, 1, D(0)));                                          //~ addq.l #1,d0
-    QV_AT(0x032F40) qv_wr<uint32_t>(rt, 0x100884, qv_move<uint32_t>(c, D(0)));                       //~ move.l d0,$100884
-    QV_AT(0x032F46) SET_D(0, qv_load_at<uint32_t>(rt, 0x100888));                                    //~ move.l $100888,d0
-    QV_AT(0x032F4C) SET_D(0, qv_add<uint32_t>(c, D(0), D(0)));                                       //~ add.l d0,d0
-    QV_AT(0x032F4E) SET_D(0, qv_add<uint32_t>(c, D(0), D(0)));                                       //~ add.l d0,d0
-    QV_AT(0x032F50) SET_D(0, qv_add<uint32_t>(c, qv_rd<uint32_t>(rt, 0x100888), D(0)));              //~ add.l $100888,d0
-    QV_AT(0x032F56) SET_D(0, qv_add<uint32_t>(c, 1, D(0)));                                          //~ addq.l #1,d0
-    QV_AT(0x032F58) QV_BCC(qv_cond(c, QV_CC_PL), 0x032F58, 0x032F5C);                                //~ bpl.s $32F5C
-    QV_AT(0x032F5A) SET_D(0, qv_add<uint32_t>(c, 1, D(0)));                                          //~ addq.l #1,d0
-    QV_AT(0x032F5C) qv_wr<uint32_t>(rt, 0x100888, qv_move<uint32_t>(c, D(0)));                       //~ move.l d0,$100888
+    RANDOM_STEP(0x032F2A, random_step_032F2A, 0x100884)
+    RANDOM_STEP(0x032F46, random_step_032F46, 0x100888)
     QV_AT(0x032F62) QV_RTS(0x032F62);                                                                //~ rts
     QV_END(master_random2)
 }

@@ -54,6 +54,41 @@ const x68_span master_facing_scan_one_rom{0x032E4C, 0x032E40, 0x032E4A, master_f
 
 }  // namespace
 
+// One published shot (x at OFF, z at OFF + 2, heading at OFF + 4 of the record
+// A2 + D4): the bearing to the own vehicle and the squared distance, then
+// the ahead and near warnings; SKIP is where the next shot or record begins.
+#define SHOT_WARNINGS(B, P, OFF, SKIP, SKIPL) \
+    QV_AT(B) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), OFF, D(4), true)))); /*~ move.w OFF(a2,d4.w),d0 */ \
+    QV_ATL(B + 0x04, P##_04) QV_BCCL(qv_cond(c, QV_CC_EQ), B + 0x04, SKIP, SKIPL); /*~ beq.s SKIP */ \
+    QV_ATL(B + 0x06, P##_06) SET_DW(0, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, 0x100100), DW(0))); /*~ sub.w $100100,d0 */ \
+    QV_ATL(B + 0x0C, P##_0C) SET_DW(1, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), OFF + 2, D(4), true)))); /*~ move.w OFF+2(a2,d4.w),d1 */ \
+    QV_ATL(B + 0x10, P##_10) SET_DW(1, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, 0x100102), DW(1))); /*~ sub.w $100102,d1 */ \
+    QV_ATL(B + 0x16, P##_16) SET_DW(2, qv_move<uint16_t>(c, DW(0))); /*~ move.w d0,d2 */ \
+    QV_ATL(B + 0x18, P##_18) SET_DW(3, qv_move<uint16_t>(c, DW(1))); /*~ move.w d1,d3 */ \
+    QV_ATL(B + 0x1A, P##_1A) QV_JSR(B + 0x1A, B + 0x20, 0x02A0B4); /*~ jsr $2A0B4 */ \
+    QV_ATL(B + 0x20, P##_20) SET_DW(0, qv_add<uint16_t>(c, 0x8000, DW(0))); /*~ addi.w #$8000,d0 */ \
+    QV_ATL(B + 0x24, P##_24) SET_DW(0, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), OFF + 4, D(4), true)), DW(0))); /*~ sub.w OFF+4(a2,d4.w),d0 */ \
+    QV_ATL(B + 0x28, P##_28) SET_DW(1, qv_move<uint16_t>(c, DW(0))); /*~ move.w d0,d1 */ \
+    QV_ATL(B + 0x2A, P##_2A) SET_D(2, qv_muls(c, DW(2), DW(2))); /*~ muls d2,d2 */ \
+    QV_ATL(B + 0x2C, P##_2C) SET_D(3, qv_muls(c, DW(3), DW(3))); /*~ muls d3,d3 */ \
+    QV_ATL(B + 0x2E, P##_2E) SET_D(2, qv_add<uint32_t>(c, D(3), D(2))); /*~ add.l d3,d2 */ \
+    QV_ATL(B + 0x30, P##_30) qv_tst_at<uint16_t>(rt, 0x1009A0); /*~ tst.w $1009A0 */ \
+    QV_ATL(B + 0x36, P##_36) QV_BCCL(qv_cond(c, QV_CC_NE), B + 0x36, B + 0x48, P##_48); /*~ bne.s +0x48 */ \
+    QV_ATL(B + 0x38, P##_38) SET_DW(0, qv_add<uint16_t>(c, 0x1000, DW(0))); /*~ addi.w #$1000,d0 */ \
+    QV_ATL(B + 0x3C, P##_3C) QV_BCCL(qv_cond(c, QV_CC_MI), B + 0x3C, B + 0x48, P##_48); /*~ bmi.s +0x48 */ \
+    QV_ATL(B + 0x3E, P##_3E) qv_cmp<uint16_t>(c, 0x2000, DW(0)); /*~ cmpi.w #$2000,d0 */ \
+    QV_ATL(B + 0x42, P##_42) QV_BCCL(qv_cond(c, QV_CC_CC), B + 0x42, B + 0x48, P##_48); /*~ bcc.s +0x48 */ \
+    QV_ATL(B + 0x44, P##_44) QV_JSR(B + 0x44, B + 0x48, 0x032DA2); /*~ bsr.w $32DA2 */ \
+    QV_ATL(B + 0x48, P##_48) qv_tst_at<uint16_t>(rt, 0x1009A6); /*~ tst.w $1009A6 */ \
+    QV_ATL(B + 0x4E, P##_4E) QV_BCCL(qv_cond(c, QV_CC_NE), B + 0x4E, SKIP, SKIPL); /*~ bne.s SKIP */ \
+    QV_ATL(B + 0x50, P##_50) qv_cmp<uint32_t>(c, 0x40000u, D(2)); /*~ cmpi.l #$40000,d2 */ \
+    QV_ATL(B + 0x56, P##_56) QV_BCCL(qv_cond(c, QV_CC_CC), B + 0x56, SKIP, SKIPL); /*~ bcc.s SKIP */ \
+    QV_ATL(B + 0x58, P##_58) SET_DW(1, qv_add<uint16_t>(c, 0x3000, DW(1))); /*~ addi.w #$3000,d1 */ \
+    QV_ATL(B + 0x5C, P##_5C) qv_cmp<uint16_t>(c, 0x6000, DW(1)); /*~ cmpi.w #$6000,d1 */ \
+    QV_ATL(B + 0x60, P##_60) QV_BCCL(qv_cond(c, QV_CC_CS), B + 0x60, SKIP, SKIPL); /*~ bcs.s SKIP */ \
+    QV_ATL(B + 0x62, P##_62) QV_JSR(B + 0x62, B + 0x66, 0x032DB4); /*~ bsr.w $32DB4 */ \
+    /* end */
+
 uint32_t master_nearest_in_cone_rec0(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x032B96)
     QV_AT(0x032B96) SET_DW(4, qv_move<uint16_t>(c, 0x0));                                            //~ move.w #0,d4
@@ -138,65 +173,9 @@ uint32_t master_bearing_scan(uint32_t pc) {
     QV_AT(0x032C8C) qv_cmp<uint16_t>(c, qv_rd<uint16_t>(rt, 0x900222), DW(0));                       //~ cmp.w $900222,d0
     QV_AT(0x032C92) QV_BCC(qv_cond(c, QV_CC_NE), 0x032C92, 0x032D62);                                //~ bne.w $32D62
     // step: the shot at +24: bearing to the own vehicle and squared distance, then the two warnings
-    QV_AT(0x032C96) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 24, D(4), true)))); //~ move.w 24(a2,d4.w),d0
-    QV_AT(0x032C9A) QV_BCC(qv_cond(c, QV_CC_EQ), 0x032C9A, 0x032CFC);                                //~ beq.s $32CFC
-    QV_AT(0x032C9C) SET_DW(0, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, 0x100100), DW(0)));            //~ sub.w $100100,d0
-    QV_AT(0x032CA2) SET_DW(1, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 26, D(4), true)))); //~ move.w 26(a2,d4.w),d1
-    QV_AT(0x032CA6) SET_DW(1, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, 0x100102), DW(1)));            //~ sub.w $100102,d1
-    QV_AT(0x032CAC) SET_DW(2, qv_move<uint16_t>(c, DW(0)));                                          //~ move.w d0,d2
-    QV_AT(0x032CAE) SET_DW(3, qv_move<uint16_t>(c, DW(1)));                                          //~ move.w d1,d3
-    QV_AT(0x032CB0) QV_JSR(0x032CB0, 0x032CB6, 0x02A0B4);                                            //~ jsr $2A0B4
-    QV_AT(0x032CB6) SET_DW(0, qv_add<uint16_t>(c, 0x8000, DW(0)));                                   //~ addi.w #$8000,d0
-    QV_AT(0x032CBA) SET_DW(0, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 28, D(4), true)), DW(0))); //~ sub.w 28(a2,d4.w),d0
-    QV_AT(0x032CBE) SET_DW(1, qv_move<uint16_t>(c, DW(0)));                                          //~ move.w d0,d1
-    QV_AT(0x032CC0) SET_D(2, qv_muls(c, DW(2), DW(2)));                                              //~ muls d2,d2
-    QV_AT(0x032CC2) SET_D(3, qv_muls(c, DW(3), DW(3)));                                              //~ muls d3,d3
-    QV_AT(0x032CC4) SET_D(2, qv_add<uint32_t>(c, D(3), D(2)));                                       //~ add.l d3,d2
-    QV_AT(0x032CC6) qv_tst_at<uint16_t>(rt, 0x1009A0);                                               //~ tst.w $1009A0
-    QV_AT(0x032CCC) QV_BCC(qv_cond(c, QV_CC_NE), 0x032CCC, 0x032CDE);                                //~ bne.s $32CDE
-    QV_AT(0x032CCE) SET_DW(0, qv_add<uint16_t>(c, 0x1000, DW(0)));                                   //~ addi.w #$1000,d0
-    QV_AT(0x032CD2) QV_BCC(qv_cond(c, QV_CC_MI), 0x032CD2, 0x032CDE);                                //~ bmi.s $32CDE
-    QV_AT(0x032CD4) qv_cmp<uint16_t>(c, 0x2000, DW(0));                                              //~ cmpi.w #$2000,d0
-    QV_AT(0x032CD8) QV_BCC(qv_cond(c, QV_CC_CC), 0x032CD8, 0x032CDE);                                //~ bcc.s $32CDE
-    QV_AT(0x032CDA) QV_JSR(0x032CDA, 0x032CDE, 0x032DA2);                                            //~ bsr.w $32DA2
-    QV_AT(0x032CDE) qv_tst_at<uint16_t>(rt, 0x1009A6);                                               //~ tst.w $1009A6
-    QV_AT(0x032CE4) QV_BCC(qv_cond(c, QV_CC_NE), 0x032CE4, 0x032CFC);                                //~ bne.s $32CFC
-    QV_AT(0x032CE6) qv_cmp<uint32_t>(c, 0x40000u, D(2));                                             //~ cmpi.l #$40000,d2
-    QV_AT(0x032CEC) QV_BCC(qv_cond(c, QV_CC_CC), 0x032CEC, 0x032CFC);                                //~ bcc.s $32CFC
-    QV_AT(0x032CEE) SET_DW(1, qv_add<uint16_t>(c, 0x3000, DW(1)));                                   //~ addi.w #$3000,d1
-    QV_AT(0x032CF2) qv_cmp<uint16_t>(c, 0x6000, DW(1));                                              //~ cmpi.w #$6000,d1
-    QV_AT(0x032CF6) QV_BCC(qv_cond(c, QV_CC_CS), 0x032CF6, 0x032CFC);                                //~ bcs.s $32CFC
-    QV_AT(0x032CF8) QV_JSR(0x032CF8, 0x032CFC, 0x032DB4);                                            //~ bsr.w $32DB4
+    SHOT_WARNINGS(0x032C96, shot_warnings_032C96, 24, 0x32CFC, L_0x032CFC)
     // step: the shot at +48: bearing to the own vehicle and squared distance, then the two warnings
-    QV_AT(0x032CFC) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 48, D(4), true)))); //~ move.w 48(a2,d4.w),d0
-    QV_AT(0x032D00) QV_BCC(qv_cond(c, QV_CC_EQ), 0x032D00, 0x032D62);                                //~ beq.s $32D62
-    QV_AT(0x032D02) SET_DW(0, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, 0x100100), DW(0)));            //~ sub.w $100100,d0
-    QV_AT(0x032D08) SET_DW(1, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 50, D(4), true)))); //~ move.w 50(a2,d4.w),d1
-    QV_AT(0x032D0C) SET_DW(1, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, 0x100102), DW(1)));            //~ sub.w $100102,d1
-    QV_AT(0x032D12) SET_DW(2, qv_move<uint16_t>(c, DW(0)));                                          //~ move.w d0,d2
-    QV_AT(0x032D14) SET_DW(3, qv_move<uint16_t>(c, DW(1)));                                          //~ move.w d1,d3
-    QV_AT(0x032D16) QV_JSR(0x032D16, 0x032D1C, 0x02A0B4);                                            //~ jsr $2A0B4
-    QV_AT(0x032D1C) SET_DW(0, qv_add<uint16_t>(c, 0x8000, DW(0)));                                   //~ addi.w #$8000,d0
-    QV_AT(0x032D20) SET_DW(0, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 52, D(4), true)), DW(0))); //~ sub.w 52(a2,d4.w),d0
-    QV_AT(0x032D24) SET_DW(1, qv_move<uint16_t>(c, DW(0)));                                          //~ move.w d0,d1
-    QV_AT(0x032D26) SET_D(2, qv_muls(c, DW(2), DW(2)));                                              //~ muls d2,d2
-    QV_AT(0x032D28) SET_D(3, qv_muls(c, DW(3), DW(3)));                                              //~ muls d3,d3
-    QV_AT(0x032D2A) SET_D(2, qv_add<uint32_t>(c, D(3), D(2)));                                       //~ add.l d3,d2
-    QV_AT(0x032D2C) qv_tst_at<uint16_t>(rt, 0x1009A0);                                               //~ tst.w $1009A0
-    QV_AT(0x032D32) QV_BCC(qv_cond(c, QV_CC_NE), 0x032D32, 0x032D44);                                //~ bne.s $32D44
-    QV_AT(0x032D34) SET_DW(0, qv_add<uint16_t>(c, 0x1000, DW(0)));                                   //~ addi.w #$1000,d0
-    QV_AT(0x032D38) QV_BCC(qv_cond(c, QV_CC_MI), 0x032D38, 0x032D44);                                //~ bmi.s $32D44
-    QV_AT(0x032D3A) qv_cmp<uint16_t>(c, 0x2000, DW(0));                                              //~ cmpi.w #$2000,d0
-    QV_AT(0x032D3E) QV_BCC(qv_cond(c, QV_CC_CC), 0x032D3E, 0x032D44);                                //~ bcc.s $32D44
-    QV_AT(0x032D40) QV_JSR(0x032D40, 0x032D44, 0x032DA2);                                            //~ bsr.w $32DA2
-    QV_AT(0x032D44) qv_tst_at<uint16_t>(rt, 0x1009A6);                                               //~ tst.w $1009A6
-    QV_AT(0x032D4A) QV_BCC(qv_cond(c, QV_CC_NE), 0x032D4A, 0x032D62);                                //~ bne.s $32D62
-    QV_AT(0x032D4C) qv_cmp<uint32_t>(c, 0x40000u, D(2));                                             //~ cmpi.l #$40000,d2
-    QV_AT(0x032D52) QV_BCC(qv_cond(c, QV_CC_CC), 0x032D52, 0x032D62);                                //~ bcc.s $32D62
-    QV_AT(0x032D54) SET_DW(1, qv_add<uint16_t>(c, 0x3000, DW(1)));                                   //~ addi.w #$3000,d1
-    QV_AT(0x032D58) qv_cmp<uint16_t>(c, 0x6000, DW(1));                                              //~ cmpi.w #$6000,d1
-    QV_AT(0x032D5C) QV_BCC(qv_cond(c, QV_CC_CS), 0x032D5C, 0x032D62);                                //~ bcs.s $32D62
-    QV_AT(0x032D5E) QV_JSR(0x032D5E, 0x032D62, 0x032DB4);                                            //~ bsr.w $32DB4
+    SHOT_WARNINGS(0x032CFC, shot_warnings_032CFC, 48, 0x32D62, L_0x032D62)
     QV_AT(0x032D62) SET_DW(4, qv_add<uint16_t>(c, 0x100, DW(4)));                                    //~ addi.w #$100,d4
     QV_AT(0x032D66) QV_DBCC(QV_CC_F, 7, 0x032D66, 0x032C7C);                                         //~ dbra d7,$32C7C
     // step: the two hold-offs count down

@@ -16,6 +16,15 @@
 
 #include "cpu68k/qv_kit.h"
 
+// A raised FLAG writes the request long REQ to SLOT and ends the chain at END;
+// else on at NXT, the next flag of the chain.
+#define SOUND_FLAG(B, P, FLAG, REQ, SLOT, NXT, NXTL, END, ENDL) \
+    QV_AT(B) qv_tst_at<uint16_t>(rt, FLAG); /*~ tst.w FLAG */ \
+    QV_ATL(B + 0x06, P##_06) QV_BCCL(qv_cond(c, QV_CC_EQ), B + 0x06, NXT, NXTL); /*~ beq.s NXT */ \
+    QV_ATL(B + 0x08, P##_08) qv_move_at<uint32_t>(rt, SLOT, uint32_t(REQ)); /*~ move.l #REQ,SLOT */ \
+    QV_ATL(B + 0x12, P##_12) QV_GOTOL(B + 0x12, END, ENDL); /*~ bra.s END */ \
+    /* end */
+
 uint32_t master_sound_send(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x008A70)
     QV_AT(0x008A70) QV_JSR(0x008A70, 0x008A74, 0x008A7E);                                            //~ bsr.w $8A7E
@@ -27,7 +36,6 @@ uint32_t master_sound_send(uint32_t pc) {
 
 uint32_t master_sound_requests_a(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x008A7E)
-    // step: slot 0xA00834: flags 0x102048, 0x102058, then the gated 0x102000 and 0x102068
     QV_AT(0x008A7E) qv_tst_at<uint16_t>(rt, 0x102048);                                               //~ tst.w $102048
     QV_AT(0x008A84) QV_BCC(qv_cond(c, QV_CC_EQ), 0x008A84, 0x008A94);                                //~ beq.s $8A94
     QV_AT(0x008A86) qv_move_at<uint32_t>(rt, 0xA00834, 0x000B0040u);                                 //~ move.l #$B0040,$A00834
@@ -58,10 +66,7 @@ uint32_t master_sound_requests_a(uint32_t pc) {
     QV_AT(0x008B08) QV_BCC(qv_cond(c, QV_CC_NE), 0x008B08, 0x008B14);                                //~ bne.s $8B14
     QV_AT(0x008B0A) qv_move_at<uint32_t>(rt, 0xA00834, 0x00260040u);                                 //~ move.l #$260040,$A00834
     // step: slot 0xA00838: flags 0x102040, 0x102038 (first pickup to 0xA0043C), 0x102018
-    QV_AT(0x008B14) qv_tst_at<uint16_t>(rt, 0x102040);                                               //~ tst.w $102040
-    QV_AT(0x008B1A) QV_BCC(qv_cond(c, QV_CC_EQ), 0x008B1A, 0x008B28);                                //~ beq.s $8B28
-    QV_AT(0x008B1C) qv_move_at<uint32_t>(rt, 0xA00838, 0x000D0040u);                                 //~ move.l #$D0040,$A00838
-    QV_AT(0x008B26) QV_GOTO(0x008B26, 0x008B64);                                                     //~ bra.s $8B64
+    SOUND_FLAG(0x008B14, sound_flag_008B14, 0x102040, 0x000D0040, 0xA00838, 0x008B28, L_0x008B28, 0x008B64, L_0x008B64)
     QV_AT(0x008B28) qv_tst_at<uint16_t>(rt, 0x102038);                                               //~ tst.w $102038
     QV_AT(0x008B2E) QV_BCC(qv_cond(c, QV_CC_EQ), 0x008B2E, 0x008B52);                                //~ beq.s $8B52
     QV_AT(0x008B30) qv_cmpi_at<uint16_t>(rt, 0x1, 0x102100);                                         //~ cmpi.w #1,$102100
@@ -74,18 +79,9 @@ uint32_t master_sound_requests_a(uint32_t pc) {
     QV_AT(0x008B58) QV_BCC(qv_cond(c, QV_CC_EQ), 0x008B58, 0x008B64);                                //~ beq.s $8B64
     QV_AT(0x008B5A) qv_move_at<uint32_t>(rt, 0xA00838, 0x00160040u);                                 //~ move.l #$160040,$A00838
     // step: slot 0xA0083C: flags 0x102080, 0x102030, 0x102028, 0x102060
-    QV_AT(0x008B64) qv_tst_at<uint16_t>(rt, 0x102080);                                               //~ tst.w $102080
-    QV_AT(0x008B6A) QV_BCC(qv_cond(c, QV_CC_EQ), 0x008B6A, 0x008B78);                                //~ beq.s $8B78
-    QV_AT(0x008B6C) qv_move_at<uint32_t>(rt, 0xA0083C, 0x000A0040u);                                 //~ move.l #$A0040,$A0083C
-    QV_AT(0x008B76) QV_GOTO(0x008B76, 0x008BB2);                                                     //~ bra.s $8BB2
-    QV_AT(0x008B78) qv_tst_at<uint16_t>(rt, 0x102030);                                               //~ tst.w $102030
-    QV_AT(0x008B7E) QV_BCC(qv_cond(c, QV_CC_EQ), 0x008B7E, 0x008B8C);                                //~ beq.s $8B8C
-    QV_AT(0x008B80) qv_move_at<uint32_t>(rt, 0xA0083C, 0x000E0040u);                                 //~ move.l #$E0040,$A0083C
-    QV_AT(0x008B8A) QV_GOTO(0x008B8A, 0x008BB2);                                                     //~ bra.s $8BB2
-    QV_AT(0x008B8C) qv_tst_at<uint16_t>(rt, 0x102028);                                               //~ tst.w $102028
-    QV_AT(0x008B92) QV_BCC(qv_cond(c, QV_CC_EQ), 0x008B92, 0x008BA0);                                //~ beq.s $8BA0
-    QV_AT(0x008B94) qv_move_at<uint32_t>(rt, 0xA0083C, 0x000A0040u);                                 //~ move.l #$A0040,$A0083C
-    QV_AT(0x008B9E) QV_GOTO(0x008B9E, 0x008BB2);                                                     //~ bra.s $8BB2
+    SOUND_FLAG(0x008B64, sound_flag_008B64, 0x102080, 0x000A0040, 0xA0083C, 0x008B78, L_0x008B78, 0x008BB2, L_0x008BB2)
+    SOUND_FLAG(0x008B78, sound_flag_008B78, 0x102030, 0x000E0040, 0xA0083C, 0x008B8C, L_0x008B8C, 0x008BB2, L_0x008BB2)
+    SOUND_FLAG(0x008B8C, sound_flag_008B8C, 0x102028, 0x000A0040, 0xA0083C, 0x008BA0, L_0x008BA0, 0x008BB2, L_0x008BB2)
     QV_AT(0x008BA0) qv_tst_at<uint16_t>(rt, 0x102060);                                               //~ tst.w $102060
     QV_AT(0x008BA6) QV_BCC(qv_cond(c, QV_CC_EQ), 0x008BA6, 0x008BB2);                                //~ beq.s $8BB2
     QV_AT(0x008BA8) qv_move_at<uint32_t>(rt, 0xA0083C, 0x00250040u);                                 //~ move.l #$250040,$A0083C
