@@ -176,7 +176,10 @@ TEST_F(DevPages, LinePagesWrapTheirLinesAndCallTheLineRoutine) {
         hx_calls.clear();
         set_w(k.line_word, k.line);
         set_w(CHAIN_NEW, k.bits);
+        hx_fill_registers(qvm_cpu);
         run(k.page);
+        EXPECT_EQ(qv_d(qvm_cpu, 0) >> 16, 0x1111u) << "D0's low word and A0 only";
+        hx_expect_kept(qvm_cpu, 0xFE, 0x7E);
         EXPECT_EQ(w(k.line_word), k.after) << std::hex << k.page << " " << k.line << " " << k.bits;
         EXPECT_EQ(lines_called(k.fn), std::vector<int>{k.after});
         EXPECT_EQ(w(SHOWN), k.page == PAGE1 ? 1 : k.page == PAGE2 ? 2 : 5);
@@ -279,7 +282,9 @@ TEST_F(DevPages, PageThreeLeavesOnlyOnSwitchByteExactly0x30) {
                          k_t{0x0030, true, 5}}) {
         set_w(PAGE, 3);
         set_w(SWITCH, k.sw);
+        hx_fill_registers(qvm_cpu);
         hx_result r = run(PAGE3);
+        hx_expect_kept(qvm_cpu, 0xFF, 0x7F);
         EXPECT_EQ(w(PAGE), k.leaves ? 0 : 3) << std::hex << k.sw;
         EXPECT_EQ(w(SHOWN), 3);
         EXPECT_EQ(r.insns, k.insns);
@@ -322,7 +327,9 @@ TEST_F(DevPages, PageSixAppendsOneRecordThroughTheObjectTailAndLeavesOnSelect) {
     set_l(POS_Y, 0xFFFF0000);
     set_w(REPEAT, 0x0025);   // index 5: move_diag_fwd
     set_w(PAGE, 6);
+    hx_fill_registers(qvm_cpu);
     run(PAGE6);
+    hx_expect_kept(qvm_cpu, 0xFE, 0x7A);
     EXPECT_EQ(mt::l(POS_X), 0x00127FFFu + 0x19D91C);
     const uint32_t x = (0x00127FFFu + 0x19D91C + 0x8000) >> 16, y = (0xFFFF0000u + 0x12DD5B + 0x8000) >> 16;
     const std::vector<uint16_t> head{1, 0xBA, 0, uint16_t(x), uint16_t(y), 0xE0};

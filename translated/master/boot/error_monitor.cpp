@@ -68,6 +68,10 @@ uint32_t master_error_stub(uint32_t pc) {
 }
 template <const stub_desc& K>
 constexpr uint32_t stub_cases[] = {K.entry, K.entry + 10};
+template <const stub_desc& K>
+constexpr qv_fn_desc stub_fn() {
+    return qv_fn_desc{"master_error_stub", K.entry, K.entry + 10, 2, master_error_stub<K>, stub_cases<K>, 2};
+}
 
 // ---- the handler, the command loop and their helpers ------------------------------------
 // master_error_handler has two stretches: it branches over the bytes
@@ -275,24 +279,32 @@ const uint32_t master_error_resume_cases[] = {
 }  // namespace
 
 extern const qv_fn_desc master_error_monitor_fns[] = {
-    {"master_error_handler", 0x000100, 0x000186, 24, master_error_handler, master_error_handler_cases, std::size(master_error_handler_cases)},
-    {"master_error_reenter", 0x00018C, 0x00018C, 1, master_error_reenter, master_error_reenter_cases, std::size(master_error_reenter_cases)},
-    {"master_error_frame_pop", 0x000190, 0x000226, 26, master_error_frame_pop, master_error_frame_pop_cases, std::size(master_error_frame_pop_cases)},
-    {"master_error_break", 0x00022A, 0x000236, 3, master_error_break, master_error_break_cases, std::size(master_error_break_cases)},
-    {"master_error_stub", 0x00023A, 0x000244, 2, master_error_stub<stub_00023a>, stub_cases<stub_00023a>, 2},
-    {"master_error_stub", 0x000258, 0x000262, 2, master_error_stub<stub_000258>, stub_cases<stub_000258>, 2},
-    {"master_error_stub", 0x00027A, 0x000284, 2, master_error_stub<stub_00027a>, stub_cases<stub_00027a>, 2},
-    {"master_error_stub", 0x0002A2, 0x0002AC, 2, master_error_stub<stub_0002a2>, stub_cases<stub_0002a2>, 2},
-    {"master_error_stub", 0x0002C2, 0x0002CC, 2, master_error_stub<stub_0002c2>, stub_cases<stub_0002c2>, 2},
-    {"master_error_stub", 0x0002E6, 0x0002F0, 2, master_error_stub<stub_0002e6>, stub_cases<stub_0002e6>, 2},
-    {"master_error_stub", 0x00030C, 0x000316, 2, master_error_stub<stub_00030c>, stub_cases<stub_00030c>, 2},
-    {"master_error_stub", 0x000336, 0x000340, 2, master_error_stub<stub_000336>, stub_cases<stub_000336>, 2},
-    {"master_error_stub", 0x000350, 0x00035A, 2, master_error_stub<stub_000350>, stub_cases<stub_000350>, 2},
-    {"master_error_stub", 0x000374, 0x00037E, 2, master_error_stub<stub_000374>, stub_cases<stub_000374>, 2},
-    {"master_error_stub", 0x000398, 0x0003A2, 2, master_error_stub<stub_000398>, stub_cases<stub_000398>, 2},
-    {"master_error_init", 0x0003F8, 0x00044C, 18, master_error_init, master_error_init_cases, std::size(master_error_init_cases)},
-    {"master_error_command_loop", 0x000452, 0x00048E, 19, master_error_command_loop, master_error_command_loop_cases, std::size(master_error_command_loop_cases)},
-    {"master_error_swap_words", 0x000490, 0x0004A4, 9, master_error_swap_words, master_error_swap_words_cases, std::size(master_error_swap_words_cases)},
-    {"master_error_resume", 0x000500, 0x000532, 14, master_error_resume, master_error_resume_cases, std::size(master_error_resume_cases)},
+    {"master_error_handler", 0x000100, 0x000186, 24, master_error_handler,
+     master_error_handler_cases, std::size(master_error_handler_cases)},
+    {"master_error_reenter", 0x00018C, 0x00018C, 1, master_error_reenter,
+     master_error_reenter_cases, std::size(master_error_reenter_cases)},
+    {"master_error_frame_pop", 0x000190, 0x000226, 26, master_error_frame_pop,
+     master_error_frame_pop_cases, std::size(master_error_frame_pop_cases)},
+    {"master_error_break", 0x00022A, 0x000236, 3, master_error_break,
+     master_error_break_cases, std::size(master_error_break_cases)},
+    stub_fn<stub_00023a>(),
+    stub_fn<stub_000258>(),
+    stub_fn<stub_00027a>(),
+    stub_fn<stub_0002a2>(),
+    stub_fn<stub_0002c2>(),
+    stub_fn<stub_0002e6>(),
+    stub_fn<stub_00030c>(),
+    stub_fn<stub_000336>(),
+    stub_fn<stub_000350>(),
+    stub_fn<stub_000374>(),
+    stub_fn<stub_000398>(),
+    {"master_error_init", 0x0003F8, 0x00044C, 18, master_error_init,
+     master_error_init_cases, std::size(master_error_init_cases)},
+    {"master_error_command_loop", 0x000452, 0x00048E, 19, master_error_command_loop,
+     master_error_command_loop_cases, std::size(master_error_command_loop_cases)},
+    {"master_error_swap_words", 0x000490, 0x0004A4, 9, master_error_swap_words,
+     master_error_swap_words_cases, std::size(master_error_swap_words_cases)},
+    {"master_error_resume", 0x000500, 0x000532, 14, master_error_resume,
+     master_error_resume_cases, std::size(master_error_resume_cases)},
 };
 extern const uint32_t master_error_monitor_fns_n = std::size(master_error_monitor_fns);
