@@ -243,15 +243,13 @@ static_assert(clamp_at<dec_901e82>::end == 0x003DA2 && clamp_at<inc_901e82>::end
 
 #ifndef QV_ROM_AT
 // A case whose instruction is the ROM's word at its address, run by the
-// executor; here only for the two table longs that head
-// master_devtest_calib_start (ori.b #n,d0, four bytes each).
+// executor with the rules of any lifted function; it goes on at the address
+// the instruction hands on to, through the dispatcher.
 #include "cpu68k/exec68k.h"
-#define QV_ROM_AT(A)                                                          \
-    case A:                                                                   \
-    L_##A: {                                                                  \
-        x68_flow qv_f_ = x68_exec(rt, (A));                                   \
-        uint32_t qv_n_ = qv_f_.kind == X68_BRANCH ? qv_f_.target : qv_f_.next; \
-        if (qv_f_.kind > X68_BRANCH || qv_n_ != uint32_t(A) + 4) return qv_jump(rt, qv_n_, (A)); \
+#define QV_ROM_AT(A)                                                         \
+    case A: {                                                                \
+        static const x68_span qv_span_{(A), (A), (A), nullptr, nullptr, nullptr}; \
+        return x68_run_span(rt, qv_span_, (A));                              \
     }
 #endif
 
