@@ -128,9 +128,9 @@ void qv_clear_registrations(qv_rt& rt);
 qv_fn qv_lookup(const qv_rt& rt, uint32_t pc);   // null when no instruction
 // With the program ROM loaded: decodes each registered function's span and
 // makes every decoded address a dispatch target (addresses without a case
-// run on the executor up to the next case). A span whose instruction count
-// differs from its descriptor's is reported in one line and keeps only its
-// cases. Stays on for later rebuilds until the registrations are cleared.
+// run on the executor up to the next case). Other functions' code inside a
+// span is not counted; a span whose own instruction count differs from its
+// descriptor's is reported in one line and keeps only its cases. Stays on for later rebuilds until the registrations are cleared.
 bool qv_decode_spans(qv_rt& rt);
 void qv_decode_spans();          // both runtimes
 
