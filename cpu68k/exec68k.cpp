@@ -849,53 +849,64 @@ uint32_t x68_do_call(qv_rt& rt, const x68_flow& f, uint32_t at) {
     return qv_call(rt, site, f.next, f.target, at);
 }
 
+// Applies an executed instruction's control flow as the kit does (budget
+// checks, calls, returns): X68_GO_NEXT (on at f.next), X68_GO_TO or X68_GO_RTM
+// (on at *t), or a status to return.
+enum : uint32_t { X68_GO_NEXT = 0xFFFFFFFFu, X68_GO_TO = 0xFFFFFFFEu, X68_GO_RTM = 0xFFFFFFFDu };
+X68_INLINE uint32_t x68_apply_flow(qv_rt& rt, const x68_flow& f, uint32_t at, uint32_t* t) {
+    switch (f.kind) {
+    case X68_SEQ: return X68_GO_NEXT;
+    case X68_BRANCH:
+        *t = f.target;
+        if ((*t & 0xFFFFFF) <= at) x68_check(rt);
+        return X68_GO_TO;
+    case X68_JUMP:
+        x68_check(rt);
+        *t = f.target;
+        return X68_GO_TO;
+    case X68_CALL:
+    case X68_CALL_IND: {
+        uint32_t res = x68_do_call(rt, f, at);
+        if (res) return res;
+        *t = uint32_t(rt.sh->resume);
+        return *t == f.next ? X68_GO_NEXT : X68_GO_TO;
+    }
+    case X68_RTS: {
+        uint32_t a = qv_rts_pop(rt);
+        if (qv_rts_match(rt, a)) return 1;
+        x68_check(rt);
+        *t = a;
+        return X68_GO_TO;
+    }
+    case X68_RTE: return qv_rte(rt);
+    default: {   // X68_RTM: on at the address the last rts popped
+        uint32_t a = qv_reg32(*rt.cpu, QV_RTS);
+        if (qv_rts_match(rt, a)) return 1;
+        x68_check(rt);
+        *t = a;
+        return X68_GO_RTM;
+    }
+    }
+}
+
 }  // namespace
 
 uint32_t x68_run_span(qv_rt& rt, const x68_span& s, uint32_t pc) {
-    qv_cpu& c = *rt.cpu;
     for (;;) {
         const uint32_t at = pc;
         x68_flow f;
         x68_exec_into(rt, pc, f);
-        uint32_t t;
-        switch (f.kind) {
-        case X68_SEQ:
-        sequential:
+        uint32_t t = 0;
+        const uint32_t go = x68_apply_flow(rt, f, at, &t);
+        if (go == X68_GO_NEXT) {
             if (s.row && (at == s.last || f.next > s.last))
                 return x68_stretch_end(rt, *s.row, f.chk_failed, at, f.next);
             t = f.next;
-            break;
-        case X68_BRANCH:
-            t = f.target;
-            if ((t & 0xFFFFFF) <= at) x68_check(rt);
-            break;
-        case X68_JUMP:
-            x68_check(rt);
-            t = f.target;
-            break;
-        case X68_CALL:
-        case X68_CALL_IND: {
-            uint32_t res = x68_do_call(rt, f, at);
-            if (res) return res;
-            t = uint32_t(rt.sh->resume);
-            if (t == f.next) goto sequential;
-            break;
-        }
-        case X68_RTS: {
-            uint32_t a = qv_rts_pop(rt);
-            if (qv_rts_match(rt, a)) return 1;
-            x68_check(rt);
-            t = a;
-            break;
-        }
-        case X68_RTE: return qv_rte(rt);
-        default: {   // X68_RTM: on at the address the last rts popped
-            uint32_t a = qv_reg32(c, QV_RTS);
-            if (qv_rts_match(rt, a)) return 1;
-            x68_check(rt);
-            if (a == at) continue;
-            return qv_jump(rt, a, at);
-        }
+        } else if (go == X68_GO_RTM) {
+            if (t == at) continue;
+            return qv_jump(rt, t, at);
+        } else if (go != X68_GO_TO) {
+            return go;
         }
         const uint32_t tm = t & 0xFFFFFF;
         if (tm >= s.first && tm <= s.last && !(tm & 1)) {
@@ -937,52 +948,20 @@ uint32_t x68_following_case(const qv_rt& rt, uint32_t at) {
 }  // namespace
 
 uint32_t qv_rom_case(qv_rt& rt, qv_rom_site& site, uint32_t at, uint32_t* to) {
-    qv_cpu& c = *rt.cpu;
     x68_flow f;
     x68_exec_into(rt, at, f);
     rt.rom_chk_failed = f.chk_failed;
-    uint32_t t;
-    switch (f.kind) {
-    case X68_SEQ:
-    sequential:
+    uint32_t t = 0;
+    const uint32_t go = x68_apply_flow(rt, f, at, &t);
+    if (go == X68_GO_NEXT) {
         if (site.gen1 != rt.gen + 1) {
             site.follow = x68_following_case(rt, at);
             site.gen1 = rt.gen + 1;
         }
         if (site.follow == QV_ROM_LAST || site.follow == f.next) return QV_ROM_ON;
         t = f.next;
-        break;
-    case X68_BRANCH:
-        t = f.target;
-        if ((t & 0xFFFFFF) <= at) x68_check(rt);
-        break;
-    case X68_JUMP:
-        x68_check(rt);
-        t = f.target;
-        break;
-    case X68_CALL:
-    case X68_CALL_IND: {
-        uint32_t res = x68_do_call(rt, f, at);
-        if (res) return res;
-        t = uint32_t(rt.sh->resume);
-        if (t == f.next) goto sequential;
-        break;
-    }
-    case X68_RTS: {
-        uint32_t a = qv_rts_pop(rt);
-        if (qv_rts_match(rt, a)) return 1;
-        x68_check(rt);
-        t = a;
-        break;
-    }
-    case X68_RTE: return qv_rte(rt);
-    default: {   // X68_RTM: on at the address the last rts popped
-        uint32_t a = qv_reg32(c, QV_RTS);
-        if (qv_rts_match(rt, a)) return 1;
-        x68_check(rt);
-        t = a;
-        break;
-    }
+    } else if (go != X68_GO_TO && go != X68_GO_RTM) {
+        return go;
     }
     *to = t & 0xFFFFFF;
     return QV_ROM_GOTO;

@@ -186,12 +186,7 @@ TEST_F(RomCase, AFailedCheckAsTheLastWordIsReportedKnownToTheCaseAndFallsOff) {
     EXPECT_FALSE(o.r.returned);
     EXPECT_EQ(o.r.fatal, 5);
     EXPECT_TRUE(qvm_rt.rom_chk_failed);
-    ASSERT_EQ(x68t_traps.size(), 2u);
-    EXPECT_EQ(x68t_traps[0].from, 0x012512u);
-    EXPECT_EQ(x68t_traps[0].text, X68T_CHK);
-    EXPECT_EQ(x68t_traps[1].from, 0x012510u);
-    EXPECT_EQ(x68t_traps[1].to, 0x012514u);
-    EXPECT_EQ(x68t_traps[1].text, X68T_FELL);
+    x68t_expect_traps({{0x012512, 0, X68T_CHK}, {0x012510, 0x012514, X68T_FELL}});
 }
 
 TEST(CasesBelowTheEntry, AcceptedByRegistrationSpanDecodingAndTheCaseCheck) {

@@ -175,12 +175,7 @@ TEST_F(DataStretch, ACheckAsTheLastInstructionEndsByItsOutcome) {
         hx_result r;
         run(0x03337a, &r);
         EXPECT_EQ(r.fatal, 5);
-        ASSERT_EQ(x68t_traps.size(), k.traps.size());
-        for (size_t i = 0; i < k.traps.size(); i++) {
-            EXPECT_EQ(x68t_traps[i].from, k.traps[i].from);
-            EXPECT_EQ(x68t_traps[i].to, k.traps[i].to);
-            EXPECT_EQ(x68t_traps[i].text, k.traps[i].text);
-        }
+        x68t_expect_traps(k.traps);
         EXPECT_EQ(qvm_cpu.r[QV_N], k.n);
     }
 }
@@ -464,12 +459,7 @@ TEST_F(DecidedRow, TheEndIsWhereTheWordsReachTheLimitWithAndWithoutDecoding) {
             hx_result r;
             EXPECT_EQ(run(0x050500, &r), 1 + k.insns);
             EXPECT_EQ(r.fatal, 5);
-            ASSERT_EQ(x68t_traps.size(), k.traps.size());
-            for (size_t i = 0; i < k.traps.size(); i++) {
-                EXPECT_EQ(x68t_traps[i].from, k.traps[i].from);
-                EXPECT_EQ(x68t_traps[i].to, k.traps[i].to);
-                EXPECT_EQ(x68t_traps[i].text, k.traps[i].text);
-            }
+            x68t_expect_traps(k.traps);
             if (decode) {   // entered in the middle: the same end
                 x68t_traps.clear();
                 EXPECT_EQ(run(0x050508, &r), 1 + k.insns - 2);
