@@ -1,9 +1,11 @@
 // The 68000 executor: decodes the program ROM's words and runs them on the
 // same runtime as the lifted code (register file, flags through the kit's
 // helpers, budget and checks, the call protocol with its shadow stack,
-// qv_read/qv_write, dispatch and traps). It serves two things:
+// qv_read/qv_write, dispatch and traps). It serves three things:
 //  - lifted functions over ROM data ("data stretches"): a descriptor row per
 //    function and one generic body that executes the ROM words;
+//  - QV_ROM_AT cases of hand-written functions (cpu68k/qv_kit.h): one ROM
+//    instruction at the case's own address, run with the same rules;
 //  - instruction addresses of hand-written lifted functions that have no
 //    case: after span decoding (qv_decode_spans) the dispatcher sends them
 //    here, and the executor runs instruction by instruction until control
