@@ -241,18 +241,6 @@ static_assert(clamp_at<dec_901e80>::end == 0x003D2E && clamp_at<inc_901e80>::end
 static_assert(clamp_at<dec_901e84>::end == 0x003D68 && clamp_at<inc_901e84>::end == 0x003D86);
 static_assert(clamp_at<dec_901e82>::end == 0x003DA2 && clamp_at<inc_901e82>::end == 0x003DBE);
 
-#ifndef QV_ROM_AT
-// A case whose instruction is the ROM's word at its address, run by the
-// executor with the rules of any lifted function; it goes on at the address
-// the instruction hands on to, through the dispatcher.
-#include "cpu68k/exec68k.h"
-#define QV_ROM_AT(A)                                                         \
-    case A: {                                                                \
-        static const x68_span qv_span_{(A), (A), (A), nullptr, nullptr, nullptr}; \
-        return x68_run_span(rt, qv_span_, (A));                              \
-    }
-#endif
-
 // ---- the other routines, by address ----------------------------------------------------------
 // master_devtest_calib_start's function begins with the two longs of page
 // 4's state table (0x00360A), which run as the ori.b they decode to when
