@@ -15,6 +15,7 @@
     X(master_attract_frame) \
     X(master_irq_setup) \
     X(master_test_entry) \
+    X(master_nvram_settings) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
