@@ -16,6 +16,7 @@
     X(master_irq_setup) \
     X(master_test_entry) \
     X(master_nvram_settings) \
+    X(master_nvram_tallies) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
