@@ -17,6 +17,9 @@
     X(master_test_entry) \
     X(master_nvram_settings) \
     X(master_nvram_tallies) \
+    X(master_dsp_startup) \
+    X(master_dsp_control) \
+    X(master_dsp_boot) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
