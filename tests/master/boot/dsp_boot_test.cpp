@@ -208,3 +208,36 @@ TEST_F(DspBoot, TheVariantDropsAReadyTimeOutAndSendsNoPrograms) {
 }
 
 }  // namespace
+
+namespace {
+
+int budget_checks = 0;
+void count_check() { budget_checks++; }
+
+// Every pass of a bounded wait writes the watchdog once and checks the budget once.
+TEST_F(DspBoot, EachWaitPassWritesTheWatchdogAndChecksTheBudgetOnce) {
+    struct { const char* what; uint32_t entry; } cases[] = {{"ready", 0x035382}, {"block", 0x03539C}};
+    for (auto k : cases) {
+        SCOPED_TRACE(k.what);
+        int checks[2], dogs[2];
+        for (int n = 0; n < 2; n++) {
+            SetUp();
+            set_w(0x200112, 1);   // never ready, never acknowledged
+            qv_set_d(qvm_cpu, 5, n ? 50u : 20u);
+            budget_checks = 0;
+            qvm_rt.trace_hook = count_check;
+            qvm_rt.trace_on = true;
+            hx_result r = run_with(k.entry, nullptr);
+            qvm_rt.trace_on = false;
+            ASSERT_TRUE(r.returned);
+            EXPECT_EQ(qv_d<uint16_t>(qvm_cpu, 4), 1) << "timed out";
+            checks[n] = budget_checks;
+            dogs[n] = int(writes(0x1E6000).size());
+        }
+        EXPECT_EQ(checks[1] - checks[0], 30);
+        EXPECT_EQ(dogs[1] - dogs[0], 30);
+        EXPECT_EQ(dogs[0], 20);
+    }
+}
+
+}  // namespace
