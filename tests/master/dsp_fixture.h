@@ -14,6 +14,8 @@
 #include "dsp/bx7dsp.h"
 #include "dsp/idc.h"
 #include "tests/harness.h"
+#include "tests/master/main_fixture.h"
+#include "tests/master/nvram_fixture.h"
 
 extern const qv_fn_desc master_dsp_startup_fns[];
 extern const uint32_t master_dsp_startup_fns_n;
@@ -27,16 +29,12 @@ namespace dt {
 constexpr uint32_t SP = 0x10F000;
 constexpr uint32_t STREAMS = 0x036000;   // stream k at STREAMS + 0x100 k
 
-inline uint16_t w(uint32_t addr) { return uint16_t(hx_peek(BOARD_MASTER, addr, 2)); }
-inline uint32_t l(uint32_t addr) { return hx_peek(BOARD_MASTER, addr, 4); }
-inline void set_w(uint32_t addr, uint16_t v) { hx_poke(BOARD_MASTER, addr, 2, v); }
-inline void set_l(uint32_t addr, uint32_t v) { hx_poke(BOARD_MASTER, addr, 4, v); }
-inline std::vector<uint32_t> writes(uint32_t addr) {
-    std::vector<uint32_t> v;
-    for (const hx_write_rec& r : hx_writes)
-        if (r.addr == addr) v.push_back(r.value);
-    return v;
-}
+using mt::l;
+using mt::set_l;
+using mt::set_w;
+using mt::w;
+using mt::writes;
+using nv::register_except;
 
 // Bytes into the program ROM (big-endian words).
 inline void rom_bytes(uint32_t addr, const std::vector<uint8_t>& b) {

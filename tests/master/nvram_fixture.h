@@ -10,6 +10,7 @@
 
 #include "cpu68k/qv_kit.h"
 #include "tests/harness.h"
+#include "tests/master/main_fixture.h"
 
 extern const qv_fn_desc master_nvram_settings_fns[];
 extern const uint32_t master_nvram_settings_fns_n;
@@ -33,10 +34,12 @@ inline void set_tally(uint32_t a, uint16_t v) {
     img(i) = uint8_t(v >> 8);
     img(i + 1) = uint8_t(v);
 }
-inline uint16_t w(uint32_t addr) { return uint16_t(hx_peek(BOARD_MASTER, addr, 2)); }
-inline uint32_t l(uint32_t addr) { return hx_peek(BOARD_MASTER, addr, 4); }
-inline void set_w(uint32_t addr, uint16_t v) { hx_poke(BOARD_MASTER, addr, 2, v); }
-inline void set_l(uint32_t addr, uint32_t v) { hx_poke(BOARD_MASTER, addr, 4, v); }
+using mt::calls;
+using mt::l;
+using mt::set_l;
+using mt::set_w;
+using mt::w;
+using mt::writes;
 
 // ROM defaults: word i = 0x0100 * (i + 1) + default byte i (the high bytes
 // must not reach the image); bytes 0 and 1 are the signature.
@@ -59,19 +62,6 @@ inline bool register_except(const qv_fn_desc* d, uint32_t n, std::initializer_li
         if (!skipped) ok = hx_register(qvm_rt, &d[i], 1) && ok;
     }
     return ok;
-}
-
-// Writes to an address so far (any size), in order.
-inline std::vector<uint32_t> writes(uint32_t addr) {
-    std::vector<uint32_t> v;
-    for (const hx_write_rec& r : hx_writes)
-        if (r.addr == addr) v.push_back(r.value);
-    return v;
-}
-inline int calls(uint32_t addr) {
-    int n = 0;
-    for (const hx_call_rec& r : hx_calls) n += r.addr == addr;
-    return n;
 }
 
 }  // namespace nv

@@ -87,8 +87,7 @@ TEST_F(DspStartup, ColdStartSequenceAgainstTheFakeDspEndsInComplete) {
 TEST_F(DspStartup, CheckMode2LeavesTheBankedRamAlone) {
     fresh_board();
     // master_dsp_start as a stub whose boot left check mode 2.
-    for (uint32_t i = 0; i < master_dsp_startup_fns_n; i++)
-        if (master_dsp_startup_fns[i].entry != 0x034E60) ASSERT_TRUE(hx_register(qvm_rt, &master_dsp_startup_fns[i], 1));
+    ASSERT_TRUE(register_except(master_dsp_startup_fns, master_dsp_startup_fns_n, {0x034E60}));
     ASSERT_TRUE(hx_register(qvm_rt, master_dsp_control_fns, master_dsp_control_fns_n));
     hx_stub(qvm_rt, 0x034E60, [] { set_w(0x200102, 2); });
     rom_tables();
@@ -192,8 +191,7 @@ TEST_F(DspStartup, ControlResetPicksTheStreamByTheArenaBitsWithInterruptsMasked)
         EXPECT_EQ(qv_sr_get(qvm_rt), 0x2000) << "mask 0, other bits kept";
         // The mask while the upload runs, with the upload as a stub.
         fresh_board();
-        for (uint32_t i = 0; i < master_dsp_control_fns_n; i++)
-            if (master_dsp_control_fns[i].entry != 0x034FBE) ASSERT_TRUE(hx_register(qvm_rt, &master_dsp_control_fns[i], 1));
+        ASSERT_TRUE(register_except(master_dsp_control_fns, master_dsp_control_fns_n, {0x034FBE}));
         hx_stub(qvm_rt, 0x034FBE, [&] { mask_during = (qv_sr_get(qvm_rt) >> 8) & 7; });
         rom_tables();
         qv_sr_set(qvm_rt, 0x2700);
