@@ -37,7 +37,7 @@ TEST(DspColdStart, StartupSequenceBootsTheSyntheticDspImages) {
     EXPECT_EQ(status_text(0x200024, 10), "CHECK LESS");
     EXPECT_EQ(status_text(0x200054, 12), "COMPLETE    ");
     ASSERT_TRUE(bx7dsp_run(5000));
-    EXPECT_EQ(w(0x200100), 3) << "then the DSP starts its program";
+    EXPECT_GE(c25_master.pc, 0x8000) << "the master DSP runs the uploaded program";
     EXPECT_EQ(w(0x200114), im.master.size());
     EXPECT_EQ(w(0x200116), im.slave.size());
     EXPECT_EQ(w(0x1008F0), 0x801E);
