@@ -6,7 +6,6 @@ namespace {
 
 using namespace nv;
 
-constexpr uint32_t TALLY_CLEAR = 0x0029D2;
 constexpr uint32_t WAIT_STRICT = 0x0022D8;
 
 class NvramSettings : public ::testing::Test {
@@ -15,7 +14,7 @@ protected:
     void fresh(std::initializer_list<uint32_t> stubbed = {}) {
         hx_fresh();
         ASSERT_TRUE(register_except(master_nvram_settings_fns, master_nvram_settings_fns_n, stubbed));
-        hx_stub(qvm_rt, TALLY_CLEAR);
+        ASSERT_TRUE(register_except(master_nvram_tallies_fns, master_nvram_tallies_fns_n));
         rom_defaults();
     }
     hx_result run(uint32_t entry, int per_slice = 1 << 20, int max_slices = 100) {
@@ -55,10 +54,12 @@ TEST_F(NvramSettings, CheckRebuildsABadImageAndKeepsCalibrationAndParameters) {
         ASSERT_TRUE(r.returned);
         EXPECT_TRUE(r.balanced);
         EXPECT_EQ(r.fatal, 0);
-        EXPECT_EQ(calls(TALLY_CLEAR), k.rebuilt ? 1 : 0);
         for (int i = 0; i < 22; i++) EXPECT_EQ(img(i), k.rebuilt ? default_byte(i) : before[i]) << i;
         EXPECT_EQ(img(22), sum22());
-        for (int i = 23; i < 0x2000; i++) ASSERT_EQ(img(i), before[i]) << "byte " << i << " untouched";
+        for (int i = 23; i < 0x2000; i++) {
+            bool cleared = k.rebuilt && i >= 2048 && i < 2816;   // totals and tallies
+            ASSERT_EQ(img(i), cleared ? 0 : before[i]) << "byte " << i;
+        }
         if (!k.rebuilt) {
             for (uint32_t a : written()) EXPECT_FALSE(a >= 0x180000 && a < 0x184000) << std::hex << a;
         }
@@ -87,7 +88,7 @@ TEST_F(NvramSettings, ARebuildThatStillFailsEndsInTheErrorLoop) {
     EXPECT_EQ(w(0x900014), 9);
     EXPECT_EQ(w(0x900010), 2);
     EXPECT_GT(writes(0x1E6000).size(), 100u) << "the loop spins with the watchdog";
-    EXPECT_EQ(calls(TALLY_CLEAR), 0);
+    EXPECT_TRUE(writes(0x181000).empty()) << "no tally clear";
     EXPECT_EQ(w(0x900292), 0) << "master_calib_load never ran";
 }
 
