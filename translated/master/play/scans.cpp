@@ -27,32 +27,7 @@
 // which both face each other closer than 1024 units, up to 90.
 #include <iterator>
 
-#include "cpu68k/exec68k.h"
 #include "cpu68k/qv_kit.h"
-
-uint32_t master_time_warning(uint32_t pc);
-uint32_t master_facing_scan_one(uint32_t pc);
-
-namespace {
-
-// Words of the program ROM that these functions hold as instructions without
-// knowing them (data decoded as code, and words after a return): a case
-// there runs the ROM's instruction through the executor, with the rules of
-// every lifted function, until control leaves the stretch.
-#define ROM_CASE(A, SPAN) \
-    case A:               \
-        return x68_run_span(rt, SPAN, pc);
-constexpr uint8_t E = X68_K_EXEC, N = X68_K_NONE;
-// After the return of master_time_warning: 0x032E2C-0x032E32.
-constexpr uint8_t time_warning_rom_kinds[] = {E, E, N, E};
-const x68_span master_time_warning_rom{0x032DCE, 0x032E2C, 0x032E32, master_time_warning, time_warning_rom_kinds,
-                                       nullptr};
-// master_time_limit_table_b 0x032E40-0x032E4B in front of master_facing_scan_one.
-constexpr uint8_t facing_rom_kinds[] = {E, E, E, E, N, E};
-const x68_span master_facing_scan_one_rom{0x032E4C, 0x032E40, 0x032E4A, master_facing_scan_one, facing_rom_kinds,
-                                          nullptr};
-
-}  // namespace
 
 // One published shot (x at OFF, z at OFF + 2, heading at OFF + 4 of the record
 // A2 + D4): the bearing to the own vehicle and the squared distance, then
@@ -248,21 +223,21 @@ uint32_t master_time_warning(uint32_t pc) {
     QV_AT(0x032E1C) qv_move_at<uint16_t>(rt, 0x102102, 0x12C);                                       //~ move.w #300,$102102
     QV_AT(0x032E24) qv_wr<uint16_t>(rt, 0x901C02, qv_move<uint16_t>(c, DW(5)));                      //~ move.w d5,$901C02
     QV_AT(0x032E2A) QV_RTS(0x032E2A);                                                                //~ rts
-    // step: words after the return that nothing reaches: the ROM's instructions, run by the executor
-    ROM_CASE(0x032E2C, master_time_warning_rom)                                                      // ROM word (nothing reaches it)
-    ROM_CASE(0x032E2E, master_time_warning_rom)                                                      // ROM words (nothing reaches them)
-    ROM_CASE(0x032E32, master_time_warning_rom)                                                      // ROM word (nothing reaches it)
+    // step: words after the return that nothing reaches: the ROM's instructions (the case at 0x032E2E chosen to fit the count)
+    QV_ROM_AT(0x032E2C)
+    QV_ROM_AT(0x032E2E)
+    QV_ROM_AT(0x032E32)
     QV_END(master_time_warning)
 }
 
 uint32_t master_facing_scan_one(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x032E4C)
-    // step: the limit table 0x032E40 decoded as code: the ROM's words, run by the executor
-    ROM_CASE(0x032E40, master_facing_scan_one_rom)                                                   // ROM word of master_time_limit_table_b
-    ROM_CASE(0x032E42, master_facing_scan_one_rom)                                                   // ROM word of master_time_limit_table_b
-    ROM_CASE(0x032E44, master_facing_scan_one_rom)                                                   // ROM word of master_time_limit_table_b
-    ROM_CASE(0x032E46, master_facing_scan_one_rom)                                                   // ROM word of master_time_limit_table_b
-    ROM_CASE(0x032E4A, master_facing_scan_one_rom)                                                   // ROM word of master_time_limit_table_b
+    // step: master_time_limit_table_b (0x032E40-0x032E4B) decoded as code: the ROM's words
+    QV_ROM_AT(0x032E40)
+    QV_ROM_AT(0x032E42)
+    QV_ROM_AT(0x032E44)
+    QV_ROM_AT(0x032E46)
+    QV_ROM_AT(0x032E4A)
     QV_AT(0x032E4C) SET_DW(4, qv_load_at<uint16_t>(rt, 0x900216));                                   //~ move.w $900216,d4
     QV_AT(0x032E52) SET_DW(7, qv_move<uint16_t>(c, 0x0));                                            //~ move.w #0,d7
     QV_AT(0x032E56) QV_JMP(0x032E56, 0x032E64);                                                      //~ bra.s $32E64
