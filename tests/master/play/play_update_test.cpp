@@ -310,4 +310,14 @@ TEST_F(Weapon, ShotHitsOwnMayEndTheRecordBeforeTheTarget) {
     EXPECT_EQ(calls(COLLIDE), 0);
 }
 
+// A zone table entry that names no translated instruction takes the
+// runtime's trap path: the call returns without an rts and the run stops.
+TEST_F(Weapon, ZoneEntryWithoutCodeIsTheRuntimesTrap) {
+    flying(0, 0x5000, 0x9000);
+    hx_rom_l(BOARD_MASTER, 0x027F82, 0x0B9000);
+    hx_result r = hx_run(qvm_rt, UPDATE, {.on_yield = {}, .sp = SP});
+    EXPECT_FALSE(r.returned);
+    EXPECT_EQ(r.fatal, 5);
+}
+
 }  // namespace
