@@ -36,11 +36,7 @@ protected:
         ASSERT_TRUE(hx_register(qvm_rt, pair_tail_desc, 1));
         stub_all({CURVE_RESET, LOCK_OWN, LOCK_V2, LOCK_LIST, AIM, RANGE, LOOKUP, SIN, COS, TARGET, BOX,
                   EFFECT_SIDE, CELL, EFFECT_REC, COLLIDE});
-        for (uint32_t i = 0; i < 4; i++) {
-            hx_rom_l(BOARD_MASTER, 0x02972E + 4 * i, ZONE_FN + 4 * i);
-            hx_rom_l(BOARD_MASTER, 0x02973E + 4 * i, ZONE_FN + 0x20 + 4 * i);
-            stub_all({ZONE_FN + 4 * i, ZONE_FN + 0x20 + 4 * i});
-        }
+        zone_tables(0x02972E, 0x02973E, ZONE_FN);
         set_w(0x901D80, 4);
         hx_rom_l(BOARD_MASTER, 0x028F2E + 4, MAP);
         // Kind 2 muzzle pairs.

@@ -39,11 +39,7 @@ protected:
         ASSERT_TRUE(hx_register(qvm_rt, tail_desc, 1));
         stub_all({CURVE, COUNT, AIM, RANGE, LOOKUP, SIN, COS, HITS_OWN, TARGET, BOX, EFFECT_SIDE, BOX128, EFFECT,
                   CELL, EFFECT_REC, COLLIDE});
-        for (uint32_t i = 0; i < 4; i++) {
-            hx_rom_l(BOARD_MASTER, 0x027F82 + 4 * i, ZONE_FN + 4 * i);
-            hx_rom_l(BOARD_MASTER, 0x027F92 + 4 * i, ZONE_FN + 0x20 + 4 * i);
-            stub_all({ZONE_FN + 4 * i, ZONE_FN + 0x20 + 4 * i});
-        }
+        zone_tables(0x027F82, 0x027F92, ZONE_FN);
         // Arena 1 (offset 4): fire sound, muzzle pairs, empty cell maps.
         set_w(ARENA, 1);
         set_w(ARENA_OFF, 4);

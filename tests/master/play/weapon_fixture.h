@@ -18,6 +18,15 @@ inline void stub_all(std::initializer_list<uint32_t> addrs) {
         if (it != act.end() && it->second) it->second();
     });
 }
+// The two zone-test tables of a weapon routine (four routines in turn at
+// turn, four by quadrant at quad) pointing at stubs fn + 4 i and fn + 0x20 + 4 i.
+inline void zone_tables(uint32_t turn, uint32_t quad, uint32_t fn) {
+    for (uint32_t i = 0; i < 4; i++) {
+        hx_rom_l(BOARD_MASTER, turn + 4 * i, fn + 4 * i);
+        hx_rom_l(BOARD_MASTER, quad + 4 * i, fn + 0x20 + 4 * i);
+        stub_all({fn + 4 * i, fn + 0x20 + 4 * i});
+    }
+}
 // Helpers the stubs use on the master's registers.
 inline uint16_t dw(int n) { return qv_d<uint16_t>(qvm_cpu, n); }
 inline void set_dw(int n, uint16_t v) { qv_set_d<uint16_t>(qvm_cpu, n, v); }
