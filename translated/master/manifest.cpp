@@ -23,6 +23,14 @@
     X(master_dsp_startup) \
     X(master_dsp_control) \
     X(master_dsp_boot) \
+    X(master_sound) \
+    X(master_input_step) \
+    X(master_random) \
+    X(master_mailbox) \
+    X(master_scans) \
+    X(master_items) \
+    X(master_play_update) \
+    X(master_play_update2) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
