@@ -304,7 +304,7 @@ std::string hx_describe(uint32_t addr, const std::vector<hx_reg_want>& regs, con
         if (!o.only_listed || listed) made.push_back(&r);
     }
     // The first difference: an address, a register, or a length.
-    size_t bad = std::max(want.size(), made.size());
+    size_t bad = std::min(want.size(), made.size());
     std::string why;
     for (size_t i = 0; i < std::min(want.size(), made.size()) && why.empty(); i++) {
         if (made[i]->addr != want[i].addr) {
@@ -327,9 +327,10 @@ std::string hx_describe(uint32_t addr, const std::vector<hx_reg_want>& regs, con
         why = want.size() > made.size() ? "the calls end before the expected call" : "more calls than expected";
     std::string msg = "calls differ at call " + std::to_string(bad) + ": " + why + "\n";
     for (size_t i = 0; i < std::max(want.size(), made.size()); i++) {
-        msg += (i == bad ? "  > " : "    ") + std::to_string(i) + "  expected ";
+        std::string head = (i == bad ? "  > " : "    ") + std::to_string(i) + "  ";
+        msg += head + "expected ";
         msg += i < want.size() ? hx_describe(want[i].addr, want[i].regs, nullptr) : std::string("(none)");
-        msg += "\n           made     ";
+        msg += "\n" + std::string(head.size(), ' ') + "made     ";
         if (i < made.size())
             msg += hx_describe(made[i]->addr, i < want.size() ? want[i].regs : std::vector<hx_reg_want>{}, made[i]);
         else
