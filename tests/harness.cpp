@@ -38,6 +38,7 @@ struct hx_watch_rec {
 };
 std::vector<hx_watch_rec> hx_watches;
 int hx_watch_next_id;
+bool hx_logging = true;
 
 void hx_notify(int cpu, bool write, uint32_t addr, int size, uint32_t value) {
     unsigned kind = write ? HX_WRITES : HX_READS;
@@ -53,7 +54,7 @@ void hx_notify(int cpu, bool write, uint32_t addr, int size, uint32_t value) {
 
 template <int CPU>
 void hx_log_write(uint32_t addr, int size, uint32_t value) {
-    hx_writes.push_back({addr, size, value});
+    if (hx_logging) hx_writes.push_back({addr, size, value});
     if (!hx_watches.empty()) hx_notify(CPU, true, addr, size, value);
 }
 
@@ -189,6 +190,9 @@ void hx_fresh() {
     hx_descs.clear();
     hx_case_store.clear();
     hx_watches.clear();
+    hx_logging = true;
+    board_slices = BOARD_SLICES;
+    board_insns_per_slice = BOARD_INSNS_PER_SLICE;
     for (qv_rt* rt : {&qvm_rt, &qvs_rt}) {
         qv_clear(*rt);
         qv_clear_registrations(*rt);
@@ -349,6 +353,8 @@ int hx_watch(qv_rt& rt, unsigned kinds, uint32_t lo, uint32_t hi, std::function<
         rt.read_watch = rt.board_cpu == BOARD_MASTER ? hx_watch_read<BOARD_MASTER> : hx_watch_read<BOARD_SLAVE>;
     return id;
 }
+
+void hx_log_writes(bool on) { hx_logging = on; }
 
 void hx_unwatch(int id) {
     std::erase_if(hx_watches, [id](const hx_watch_rec& w) { return w.id == id; });

@@ -34,7 +34,8 @@ extern std::vector<hx_call_rec> hx_calls;     // stub routines entered, in order
 extern std::vector<hx_write_rec> hx_writes;   // every write of either CPU, in order
 
 // A fresh board and both runtimes: RAM and ROM zero, no registered routine,
-// fatal errors captured, the write log on.
+// no watch, the frame scheduler's default slices, fatal errors captured, the
+// write log on.
 void hx_fresh();
 
 // Synthetic ROM contents (writes through the memory map are dropped).
@@ -121,6 +122,9 @@ struct hx_access {
 };
 int hx_watch(qv_rt& rt, unsigned kinds, uint32_t lo, uint32_t hi, std::function<void(const hx_access&)> fn);
 void hx_unwatch(int id);
+// The write log hx_writes on or off (on after hx_fresh); watches see writes
+// either way. Long runs turn it off.
+void hx_log_writes(bool on);
 
 // Registers before a run: a different pattern in each D and A register.
 void hx_fill_registers(qv_cpu& c);
