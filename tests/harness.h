@@ -108,11 +108,11 @@ struct hx_match_opts {
 uint32_t hx_call_reg(const hx_call_rec& r, hx_reg_id reg);
 
 // ---- memory watches ------------------------------------------------------------
-// A watch sees every access of rt's code (lifted, executor, stubs' rts) that
-// touches [lo, hi): reads (address and size, before the read) and writes
-// (address, size, value). hx_watch gives the watch's id; it stays until
-// hx_unwatch(id) or hx_fresh. The callback
-// reads memory with hx_peek, never through the runtime.
+// A watch sees every data access of rt's code (lifted functions, the
+// executor, stubs' rts, interrupt vectors) that touches [lo, hi): reads
+// (address and size, before the read) and writes (address, size, value).
+// hx_watch gives the watch's id; it stays until hx_unwatch(id) or hx_fresh.
+// The callback reads memory with hx_peek, never through the runtime.
 enum : unsigned { HX_READS = 1, HX_WRITES = 2 };
 struct hx_access {
     int cpu;
