@@ -260,8 +260,34 @@ void softpic_raster(const softpic_quad* quads, int n) {
 }
 
 void spr_merge_group(const uint16_t* spr, const uint16_t* poly, uint16_t* out, int n, bool mixing) {
+    int i = 0;
+#if defined(__SSE2__)
+    // Eight pixels at a time, the rule below written with masks.
+    const __m128i none = _mm_set1_epi16(-1), low8 = _mm_set1_epi16(0xFF), fifteen = _mm_set1_epi16(15);
+    const __m128i one = _mm_set1_epi16(1), zero = _mm_setzero_si128();
+    const __m128i low13 = _mm_set1_epi16(0x1FFF), shade_base = _mm_set1_epi16(0x4000);
+    const __m128i shade_pen = _mm_set1_epi16(0x2000), upper = _mm_set1_epi16(0x1000);
+    const __m128i mix = mixing ? none : zero;
+    for (; i + 8 <= n; i += 8) {
+        __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(spr + i));
+        __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(poly + i));
+        __m128i pen = _mm_and_si128(s, low8);
+        __m128i pal = _mm_xor_si128(_mm_and_si128(_mm_srli_epi16(s, 8), fifteen), fifteen);
+        __m128i plain = _mm_or_si128(_mm_slli_epi16(pal, 8), pen);
+        __m128i other = _mm_add_epi16(plain, upper);
+        __m128i shade = _mm_or_si128(_mm_or_si128(_mm_and_si128(d, low13), shade_base),
+                                     _mm_andnot_si128(_mm_cmpeq_epi16(pen, zero), shade_pen));
+        __m128i use_shade = _mm_andnot_si128(_mm_cmpeq_epi16(d, none), mix);
+        __m128i low = _mm_or_si128(_mm_and_si128(use_shade, shade), _mm_andnot_si128(use_shade, plain));
+        __m128i big = _mm_cmpgt_epi16(pen, one);
+        __m128i v = _mm_or_si128(_mm_and_si128(big, other), _mm_andnot_si128(big, low));
+        __m128i empty = _mm_cmpeq_epi16(s, none);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
+                         _mm_or_si128(_mm_and_si128(empty, d), _mm_andnot_si128(empty, v)));
+    }
+#endif
     // Written as selects: sprite and polygon pixels alternate irregularly.
-    for (int i = 0; i < n; i++) {
+    for (; i < n; i++) {
         uint32_t s = spr[i], d = poly[i];
         uint32_t pen = s & 0xFF, pal = ((s >> 8) & 15) ^ 15;
         uint32_t plain = (pal << 8) | pen;                          // pens 0 and 1 alone
@@ -277,22 +303,25 @@ namespace {
 // The palette of one picture: per colour its red, green and blue bytes in
 // picture order (then a spare byte); index 0x8000 is black.
 uint32_t softpic_palette[0x8001];
-}  // namespace
 
-void bx7v_draw_picture(const uint16_t* colour, uint8_t* rgb, int n) {
-    // The palette is read afresh for every picture.
+// The palette is read afresh for every picture.
+void softpic_palette_build() {
     for (uint32_t c = 0; c < 0x8000; c++) {
         const uint8_t bytes[4] = {uint8_t(board_mem.pal_rg[c] >> 8), uint8_t(board_mem.pal_rg[c]),
                                   uint8_t(board_mem.pal_b[c]), 0};
         std::memcpy(&softpic_palette[c], bytes, 4);
     }
     softpic_palette[0x8000] = 0;
+}
+
+// n colour indexes through the palette into RGB bytes: four bytes stored per
+// pixel, the fourth overwritten by the next pixel; the last pixel is stored
+// as its three bytes.
+void softpic_rgb_run(const uint16_t* colour, uint8_t* rgb, int n) {
     auto entry = [&](int i) {
         uint32_t c = colour[i];
         return softpic_palette[c == SOFTPIC_NONE ? 0x8000u : (c & 0x7FFFu)];
     };
-    // Four bytes stored per pixel, the fourth overwritten by the next pixel;
-    // the last pixel is stored as its three bytes.
     int i = 0;
     for (; i + 1 < n; i++) {
         uint32_t v = entry(i);
@@ -302,6 +331,12 @@ void bx7v_draw_picture(const uint16_t* colour, uint8_t* rgb, int n) {
         uint32_t v = entry(i);
         std::memcpy(rgb + 3 * i, &v, 3);
     }
+}
+}  // namespace
+
+void bx7v_draw_picture(const uint16_t* colour, uint8_t* rgb, int n) {
+    softpic_palette_build();
+    softpic_rgb_run(colour, rgb, n);
 }
 
 void softpic_compose() {
@@ -313,9 +348,12 @@ void softpic_compose() {
     softpic_raster(softpic_list.quads[shown], softpic_list.count[shown]);
     spr_draw();
     bool mixing = spr_mixing_on();
-    for (int y = 0; y < SOFTPIC_H; y++)
+    softpic_palette_build();
+    // Merge and palette row by row, while the row is at hand.
+    for (int y = 0; y < SOFTPIC_H; y++) {
         spr_merge_group(spr_layer[y], softpic_index[y], softpic_colour_buf[y], SOFTPIC_W, mixing);
-    bx7v_draw_picture(&softpic_colour_buf[0][0], softpic_rgb, SOFTPIC_W * SOFTPIC_H);
+        softpic_rgb_run(softpic_colour_buf[y], softpic_rgb + size_t(y) * SOFTPIC_W * 3, SOFTPIC_W);
+    }
 }
 
 bool softpic_write_ppm(const char* path, const uint8_t* rgb, int w, int h) {
