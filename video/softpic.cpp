@@ -2,6 +2,7 @@
 // sprite layer merge, palette lookup and PPM files.
 #include "video/softpic.h"
 
+#include <bit>
 #include <cfloat>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -323,6 +324,16 @@ void softpic_rgb_run(const uint16_t* colour, uint8_t* rgb, int n) {
         return softpic_palette[c == SOFTPIC_NONE ? 0x8000u : (c & 0x7FFFu)];
     };
     int i = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        // Four pixels as twelve bytes in two stores.
+        for (; i + 4 < n; i += 4) {
+            uint32_t a = entry(i), b = entry(i + 1), c = entry(i + 2), d = entry(i + 3);
+            uint64_t lo = uint64_t(a) | uint64_t(b) << 24 | uint64_t(c) << 48;
+            uint32_t hi = c >> 16 | d << 8;
+            std::memcpy(rgb + 3 * i, &lo, 8);
+            std::memcpy(rgb + 3 * i + 8, &hi, 4);
+        }
+    }
     for (; i + 1 < n; i++) {
         uint32_t v = entry(i);
         std::memcpy(rgb + 3 * i, &v, 4);
