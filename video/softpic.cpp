@@ -55,14 +55,41 @@ inline void softpic_edge_next(softpic_edge& e) {
 // Depth test and write of the pixels lo..hi of one row: depth z0 + step
 // (x - lo) at pixel x. The vector path works on aligned groups of four
 // pixels (lanes outside the span masked off), so a group's loads always meet
-// the stores of earlier spans whole.
-void softpic_span(float* d, uint16_t* out, int lo, int hi, float z0, float step, uint16_t colour) {
+// the stores of earlier spans whole; a group's depths are the previous
+// group's plus four steps, the first group's z0 + step (g - lo) plus each
+// lane's steps. What stays the same for a whole triangle is set up once.
+struct softpic_span_ctx {
+    float step;
+    uint16_t colour;
+#if defined(__SSE2__)
+    __m128 step4, lanes;   // 4 step; 0, step, 2 step, 3 step
+    __m128i col;
+#endif
+};
+
+inline softpic_span_ctx softpic_span_setup(float step, uint16_t colour) {
+    softpic_span_ctx k;
+    k.step = step;
+    k.colour = colour;
+#if defined(__SSE2__)
+    k.step4 = _mm_set1_ps(4 * step);
+    k.lanes = _mm_mul_ps(_mm_set1_ps(step), _mm_set_ps(3, 2, 1, 0));
+    k.col = _mm_set1_epi16(short(colour));
+#endif
+    return k;
+}
+
+#if defined(__SSE2__)
+// Lanes of a group kept from lane i on, and up to lane i.
+alignas(16) const int32_t softpic_from_lane[4][4] = {{-1, -1, -1, -1}, {0, -1, -1, -1}, {0, 0, -1, -1}, {0, 0, 0, -1}};
+alignas(16) const int32_t softpic_to_lane[4][4] = {{-1, 0, 0, 0}, {-1, -1, 0, 0}, {-1, -1, -1, 0}, {-1, -1, -1, -1}};
+#endif
+
+inline void softpic_span(const softpic_span_ctx& k, float* d, uint16_t* out, int lo, int hi, float z0) {
     int x = lo;
 #if defined(__SSE2__)
-    const __m128i col = _mm_set1_epi16(short(colour));
-    const __m128 step4 = _mm_set1_ps(4 * step);
     int g = lo & ~3, glast = hi & ~3;
-    __m128 zv = _mm_add_ps(_mm_set1_ps(z0 + step * float(g - lo)), _mm_mul_ps(_mm_set1_ps(step), _mm_set_ps(3, 2, 1, 0)));
+    __m128 zv = _mm_add_ps(_mm_set1_ps(z0 + k.step * float(g - lo)), k.lanes);
     // One aligned group of four; keep masks off the pixels outside the span.
     auto group = [&](int at, __m128 keep) {
         __m128 dv = _mm_load_ps(d + at);
@@ -70,27 +97,27 @@ void softpic_span(float* d, uint16_t* out, int lo, int hi, float z0, float step,
         _mm_store_ps(d + at, _mm_or_ps(_mm_and_ps(m, zv), _mm_andnot_ps(m, dv)));
         __m128i m16 = _mm_packs_epi32(_mm_castps_si128(m), _mm_castps_si128(m));
         __m128i o = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(out + at));
-        o = _mm_or_si128(_mm_and_si128(m16, col), _mm_andnot_si128(m16, o));
+        o = _mm_or_si128(_mm_and_si128(m16, k.col), _mm_andnot_si128(m16, o));
         _mm_storel_epi64(reinterpret_cast<__m128i*>(out + at), o);
-        zv = _mm_add_ps(zv, step4);
+        zv = _mm_add_ps(zv, k.step4);
     };
-    auto edge_keep = [&](int at) {
-        __m128i lane = _mm_add_epi32(_mm_set1_epi32(at), _mm_set_epi32(3, 2, 1, 0));
-        __m128i in = _mm_and_si128(_mm_cmpgt_epi32(lane, _mm_set1_epi32(lo - 1)),
-                                   _mm_cmplt_epi32(lane, _mm_set1_epi32(hi + 1)));
-        return _mm_castsi128_ps(in);
-    };
+    __m128 first = _mm_load_ps(reinterpret_cast<const float*>(softpic_from_lane[lo & 3]));
+    __m128 last = _mm_load_ps(reinterpret_cast<const float*>(softpic_to_lane[hi & 3]));
+    if (g == glast) {
+        group(g, _mm_and_ps(first, last));
+        return;
+    }
     const __m128 all = _mm_castsi128_ps(_mm_set1_epi32(-1));
-    group(g, edge_keep(g));
+    group(g, first);
     for (g += 4; g < glast; g += 4) group(g, all);
-    if (g == glast) group(g, edge_keep(g));
+    group(g, last);
     x = hi + 1;
 #endif
     for (; x <= hi; x++) {
-        float z = z0 + step * float(x - lo);
+        float z = z0 + k.step * float(x - lo);
         if (z <= d[x]) {
             d[x] = z;
-            out[x] = colour;
+            out[x] = k.colour;
         }
     }
 }
@@ -170,7 +197,7 @@ void softpic_triangle(int64_t X0, int64_t Y0, double Z0, int64_t X1, int64_t Y1,
     double a = double(area);
     double dzdx = ((Z1 - Z0) * double(Y2 - Y0) - (Z2 - Z0) * double(Y1 - Y0)) / a;
     double dzdy = ((Z2 - Z0) * double(X1 - X0) - (Z1 - Z0) * double(X2 - X0)) / a;
-    float zstep = float(2 * dzdx);
+    const softpic_span_ctx span = softpic_span_setup(float(2 * dzdx), colour);
 
     for (int phase = 0; phase < 2; phase++) {
         int64_t first = phase == 0 ? py0 : (pm + 1 > py0 ? pm + 1 : py0);
@@ -187,8 +214,8 @@ void softpic_triangle(int64_t X0, int64_t Y0, double Z0, int64_t X1, int64_t Y1,
             if (lo < 0) lo = 0;
             if (hi > SOFTPIC_W - 1) hi = SOFTPIC_W - 1;
             if (lo > hi) continue;
-            softpic_span(softpic_depth[py], softpic_index[py], int(lo), int(hi),
-                         float(zbase + 2 * dzdx * double(lo)), zstep, colour);
+            softpic_span(span, softpic_depth[py], softpic_index[py], int(lo), int(hi),
+                         float(zbase + 2 * dzdx * double(lo)));
         }
     }
 }
