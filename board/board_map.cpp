@@ -1,7 +1,8 @@
-// The two 68000 memory maps. Every access of a translated 68000 program comes
-// through board_read / board_write; each is decoded by one table lookup on
-// address bits 16-23 and a switch on the region kind. Every index into
-// board_mem is masked to its array, so no address reaches past it.
+// The two 68000 memory maps. board_read / board_write decode an access by one
+// table lookup on address bits 16-23 and a switch on the region kind; the
+// 68000 runtimes reach the plain pages (board_plain_page) directly and bring
+// every other access here. Every index into board_mem is masked to its
+// array, so no address reaches past it.
 #include <array>
 #include <cstdio>
 
