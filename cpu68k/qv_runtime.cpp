@@ -142,6 +142,7 @@ void qv_setup(qv_rt& rt, const char* name, const char* bname, int cpu, qv_cpu* c
     rt.sh = sh;
     rt.co = co;
     sh->matched = -1;
+    qv_pages_build(rt);
 }
 
 const bool qv_instances_ready = [] {
@@ -364,16 +365,23 @@ qv_fn qv_lookup(const qv_rt& rt, uint32_t pc) {
 
 // ---- memory -----------------------------------------------------------------
 
-uint32_t qv_read(qv_rt& rt, uint32_t addr, int size) {
+uint32_t qv_read_map(qv_rt& rt, uint32_t addr, int size) {
     addr &= 0xFFFFFF;
     if (rt.read_watch) rt.read_watch(addr, size);
     return board_read(rt.board_cpu, addr, size);
 }
 
-void qv_write(qv_rt& rt, uint32_t addr, int size, uint32_t value) {
+void qv_write_map(qv_rt& rt, uint32_t addr, int size, uint32_t value) {
     addr &= 0xFFFFFF;
     if (rt.write_watch) rt.write_watch(addr, size, value);
     board_write(rt.board_cpu, addr, size, value);
+}
+
+void qv_pages_build(qv_rt& rt) {
+    for (uint32_t p = 0; p < QV_PAGES; p++) {
+        rt.rd_page[p] = reinterpret_cast<const uint8_t*>(board_plain_page(rt.board_cpu, p, false));
+        rt.wr_page[p] = reinterpret_cast<uint8_t*>(board_plain_page(rt.board_cpu, p, true));
+    }
 }
 
 // ---- dispatch and calls -----------------------------------------------------
