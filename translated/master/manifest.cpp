@@ -15,6 +15,8 @@
     X(master_attract_frame) \
     X(master_irq_setup) \
     X(master_test_entry) \
+    X(master_test_pages) \
+    X(master_test_page_lines) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
