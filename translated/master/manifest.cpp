@@ -17,6 +17,9 @@
     X(master_test_entry) \
     X(master_test_pages) \
     X(master_test_page_lines) \
+    X(master_test_steppers) \
+    X(master_test_cursor_b) \
+    X(master_devtest_objects) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
