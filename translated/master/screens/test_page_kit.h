@@ -43,3 +43,24 @@ inline constexpr uint32_t master_mailbox_post_cases[] = {M.entry,        M.entry
                                                          M.entry + 0x2A, M.entry + 0x32};
 #define MASTER_MAILBOX_POST(name, d)                                                            \
     {name, d.entry, d.entry + 0x32, 8, master_mailbox_post<d>, master_mailbox_post_cases<d>, 8}
+
+// Next line: add 1, compare with `count`, back to 0 when not below.
+struct master_line_next_desc {
+    uint32_t entry, line;
+    uint16_t count;
+};
+template <const master_line_next_desc& P>
+uint32_t master_test_line_next(uint32_t pc) {
+    constexpr uint32_t e = P.entry;
+    QV_BEGIN(qvm_rt, e)
+    QV_ATL(e + 0x00, l00) qv_addi_at<uint16_t>(rt, 1, P.line);                    // addq.w  #1,line
+    QV_ATL(e + 0x06, l06) qv_cmpi_at<uint16_t>(rt, P.count, P.line);              // cmpi.w  #count,line
+    QV_ATL(e + 0x0E, l0e) QV_BCCL(qv_cond(c, QV_CC_MI), e + 0x0E, e + 0x1A, l1a); // bmi.w   e+$1A
+    QV_ATL(e + 0x12, l12) qv_move_at<uint16_t>(rt, P.line, 0);                    // move.w  #0,line
+    QV_ATL(e + 0x1A, l1a) QV_RTS(e + 0x1A);                                       // rts
+    QV_END((master_test_line_next<P>))
+}
+template <const master_line_next_desc& P>
+inline constexpr uint32_t master_line_next_cases[] = {P.entry, P.entry + 0x06, P.entry + 0x0E, P.entry + 0x12,
+                                               P.entry + 0x1A};
+

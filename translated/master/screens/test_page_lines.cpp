@@ -52,33 +52,13 @@ template <const line_prev_desc& P>
 inline constexpr uint32_t line_prev_cases[] = {P.entry, P.entry + 0x06, P.entry + 0x0C, P.entry + 0x10,
                                                P.entry + 0x18};
 
-// Next line: add 1, compare with `count`, back to 0 when not below.
-struct line_next_desc {
-    uint32_t entry, line;
-    uint16_t count;
-};
-template <const line_next_desc& P>
-uint32_t master_test_line_next(uint32_t pc) {
-    constexpr uint32_t e = P.entry;
-    QV_BEGIN(qvm_rt, e)
-    QV_ATL(e + 0x00, l00) qv_addi_at<uint16_t>(rt, 1, P.line);                    // addq.w  #1,line
-    QV_ATL(e + 0x06, l06) qv_cmpi_at<uint16_t>(rt, P.count, P.line);              // cmpi.w  #count,line
-    QV_ATL(e + 0x0E, l0e) QV_BCCL(qv_cond(c, QV_CC_MI), e + 0x0E, e + 0x1A, l1a); // bmi.w   e+$1A
-    QV_ATL(e + 0x12, l12) qv_move_at<uint16_t>(rt, P.line, 0);                    // move.w  #0,line
-    QV_ATL(e + 0x1A, l1a) QV_RTS(e + 0x1A);                                       // rts
-    QV_END((master_test_line_next<P>))
-}
-template <const line_next_desc& P>
-inline constexpr uint32_t line_next_cases[] = {P.entry, P.entry + 0x06, P.entry + 0x0E, P.entry + 0x12,
-                                               P.entry + 0x1A};
-
-constexpr line_next_desc menu_next{0x004104, 0x901B20, 9};
+constexpr master_line_next_desc menu_next{0x004104, 0x901B20, 9};
 constexpr line_prev_desc page2_prev{0x004394, 0x901B28, 3};
-constexpr line_next_desc page2_next{0x0043AE, 0x901B28, 4};
+constexpr master_line_next_desc page2_next{0x0043AE, 0x901B28, 4};
 constexpr line_prev_desc page3_prev{0x00466A, 0x901B22, 8};
-constexpr line_next_desc page3_next{0x004684, 0x901B22, 9};
+constexpr master_line_next_desc page3_next{0x004684, 0x901B22, 9};
 constexpr line_prev_desc page4_prev{0x0048F8, 0x901B24, 9};
-constexpr line_next_desc page4_next{0x004912, 0x901B24, 10};
+constexpr master_line_next_desc page4_next{0x004912, 0x901B24, 10};
 
 // ---- exit lines of pages 3 and 4 ------------------------------------------------------------
 
@@ -311,7 +291,7 @@ extern const qv_fn_desc master_test_page_lines_fns[] = {
     MASTER_TEST_LONE_RTS("master_test_idle", 0x00404E),
     MASTER_TEST_LONE_RTS("master_test_menu_no_move", 0x0040EE),
     DESC(master_test_menu_prev_line, 0x0040F0, 0x004102, 4),
-    TDESC("master_test_menu_next_line", master_test_line_next<menu_next>, line_next_cases<menu_next>, 0x004104,
+    TDESC("master_test_menu_next_line", master_test_line_next<menu_next>, master_line_next_cases<menu_next>, 0x004104,
           0x00411E, 5),
     DESC(master_test_menu_reset, 0x004120, 0x00419A, 22),
     MASTER_MAILBOX_POST("master_mailbox_post0_d", post0_d),
@@ -320,7 +300,7 @@ extern const qv_fn_desc master_test_page_lines_fns[] = {
     MASTER_TEST_LONE_RTS("master_test_page2_no_move", 0x004392),
     TDESC("master_test_page2_prev_line", master_test_line_prev<page2_prev>, line_prev_cases<page2_prev>, 0x004394,
           0x0043AC, 5),
-    TDESC("master_test_page2_next_line", master_test_line_next<page2_next>, line_next_cases<page2_next>, 0x0043AE,
+    TDESC("master_test_page2_next_line", master_test_line_next<page2_next>, master_line_next_cases<page2_next>, 0x0043AE,
           0x0043C8, 5),
     TDESC("master_sound_test_line_a", master_sound_test_line<line_a>, channel_cases<line_a>, 0x0043CA, 0x0043F0, 6),
     TDESC("master_sound_test_line_b", master_sound_test_line<line_b>, channel_cases<line_b>, 0x0043F2, 0x004418, 6),
@@ -333,14 +313,14 @@ extern const qv_fn_desc master_test_page_lines_fns[] = {
     MASTER_TEST_LONE_RTS("master_test_page3_no_move", 0x004668),
     TDESC("master_test_page3_prev_line", master_test_line_prev<page3_prev>, line_prev_cases<page3_prev>, 0x00466A,
           0x004682, 5),
-    TDESC("master_test_page3_next_line", master_test_line_next<page3_next>, line_next_cases<page3_next>, 0x004684,
+    TDESC("master_test_page3_next_line", master_test_line_next<page3_next>, master_line_next_cases<page3_next>, 0x004684,
           0x00469E, 5),
     TDESC("master_test_page3_exit_line", master_test_exit_line<0x00478A>, exit_line_cases<0x00478A>, 0x00478A,
           0x0047A0, 5),
     x68_stretch_desc<&qvm_rt, rows, 1>("master_test_page4_tables_data_stretch"),
     TDESC("master_test_page4_prev_line", master_test_line_prev<page4_prev>, line_prev_cases<page4_prev>, 0x0048F8,
           0x004910, 5),
-    TDESC("master_test_page4_next_line", master_test_line_next<page4_next>, line_next_cases<page4_next>, 0x004912,
+    TDESC("master_test_page4_next_line", master_test_line_next<page4_next>, master_line_next_cases<page4_next>, 0x004912,
           0x00492C, 5),
     TDESC("master_test_page4_exit_line", master_test_exit_line<0x0049B0>, exit_line_cases<0x0049B0>, 0x0049B0,
           0x0049C6, 5),
