@@ -443,3 +443,63 @@ TEST_F(TestPageLines, LoneReturnsAndTheTableStretchEnds) {
 }
 
 }  // namespace
+
+// ---- the whole chain: dispatcher, page 3, its line routines, the steppers and the switch cursor ----
+
+extern const qv_fn_desc master_test_steppers_fns[];
+extern const uint32_t master_test_steppers_fns_n;
+extern const qv_fn_desc master_test_cursor_b_fns[];
+extern const uint32_t master_test_cursor_b_fns_n;
+
+namespace {
+
+TEST(TestPageChain, Page3StepsItsLinesValueWordsThroughTheRealRoutines) {
+    hx_fresh();
+    ASSERT_TRUE(hx_register(qvm_rt, master_test_pages_fns, master_test_pages_fns_n));
+    ASSERT_TRUE(hx_register(qvm_rt, master_test_page_lines_fns, master_test_page_lines_fns_n));
+    ASSERT_TRUE(hx_register(qvm_rt, master_test_steppers_fns, master_test_steppers_fns_n));
+    ASSERT_TRUE(hx_register(qvm_rt, master_test_cursor_b_fns, master_test_cursor_b_fns_n));
+    for (uint32_t i = 0; i < 11; i++) hx_rom_l(BOARD_MASTER, 0x004020 + 4 * i, 0x00404E);
+    hx_rom_l(BOARD_MASTER, 0x004020 + 4 * 3, 0x004578);
+    // Lever: code 1 next line, code 2 previous line, the rest no move.
+    for (uint32_t i = 0; i < 16; i++) hx_rom_l(BOARD_MASTER, 0x0045E0 + 4 * i, 0x004668);
+    hx_rom_l(BOARD_MASTER, 0x0045E0 + 4 * 1, 0x004684);
+    hx_rom_l(BOARD_MASTER, 0x0045E0 + 4 * 2, 0x00466A);
+    // Lines: 0 wrap to 0-8, 1 toggle, 2-7 toggle, 8 the exit line.
+    hx_rom_l(BOARD_MASTER, 0x004620, 0x0046A0);
+    for (uint32_t i = 1; i < 8; i++) hx_rom_l(BOARD_MASTER, 0x004620 + 4 * i, 0x004766);
+    hx_rom_l(BOARD_MASTER, 0x004620 + 4 * 8, 0x00478A);
+    for (uint32_t i = 0; i < 9; i++) hx_rom_l(BOARD_MASTER, 0x004644 + 4 * i, 0x901B90 + 2 * i);
+    for (uint32_t i = 0; i < 10; i++) hx_rom_w16(BOARD_MASTER, 0x008A34 + 2 * i, 20);
+
+    set_w(PAGE, 3);
+    auto frame = [](uint16_t held, uint16_t pressed, uint16_t lever) {
+        set_w(0x100A10, held);
+        set_w(PRESSED, pressed);
+        set_w(REPEAT, lever);
+        hx_run_returning(qvm_rt, 0x004008, SP);
+    };
+    // Line 0 waits for the page's 30th call: an early press does nothing.
+    frame(0x10, 0x10, 0);
+    EXPECT_EQ(w(0x901B90), 0);
+    for (int i = 0; i < 28; i++) frame(0, 0, 0);
+    EXPECT_EQ(w(FRAMES), 29);
+    frame(0x20, 0x20, 0);   // call 30: down from 0 wraps to 8
+    EXPECT_EQ(w(0x901B90), 8);
+    frame(0x10, 0x10, 0);   // 8 + 1 -> 0
+    EXPECT_EQ(w(0x901B90), 0);
+    // Line 1 (the toggle) and back; line 8 by the lever's wrap leaves on a press.
+    frame(0, 0, 1);
+    EXPECT_EQ(w(0x901B22), 1);
+    frame(0x10, 0x10, 0);
+    EXPECT_EQ(w(0x901B92), 1);
+    frame(0, 0, 2);
+    frame(0, 0, 2);
+    EXPECT_EQ(w(0x901B22), 8);
+    EXPECT_EQ(w(PAGE), 3);
+    frame(0x20, 0x20, 0);
+    EXPECT_EQ(w(PAGE), 0);
+    EXPECT_EQ(w(SHOWN), 3);
+}
+
+}  // namespace
