@@ -1,6 +1,7 @@
 // Every function of the translated master program, as its descriptor lists it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "cpu68k/qv.h"
@@ -24,8 +25,11 @@ TEST(MasterManifest, EveryFunctionListsItsCasesInOrderInsideItsSpan) {
             if (std::string(d.name).find("data_stretch") != std::string::npos) {
                 EXPECT_GE(d.cases[0], d.entry) << d.name;
             } else {
+                // ROM words heading a function (QV_ROM_AT) are cases below
+                // its entry; the entry is one of the cases.
                 EXPECT_EQ(d.ncases, d.insns) << d.name;
-                EXPECT_EQ(d.cases[0], d.entry) << d.name;
+                EXPECT_LE(d.cases[0], d.entry) << d.name;
+                EXPECT_TRUE(std::find(d.cases, d.cases + d.ncases, d.entry) != d.cases + d.ncases) << d.name;
             }
         }
     }

@@ -15,6 +15,9 @@
     X(master_attract_frame) \
     X(master_irq_setup) \
     X(master_test_entry) \
+    X(master_devtest_pages) \
+    X(master_devtest_routines) \
+    X(master_error_monitor) \
     X(master_test_pages) \
     X(master_test_page_lines) \
     X(master_test_steppers) \
