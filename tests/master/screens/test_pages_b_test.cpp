@@ -58,7 +58,9 @@ TEST_F(PagesB, Pages6And11IgnorePressesBeforeTheTenthCallAndLeaveOnTheKeyAnyCall
             EXPECT_EQ(w(PAGE), k.leaves ? 0 : 6) << std::hex << page << " " << k.frames_before << " " << k.pressed;
             // Page 11 posts the mailbox request with parameter 3 on every call.
             EXPECT_EQ(mt::writes(0xA00090).size(), page == 0x004BA6 ? 1u : 0u);
-            if (page == 0x004BA6) EXPECT_EQ(w(0xA00094), 3);
+            if (page == 0x004BA6) {
+                EXPECT_EQ(w(0xA00094), 3);
+            }
         }
 }
 
@@ -161,7 +163,9 @@ TEST_F(PagesB, LastStepLeavesOnIts121stCall) {
         set_w(PAGE, 12);
         run(0x004E22);
         if (w(PAGE) == 0) left = call;
-        if (!left) EXPECT_EQ(w(0x901B56), 0);
+        if (!left) {
+            EXPECT_EQ(w(0x901B56), 0);
+        }
     }
     EXPECT_EQ(left, 121);
     EXPECT_EQ(w(0x901B56), 1);

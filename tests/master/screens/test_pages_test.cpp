@@ -233,10 +233,8 @@ TEST_F(TestPages, LinePages3And4CopyTheValueAroundTheLineRoutineAndLeaveOnTheKey
             EXPECT_EQ(w(PAGE), key ? 0 : p.shown);
             EXPECT_EQ(hx_calls[0].addr, fn(4, 2));
             EXPECT_EQ(hx_calls[1].addr, fn(5, 6));
-            if (p.shown == 4)
-                EXPECT_EQ(order, (std::vector<uint32_t>{5, 0x49C8})) << "the sync also in the leaving frame";
-            else
-                EXPECT_EQ(order, (std::vector<uint32_t>{5}));
+            // Page 4 syncs after its line routine, also in the leaving frame.
+            EXPECT_EQ(order, (p.shown == 4 ? std::vector<uint32_t>{5, 0x49C8} : std::vector<uint32_t>{5}));
         }
     }
 }

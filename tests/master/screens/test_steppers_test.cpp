@@ -102,7 +102,9 @@ TEST_F(Steppers, ValueDerivedWordAndLeaveWordByRoutineStartStepAndSwitches) {
         hx_fill_registers(qvm_cpu);
         run(k.entry);
         EXPECT_EQ(w(k.value), k.after) << std::hex << k.entry << " " << k.start << " " << k.sw;
-        if (k.derived) EXPECT_EQ(w(k.derived), k.derived_after) << std::hex << k.entry;
+        if (k.derived) {
+            EXPECT_EQ(w(k.derived), k.derived_after) << std::hex << k.entry;
+        }
         for (uint32_t l : {0x10C012u, 0x10C014u, 0x10C02Eu}) EXPECT_EQ(w(l), l == k.leave ? 0 : 0xFFFF);
         // What it may write: the cursor, V, the derived word, the leave word.
         bool waited = k.leave == NONE && k.entry != 0x004766 && int16_t(uint16_t(k.frames - 30)) < 0;
@@ -110,7 +112,9 @@ TEST_F(Steppers, ValueDerivedWordAndLeaveWordByRoutineStartStepAndSwitches) {
         if (k.derived) may.insert(k.derived);
         if (k.leave) may.insert(k.leave);
         for (uint32_t a : hx_written_outside(SP - 16, SP)) EXPECT_TRUE(may.count(a)) << std::hex << k.entry << " " << a;
-        if (waited) EXPECT_TRUE(hx_written_outside(SP - 16, SP).empty()) << std::hex << k.entry;
+        if (waited) {
+            EXPECT_TRUE(hx_written_outside(SP - 16, SP).empty()) << std::hex << k.entry;
+        }
         hx_expect_kept(qvm_cpu, 0xFE, 0x7F);   // D1-D7 and A0-A6 (the stub auto-repeat keeps them)
     }
 }
