@@ -501,3 +501,52 @@ TEST(TestPageChain, Page3StepsItsLinesValueWordsThroughTheRealRoutines) {
 }
 
 }  // namespace
+
+namespace {
+
+// Page 2's tables entered as code: twenty ori.b #n,d0, the value table's
+// longs as three memory forms, then the function falls off at 0x004390.
+TEST(TestPageTables, Page2TablesRunAsCodeFallOffAt0x004390) {
+    hx_fresh();
+    ASSERT_TRUE(hx_register(qvm_rt, master_test_page_lines_fns, master_test_page_lines_fns_n));
+    for (uint32_t i = 0; i < 20; i++) {
+        hx_rom_w16(BOARD_MASTER, 0x004332 + 4 * i, 0x0000);
+        hx_rom_w16(BOARD_MASTER, 0x004334 + 4 * i, uint16_t(0x4392 + (i == 5 ? 0x0002 : 0)));
+    }
+    for (uint32_t i = 0; i < 4; i++) hx_rom_l(BOARD_MASTER, 0x004382 + 4 * i, 0x901BA0 + 2 * i);
+    hx_rom_w16(BOARD_MASTER, 0x004392, 0x4E75);
+    // The memory forms work through A0, A2, A4 and A5 (with D0 as an index).
+    for (int n : {0, 2, 4, 5}) qv_set_a(qvm_cpu, n, 0x10E000 + 0x100 * uint32_t(n));
+    qv_set_d<uint32_t>(qvm_cpu, 0, 0x55550000);
+    hx_opts o;
+    o.sp = SP;
+    hx_result r = hx_run(qvm_rt, 0x004332, o);
+    EXPECT_EQ(qv_d(qvm_cpu, 0), 0x55550000u | 0x92 | 0x94);
+    EXPECT_EQ(r.fatal, 5) << "the driver's call finds no rts after the fall-off";
+    EXPECT_FALSE(r.returned);
+}
+
+}  // namespace
+
+namespace {
+
+// Page 4's tables entered as code run into page 4's lone rts 0x0048F6 when
+// the last value long's low word decodes as a two-byte form (the count of
+// the stretch assumes it; with other value words the decoding differs).
+TEST(TestPageTables, Page4TablesRunAsCodeIntoTheirRts) {
+    hx_fresh();
+    ASSERT_TRUE(hx_register(qvm_rt, master_test_page_lines_fns, master_test_page_lines_fns_n));
+    for (uint32_t i = 0; i < 26; i++) {
+        hx_rom_w16(BOARD_MASTER, 0x004866 + 4 * i, 0x0000);
+        hx_rom_w16(BOARD_MASTER, 0x004868 + 4 * i, uint16_t(i < 16 ? 0x48F6 : 0x4980));
+    }
+    for (uint32_t i = 0; i < 10; i++) hx_rom_l(BOARD_MASTER, 0x0048CE + 4 * i, i < 9 ? 0x901BA0 + 2 * (i % 4) : 0x901B20);
+    hx_rom_w16(BOARD_MASTER, 0x0048F6, 0x4E75);
+    for (int n = 0; n < 7; n++) qv_set_a(qvm_cpu, n, 0x10E000 + 0x100 * uint32_t(n));
+    qv_set_d<uint32_t>(qvm_cpu, 0, 0);
+    hx_result r = hx_run_returning(qvm_rt, 0x004866, SP);
+    EXPECT_EQ(qv_d(qvm_cpu, 0), uint32_t(0xF6 | 0x80));
+    EXPECT_EQ(r.insns, 37);
+}
+
+}  // namespace
