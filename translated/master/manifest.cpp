@@ -31,6 +31,13 @@
     X(master_items) \
     X(master_play_update) \
     X(master_play_update2) \
+    X(master_test_pages) \
+    X(master_test_page_lines) \
+    X(master_test_steppers) \
+    X(master_test_cursor_b) \
+    X(master_devtest_objects) \
+    X(master_test_pages_b) \
+    X(master_fe_s16_parts) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
