@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,7 +20,7 @@ std::string kestrun_path() {
 }
 
 run_result run_kestrun(const std::vector<std::string>& args, const std::vector<env_var>& env,
-                       const std::string& cwd) {
+                       const std::string& cwd, uint64_t address_space) {
     run_result r{-1, "", ""};
     std::string exe = kestrun_path();
     int out[2], err[2];
@@ -39,6 +40,10 @@ run_result run_kestrun(const std::vector<std::string>& args, const std::vector<e
                 unsetenv(e.name);
         }
         if (!cwd.empty() && chdir(cwd.c_str()) != 0) _exit(126);
+        if (address_space) {
+            rlimit lim{rlim_t(address_space), rlim_t(address_space)};
+            if (setrlimit(RLIMIT_AS, &lim) != 0) _exit(126);
+        }
         std::vector<char*> argv{const_cast<char*>(exe.c_str())};
         for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);

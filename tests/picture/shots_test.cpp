@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -105,14 +106,11 @@ TEST(Shots, HeadlessRunWritesEveryNthPicture) {
     EXPECT_NE(stat((out + "/frame_000001.ppm").c_str(), &st), 0);
     EXPECT_NE(stat((out + "/frame_000005.ppm").c_str(), &st), 0);
 
-    // A folder that cannot be made: one line, and the run still ends well.
+    // A folder that cannot be made is a bad option: one line naming it, status 2.
     r = run_kestrun({roms, "--frames", "4", "--shots", root + "/no/such", "1"});
-    rc = r.status;
-    err = r.err;
-    EXPECT_EQ(rc, 0) << err;
-    size_t at = err.find("[kbrd] picture ");
-    EXPECT_NE(at, std::string::npos) << err;
-    EXPECT_EQ(err.find("[kbrd] picture ", at + 1), std::string::npos) << err;
+    EXPECT_EQ(r.status, 2) << r.err;
+    EXPECT_EQ(r.err, "unknown option --shots " + root + "/no/such: the folder cannot be created: " +
+                         std::strerror(ENOENT) + "\n");
 
     // KS_DEVPAGE is read once; a value it does not know is reported and
     // asks nothing.
