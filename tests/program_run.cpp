@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
@@ -17,6 +18,17 @@ std::string kestrun_path() {
     buf[n] = 0;
     std::string p(buf);
     return p.substr(0, p.rfind('/') + 1) + "kestrun";
+}
+
+std::string read_file(const std::string& path) {
+    std::string s;
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return s;
+    char buf[65536];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) s.append(buf, n);
+    std::fclose(f);
+    return s;
 }
 
 run_result run_kestrun(const std::vector<std::string>& args, const std::vector<env_var>& env,

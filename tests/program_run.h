@@ -21,5 +21,8 @@ struct run_result {
 // KS_NVRAM and KS_DEVPAGE unset unless env sets them, and its address space
 // limited to address_space bytes when that is not 0 (as `ulimit -v` does).
 // Gives up after 60 s.
+// The whole content of a file ("" when it cannot be read).
+std::string read_file(const std::string& path);
+
 run_result run_kestrun(const std::vector<std::string>& args, const std::vector<env_var>& env = {},
                        const std::string& cwd = "", uint64_t address_space = 0);

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "board/board.h"
+#include "tests/program_run.h"
 
 namespace apptest {
 
@@ -51,17 +52,6 @@ inline bool write_file(temp_dir&, const std::string& path, const std::vector<uin
     if (!f) return false;
     bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
     return std::fclose(f) == 0 && ok;
-}
-
-inline std::string read_file(const std::string& path) {
-    std::string s;
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return s;
-    char buf[65536];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) s.append(buf, n);
-    std::fclose(f);
-    return s;
 }
 
 inline std::vector<uint8_t> pattern(size_t n, uint8_t seed) {

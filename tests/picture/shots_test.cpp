@@ -58,17 +58,6 @@ TEST(Shots, OptionTakesAFolderAndAPositiveCount) {
     }
 }
 
-std::string slurp(const std::string& path) {
-    std::string s;
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return s;
-    char buf[65536];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) s.append(buf, n);
-    std::fclose(f);
-    return s;
-}
-
 TEST(Shots, HeadlessRunWritesEveryNthPicture) {
     const board_rom_entry* table = nullptr;
     int n = board_rom_table(&table);
@@ -99,7 +88,7 @@ TEST(Shots, HeadlessRunWritesEveryNthPicture) {
     std::string want = "P6\n496 480\n255\n" + std::string(496 * 480 * 3, '\0');
     for (const char* name : {"frame_000002.ppm", "frame_000004.ppm"}) {
         std::string p = out + "/" + name;
-        EXPECT_TRUE(slurp(p) == want) << name;
+        EXPECT_TRUE(read_file(p) == want) << name;
         made.push_back(p);
     }
     struct stat st;
