@@ -16,13 +16,13 @@ cmake --build "$root/build-asan" -j"$jobs"
 
 failed=0
 echo "== tests: build/"
-(cd "$root/build" && ctest --output-on-failure) || failed=1
+(cd "$root/build" && ctest --output-on-failure -j"$jobs") || failed=1
 echo "== tests: build-asan/"
 # The 68000 programs run as coroutines on their own stacks; fake stacks for
 # use-after-return checks do not follow those switches, so they stay off.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:detect_stack_use_after_return=0:check_initialization_order=1:halt_on_error=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
-(cd "$root/build-asan" && ctest --output-on-failure) || failed=1
+(cd "$root/build-asan" && ctest --output-on-failure -j"$jobs") || failed=1
 
 if [ "$failed" -ne 0 ]; then
     echo "== some tests failed" >&2

@@ -820,13 +820,26 @@ uint8_t x68_kind_by_decoding(int cpu, const x68_span& s, uint32_t t) {
     return X68_K_NONE;
 }
 
-uint32_t x68_stretch_end(qv_rt& rt, const x68_stretch& s, bool chk_failed, uint32_t at) {
-    switch (s.end) {
-    case X68_RUNS_ON: return qv_jump(rt, s.next, s.next);
+bool x68_is_chk(int cpu, uint32_t at) {
+    uint8_t op = g_tab.op[fetch16(cpu, at)];
+    return op == O_CHKW || op == O_CHKL;
+}
+
+// The end of a row; next is where the last instruction ended (the row's own
+// next unless the row's end is decided by decoding).
+uint32_t x68_stretch_end(qv_rt& rt, const x68_stretch& s, bool chk_failed, uint32_t at, uint32_t next) {
+    x68_end end = s.end;
+    if (s.limit) {
+        if (end == X68_FALLS_OFF && x68_is_chk(rt.board_cpu, at)) end = X68_CHK_LAST;
+    } else {
+        next = s.next;
+    }
+    switch (end) {
+    case X68_RUNS_ON: return qv_jump(rt, next, next);
     case X68_CHK_LAST:
-        if (!chk_failed) return qv_jump(rt, s.next, at);
+        if (!chk_failed) return qv_jump(rt, next, at);
         [[fallthrough]];
-    default: qv_trap(rt, s.entry, s.next, "fell off function end"); return 0;
+    default: qv_trap(rt, s.entry, next, "fell off function end"); return 0;
     }
 }
 
@@ -836,52 +849,64 @@ uint32_t x68_do_call(qv_rt& rt, const x68_flow& f, uint32_t at) {
     return qv_call(rt, site, f.next, f.target, at);
 }
 
+// Applies an executed instruction's control flow as the kit does (budget
+// checks, calls, returns): X68_GO_NEXT (on at f.next), X68_GO_TO or X68_GO_RTM
+// (on at *t), or a status to return.
+enum : uint32_t { X68_GO_NEXT = 0xFFFFFFFFu, X68_GO_TO = 0xFFFFFFFEu, X68_GO_RTM = 0xFFFFFFFDu };
+X68_INLINE uint32_t x68_apply_flow(qv_rt& rt, const x68_flow& f, uint32_t at, uint32_t* t) {
+    switch (f.kind) {
+    case X68_SEQ: return X68_GO_NEXT;
+    case X68_BRANCH:
+        *t = f.target;
+        if ((*t & 0xFFFFFF) <= at) x68_check(rt);
+        return X68_GO_TO;
+    case X68_JUMP:
+        x68_check(rt);
+        *t = f.target;
+        return X68_GO_TO;
+    case X68_CALL:
+    case X68_CALL_IND: {
+        uint32_t res = x68_do_call(rt, f, at);
+        if (res) return res;
+        *t = uint32_t(rt.sh->resume);
+        return *t == f.next ? X68_GO_NEXT : X68_GO_TO;
+    }
+    case X68_RTS: {
+        uint32_t a = qv_rts_pop(rt);
+        if (qv_rts_match(rt, a)) return 1;
+        x68_check(rt);
+        *t = a;
+        return X68_GO_TO;
+    }
+    case X68_RTE: return qv_rte(rt);
+    default: {   // X68_RTM: on at the address the last rts popped
+        uint32_t a = qv_reg32(*rt.cpu, QV_RTS);
+        if (qv_rts_match(rt, a)) return 1;
+        x68_check(rt);
+        *t = a;
+        return X68_GO_RTM;
+    }
+    }
+}
+
 }  // namespace
 
 uint32_t x68_run_span(qv_rt& rt, const x68_span& s, uint32_t pc) {
-    qv_cpu& c = *rt.cpu;
     for (;;) {
         const uint32_t at = pc;
         x68_flow f;
         x68_exec_into(rt, pc, f);
-        uint32_t t;
-        switch (f.kind) {
-        case X68_SEQ:
-        sequential:
-            if (s.row && (at == s.last || f.next > s.last)) return x68_stretch_end(rt, *s.row, f.chk_failed, at);
+        uint32_t t = 0;
+        const uint32_t go = x68_apply_flow(rt, f, at, &t);
+        if (go == X68_GO_NEXT) {
+            if (s.row && (at == s.last || f.next > s.last))
+                return x68_stretch_end(rt, *s.row, f.chk_failed, at, f.next);
             t = f.next;
-            break;
-        case X68_BRANCH:
-            t = f.target;
-            if ((t & 0xFFFFFF) <= at) x68_check(rt);
-            break;
-        case X68_JUMP:
-            x68_check(rt);
-            t = f.target;
-            break;
-        case X68_CALL:
-        case X68_CALL_IND: {
-            uint32_t res = x68_do_call(rt, f, at);
-            if (res) return res;
-            t = uint32_t(rt.sh->resume);
-            if (t == f.next) goto sequential;
-            break;
-        }
-        case X68_RTS: {
-            uint32_t a = qv_rts_pop(rt);
-            if (qv_rts_match(rt, a)) return 1;
-            x68_check(rt);
-            t = a;
-            break;
-        }
-        case X68_RTE: return qv_rte(rt);
-        default: {   // X68_RTM: on at the address the last rts popped
-            uint32_t a = qv_reg32(c, QV_RTS);
-            if (qv_rts_match(rt, a)) return 1;
-            x68_check(rt);
-            if (a == at) continue;
-            return qv_jump(rt, a, at);
-        }
+        } else if (go == X68_GO_RTM) {
+            if (t == at) continue;
+            return qv_jump(rt, t, at);
+        } else if (go != X68_GO_TO) {
+            return go;
         }
         const uint32_t tm = t & 0xFFFFFF;
         if (tm >= s.first && tm <= s.last && !(tm & 1)) {
@@ -898,9 +923,48 @@ uint32_t x68_run_span(qv_rt& rt, const x68_span& s, uint32_t pc) {
 
 uint32_t x68_stretch_run(qv_rt& rt, const x68_stretch& s, uint32_t pc) {
     if (pc == s.entry && rt.entry_hook_on && qv_entry_hook(rt, s.entry)) return 1;
-    if (s.insns == 0 || s.end == X68_NO_INSN || pc < s.first || pc > s.last) return qv_jump(rt, pc, pc);
+    if ((s.insns == 0 && !s.limit) || s.end == X68_NO_INSN || pc < s.first || pc > s.last) return qv_jump(rt, pc, pc);
     x68_span sp{s.entry, s.first, s.last, nullptr, nullptr, &s};
     return x68_run_span(rt, sp, pc);
+}
+
+// ---- ROM words as a case of a hand-written function --------------------------------------
+
+namespace {
+
+// The function's next case after at (the next address of the tables that
+// belongs to the same function), QV_ROM_LAST when at is its last case or not
+// in the tables.
+uint32_t x68_following_case(const qv_rt& rt, uint32_t at) {
+    auto b = rt.pc_table.begin(), e = rt.pc_table.end();
+    auto it = std::lower_bound(b, e, at);
+    if (it == e || *it != at) return QV_ROM_LAST;
+    const uint16_t own = rt.fn_table[size_t(it - b)];
+    for (++it; it != e && *it - at <= 0x40000; ++it)
+        if (rt.fn_table[size_t(it - b)] == own) return *it;
+    return QV_ROM_LAST;
+}
+
+}  // namespace
+
+uint32_t qv_rom_case(qv_rt& rt, qv_rom_site& site, uint32_t at, uint32_t* to) {
+    x68_flow f;
+    x68_exec_into(rt, at, f);
+    rt.rom_chk_failed = f.chk_failed;
+    uint32_t t = 0;
+    const uint32_t go = x68_apply_flow(rt, f, at, &t);
+    if (go == X68_GO_NEXT) {
+        if (site.gen1 != rt.gen + 1) {
+            site.follow = x68_following_case(rt, at);
+            site.gen1 = rt.gen + 1;
+        }
+        if (site.follow == QV_ROM_LAST || site.follow == f.next) return QV_ROM_ON;
+        t = f.next;
+    } else if (go != X68_GO_TO && go != X68_GO_RTM) {
+        return go;
+    }
+    *to = t & 0xFFFFFF;
+    return QV_ROM_GOTO;
 }
 
 // ---- span decoding ---------------------------------------------------------------------------
@@ -914,6 +978,11 @@ struct x68_span_rec {
 struct x68_cpu_spans {
     std::vector<x68_span_rec> spans;
     uint32_t fn_base;
+    struct row_end {
+        const x68_stretch* row;
+        x68_decided found;
+    };
+    std::vector<row_end> decided;   // rows of x68_row_until, as decoded at load
 };
 x68_cpu_spans g_spans[2];
 
@@ -933,13 +1002,34 @@ uint32_t x68_serve(uint32_t pc) {
     return x68_run_span(rt, s, pc);
 }
 
+// Every case of the registered functions with the function's number, by
+// address.
+struct x68_owner {
+    uint32_t pc;
+    uint32_t fn;
+};
+
 // Decodes [first, last]; the addresses in order. After an unconditional
 // bra.s/bra.w over words that hold no case (an embedded table), decoding
-// goes on at the branch target when skip_tables is set.
-void x68_decode(int cpu, uint32_t first, uint32_t last, const std::vector<uint32_t>& cases, bool skip_tables,
-                std::vector<uint32_t>& out) {
+// goes on at the branch target when skip_tables is set. Code of another
+// function (a run of its cases up to the last one below this function's next
+// case) is skipped and not counted.
+void x68_decode(int cpu, uint32_t first, uint32_t last, const std::vector<uint32_t>& cases,
+                const std::vector<x68_owner>& owners, uint32_t self, bool skip_tables, std::vector<uint32_t>& out) {
     out.clear();
+    auto by_pc = [](const x68_owner& o, uint32_t pc) { return o.pc < pc; };
     for (uint32_t p = first; p <= last;) {
+        auto o = std::lower_bound(owners.begin(), owners.end(), p, by_pc);
+        if (o != owners.end() && o->pc == p && o->fn != self) {
+            auto nc = std::upper_bound(cases.begin(), cases.end(), p);
+            const uint32_t stop = nc == cases.end() ? last + 1 : *nc;
+            const uint32_t other = o->fn;
+            uint32_t end = p;
+            for (; o != owners.end() && o->pc < stop; ++o)
+                if (o->fn == other) end = o->pc;
+            p = end + g_tab.len[x68_fetch(cpu, end)];
+            continue;
+        }
         out.push_back(p);
         uint16_t op = x68_fetch(cpu, p);
         uint32_t next = p + g_tab.len[op];
@@ -956,43 +1046,73 @@ void x68_decode(int cpu, uint32_t first, uint32_t last, const std::vector<uint32
 
 }  // namespace
 
+bool x68_row_decided(const qv_rt& rt, const x68_stretch& row, x68_decided* out) {
+    const x68_cpu_spans& st = g_spans[rt.board_cpu == BOARD_SLAVE ? BOARD_SLAVE : BOARD_MASTER];
+    if (!rt.decode_spans) return false;
+    for (const x68_cpu_spans::row_end& d : st.decided)
+        if (d.row == &row) {
+            *out = d.found;
+            return true;
+        }
+    return false;
+}
+
 void x68_spans_build(qv_rt& rt, const std::vector<uint32_t>& claimed, std::vector<x68_served>& out,
                      std::vector<qv_fn>& fns) {
     const int cpu = rt.board_cpu == BOARD_SLAVE ? BOARD_SLAVE : BOARD_MASTER;
     x68_cpu_spans& st = g_spans[cpu];
     st.spans.clear();
+    st.decided.clear();
     st.fn_base = uint32_t(fns.size());
     const uint32_t rom_end = cpu == BOARD_MASTER ? 0x100000 : 0x80000;
     const qv_fn serve = cpu == BOARD_MASTER ? &x68_serve<BOARD_MASTER> : &x68_serve<BOARD_SLAVE>;
     std::vector<bool> served(rom_end / 2);   // addresses given to a span so far
+    std::vector<x68_owner> owners;
+    for (size_t i = 0; i < rt.descs.size(); i++)
+        for (uint32_t k = 0; k < rt.descs[i]->ncases; k++)
+            owners.push_back({rt.descs[i]->cases[k] & 0xFFFFFF, uint32_t(i)});
+    std::sort(owners.begin(), owners.end(), [](const x68_owner& a, const x68_owner& b) { return a.pc < b.pc; });
     std::vector<uint32_t> cases, addrs;
-    for (const qv_fn_desc* d : rt.descs) {
-        if (d->insns == 0 || d->ncases == 0) continue;
+    for (size_t i = 0; i < rt.descs.size(); i++) {
+        const qv_fn_desc* d = rt.descs[i];
+        const x68_stretch* row = d->row && d->row->limit ? d->row : nullptr;
+        if (!row && (d->insns == 0 || d->ncases == 0)) continue;
         cases.assign(d->cases, d->cases + d->ncases);
         for (uint32_t& a : cases) a &= 0xFFFFFF;
         std::sort(cases.begin(), cases.end());
-        uint32_t first = std::min(d->entry & 0xFFFFFF, cases.front());
-        uint32_t last = d->last & 0xFFFFFF;
-        if (last < first || last >= rom_end || last - first > 0x40000) continue;
-        auto fits = [&] {
-            if (addrs.size() != d->insns || addrs.back() != last) return false;
-            for (uint32_t a : cases)
-                if (!std::binary_search(addrs.begin(), addrs.end(), a)) return false;
-            return true;
-        };
-        x68_decode(cpu, first, last, cases, false, addrs);
-        uint32_t linear = uint32_t(addrs.size());
-        bool ok = fits();
-        if (!ok) {
-            x68_decode(cpu, first, last, cases, true, addrs);
-            ok = fits();
-        }
-        if (!ok) {
-            fprintf(stderr,
-                    "[QV] %s: %s (%06X-%06X) decodes to %u instructions where it has %u; only its named "
-                    "addresses are served\n",
-                    rt.name, d->name, unsigned(first), unsigned(last), unsigned(linear), unsigned(d->insns));
-            continue;
+        uint32_t first, last;
+        if (row) {
+            // The end is decided here: the instructions that start below the limit.
+            first = row->first & 0xFFFFFF;
+            if (first >= row->limit || row->limit > rom_end || row->limit - first > 0x40000) continue;
+            addrs.clear();
+            for (uint32_t p = first; p < row->limit; p += x68_length(cpu, p)) addrs.push_back(p);
+            last = addrs.back();
+            st.decided.push_back({row, {uint32_t(addrs.size()), last, last + x68_length(cpu, last)}});
+        } else {
+            first = std::min(d->entry & 0xFFFFFF, cases.front());
+            last = d->last & 0xFFFFFF;
+            if (last < first || last >= rom_end || last - first > 0x40000) continue;
+            auto fits = [&] {
+                if (addrs.size() != d->insns || addrs.back() != last) return false;
+                for (uint32_t a : cases)
+                    if (!std::binary_search(addrs.begin(), addrs.end(), a)) return false;
+                return true;
+            };
+            x68_decode(cpu, first, last, cases, owners, uint32_t(i), false, addrs);
+            uint32_t counted = uint32_t(addrs.size());
+            bool ok = fits();
+            if (!ok) {
+                x68_decode(cpu, first, last, cases, owners, uint32_t(i), true, addrs);
+                ok = fits();
+            }
+            if (!ok) {
+                fprintf(stderr,
+                        "[QV] %s: %s (%06X-%06X) decodes to %u instructions where it has %u; only its named "
+                        "addresses are served\n",
+                        rt.name, d->name, unsigned(first), unsigned(last), unsigned(counted), unsigned(d->insns));
+                continue;
+            }
         }
         if (fns.size() >= 0x10000) continue;
         x68_span_rec rec;
@@ -1010,7 +1130,7 @@ void x68_spans_build(qv_rt& rt, const std::vector<uint32_t>& claimed, std::vecto
             }   // an address another function claims stays with it (reached by dispatch)
         }
         if (!any) continue;
-        rec.s = x68_span{d->entry & 0xFFFFFF, first, last, d->fn, nullptr, nullptr};
+        rec.s = x68_span{d->entry & 0xFFFFFF, first, last, d->fn, nullptr, row};
         st.spans.push_back(std::move(rec));
         fns.push_back(serve);
     }

@@ -1,9 +1,11 @@
 // The 68000 executor: decodes the program ROM's words and runs them on the
 // same runtime as the lifted code (register file, flags through the kit's
 // helpers, budget and checks, the call protocol with its shadow stack,
-// qv_read/qv_write, dispatch and traps). It serves two things:
+// qv_read/qv_write, dispatch and traps). It serves three things:
 //  - lifted functions over ROM data ("data stretches"): a descriptor row per
 //    function and one generic body that executes the ROM words;
+//  - QV_ROM_AT cases of hand-written functions (cpu68k/qv_kit.h): one ROM
+//    instruction at the case's own address, run with the same rules;
 //  - instruction addresses of hand-written lifted functions that have no
 //    case: after span decoding (qv_decode_spans) the dispatcher sends them
 //    here, and the executor runs instruction by instruction until control
@@ -89,18 +91,40 @@ enum x68_end : uint8_t {
 struct x68_stretch {
     uint32_t entry;
     uint32_t first, last;   // span: first and last instruction address
-    uint32_t insns;         // instruction count
+    uint32_t insns;         // instruction count (0 with a limit: decided by decoding)
     x68_end end;
     uint32_t next;          // the address after the last instruction (fall-off target, next entry)
     uint32_t cases[2];      // what is known without the ROM words: first and last
     uint32_t ncases;
+    uint32_t limit;         // 0, or x68_row_until's limit
 };
+// A row whose span, count and end are known.
 constexpr x68_stretch x68_row(uint32_t entry, uint32_t first, uint32_t last, uint32_t insns, x68_end end,
                               uint32_t next) {
-    x68_stretch s{entry, first, last, insns, end, next, {first, last}, 0};
+    x68_stretch s{entry, first, last, insns, end, next, {first, last}, 0, 0};
     s.ncases = insns == 0 ? 0 : first == last ? 1 : 2;
     return s;
 }
+// A row whose end is not known: its instructions are those decoded from first
+// that start below limit (where the next code or table begins). The last of
+// them is the last instruction and the address after it the fall-off target
+// (or the entry run on into), so an instruction that reaches past limit ends
+// the row there. The end rule is the row's, except that X68_FALLS_OFF after a
+// CHK acts as X68_CHK_LAST, as for the fixed rows. Only first is a case
+// without the ROM; at load (span decoding) the ROM is decoded, the count and
+// the end are decided (x68_row_decided) and every decoded address becomes
+// enterable, with no count line. Without span decoding the row runs the same
+// way: execution that goes on at or past limit ends it.
+//   x68_row_until(0x034000, 0x034000, 0x034080, X68_FALLS_OFF)
+constexpr x68_stretch x68_row_until(uint32_t entry, uint32_t first, uint32_t limit, x68_end end) {
+    return x68_stretch{entry, first, limit - 2, 0, end, limit, {first, first}, 1, limit};
+}
+// The count and end of an x68_row_until row as decoded at load; false before
+// span decoding (or when first is not below limit).
+struct x68_decided {
+    uint32_t insns, last, next;
+};
+bool x68_row_decided(const qv_rt& rt, const x68_stretch& row, x68_decided* out);
 // The generic body: rules of lifted functions over data (entry hook at the
 // entry, one unit per decoded instruction, decoded control flow as in any
 // lifted function, CHK and RTM reported, the end as the row says).
@@ -111,6 +135,7 @@ uint32_t x68_stretch_run(qv_rt& rt, const x68_stretch& s, uint32_t pc);
 //
 //   constexpr x68_stretch rows[] = {
 //       x68_row(0x01862a, 0x01862a, 0x01862e, 2, X68_FALLS_OFF, 0x018632),
+//       x68_row_until(0x018640, 0x018640, 0x018700, X68_FALLS_OFF),
 //       ...
 //   };
 //   extern const qv_fn_desc master_foo_fns[] = {
@@ -120,16 +145,19 @@ template <qv_rt* RT, const x68_stretch* ROWS, size_t I>
 uint32_t x68_stretch_fn(uint32_t pc) {
     return x68_stretch_run(*RT, ROWS[I], pc);
 }
-// The descriptor of row I of a constexpr row array.
+// The descriptor of row I of a constexpr row array (its row is what tells a
+// function over data from a hand-written one). An x68_row_until row lists
+// its first address as last instruction and 0 instructions (decided at load).
 template <qv_rt* RT, const x68_stretch* ROWS, size_t I>
 constexpr qv_fn_desc x68_stretch_desc(const char* name) {
     return qv_fn_desc{name,
                       ROWS[I].entry,
-                      ROWS[I].insns ? ROWS[I].last : ROWS[I].entry,
+                      ROWS[I].limit ? ROWS[I].first : ROWS[I].insns ? ROWS[I].last : ROWS[I].entry,
                       ROWS[I].insns,
                       &x68_stretch_fn<RT, ROWS, I>,
                       ROWS[I].ncases ? ROWS[I].cases : nullptr,
-                      ROWS[I].ncases};
+                      ROWS[I].ncases,
+                      &ROWS[I]};
 }
 
 // ---- span decoding -------------------------------------------------------------------
@@ -148,10 +176,15 @@ struct x68_span {
 // every registered function from the program ROM (from its lowest case or
 // entry to its last address; a second pass skips tables that a bra.s/bra.w
 // jumps over) and, when the decoded count and addresses fit the descriptor,
-// returns the decoded addresses that no function claims. Each served span
-// appends one serving function to fns; x68_served::fn is its index there.
-// A span that does not fit is reported in one line and keeps its cases only.
-// Spans outside the program ROM (test drivers, stubs) are left alone.
+// returns the decoded addresses that no function claims. Where the span
+// holds cases of other functions (a routine in the middle, a function of two
+// stretches), decoding skips each such run of another function's code, from
+// its case up to its last case below this function's next case, so only the
+// function's own instructions are counted. Each served span appends one
+// serving function to fns; x68_served::fn is its index there. A span that
+// does not fit is reported in one line and keeps its cases only. Rows of
+// x68_row_until are decoded up to their limit and always fit. Spans outside
+// the program ROM (test drivers, stubs) are left alone.
 struct x68_served {
     uint32_t pc;
     uint32_t fn;   // index into rt.fns

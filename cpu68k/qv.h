@@ -43,6 +43,7 @@ typedef uint32_t (*qv_fn)(uint32_t pc);
 enum : uint32_t { QV_JUMP = 0x80000000u };
 
 // What each translated source file exports for every lifted function.
+struct x68_stretch;   // a row of ROM data run as code (cpu68k/exec68k.h)
 struct qv_fn_desc {
     const char* name;
     uint32_t entry;
@@ -51,6 +52,9 @@ struct qv_fn_desc {
     qv_fn fn;
     const uint32_t* cases;  // every instruction address of the function
     uint32_t ncases;
+    // Functions over ROM data (x68_stretch_desc): their row. Hand-written
+    // functions leave it null.
+    const x68_stretch* row = nullptr;
 };
 struct qv_desc_list {
     const qv_fn_desc* descs;
@@ -90,6 +94,9 @@ struct qv_rt {
     uint32_t jump_pc, jump_from;
     qv_fn jump_nocase;   // the function that had no case for jump_pc
 
+    // The instruction of the last QV_ROM_AT case was a CHK whose check failed.
+    bool rom_chk_failed;
+
     char last_trap[160];
     int div_zero_count;
     uint32_t reset_pc;   // the program's reset entry (from the reset vector)
@@ -121,9 +128,9 @@ void qv_clear_registrations(qv_rt& rt);
 qv_fn qv_lookup(const qv_rt& rt, uint32_t pc);   // null when no instruction
 // With the program ROM loaded: decodes each registered function's span and
 // makes every decoded address a dispatch target (addresses without a case
-// run on the executor up to the next case). A span whose instruction count
-// differs from its descriptor's is reported in one line and keeps only its
-// cases. Stays on for later rebuilds until the registrations are cleared.
+// run on the executor up to the next case). Other functions' code inside a
+// span is not counted; a span whose own instruction count differs from its
+// descriptor's is reported in one line and keeps only its cases. Stays on for later rebuilds until the registrations are cleared.
 bool qv_decode_spans(qv_rt& rt);
 void qv_decode_spans();          // both runtimes
 

@@ -165,6 +165,44 @@ inline uint32_t qv_nocase(qv_rt& rt, uint32_t pc, uint32_t at, qv_fn self) {
         return qv_jump(rt, qv_a_, (AT));                              \
     } while (0)
 
+// A case whose instruction is the ROM's word(s) at its own address, run by the
+// executor (cpu68k/exec68k.h) with the rules of a data-stretch row: one
+// budget unit, the 68000's flags, CHK/RTM/invalid words reported, budget
+// checks where the kit has them. An instruction that goes on to the next
+// address runs on into the function's following case (or into the end
+// statement after the last case); a branch, jump, call return or rts goes on
+// inside the function when it has a case there and is dispatched otherwise.
+// When the ROM's instruction ends elsewhere than at the following case, the
+// function goes on at that address the same way.
+//   QV_ROM_AT(0x032e40)
+//   QV_ROM_AT(0x032e44)
+//   QV_AT(0x032e48) ...
+struct qv_rom_site {
+    uint32_t gen1;     // rt.gen + 1 when follow was found
+    uint32_t follow;   // the function's following case (QV_ROM_LAST: none)
+};
+enum : uint32_t { QV_ROM_ON = 0xFFFFFFFFu, QV_ROM_GOTO = 0xFFFFFFFEu, QV_ROM_LAST = 0xFFFFFFFFu };
+// Runs the instruction at `at`: QV_ROM_ON (go on with the following case),
+// QV_ROM_GOTO (go on at *to) or a status to return (0, 1, QV_JUMP).
+uint32_t qv_rom_case(qv_rt& rt, qv_rom_site& site, uint32_t at, uint32_t* to);
+#define QV_ROM_ATL(A, LABEL)                                                  \
+    case A:                                                                   \
+    LABEL: {                                                                  \
+        static qv_rom_site qv_rs_;                                            \
+        uint32_t qv_to_;                                                      \
+        uint32_t qv_rr_ = qv_rom_case(rt, qv_rs_, (A), &qv_to_);              \
+        if (qv_rr_ == QV_ROM_GOTO) {                                          \
+            qv_from_ = (A);                                                   \
+            pc = qv_to_;                                                      \
+            goto qv_top_;                                                     \
+        }                                                                     \
+        if (qv_rr_ != QV_ROM_ON) return qv_rr_;                               \
+    }
+#define QV_ROM_AT(A) QV_ROM_ATL(A, L_##A)
+// After a QV_ROM_AT case: its instruction was a CHK whose check failed (for
+// QV_CHK_LAST when the ROM's word ends the function).
+#define QV_ROM_CHK_FAILED (rt.rom_chk_failed)
+
 // ---- calls and returns ------------------------------------------------------
 // After a call the caller goes on at the resume address: normally the return
 // address (the next case), otherwise wherever the matching rts recorded.

@@ -46,3 +46,10 @@ inline void qv_save_all_regs(qv_rt& rt) {
 inline void qv_restore_all_regs(qv_rt& rt) {
     qv_set_a(*rt.cpu, 7, qv_movem_load<uint32_t>(rt, 0x7FFF, qv_a(*rt.cpu, 7)));
 }
+// move <v>,(An)+: the value with move's flags stored at An, then An advanced
+// by the operand size (word and long operands).
+template <qv_size T> inline void qv_move_postinc(qv_rt& rt, int an, T v) {
+    qv_cpu& c = *rt.cpu;
+    qv_wr<T>(rt, qv_a(c, an), qv_move<T>(c, v));
+    qv_set_a(c, an, qv_a(c, an) + uint32_t(sizeof(T)));
+}

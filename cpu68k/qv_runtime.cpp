@@ -663,6 +663,7 @@ void qv_clear(qv_rt& rt) {
     rt.trap_hook = nullptr;
     rt.trace_hook = nullptr;
     rt.last_trap[0] = 0;
+    rt.rom_chk_failed = false;
     rt.div_zero_count = 0;
     rt.reset_pc = 0xFFFFFFFF;
     co.fresh = false;

@@ -188,6 +188,76 @@ TEST(SpanDecodingTables, ATableSkippedByABranchHoldsNoAddresses) {
     EXPECT_EQ(qv_d(qvm_cpu, 0), 0x10001u);
 }
 
+// Interleaved functions: a routine in the middle of another's span, whose
+// second stretch lies further on (no bra jumps over the routine).
+//   012700  outer:  moveq   #1,d0
+//   012702          bne.s   $01270A
+//   012704          rts                 ; not named
+//   012706  inner:  moveq   #2,d1
+//   012708          rts
+//   01270A          addq.w  #1,d0       ; outer's second stretch
+//   01270C          rts
+uint32_t outer_fn(uint32_t pc) {
+    QV_BEGIN(qvm_rt, 0x012700)
+    QV_AT(0x012700) SET_D(0, qv_moveq(c, 1));
+    QV_AT(0x012702) if (qv_cond(c, QV_CC_NE)) goto L_0x01270A;
+        c.budget--;   // 012704
+        QV_RTS(0x012704);
+    QV_AT(0x01270A) SET_DW(0, qv_add<uint16_t>(c, 1, DW(0)));
+    QV_AT(0x01270C) QV_RTS(0x01270C);
+    QV_END(outer_fn)
+}
+uint32_t inner_fn(uint32_t pc) {
+    QV_BEGIN(qvm_rt, 0x012706)
+    QV_AT(0x012706) SET_D(1, qv_moveq(c, 2));
+    QV_AT(0x012708) QV_RTS(0x012708);
+    QV_END(inner_fn)
+}
+const uint32_t outer_cases[] = {0x012700, 0x012702, 0x01270A, 0x01270C};
+const uint32_t inner_cases[] = {0x012706, 0x012708};
+const qv_fn_desc interleaved[] = {
+    {"outer_fn", 0x012700, 0x01270C, 5, outer_fn, outer_cases, 4},
+    {"inner_fn", 0x012706, 0x012708, 2, inner_fn, inner_cases, 2},
+};
+const qv_fn_desc interleaved_wrong[] = {
+    {"outer_fn", 0x012700, 0x01270C, 6, outer_fn, outer_cases, 4},
+    {"inner_fn", 0x012706, 0x012708, 2, inner_fn, inner_cases, 2},
+};
+
+TEST(SpanDecodingInterleaved, OtherFunctionsCodeIsSkippedAndOnlyAWrongOwnCountIsReported) {
+    for (bool wrong : {false, true}) {
+        SCOPED_TRACE(wrong);
+        x68t_fresh();
+        W w = cat(cat(moveq(0, 1), bcc(QV_CC_NE, 6, 's')), {RTS});
+        w = cat(cat(w, moveq(1, 2)), {RTS});
+        w = cat(cat(w, addq('w', 1, dn(0))), {RTS});
+        ASSERT_EQ(x68t_put(0x012700, w), 0x01270Eu);
+        ASSERT_TRUE(hx_register(qvm_rt, wrong ? interleaved_wrong : interleaved, 2));
+        testing::internal::CaptureStderr();
+        qv_decode_spans(qvm_rt);
+        std::string err = testing::internal::GetCapturedStderr();
+        if (!wrong) {
+            EXPECT_EQ(err, "");
+            EXPECT_NE(qv_lookup(qvm_rt, 0x012704), nullptr) << "the unnamed rts is served";
+            qv_set_d(qvm_cpu, 0, 0u);
+            hx_result r = hx_run(qvm_rt, 0x012704, {.on_yield = {}, .sp = 0x10F000});
+            EXPECT_TRUE(r.returned);
+            EXPECT_TRUE(r.balanced);
+            EXPECT_EQ(r.insns, 1);
+        } else {
+            EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+            EXPECT_NE(err.find("outer_fn (012700-01270C) decodes to 5 instructions where it has 6"), std::string::npos)
+                << err;
+            EXPECT_EQ(qv_lookup(qvm_rt, 0x012704), nullptr);
+        }
+        EXPECT_EQ(qv_lookup(qvm_rt, 0x012706), &inner_fn);
+        hx_result r = hx_run(qvm_rt, 0x012700, {.on_yield = {}, .sp = 0x10F000});
+        EXPECT_TRUE(r.returned);
+        EXPECT_EQ(r.insns, 4);
+        EXPECT_EQ(qv_d(qvm_cpu, 0), 2u);
+    }
+}
+
 TEST(SpanDecodingStretches, DecodedAddressesOfAStretchBecomeEnterable) {
     x68t_fresh();
     ASSERT_TRUE(hx_register(qvm_rt, master_data_stretches_fns, master_data_stretches_fns_n));

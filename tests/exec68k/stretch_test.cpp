@@ -3,6 +3,7 @@
 // calls, invalid words).
 #include <set>
 
+#include "tests/case_check.h"
 #include "tests/exec68k/x68_test.h"
 
 extern const qv_fn_desc master_data_stretches_fns[];
@@ -174,12 +175,7 @@ TEST_F(DataStretch, ACheckAsTheLastInstructionEndsByItsOutcome) {
         hx_result r;
         run(0x03337a, &r);
         EXPECT_EQ(r.fatal, 5);
-        ASSERT_EQ(x68t_traps.size(), k.traps.size());
-        for (size_t i = 0; i < k.traps.size(); i++) {
-            EXPECT_EQ(x68t_traps[i].from, k.traps[i].from);
-            EXPECT_EQ(x68t_traps[i].to, k.traps[i].to);
-            EXPECT_EQ(x68t_traps[i].text, k.traps[i].text);
-        }
+        x68t_expect_traps(k.traps);
         EXPECT_EQ(qvm_cpu.r[QV_N], k.n);
     }
 }
@@ -390,6 +386,105 @@ TEST_F(StretchRules, AnRtsAmongTheWordsReturnsAsAnyRts) {
     EXPECT_TRUE(r.balanced);
     EXPECT_TRUE(x68t_traps.empty());
     EXPECT_EQ(qv_reg32(qvm_cpu, QV_RTS), HX_RETURN);
+}
+
+// ---- rows whose end is decided by decoding at load -------------------------------
+
+constexpr x68_stretch until_rows[] = {
+    x68_row_until(0x050500, 0x050500, 0x050510, X68_FALLS_OFF),
+    x68_row_until(0x050600, 0x050600, 0x050608, X68_RUNS_ON),
+};
+const qv_fn_desc until_descs[] = {
+    x68_stretch_desc<&qvm_rt, until_rows, 0>("test_until"),
+    x68_stretch_desc<&qvm_rt, until_rows, 1>("test_until_on"),
+};
+
+class DecidedRow : public DataStretch {
+protected:
+    void SetUp() override {
+        x68t_fresh();
+        ASSERT_TRUE(hx_register(qvm_rt, until_descs, 2));
+    }
+    // Decodes at load when asked; no line either way.
+    void load(bool decode) {
+        if (!decode) return;
+        testing::internal::CaptureStderr();
+        ASSERT_TRUE(qv_decode_spans(qvm_rt));
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    }
+};
+
+TEST_F(DecidedRow, TheDescriptorsPassTheCaseCheckAndOnlyTheFirstIsKnownBeforeLoad) {
+    for (const qv_fn_desc& d : until_descs) EXPECT_EQ(qv_case_problems(d), std::vector<std::string>{}) << d.name;
+    EXPECT_NE(qv_lookup(qvm_rt, 0x050500), nullptr);
+    EXPECT_EQ(qv_lookup(qvm_rt, 0x050504), nullptr);
+    x68_decided found;
+    EXPECT_FALSE(x68_row_decided(qvm_rt, until_rows[0], &found));
+}
+
+TEST_F(DecidedRow, TheEndIsWhereTheWordsReachTheLimitWithAndWithoutDecoding) {
+    struct Case {
+        const char* what;
+        W words;                 // from 0x050500
+        uint32_t insns, last, next;
+        std::vector<x68t_trap> traps;
+    };
+    const Case cases[] = {
+        {"no ROM: ori.b #0,d0 (4 bytes) four times", {}, 4, 0x05050C, 0x050510,
+         {{0x050500, 0x050510, X68T_FELL}}},
+        {"the last word reaches past the limit", cat(cat(FILL4, FILL4), cat(cat(FILL4, {FILL2}), FILL4)), 5, 0x05050E,
+         0x050512, {{0x050500, 0x050512, X68T_FELL}}},
+        {"a passed check last: on at next through the dispatcher",
+         cat(cat(cat(FILL4, FILL4), FILL4), cat({FILL2}, CHK_D0_D1)), 5, 0x05050E, 0x050510,
+         {{0x05050E, 0x050510, X68T_NOINSN}}},
+    };
+    for (const Case& k : cases) {
+        for (bool decode : {false, true}) {
+            SCOPED_TRACE(testing::Message() << k.what << (decode ? ", decoded" : ", not decoded"));
+            SetUp();
+            x68t_put(0x050500, k.words);
+            load(decode);
+            x68_decided found{};
+            EXPECT_EQ(x68_row_decided(qvm_rt, until_rows[0], &found), decode);
+            if (decode) {
+                EXPECT_EQ(found.insns, k.insns);
+                EXPECT_EQ(found.last, k.last);
+                EXPECT_EQ(found.next, k.next);
+                EXPECT_NE(qv_lookup(qvm_rt, k.last), nullptr) << "every decoded address is enterable";
+            } else {
+                EXPECT_EQ(qv_lookup(qvm_rt, k.last), nullptr);
+            }
+            qv_set_d(qvm_cpu, 0, 1u);
+            qv_set_d(qvm_cpu, 1, 5u);
+            hx_result r;
+            EXPECT_EQ(run(0x050500, &r), 1 + k.insns);
+            EXPECT_EQ(r.fatal, 5);
+            x68t_expect_traps(k.traps);
+            if (decode) {   // entered in the middle: the same end
+                x68t_traps.clear();
+                EXPECT_EQ(run(0x050508, &r), 1 + k.insns - 2);
+                ASSERT_FALSE(x68t_traps.empty());
+                EXPECT_EQ(x68t_traps.back().to, k.traps.back().to);
+            }
+        }
+    }
+}
+
+TEST_F(DecidedRow, RunsOnIntoTheEntryAtItsDecidedEnd) {
+    for (bool decode : {false, true}) {
+        SCOPED_TRACE(decode);
+        SetUp();
+        x68t_put(0x050600, cat(cat({FILL2}, FILL4), {FILL2}));   // ends at 0x050608
+        hx_stub(qvm_rt, 0x050608);
+        load(decode);
+        hx_result r;
+        EXPECT_EQ(run(0x050600, &r), 1 + 3 + 1);
+        EXPECT_TRUE(r.returned);
+        EXPECT_TRUE(r.balanced);
+        ASSERT_EQ(hx_calls.size(), 1u);
+        EXPECT_EQ(hx_calls[0].addr, 0x050608u);
+        EXPECT_TRUE(x68t_traps.empty());
+    }
 }
 
 }  // namespace

@@ -155,6 +155,16 @@ inline void x68t_fresh() {
     qvs_rt.trap_hook = x68t_trap_hook;
 }
 
+// Expects exactly these traps, in order.
+inline void x68t_expect_traps(const std::vector<x68t_trap>& want) {
+    ASSERT_EQ(x68t_traps.size(), want.size());
+    for (size_t i = 0; i < want.size(); i++) {
+        EXPECT_EQ(x68t_traps[i].from, want[i].from) << i;
+        EXPECT_EQ(x68t_traps[i].to, want[i].to) << i;
+        EXPECT_EQ(x68t_traps[i].text, want[i].text) << i;
+    }
+}
+
 constexpr const char* X68T_FELL = "fell off function end";
 constexpr const char* X68T_NOINSN = "jump to an address that is no known instruction";
 constexpr const char* X68T_CHK = "unimplemented userop __m68k_trap";

@@ -15,6 +15,14 @@
     X(master_attract_frame) \
     X(master_irq_setup) \
     X(master_test_entry) \
+    X(master_devtest_pages) \
+    X(master_devtest_routines) \
+    X(master_error_monitor) \
+    X(master_nvram_settings) \
+    X(master_nvram_tallies) \
+    X(master_dsp_startup) \
+    X(master_dsp_control) \
+    X(master_dsp_boot) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \

@@ -1,0 +1,62 @@
+// The check of every translated function's case list, shared by both CPUs'
+// manifest tests and by tests that build descriptors of their own.
+//
+// Every function: cases rise, at even 24-bit addresses, the last is the
+// function's last instruction.
+// Hand-written functions (no row): one case per instruction, the entry among
+// them (cases may start below the entry: ROM words run as code just before
+// it).
+// Functions over ROM data (the descriptor's row, x68_stretch_desc): the
+// entry is the row's; a fixed row lists only the ends of its span, never
+// more cases than instructions; an x68_row_until row lists its first
+// address, below its limit, and leaves the count to the ROM.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cpu68k/exec68k.h"
+#include "cpu68k/qv.h"
+
+// What is wrong with a descriptor's case list (empty: nothing).
+inline std::vector<std::string> qv_case_problems(const qv_fn_desc& d) {
+    std::vector<std::string> p;
+    for (uint32_t k = 0; k < d.ncases; k++) {
+        if (d.cases[k] & 0xFF000001u) p.push_back("a case is odd or past 24 bits");
+        if (k > 0 && d.cases[k - 1] >= d.cases[k]) p.push_back("cases do not rise");
+    }
+    if (d.ncases > 0 && d.cases[d.ncases - 1] != d.last) p.push_back("the last case is not the last instruction");
+    bool entry_is_case = false;
+    for (uint32_t k = 0; k < d.ncases; k++) entry_is_case |= d.cases[k] == d.entry;
+    if (!d.row) {
+        if (d.ncases == 0) p.push_back("no cases");
+        if (d.ncases != d.insns) p.push_back("cases and instruction count differ");
+        if (!entry_is_case) p.push_back("the entry is no case");
+        return p;
+    }
+    const x68_stretch& r = *d.row;
+    if (d.entry != r.entry) p.push_back("the entry is not the row's");
+    if (r.limit) {
+        if (d.insns != 0 || d.ncases != 1 || d.cases[0] != r.first) p.push_back("a row decided at load lists its first address only");
+        if (r.first >= r.limit) p.push_back("the row's first address is not below its limit");
+        return p;
+    }
+    if (d.ncases > d.insns) p.push_back("more cases than instructions");
+    for (uint32_t k = 0; k < d.ncases; k++)
+        if (d.cases[k] < r.first || d.cases[k] > r.last) p.push_back("a case outside the row's span");
+    return p;
+}
+
+// Checks every function of a manifest; returns how many there are.
+inline uint32_t qv_expect_cases(const qv_desc_list* lists, uint32_t n) {
+    uint32_t functions = 0;
+    for (uint32_t l = 0; l < n; l++) {
+        for (uint32_t i = 0; i < lists[l].n; i++) {
+            const qv_fn_desc& d = lists[l].descs[i];
+            functions++;
+            EXPECT_EQ(qv_case_problems(d), std::vector<std::string>{}) << d.name;
+        }
+    }
+    return functions;
+}

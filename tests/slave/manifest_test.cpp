@@ -1,0 +1,11 @@
+// Every function of the translated slave program, as its descriptor lists it
+// (the list may still be empty).
+#include "tests/case_check.h"
+
+namespace {
+
+TEST(SlaveManifest, EveryFunctionListsItsCasesInOrderInsideItsSpan) {
+    qv_expect_cases(qvs_manifest, qvs_manifest_n);
+}
+
+}  // namespace
