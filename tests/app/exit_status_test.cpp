@@ -61,8 +61,8 @@ TEST_F(RunnerExit, FatalStopsEndWithTheirStatusAndNoSanitizerReport) {
     };
     const fatal_case cases[] = {
         {"calls_itself", {0x61FE}, 4, "[QV] shadow stack overflow at 0003C802 -- stopping\n"},   // bsr.s *
-        {"calls_nothing", {0x4EB9, 0x0000, 0x0100}, 5,                                             // jsr $100
-         "[QV] call frame 1 returned without rts (last trap: frame 0: 0x03C800 -> 0x00000100: jump to an "
+        {"calls_nothing", {0x4EB9, 0x00F0, 0x0000}, 5,                                             // jsr $F00000
+         "[QV] call frame 1 returned without rts (last trap: frame 0: 0x03C800 -> 0x00F00000: jump to an "
          "address that is no known instruction) -- stopping\n"},
         {"rte_alone", {0x4E73}, 6, "[QV] rte with no interrupt on the shadow stack -- stopping\n"},   // rte
     };
