@@ -129,7 +129,10 @@ const uint8_t* board_opt_rom(const char* role, uint32_t* size);
 
 // NVRAM image (8,192 bytes).
 enum { BOARD_NVRAM_SIZE = 0x2000 };
-bool board_nvram_load(const char* path);   // false: absent or wrong size (image untouched)
+// false: absent, unreadable or wrong size (image untouched); every case but
+// an absent file is reported in one line. *absent (when given) tells whether
+// the file does not exist.
+bool board_nvram_load(const char* path, bool* absent = nullptr);
 bool board_nvram_save(const char* path);   // writes "<path>.tmp", renames it over path
 void board_nvram_fix_sum();                // image byte 22 = sum of bytes 0-21
 

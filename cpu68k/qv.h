@@ -219,7 +219,13 @@ void qv_take_irq(qv_rt& rt, int level);
 uint32_t qv_entry_hook(qv_rt& rt, uint32_t entry);
 void qv_trap(qv_rt& rt, uint32_t from, uint32_t to, const char* text);
 void qv_div_zero(qv_rt& rt, const char* text);
+// Prints "[QV] <text> -- stopping" and ends the run with exit status code (4
+// shadow stack overflow, 5 a call returned without its return, 6 an interrupt
+// frame error). Inside the program's coroutine it first leaves for the host
+// stack, which ends the run (or keeps the code when a test captures it).
 [[noreturn]] void qv_fatal(qv_rt& rt, int code, const char* text);
+// Exit status when the host cannot map the programs' coroutine stacks.
+enum { QV_EXIT_NO_STACK = 7 };
 uint16_t qv_sr_get(qv_rt& rt);           // assembles the SR word at QV_SR
 void qv_sr_set(qv_rt& rt, uint16_t sr);  // spreads an SR word into the flag bytes
 

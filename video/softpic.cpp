@@ -2,13 +2,19 @@
 // sprite layer merge, palette lookup and PPM files.
 #include "video/softpic.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <bit>
+#include <cerrno>
 #include <cfloat>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <utility>
 
 #include "board/board.h"
@@ -394,13 +400,40 @@ void softpic_compose() {
     }
 }
 
+namespace {
+bool softpic_write_all(int fd, const void* data, size_t n) {
+    const char* p = static_cast<const char*>(data);
+    while (n) {
+        ssize_t w = write(fd, p, n);
+        if (w < 0 && errno == EINTR) continue;
+        if (w <= 0) return false;
+        p += w;
+        n -= size_t(w);
+    }
+    return true;
+}
+}  // namespace
+
 bool softpic_write_ppm(const char* path, const uint8_t* rgb, int w, int h) {
-    if (!path || !rgb || w <= 0 || h <= 0) return false;
-    FILE* f = std::fopen(path, "wb");
-    if (!f) return false;
-    bool ok = std::fprintf(f, "P6\n%d %d\n255\n", w, h) > 0;
-    size_t n = size_t(w) * size_t(h) * 3;
-    ok = ok && std::fwrite(rgb, 1, n, f) == n;
-    ok = (std::fclose(f) == 0) && ok;
+    if (!path || !*path || !rgb || w <= 0 || h <= 0) {
+        errno = EINVAL;
+        return false;
+    }
+    // A new file of its own (never one that stands there, nor what a link
+    // there points to), renamed over the name once it is whole.
+    std::string tmp = std::string(path) + ".XXXXXX";
+    int fd = mkstemp(tmp.data());
+    if (fd < 0) return false;
+    char head[40];
+    int hn = std::snprintf(head, sizeof head, "P6\n%d %d\n255\n", w, h);
+    bool ok = softpic_write_all(fd, head, size_t(hn)) && softpic_write_all(fd, rgb, size_t(w) * size_t(h) * 3);
+    ok = ok && fchmod(fd, 0644) == 0;
+    int err = ok ? 0 : errno;
+    if (close(fd) != 0 && ok) ok = false, err = errno;
+    if (ok && std::rename(tmp.c_str(), path) != 0) ok = false, err = errno;
+    if (!ok) {
+        unlink(tmp.c_str());
+        errno = err;
+    }
     return ok;
 }
