@@ -23,6 +23,7 @@
     X(master_dsp_startup) \
     X(master_dsp_control) \
     X(master_dsp_boot) \
+    X(master_play_end) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
