@@ -24,6 +24,7 @@
     X(master_dsp_control) \
     X(master_dsp_boot) \
     X(master_play_end) \
+    X(master_stage_setup) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
