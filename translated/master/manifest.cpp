@@ -25,6 +25,7 @@
     X(master_dsp_boot) \
     X(master_play_end) \
     X(master_stage_setup) \
+    X(master_play_ab) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
