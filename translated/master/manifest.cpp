@@ -26,6 +26,7 @@
     X(master_play_end) \
     X(master_stage_setup) \
     X(master_play_ab) \
+    X(master_play_c) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \

@@ -37,7 +37,7 @@ inline std::vector<uint32_t> cat(std::initializer_list<std::vector<uint32_t>> pa
 class PlayStates : public ::testing::Test {
 protected:
     struct Rec {
-        uint32_t addr, d0, d4, d7;
+        uint32_t addr, d0, d4, d7, a7;
         uint16_t fire, fire2, owner;   // 0x101C02, 0x101C04, 0x101C06 at the call
     };
     std::vector<Rec> recs;
@@ -49,7 +49,8 @@ protected:
         all.insert(all.end(), extra.begin(), extra.end());
         for (uint32_t a : all) {
             hx_stub(qvm_rt, a, [this, a] {
-                recs.push_back({a, qv_d(qvm_cpu, 0), qv_d(qvm_cpu, 4), qv_d(qvm_cpu, 7), uint16_t(peek(0x101C02)),
+                recs.push_back({a, qv_d(qvm_cpu, 0), qv_d(qvm_cpu, 4), qv_d(qvm_cpu, 7), qv_a(qvm_cpu, 7),
+                                uint16_t(peek(0x101C02)),
                                 uint16_t(peek(0x101C04)), uint16_t(peek(0x101C06))});
                 // A callee may change the scratch registers (the per-record ones keep all).
                 if (a != 0x028650 && a != 0x028C9A && a != 0x02A59A) qv_set_d(qvm_cpu, 1, 0xDEAD0001u);
