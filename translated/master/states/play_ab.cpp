@@ -24,6 +24,7 @@
 #include <iterator>
 
 #include "cpu68k/qv_kit.h"
+#include "translated/master/states/play_runs.h"
 
 #define MOVEW(A, V) qv_move_at<uint16_t>(rt, (A), uint16_t(V))
 #define CLRW(A) qv_clr_at<uint16_t>(rt, (A))
@@ -42,12 +43,7 @@ uint32_t master_state_play_a_prefix(uint32_t pc) {
 uint32_t master_state_play_a(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x00D6F0)
     // step: the hit bits of every record
-    QV_AT(0x00D6F0) SET_A(2, 0x904000);   //~ lea $904000.l,a2
-    QV_AT(0x00D6F6) SET_DW(4, qv_load_at<uint16_t>(rt, 0x900A10));   //~ move.w $900A10.l,d4
-    QV_AT(0x00D6FC) SET_DW(7, qv_load_at<uint16_t>(rt, 0x900A00));   //~ move.w $900A00.l,d7
-    QV_AT(0x00D702) qv_wr<uint16_t>(rt, qv_ea_idx(A(2), 22, D(4), true), qv_move<uint16_t>(c, 0));   //~ move.w #0,22(a2,d4.w)
-    QV_AT(0x00D708) SET_DW(4, qv_add<uint16_t>(c, 0x100, DW(4)));   //~ addi.w #$100,d4
-    QV_AT(0x00D70C) QV_DBCC(QV_CC_F, 7, 0x00D70C, 0x00D702);   //~ dbf d7,hits
+    MASTER_WALK_HITS(0x00D6F0)
     // step: updates
     QV_AT(0x00D710) QV_JSR(0x00D710, 0x00D716, 0x0149AC);   //~ jsr $149AC.l
     QV_AT(0x00D716) QV_JSR(0x00D716, 0x00D71C, 0x016AE8);   //~ jsr $16AE8.l
@@ -58,33 +54,17 @@ uint32_t master_state_play_a(uint32_t pc) {
     QV_AT(0x00D734) QV_JSR(0x00D734, 0x00D73A, 0x025962);   //~ jsr $25962.l
     QV_AT(0x00D73A) QV_JSR(0x00D73A, 0x00D740, 0x0263C4);   //~ jsr $263C4.l
     // step: the shots of every record
-    QV_AT(0x00D740) SET_DW(0, qv_load_at<uint16_t>(rt, 0x900A10));   //~ move.w $900A10.l,d0
-    QV_AT(0x00D746) SET_DW(7, qv_load_at<uint16_t>(rt, 0x900A00));   //~ move.w $900A00.l,d7
-    QV_AT(0x00D74C) qv_wr<uint16_t>(rt, 0x101C02, qv_move<uint16_t>(c, DW(0)));   //~ move.w d0,$101C02.l
-    QV_AT(0x00D752) qv_wr<uint16_t>(rt, 0x101C04, qv_move<uint16_t>(c, DW(0)));   //~ move.w d0,$101C04.l
-    QV_AT(0x00D758) QV_JSR(0x00D758, 0x00D75E, 0x028650);   //~ jsr $28650.l
-    QV_AT(0x00D75E) SET_DW(0, qv_add<uint16_t>(c, 0x100, DW(0)));   //~ addi.w #$100,d0
-    QV_AT(0x00D762) QV_DBCC(QV_CC_F, 7, 0x00D762, 0x00D74C);   //~ dbf d7,shots
+    MASTER_WALK_CALL2(0x00D740, 0x101C02, 0x101C04, 0x028650)
     QV_AT(0x00D766) qv_cmpi_at<uint16_t>(rt, 1, 0x100904);   //~ cmpi.w #1,$100904.l
     QV_AT(0x00D76E) QV_BCC(qv_cond(c, QV_CC_CS), 0x00D76E, 0x00D790);   //~ bcs.s upd2_skip
     // step: the objects' shots (not at sub-state 0)
-    QV_AT(0x00D770) SET_DW(0, qv_load_at<uint16_t>(rt, 0x900A10));   //~ move.w $900A10.l,d0
-    QV_AT(0x00D776) SET_DW(7, qv_load_at<uint16_t>(rt, 0x900A00));   //~ move.w $900A00.l,d7
-    QV_AT(0x00D77C) qv_wr<uint16_t>(rt, 0x101C06, qv_move<uint16_t>(c, DW(0)));   //~ move.w d0,$101C06.l
-    QV_AT(0x00D782) QV_JSR(0x00D782, 0x00D788, 0x028C9A);   //~ jsr $28C9A.l
-    QV_AT(0x00D788) SET_DW(0, qv_add<uint16_t>(c, 0x100, DW(0)));   //~ addi.w #$100,d0
-    QV_AT(0x00D78C) QV_DBCC(QV_CC_F, 7, 0x00D78C, 0x00D77C);   //~ dbf d7,upd2
+    MASTER_WALK_CALL(0x00D770, 0x101C06, 0x028C9A)
     // step: pickups, hits, targets, display lists, outputs
     QV_AT(0x00D790) QV_JSR(0x00D790, 0x00D796, 0x02A2A4);   //~ jsr $2A2A4.l
     QV_AT(0x00D796) qv_cmpi_at<uint16_t>(rt, 1, 0x100904);   //~ cmpi.w #1,$100904.l
     QV_AT(0x00D79E) QV_BCC(qv_cond(c, QV_CC_CS), 0x00D79E, 0x00D7C0);   //~ bcs.s pick_skip
     // step: the item pickup test of every record (not at sub-state 0)
-    QV_AT(0x00D7A0) SET_DW(0, qv_load_at<uint16_t>(rt, 0x900A10));   //~ move.w $900A10.l,d0
-    QV_AT(0x00D7A6) SET_DW(7, qv_load_at<uint16_t>(rt, 0x900A00));   //~ move.w $900A00.l,d7
-    QV_AT(0x00D7AC) qv_wr<uint16_t>(rt, 0x101C06, qv_move<uint16_t>(c, DW(0)));   //~ move.w d0,$101C06.l
-    QV_AT(0x00D7B2) QV_JSR(0x00D7B2, 0x00D7B8, 0x02A59A);   //~ jsr $2A59A.l
-    QV_AT(0x00D7B8) SET_DW(0, qv_add<uint16_t>(c, 0x100, DW(0)));   //~ addi.w #$100,d0
-    QV_AT(0x00D7BC) QV_DBCC(QV_CC_F, 7, 0x00D7BC, 0x00D7AC);   //~ dbf d7,pick
+    MASTER_WALK_CALL(0x00D7A0, 0x101C06, 0x02A59A)
     // step: bonus, hits, targets, display lists, outputs
     QV_AT(0x00D7C0) QV_JSR(0x00D7C0, 0x00D7C6, 0x02AB90);   //~ jsr $2AB90.l
     QV_AT(0x00D7C6) QV_JSR(0x00D7C6, 0x00D7CC, 0x02A94E);   //~ jsr $2A94E.l
@@ -95,17 +75,7 @@ uint32_t master_state_play_a(uint32_t pc) {
     QV_AT(0x00D7E4) QV_JSR(0x00D7E4, 0x00D7E8, 0x00E73E);   //~ bsr.w $E73E
     QV_AT(0x00D7E8) QV_JSR(0x00D7E8, 0x00D7EE, 0x02BF90);   //~ jsr $2BF90.l
     QV_AT(0x00D7EE) QV_JSR(0x00D7EE, 0x00D7F4, 0x02B9E8);   //~ jsr $2B9E8.l
-    QV_AT(0x00D7F4) QV_JSR(0x00D7F4, 0x00D7FA, 0x02C812);   //~ jsr $2C812.l
-    QV_AT(0x00D7FA) QV_JSR(0x00D7FA, 0x00D800, 0x02C842);   //~ jsr $2C842.l
-    QV_AT(0x00D800) QV_JSR(0x00D800, 0x00D806, 0x02C958);   //~ jsr $2C958.l
-    QV_AT(0x00D806) QV_JSR(0x00D806, 0x00D80C, 0x02C974);   //~ jsr $2C974.l
-    QV_AT(0x00D80C) QV_JSR(0x00D80C, 0x00D812, 0x02EBFA);   //~ jsr $2EBFA.l
-    QV_AT(0x00D812) QV_JSR(0x00D812, 0x00D818, 0x02ED9E);   //~ jsr $2ED9E.l
-    QV_AT(0x00D818) QV_JSR(0x00D818, 0x00D81E, 0x02F700);   //~ jsr $2F700.l
-    QV_AT(0x00D81E) QV_JSR(0x00D81E, 0x00D824, 0x02ADEE);   //~ jsr $2ADEE.l
-    QV_AT(0x00D824) QV_JSR(0x00D824, 0x00D82A, 0x02B176);   //~ jsr $2B176.l
-    QV_AT(0x00D82A) QV_JSR(0x00D82A, 0x00D830, 0x02B26E);   //~ jsr $2B26E.l
-    QV_AT(0x00D830) QV_JSR(0x00D830, 0x00D836, 0x02B3C6);   //~ jsr $2B3C6.l
+    MASTER_LIST_RUN11(0x00D7F4)
     QV_AT(0x00D836) QV_JSR(0x00D836, 0x00D83C, 0x003CC6);   //~ jsr $3CC6.l
     QV_AT(0x00D83C) QV_JSR(0x00D83C, 0x00D842, 0x00E864);   //~ jsr $E864.l
     QV_AT(0x00D842) QV_JSR(0x00D842, 0x00D848, 0x00E816);   //~ jsr $E816.l
@@ -200,12 +170,7 @@ uint32_t master_state_play_b(uint32_t pc) {
     QV_AT(0x00DA36) QV_BCC(qv_cond(c, QV_CC_PL), 0x00DA36, 0x00DA3E);   //~ bpl.s m3
     QV_AT(0x00DA38) CLRW(0x1001A0);   //~ clr.w $1001A0.l
     // step: the hit bits of every record
-    QV_AT(0x00DA3E) SET_A(2, 0x904000);   //~ lea $904000.l,a2
-    QV_AT(0x00DA44) SET_DW(4, qv_load_at<uint16_t>(rt, 0x900A10));   //~ move.w $900A10.l,d4
-    QV_AT(0x00DA4A) SET_DW(7, qv_load_at<uint16_t>(rt, 0x900A00));   //~ move.w $900A00.l,d7
-    QV_AT(0x00DA50) qv_wr<uint16_t>(rt, qv_ea_idx(A(2), 22, D(4), true), qv_move<uint16_t>(c, 0));   //~ move.w #0,22(a2,d4.w)
-    QV_AT(0x00DA56) SET_DW(4, qv_add<uint16_t>(c, 0x100, DW(4)));   //~ addi.w #$100,d4
-    QV_AT(0x00DA5A) QV_DBCC(QV_CC_F, 7, 0x00DA5A, 0x00DA50);   //~ dbf d7,hits
+    MASTER_WALK_HITS(0x00DA3E)
     // step: updates (no objects)
     QV_AT(0x00DA5E) QV_JSR(0x00DA5E, 0x00DA64, 0x0149AC);   //~ jsr $149AC.l
     QV_AT(0x00DA64) QV_JSR(0x00DA64, 0x00DA6A, 0x00B6D0);   //~ jsr $B6D0.l
@@ -215,22 +180,11 @@ uint32_t master_state_play_b(uint32_t pc) {
     QV_AT(0x00DA7C) QV_JSR(0x00DA7C, 0x00DA82, 0x025962);   //~ jsr $25962.l
     QV_AT(0x00DA82) QV_JSR(0x00DA82, 0x00DA88, 0x0263C4);   //~ jsr $263C4.l
     // step: the shots of every record
-    QV_AT(0x00DA88) SET_DW(0, qv_load_at<uint16_t>(rt, 0x900A10));   //~ move.w $900A10.l,d0
-    QV_AT(0x00DA8E) SET_DW(7, qv_load_at<uint16_t>(rt, 0x900A00));   //~ move.w $900A00.l,d7
-    QV_AT(0x00DA94) qv_wr<uint16_t>(rt, 0x101C02, qv_move<uint16_t>(c, DW(0)));   //~ move.w d0,$101C02.l
-    QV_AT(0x00DA9A) qv_wr<uint16_t>(rt, 0x101C04, qv_move<uint16_t>(c, DW(0)));   //~ move.w d0,$101C04.l
-    QV_AT(0x00DAA0) QV_JSR(0x00DAA0, 0x00DAA6, 0x028650);   //~ jsr $28650.l
-    QV_AT(0x00DAA6) SET_DW(0, qv_add<uint16_t>(c, 0x100, DW(0)));   //~ addi.w #$100,d0
-    QV_AT(0x00DAAA) QV_DBCC(QV_CC_F, 7, 0x00DAAA, 0x00DA94);   //~ dbf d7,shots
+    MASTER_WALK_CALL2(0x00DA88, 0x101C02, 0x101C04, 0x028650)
     QV_AT(0x00DAAE) qv_cmpi_at<uint16_t>(rt, 1, 0x100904);   //~ cmpi.w #1,$100904.l
     QV_AT(0x00DAB6) QV_BCC(qv_cond(c, QV_CC_CS), 0x00DAB6, 0x00DAD8);   //~ bcs.s upd2_skip
     // step: the objects' shots (not at sub-state 0)
-    QV_AT(0x00DAB8) SET_DW(0, qv_load_at<uint16_t>(rt, 0x900A10));   //~ move.w $900A10.l,d0
-    QV_AT(0x00DABE) SET_DW(7, qv_load_at<uint16_t>(rt, 0x900A00));   //~ move.w $900A00.l,d7
-    QV_AT(0x00DAC4) qv_wr<uint16_t>(rt, 0x101C06, qv_move<uint16_t>(c, DW(0)));   //~ move.w d0,$101C06.l
-    QV_AT(0x00DACA) QV_JSR(0x00DACA, 0x00DAD0, 0x028C9A);   //~ jsr $28C9A.l
-    QV_AT(0x00DAD0) SET_DW(0, qv_add<uint16_t>(c, 0x100, DW(0)));   //~ addi.w #$100,d0
-    QV_AT(0x00DAD4) QV_DBCC(QV_CC_F, 7, 0x00DAD4, 0x00DAC4);   //~ dbf d7,upd2
+    MASTER_WALK_CALL(0x00DAB8, 0x101C06, 0x028C9A)
     // step: hits and targets
     QV_AT(0x00DAD8) QV_JSR(0x00DAD8, 0x00DADE, 0x024894);   //~ jsr $24894.l
     QV_AT(0x00DADE) QV_JSR(0x00DADE, 0x00DAE4, 0x032BA0);   //~ jsr $32BA0.l
@@ -249,17 +203,7 @@ uint32_t master_state_play_b(uint32_t pc) {
     QV_AT(0x00DB18) QV_JSR(0x00DB18, 0x00DB1E, 0x02BF22);   //~ jsr $2BF22.l
     // step: display lists and the mailbox
     QV_AT(0x00DB1E) QV_JSR(0x00DB1E, 0x00DB24, 0x02B9E8);   //~ jsr $2B9E8.l
-    QV_AT(0x00DB24) QV_JSR(0x00DB24, 0x00DB2A, 0x02C812);   //~ jsr $2C812.l
-    QV_AT(0x00DB2A) QV_JSR(0x00DB2A, 0x00DB30, 0x02C842);   //~ jsr $2C842.l
-    QV_AT(0x00DB30) QV_JSR(0x00DB30, 0x00DB36, 0x02C958);   //~ jsr $2C958.l
-    QV_AT(0x00DB36) QV_JSR(0x00DB36, 0x00DB3C, 0x02C974);   //~ jsr $2C974.l
-    QV_AT(0x00DB3C) QV_JSR(0x00DB3C, 0x00DB42, 0x02EBFA);   //~ jsr $2EBFA.l
-    QV_AT(0x00DB42) QV_JSR(0x00DB42, 0x00DB48, 0x02ED9E);   //~ jsr $2ED9E.l
-    QV_AT(0x00DB48) QV_JSR(0x00DB48, 0x00DB4E, 0x02F700);   //~ jsr $2F700.l
-    QV_AT(0x00DB4E) QV_JSR(0x00DB4E, 0x00DB54, 0x02ADEE);   //~ jsr $2ADEE.l
-    QV_AT(0x00DB54) QV_JSR(0x00DB54, 0x00DB5A, 0x02B176);   //~ jsr $2B176.l
-    QV_AT(0x00DB5A) QV_JSR(0x00DB5A, 0x00DB60, 0x02B26E);   //~ jsr $2B26E.l
-    QV_AT(0x00DB60) QV_JSR(0x00DB60, 0x00DB66, 0x02B3C6);   //~ jsr $2B3C6.l
+    MASTER_LIST_RUN11(0x00DB24)
     QV_AT(0x00DB66) QV_JSR(0x00DB66, 0x00DB6C, 0x00E8E4);   //~ jsr $E8E4.l
     // step: engine-sound run-down
     QV_AT(0x00DB6C) qv_subi_at<uint16_t>(rt, 2, 0x10C430);   //~ subq.w #2,$10C430.l
@@ -328,17 +272,7 @@ uint32_t master_state_stage_clear(uint32_t pc) {
     QV_AT(0x00DE86) QV_JSR(0x00DE86, 0x00DE8C, 0x0303F4);   //~ jsr $303F4.l
     QV_AT(0x00DE8C) QV_JSR(0x00DE8C, 0x00DE92, 0x02B9E8);   //~ jsr $2B9E8.l
     QV_AT(0x00DE92) QV_JSR(0x00DE92, 0x00DE98, 0x02BF22);   //~ jsr $2BF22.l
-    QV_AT(0x00DE98) QV_JSR(0x00DE98, 0x00DE9E, 0x02C812);   //~ jsr $2C812.l
-    QV_AT(0x00DE9E) QV_JSR(0x00DE9E, 0x00DEA4, 0x02C842);   //~ jsr $2C842.l
-    QV_AT(0x00DEA4) QV_JSR(0x00DEA4, 0x00DEAA, 0x02C958);   //~ jsr $2C958.l
-    QV_AT(0x00DEAA) QV_JSR(0x00DEAA, 0x00DEB0, 0x02C974);   //~ jsr $2C974.l
-    QV_AT(0x00DEB0) QV_JSR(0x00DEB0, 0x00DEB6, 0x02EBFA);   //~ jsr $2EBFA.l
-    QV_AT(0x00DEB6) QV_JSR(0x00DEB6, 0x00DEBC, 0x02ED9E);   //~ jsr $2ED9E.l
-    QV_AT(0x00DEBC) QV_JSR(0x00DEBC, 0x00DEC2, 0x02F700);   //~ jsr $2F700.l
-    QV_AT(0x00DEC2) QV_JSR(0x00DEC2, 0x00DEC8, 0x02ADEE);   //~ jsr $2ADEE.l
-    QV_AT(0x00DEC8) QV_JSR(0x00DEC8, 0x00DECE, 0x02B176);   //~ jsr $2B176.l
-    QV_AT(0x00DECE) QV_JSR(0x00DECE, 0x00DED4, 0x02B26E);   //~ jsr $2B26E.l
-    QV_AT(0x00DED4) QV_JSR(0x00DED4, 0x00DEDA, 0x02B3C6);   //~ jsr $2B3C6.l
+    MASTER_LIST_RUN11(0x00DE98)
     // step: count down
     QV_AT(0x00DEDA) qv_subi_at<uint16_t>(rt, 1, 0x100922);   //~ subq.w #1,$100922.l
     QV_AT(0x00DEE0) QV_BCC(qv_cond(c, QV_CC_NE), 0x00DEE0, 0x00DF4C);   //~ bne.w last
@@ -389,17 +323,7 @@ uint32_t master_state_destroyed(uint32_t pc) {
     QV_AT(0x00E010) QV_GOTO(0x00E010, 0x00E01E);   //~ bra.s list
     QV_AT(0x00E012) QV_JSR(0x00E012, 0x00E018, 0x02C498);   //~ jsr $2C498.l
     QV_AT(0x00E018) QV_JSR(0x00E018, 0x00E01E, 0x03001C);   //~ jsr $3001C.l
-    QV_AT(0x00E01E) QV_JSR(0x00E01E, 0x00E024, 0x02C812);   //~ jsr $2C812.l
-    QV_AT(0x00E024) QV_JSR(0x00E024, 0x00E02A, 0x02C842);   //~ jsr $2C842.l
-    QV_AT(0x00E02A) QV_JSR(0x00E02A, 0x00E030, 0x02C958);   //~ jsr $2C958.l
-    QV_AT(0x00E030) QV_JSR(0x00E030, 0x00E036, 0x02C974);   //~ jsr $2C974.l
-    QV_AT(0x00E036) QV_JSR(0x00E036, 0x00E03C, 0x02EBFA);   //~ jsr $2EBFA.l
-    QV_AT(0x00E03C) QV_JSR(0x00E03C, 0x00E042, 0x02ED9E);   //~ jsr $2ED9E.l
-    QV_AT(0x00E042) QV_JSR(0x00E042, 0x00E048, 0x02F700);   //~ jsr $2F700.l
-    QV_AT(0x00E048) QV_JSR(0x00E048, 0x00E04E, 0x02ADEE);   //~ jsr $2ADEE.l
-    QV_AT(0x00E04E) QV_JSR(0x00E04E, 0x00E054, 0x02B176);   //~ jsr $2B176.l
-    QV_AT(0x00E054) QV_JSR(0x00E054, 0x00E05A, 0x02B26E);   //~ jsr $2B26E.l
-    QV_AT(0x00E05A) QV_JSR(0x00E05A, 0x00E060, 0x02B3C6);   //~ jsr $2B3C6.l
+    MASTER_LIST_RUN11(0x00E01E)
     // step: turn the view around the wreck while the timer is 60 or more
     QV_AT(0x00E060) qv_tst_at<uint16_t>(rt, 0x100960);   //~ tst.w $100960.l
     QV_AT(0x00E066) QV_BCC(qv_cond(c, QV_CC_EQ), 0x00E066, 0x00E07A);   //~ beq.s count
@@ -434,17 +358,7 @@ uint32_t master_state_time_over(uint32_t pc) {
     QV_AT(0x00E0EC) QV_JSR(0x00E0EC, 0x00E0F2, 0x0303F4);   //~ jsr $303F4.l
     QV_AT(0x00E0F2) QV_JSR(0x00E0F2, 0x00E0F8, 0x02B9E8);   //~ jsr $2B9E8.l
     QV_AT(0x00E0F8) QV_JSR(0x00E0F8, 0x00E0FE, 0x02BF22);   //~ jsr $2BF22.l
-    QV_AT(0x00E0FE) QV_JSR(0x00E0FE, 0x00E104, 0x02C812);   //~ jsr $2C812.l
-    QV_AT(0x00E104) QV_JSR(0x00E104, 0x00E10A, 0x02C842);   //~ jsr $2C842.l
-    QV_AT(0x00E10A) QV_JSR(0x00E10A, 0x00E110, 0x02C958);   //~ jsr $2C958.l
-    QV_AT(0x00E110) QV_JSR(0x00E110, 0x00E116, 0x02C974);   //~ jsr $2C974.l
-    QV_AT(0x00E116) QV_JSR(0x00E116, 0x00E11C, 0x02EBFA);   //~ jsr $2EBFA.l
-    QV_AT(0x00E11C) QV_JSR(0x00E11C, 0x00E122, 0x02ED9E);   //~ jsr $2ED9E.l
-    QV_AT(0x00E122) QV_JSR(0x00E122, 0x00E128, 0x02F700);   //~ jsr $2F700.l
-    QV_AT(0x00E128) QV_JSR(0x00E128, 0x00E12E, 0x02ADEE);   //~ jsr $2ADEE.l
-    QV_AT(0x00E12E) QV_JSR(0x00E12E, 0x00E134, 0x02B176);   //~ jsr $2B176.l
-    QV_AT(0x00E134) QV_JSR(0x00E134, 0x00E13A, 0x02B26E);   //~ jsr $2B26E.l
-    QV_AT(0x00E13A) QV_JSR(0x00E13A, 0x00E140, 0x02B3C6);   //~ jsr $2B3C6.l
+    MASTER_LIST_RUN11(0x00E0FE)
     // step: count down; at 0 the game ends
     QV_AT(0x00E140) qv_subi_at<uint16_t>(rt, 1, 0x100922);   //~ subq.w #1,$100922.l
     QV_AT(0x00E146) QV_BCC(qv_cond(c, QV_CC_NE), 0x00E146, 0x00E14C);   //~ bne.s last

@@ -18,6 +18,7 @@
 #include <iterator>
 
 #include "cpu68k/qv_kit.h"
+#include "translated/master/states/play_runs.h"
 
 #define MOVEW(A, V) qv_move_at<uint16_t>(rt, (A), uint16_t(V))
 #define CLRW(A) qv_clr_at<uint16_t>(rt, (A))
@@ -26,12 +27,7 @@
 uint32_t master_state_play_c(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x00F4B8)
     // step: the hit bits of every record
-    QV_AT(0x00F4B8) SET_A(2, 0x904000);   //~ lea $904000.l,a2
-    QV_AT(0x00F4BE) SET_DW(4, qv_load_at<uint16_t>(rt, 0x900A10));   //~ move.w $900A10.l,d4
-    QV_AT(0x00F4C4) SET_DW(7, qv_load_at<uint16_t>(rt, 0x900A00));   //~ move.w $900A00.l,d7
-    QV_AT(0x00F4CA) qv_wr<uint16_t>(rt, qv_ea_idx(A(2), 22, D(4), true), qv_move<uint16_t>(c, 0));   //~ move.w #0,22(a2,d4.w)
-    QV_AT(0x00F4D0) SET_DW(4, qv_add<uint16_t>(c, 0x100, DW(4)));   //~ addi.w #$100,d4
-    QV_AT(0x00F4D4) QV_DBCC(QV_CC_F, 7, 0x00F4D4, 0x00F4CA);   //~ dbf d7,hits
+    MASTER_WALK_HITS(0x00F4B8)
     // step: updates
     QV_AT(0x00F4D8) QV_JSR(0x00F4D8, 0x00F4DE, 0x0149AC);   //~ jsr $149AC.l
     QV_AT(0x00F4DE) QV_JSR(0x00F4DE, 0x00F4E4, 0x016CE8);   //~ jsr $16CE8.l
@@ -42,28 +38,12 @@ uint32_t master_state_play_c(uint32_t pc) {
     QV_AT(0x00F4FC) QV_JSR(0x00F4FC, 0x00F502, 0x025962);   //~ jsr $25962.l
     QV_AT(0x00F502) QV_JSR(0x00F502, 0x00F508, 0x0263C4);   //~ jsr $263C4.l
     // step: the shots of every record
-    QV_AT(0x00F508) SET_DW(0, qv_load_at<uint16_t>(rt, 0x900A10));   //~ move.w $900A10.l,d0
-    QV_AT(0x00F50E) SET_DW(7, qv_load_at<uint16_t>(rt, 0x900A00));   //~ move.w $900A00.l,d7
-    QV_AT(0x00F514) qv_wr<uint16_t>(rt, 0x101C02, qv_move<uint16_t>(c, DW(0)));   //~ move.w d0,$101C02.l
-    QV_AT(0x00F51A) qv_wr<uint16_t>(rt, 0x101C04, qv_move<uint16_t>(c, DW(0)));   //~ move.w d0,$101C04.l
-    QV_AT(0x00F520) QV_JSR(0x00F520, 0x00F526, 0x028650);   //~ jsr $28650.l
-    QV_AT(0x00F526) SET_DW(0, qv_add<uint16_t>(c, 0x100, DW(0)));   //~ addi.w #$100,d0
-    QV_AT(0x00F52A) QV_DBCC(QV_CC_F, 7, 0x00F52A, 0x00F514);   //~ dbf d7,shots
+    MASTER_WALK_CALL2(0x00F508, 0x101C02, 0x101C04, 0x028650)
     // step: the objects' shots of every record
-    QV_AT(0x00F52E) SET_DW(0, qv_load_at<uint16_t>(rt, 0x900A10));   //~ move.w $900A10.l,d0
-    QV_AT(0x00F534) SET_DW(7, qv_load_at<uint16_t>(rt, 0x900A00));   //~ move.w $900A00.l,d7
-    QV_AT(0x00F53A) qv_wr<uint16_t>(rt, 0x101C06, qv_move<uint16_t>(c, DW(0)));   //~ move.w d0,$101C06.l
-    QV_AT(0x00F540) QV_JSR(0x00F540, 0x00F546, 0x028C9A);   //~ jsr $28C9A.l
-    QV_AT(0x00F546) SET_DW(0, qv_add<uint16_t>(c, 0x100, DW(0)));   //~ addi.w #$100,d0
-    QV_AT(0x00F54A) QV_DBCC(QV_CC_F, 7, 0x00F54A, 0x00F53A);   //~ dbf d7,upd2
+    MASTER_WALK_CALL(0x00F52E, 0x101C06, 0x028C9A)
     // step: pickups
     QV_AT(0x00F54E) QV_JSR(0x00F54E, 0x00F554, 0x02A2A4);   //~ jsr $2A2A4.l
-    QV_AT(0x00F554) SET_DW(0, qv_load_at<uint16_t>(rt, 0x900A10));   //~ move.w $900A10.l,d0
-    QV_AT(0x00F55A) SET_DW(7, qv_load_at<uint16_t>(rt, 0x900A00));   //~ move.w $900A00.l,d7
-    QV_AT(0x00F560) qv_wr<uint16_t>(rt, 0x101C06, qv_move<uint16_t>(c, DW(0)));   //~ move.w d0,$101C06.l
-    QV_AT(0x00F566) QV_JSR(0x00F566, 0x00F56C, 0x02A59A);   //~ jsr $2A59A.l
-    QV_AT(0x00F56C) SET_DW(0, qv_add<uint16_t>(c, 0x100, DW(0)));   //~ addi.w #$100,d0
-    QV_AT(0x00F570) QV_DBCC(QV_CC_F, 7, 0x00F570, 0x00F560);   //~ dbf d7,pick
+    MASTER_WALK_CALL(0x00F554, 0x101C06, 0x02A59A)
     // step: bonus, hits, targets, display lists
     QV_AT(0x00F574) QV_JSR(0x00F574, 0x00F57A, 0x02AB90);   //~ jsr $2AB90.l
     QV_AT(0x00F57A) QV_JSR(0x00F57A, 0x00F580, 0x02A94E);   //~ jsr $2A94E.l
@@ -73,19 +53,7 @@ uint32_t master_state_play_c(uint32_t pc) {
     QV_AT(0x00F592) QV_JSR(0x00F592, 0x00F598, 0x032DC6);   //~ jsr $32DC6.l
     QV_AT(0x00F598) QV_JSR(0x00F598, 0x00F59E, 0x02BF90);   //~ jsr $2BF90.l
     QV_AT(0x00F59E) QV_JSR(0x00F59E, 0x00F5A4, 0x02B9E8);   //~ jsr $2B9E8.l
-    QV_AT(0x00F5A4) QV_JSR(0x00F5A4, 0x00F5AA, 0x02C812);   //~ jsr $2C812.l
-    QV_AT(0x00F5AA) QV_JSR(0x00F5AA, 0x00F5B0, 0x02C842);   //~ jsr $2C842.l
-    QV_AT(0x00F5B0) QV_JSR(0x00F5B0, 0x00F5B6, 0x02C958);   //~ jsr $2C958.l
-    QV_AT(0x00F5B6) QV_JSR(0x00F5B6, 0x00F5BC, 0x02CA32);   //~ jsr $2CA32.l
-    QV_AT(0x00F5BC) QV_JSR(0x00F5BC, 0x00F5C2, 0x02C974);   //~ jsr $2C974.l
-    QV_AT(0x00F5C2) QV_JSR(0x00F5C2, 0x00F5C8, 0x02CA4E);   //~ jsr $2CA4E.l
-    QV_AT(0x00F5C8) QV_JSR(0x00F5C8, 0x00F5CE, 0x02EBFA);   //~ jsr $2EBFA.l
-    QV_AT(0x00F5CE) QV_JSR(0x00F5CE, 0x00F5D4, 0x02ED9E);   //~ jsr $2ED9E.l
-    QV_AT(0x00F5D4) QV_JSR(0x00F5D4, 0x00F5DA, 0x02F700);   //~ jsr $2F700.l
-    QV_AT(0x00F5DA) QV_JSR(0x00F5DA, 0x00F5E0, 0x02ADEE);   //~ jsr $2ADEE.l
-    QV_AT(0x00F5E0) QV_JSR(0x00F5E0, 0x00F5E6, 0x02B176);   //~ jsr $2B176.l
-    QV_AT(0x00F5E6) QV_JSR(0x00F5E6, 0x00F5EC, 0x02B26E);   //~ jsr $2B26E.l
-    QV_AT(0x00F5EC) QV_JSR(0x00F5EC, 0x00F5F2, 0x02B3C6);   //~ jsr $2B3C6.l
+    MASTER_LIST_RUN13(0x00F5A4)
     // step: playback ring, view toggle, dual-port outputs, mailbox
     QV_AT(0x00F5F2) QV_JSR(0x00F5F2, 0x00F5F6, 0x00B7A4);   //~ bsr.w $B7A4
     QV_AT(0x00F5F6) QV_JSR(0x00F5F6, 0x00F5FC, 0x003CC6);   //~ jsr $3CC6.l
@@ -152,10 +120,7 @@ uint32_t master_state_play_c(uint32_t pc) {
     QV_AT(0x00F726) MOVEW(0x100960, 0x0);   //~ move.w #$0,$100960.l
     QV_AT(0x00F72E) MOVEW(0x100964, 0x0);   //~ move.w #$0,$100964.l
     QV_AT(0x00F736) MOVEW(0x900F80, 0x2);   //~ move.w #$2,$900F80.l
-    QV_AT(0x00F73E) COPYW(0x901F08, 0x10C448);   //~ move.w $901F08.l,$10C448.l
-    QV_AT(0x00F748) COPYW(0x901E84, 0x10C44A);   //~ move.w $901E84.l,$10C44A.l
-    QV_AT(0x00F752) COPYW(0x901E80, 0x10C44C);   //~ move.w $901E80.l,$10C44C.l
-    QV_AT(0x00F75C) COPYW(0x901E82, 0x10C44E);   //~ move.w $901E82.l,$10C44E.l
+    MASTER_VIEW_SAVE_B(0x00F73E)
     QV_AT(0x00F766) COPYW(0x102200, 0x10C454);   //~ move.w $102200.l,$10C454.l
     QV_AT(0x00F770) COPYW(0x102202, 0x10C456);   //~ move.w $102202.l,$10C456.l
     QV_AT(0x00F77A) qv_cmpi_at<uint16_t>(rt, 5, 0x100904);   //~ cmpi.w #5,$100904.l
@@ -178,10 +143,7 @@ uint32_t master_state_play_c(uint32_t pc) {
     QV_AT(0x00F7E4) MOVEW(0x100922, 0xB4);   //~ move.w #$B4,$100922.l
     QV_AT(0x00F7EC) MOVEW(0x100960, 0x1);   //~ move.w #$1,$100960.l
     QV_AT(0x00F7F4) MOVEW(0x100964, 0x0);   //~ move.w #$0,$100964.l
-    QV_AT(0x00F7FC) COPYW(0x901F08, 0x10C448);   //~ move.w $901F08.l,$10C448.l
-    QV_AT(0x00F806) COPYW(0x901E84, 0x10C44A);   //~ move.w $901E84.l,$10C44A.l
-    QV_AT(0x00F810) COPYW(0x901E80, 0x10C44C);   //~ move.w $901E80.l,$10C44C.l
-    QV_AT(0x00F81A) COPYW(0x901E82, 0x10C44E);   //~ move.w $901E82.l,$10C44E.l
+    MASTER_VIEW_SAVE_B(0x00F7FC)
     QV_AT(0x00F824) MOVEW(0x10C454, 0x40);   //~ move.w #$40,$10C454.l
     QV_AT(0x00F82C) MOVEW(0x10C456, 0x0);   //~ move.w #$0,$10C456.l
     QV_AT(0x00F834) qv_cmpi_at<uint16_t>(rt, 21, 0x901900);   //~ cmpi.w #21,$901900.l
@@ -205,10 +167,7 @@ uint32_t master_state_play_c(uint32_t pc) {
     QV_AT(0x00F8AA) MOVEW(0x100922, 0xB4);   //~ move.w #$B4,$100922.l
     QV_AT(0x00F8B2) MOVEW(0x100960, 0x0);   //~ move.w #$0,$100960.l
     QV_AT(0x00F8BA) MOVEW(0x100964, 0x0);   //~ move.w #$0,$100964.l
-    QV_AT(0x00F8C2) COPYW(0x901F08, 0x10C448);   //~ move.w $901F08.l,$10C448.l
-    QV_AT(0x00F8CC) COPYW(0x901E84, 0x10C44A);   //~ move.w $901E84.l,$10C44A.l
-    QV_AT(0x00F8D6) COPYW(0x901E80, 0x10C44C);   //~ move.w $901E80.l,$10C44C.l
-    QV_AT(0x00F8E0) COPYW(0x901E82, 0x10C44E);   //~ move.w $901E82.l,$10C44E.l
+    MASTER_VIEW_SAVE_B(0x00F8C2)
     QV_AT(0x00F8EA) COPYW(0x102200, 0x10C454);   //~ move.w $102200.l,$10C454.l
     QV_AT(0x00F8F4) COPYW(0x102202, 0x10C456);   //~ move.w $102202.l,$10C456.l
     QV_AT(0x00F8FE) qv_addi_at<uint16_t>(rt, 1, 0x100900);   //~ addq.w #1,$100900.l
@@ -229,19 +188,7 @@ uint32_t master_state_stage_clear_b(uint32_t pc) {
     QV_AT(0x00FD40) QV_JSR(0x00FD40, 0x00FD46, 0x0303F4);   //~ jsr $303F4.l
     QV_AT(0x00FD46) QV_JSR(0x00FD46, 0x00FD4C, 0x02B9E8);   //~ jsr $2B9E8.l
     QV_AT(0x00FD4C) QV_JSR(0x00FD4C, 0x00FD52, 0x02BF22);   //~ jsr $2BF22.l
-    QV_AT(0x00FD52) QV_JSR(0x00FD52, 0x00FD58, 0x02C812);   //~ jsr $2C812.l
-    QV_AT(0x00FD58) QV_JSR(0x00FD58, 0x00FD5E, 0x02C842);   //~ jsr $2C842.l
-    QV_AT(0x00FD5E) QV_JSR(0x00FD5E, 0x00FD64, 0x02C958);   //~ jsr $2C958.l
-    QV_AT(0x00FD64) QV_JSR(0x00FD64, 0x00FD6A, 0x02CA32);   //~ jsr $2CA32.l
-    QV_AT(0x00FD6A) QV_JSR(0x00FD6A, 0x00FD70, 0x02C974);   //~ jsr $2C974.l
-    QV_AT(0x00FD70) QV_JSR(0x00FD70, 0x00FD76, 0x02CA4E);   //~ jsr $2CA4E.l
-    QV_AT(0x00FD76) QV_JSR(0x00FD76, 0x00FD7C, 0x02EBFA);   //~ jsr $2EBFA.l
-    QV_AT(0x00FD7C) QV_JSR(0x00FD7C, 0x00FD82, 0x02ED9E);   //~ jsr $2ED9E.l
-    QV_AT(0x00FD82) QV_JSR(0x00FD82, 0x00FD88, 0x02F700);   //~ jsr $2F700.l
-    QV_AT(0x00FD88) QV_JSR(0x00FD88, 0x00FD8E, 0x02ADEE);   //~ jsr $2ADEE.l
-    QV_AT(0x00FD8E) QV_JSR(0x00FD8E, 0x00FD94, 0x02B176);   //~ jsr $2B176.l
-    QV_AT(0x00FD94) QV_JSR(0x00FD94, 0x00FD9A, 0x02B26E);   //~ jsr $2B26E.l
-    QV_AT(0x00FD9A) QV_JSR(0x00FD9A, 0x00FDA0, 0x02B3C6);   //~ jsr $2B3C6.l
+    MASTER_LIST_RUN13(0x00FD52)
     // step: count down; at 0 the next stage
     QV_AT(0x00FDA0) qv_subi_at<uint16_t>(rt, 1, 0x100922);   //~ subq.w #1,$100922.l
     QV_AT(0x00FDA6) QV_BCC(qv_cond(c, QV_CC_NE), 0x00FDA6, 0x00FE1C);   //~ bne.w last
@@ -289,19 +236,7 @@ uint32_t master_state_destroyed_b(uint32_t pc) {
     QV_AT(0x00FEE6) MOVEW(0x900F8C, 0x3);   //~ move.w #$3,$900F8C.l
     QV_AT(0x00FEEE) QV_JSR(0x00FEEE, 0x00FEF4, 0x02C498);   //~ jsr $2C498.l
     QV_AT(0x00FEF4) QV_JSR(0x00FEF4, 0x00FEFA, 0x03001C);   //~ jsr $3001C.l
-    QV_AT(0x00FEFA) QV_JSR(0x00FEFA, 0x00FF00, 0x02C812);   //~ jsr $2C812.l
-    QV_AT(0x00FF00) QV_JSR(0x00FF00, 0x00FF06, 0x02C842);   //~ jsr $2C842.l
-    QV_AT(0x00FF06) QV_JSR(0x00FF06, 0x00FF0C, 0x02C958);   //~ jsr $2C958.l
-    QV_AT(0x00FF0C) QV_JSR(0x00FF0C, 0x00FF12, 0x02CA32);   //~ jsr $2CA32.l
-    QV_AT(0x00FF12) QV_JSR(0x00FF12, 0x00FF18, 0x02C974);   //~ jsr $2C974.l
-    QV_AT(0x00FF18) QV_JSR(0x00FF18, 0x00FF1E, 0x02CA4E);   //~ jsr $2CA4E.l
-    QV_AT(0x00FF1E) QV_JSR(0x00FF1E, 0x00FF24, 0x02EBFA);   //~ jsr $2EBFA.l
-    QV_AT(0x00FF24) QV_JSR(0x00FF24, 0x00FF2A, 0x02ED9E);   //~ jsr $2ED9E.l
-    QV_AT(0x00FF2A) QV_JSR(0x00FF2A, 0x00FF30, 0x02F700);   //~ jsr $2F700.l
-    QV_AT(0x00FF30) QV_JSR(0x00FF30, 0x00FF36, 0x02ADEE);   //~ jsr $2ADEE.l
-    QV_AT(0x00FF36) QV_JSR(0x00FF36, 0x00FF3C, 0x02B176);   //~ jsr $2B176.l
-    QV_AT(0x00FF3C) QV_JSR(0x00FF3C, 0x00FF42, 0x02B26E);   //~ jsr $2B26E.l
-    QV_AT(0x00FF42) QV_JSR(0x00FF42, 0x00FF48, 0x02B3C6);   //~ jsr $2B3C6.l
+    MASTER_LIST_RUN13(0x00FEFA)
     // step: turn the view; the end-of-game request at 90 with less than 15 seconds
     QV_AT(0x00FF48) qv_tst_at<uint16_t>(rt, 0x100960);   //~ tst.w $100960.l
     QV_AT(0x00FF4E) QV_BCC(qv_cond(c, QV_CC_EQ), 0x00FF4E, 0x00FF62);   //~ beq.s req
@@ -348,19 +283,7 @@ uint32_t master_state_time_over_b_run(uint32_t pc) {
     QV_AT(0x00FFFA) QV_JSR(0x00FFFA, 0x010000, 0x0303F4);   //~ jsr $303F4.l
     QV_AT(0x010000) QV_JSR(0x010000, 0x010006, 0x02B9E8);   //~ jsr $2B9E8.l
     QV_AT(0x010006) QV_JSR(0x010006, 0x01000C, 0x02BF22);   //~ jsr $2BF22.l
-    QV_AT(0x01000C) QV_JSR(0x01000C, 0x010012, 0x02C812);   //~ jsr $2C812.l
-    QV_AT(0x010012) QV_JSR(0x010012, 0x010018, 0x02C842);   //~ jsr $2C842.l
-    QV_AT(0x010018) QV_JSR(0x010018, 0x01001E, 0x02C958);   //~ jsr $2C958.l
-    QV_AT(0x01001E) QV_JSR(0x01001E, 0x010024, 0x02CA32);   //~ jsr $2CA32.l
-    QV_AT(0x010024) QV_JSR(0x010024, 0x01002A, 0x02C974);   //~ jsr $2C974.l
-    QV_AT(0x01002A) QV_JSR(0x01002A, 0x010030, 0x02CA4E);   //~ jsr $2CA4E.l
-    QV_AT(0x010030) QV_JSR(0x010030, 0x010036, 0x02EBFA);   //~ jsr $2EBFA.l
-    QV_AT(0x010036) QV_JSR(0x010036, 0x01003C, 0x02ED9E);   //~ jsr $2ED9E.l
-    QV_AT(0x01003C) QV_JSR(0x01003C, 0x010042, 0x02F700);   //~ jsr $2F700.l
-    QV_AT(0x010042) QV_JSR(0x010042, 0x010048, 0x02ADEE);   //~ jsr $2ADEE.l
-    QV_AT(0x010048) QV_JSR(0x010048, 0x01004E, 0x02B176);   //~ jsr $2B176.l
-    QV_AT(0x01004E) QV_JSR(0x01004E, 0x010054, 0x02B26E);   //~ jsr $2B26E.l
-    QV_AT(0x010054) QV_JSR(0x010054, 0x01005A, 0x02B3C6);   //~ jsr $2B3C6.l
+    MASTER_LIST_RUN13(0x01000C)
     // step: the end-of-game request at 90; count down; at 0 the game ends
     QV_AT(0x01005A) qv_cmpi_at<uint16_t>(rt, 90, 0x100922);   //~ cmpi.w #90,$100922.l
     QV_AT(0x010062) QV_BCC(qv_cond(c, QV_CC_NE), 0x010062, 0x01006E);   //~ bne.s count
