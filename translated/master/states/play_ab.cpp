@@ -267,10 +267,7 @@ uint32_t master_state_stage_clear(uint32_t pc) {
     QV_AT(0x00DE6E) CLRW(0x901C02);   //~ clr.w $901C02.l
     QV_AT(0x00DE74) qv_wr<uint16_t>(rt, 0x901C10, qv_move<uint16_t>(c, DW(0)));   //~ move.w d0,$901C10.l
     // step: view, controls clear, list-output run
-    QV_AT(0x00DE7A) QV_JSR(0x00DE7A, 0x00DE80, 0x00B6D0);   //~ jsr $B6D0.l
-    QV_AT(0x00DE80) QV_JSR(0x00DE80, 0x00DE86, 0x02EEEE);   //~ jsr $2EEEE.l
-    QV_AT(0x00DE86) QV_JSR(0x00DE86, 0x00DE8C, 0x0303F4);   //~ jsr $303F4.l
-    QV_AT(0x00DE8C) QV_JSR(0x00DE8C, 0x00DE92, 0x02B9E8);   //~ jsr $2B9E8.l
+    MASTER_RUNOUT_VIEW(0x00DE7A)
     QV_AT(0x00DE92) QV_JSR(0x00DE92, 0x00DE98, 0x02BF22);   //~ jsr $2BF22.l
     MASTER_LIST_RUN11(0x00DE98)
     // step: count down
@@ -304,18 +301,13 @@ uint32_t master_state_destroyed(uint32_t pc) {
     // step: presets
     QV_AT(0x00DFA4) MOVEW(0x100870, 0x2);   //~ move.w #$2,$100870.l
     QV_AT(0x00DFAC) MOVEW(0x900F8C, 0x3);   //~ move.w #$3,$900F8C.l
-    QV_AT(0x00DFB4) MOVEW(0x901902, 0xFFFF);   //~ move.w #$FFFF,$901902.l
-    QV_AT(0x00DFBC) MOVEW(0x901C02, 0x0);   //~ move.w #$0,$901C02.l
-    QV_AT(0x00DFC4) MOVEW(0x901C10, 0xFFFF);   //~ move.w #$FFFF,$901C10.l
+    MASTER_RUNOUT_HOLD(0x00DFB4)
     // step: at 120: end flag and sound request 0x23
     QV_AT(0x00DFCC) qv_cmpi_at<uint16_t>(rt, 120, 0x100922);   //~ cmpi.w #120,$100922.l
     QV_AT(0x00DFD4) QV_BCC(qv_cond(c, QV_CC_NE), 0x00DFD4, 0x00DFEA);   //~ bne.w view
     QV_AT(0x00DFD8) MOVEW(0x901D74, 0x1);   //~ move.w #$1,$901D74.l
     QV_AT(0x00DFE0) qv_move_at<uint32_t>(rt, 0xA0043C, 0x00230040u);   //~ move.l #$00230040,$A0043C.l
-    QV_AT(0x00DFEA) QV_JSR(0x00DFEA, 0x00DFF0, 0x00B6D0);   //~ jsr $B6D0.l
-    QV_AT(0x00DFF0) QV_JSR(0x00DFF0, 0x00DFF6, 0x02EEEE);   //~ jsr $2EEEE.l
-    QV_AT(0x00DFF6) QV_JSR(0x00DFF6, 0x00DFFC, 0x0303F4);   //~ jsr $303F4.l
-    QV_AT(0x00DFFC) QV_JSR(0x00DFFC, 0x00E002, 0x02B9E8);   //~ jsr $2B9E8.l
+    MASTER_RUNOUT_VIEW(0x00DFEA)
     // step: controls clear, or the wreck and its debris
     QV_AT(0x00E002) qv_tst_at<uint16_t>(rt, 0x100960);   //~ tst.w $100960.l
     QV_AT(0x00E008) QV_BCC(qv_cond(c, QV_CC_NE), 0x00E008, 0x00E012);   //~ bne.s wreck
@@ -349,14 +341,9 @@ uint32_t master_state_time_over(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x00E0C0)
     // step: presets
     QV_AT(0x00E0C0) MOVEW(0x100870, 0x6);   //~ move.w #$6,$100870.l
-    QV_AT(0x00E0C8) MOVEW(0x901902, 0xFFFF);   //~ move.w #$FFFF,$901902.l
-    QV_AT(0x00E0D0) MOVEW(0x901C02, 0x0);   //~ move.w #$0,$901C02.l
-    QV_AT(0x00E0D8) MOVEW(0x901C10, 0xFFFF);   //~ move.w #$FFFF,$901C10.l
+    MASTER_RUNOUT_HOLD(0x00E0C8)
     // step: view, controls clear, list-output run
-    QV_AT(0x00E0E0) QV_JSR(0x00E0E0, 0x00E0E6, 0x00B6D0);   //~ jsr $B6D0.l
-    QV_AT(0x00E0E6) QV_JSR(0x00E0E6, 0x00E0EC, 0x02EEEE);   //~ jsr $2EEEE.l
-    QV_AT(0x00E0EC) QV_JSR(0x00E0EC, 0x00E0F2, 0x0303F4);   //~ jsr $303F4.l
-    QV_AT(0x00E0F2) QV_JSR(0x00E0F2, 0x00E0F8, 0x02B9E8);   //~ jsr $2B9E8.l
+    MASTER_RUNOUT_VIEW(0x00E0E0)
     QV_AT(0x00E0F8) QV_JSR(0x00E0F8, 0x00E0FE, 0x02BF22);   //~ jsr $2BF22.l
     MASTER_LIST_RUN11(0x00E0FE)
     // step: count down; at 0 the game ends

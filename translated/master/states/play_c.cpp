@@ -179,14 +179,9 @@ uint32_t master_state_stage_clear_b(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x00FD14)
     // step: presets
     QV_AT(0x00FD14) MOVEW(0x100870, 0x6);   //~ move.w #$6,$100870.l
-    QV_AT(0x00FD1C) MOVEW(0x901902, 0xFFFF);   //~ move.w #$FFFF,$901902.l
-    QV_AT(0x00FD24) MOVEW(0x901C02, 0x0);   //~ move.w #$0,$901C02.l
-    QV_AT(0x00FD2C) MOVEW(0x901C10, 0xFFFF);   //~ move.w #$FFFF,$901C10.l
+    MASTER_RUNOUT_HOLD(0x00FD1C)
     // step: view, controls clear, list-output run
-    QV_AT(0x00FD34) QV_JSR(0x00FD34, 0x00FD3A, 0x00B6D0);   //~ jsr $B6D0.l
-    QV_AT(0x00FD3A) QV_JSR(0x00FD3A, 0x00FD40, 0x02EEEE);   //~ jsr $2EEEE.l
-    QV_AT(0x00FD40) QV_JSR(0x00FD40, 0x00FD46, 0x0303F4);   //~ jsr $303F4.l
-    QV_AT(0x00FD46) QV_JSR(0x00FD46, 0x00FD4C, 0x02B9E8);   //~ jsr $2B9E8.l
+    MASTER_RUNOUT_VIEW(0x00FD34)
     QV_AT(0x00FD4C) QV_JSR(0x00FD4C, 0x00FD52, 0x02BF22);   //~ jsr $2BF22.l
     MASTER_LIST_RUN13(0x00FD52)
     // step: count down; at 0 the next stage
@@ -217,17 +212,12 @@ uint32_t master_state_destroyed_b(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x00FE80)
     // step: presets; at 120 the end flag and sound request 0x23
     QV_AT(0x00FE80) MOVEW(0x100870, 0x2);   //~ move.w #$2,$100870.l
-    QV_AT(0x00FE88) MOVEW(0x901902, 0xFFFF);   //~ move.w #$FFFF,$901902.l
-    QV_AT(0x00FE90) MOVEW(0x901C02, 0x0);   //~ move.w #$0,$901C02.l
-    QV_AT(0x00FE98) MOVEW(0x901C10, 0xFFFF);   //~ move.w #$FFFF,$901C10.l
+    MASTER_RUNOUT_HOLD(0x00FE88)
     QV_AT(0x00FEA0) qv_cmpi_at<uint16_t>(rt, 120, 0x100922);   //~ cmpi.w #120,$100922.l
     QV_AT(0x00FEA8) QV_BCC(qv_cond(c, QV_CC_NE), 0x00FEA8, 0x00FEBE);   //~ bne.w view
     QV_AT(0x00FEAC) MOVEW(0x901D74, 0x1);   //~ move.w #$1,$901D74.l
     QV_AT(0x00FEB4) qv_move_at<uint32_t>(rt, 0xA0043C, 0x00230040u);   //~ move.l #$00230040,$A0043C.l
-    QV_AT(0x00FEBE) QV_JSR(0x00FEBE, 0x00FEC4, 0x00B6D0);   //~ jsr $B6D0.l
-    QV_AT(0x00FEC4) QV_JSR(0x00FEC4, 0x00FECA, 0x02EEEE);   //~ jsr $2EEEE.l
-    QV_AT(0x00FECA) QV_JSR(0x00FECA, 0x00FED0, 0x0303F4);   //~ jsr $303F4.l
-    QV_AT(0x00FED0) QV_JSR(0x00FED0, 0x00FED6, 0x02B9E8);   //~ jsr $2B9E8.l
+    MASTER_RUNOUT_VIEW(0x00FEBE)
     // step: controls clear, or HUD mode 3, the wreck and its debris
     QV_AT(0x00FED6) qv_tst_at<uint16_t>(rt, 0x100960);   //~ tst.w $100960.l
     QV_AT(0x00FEDC) QV_BCC(qv_cond(c, QV_CC_NE), 0x00FEDC, 0x00FEE6);   //~ bne.s wreck
@@ -273,15 +263,10 @@ uint32_t master_state_time_over_b(uint32_t pc) {
 uint32_t master_state_time_over_b_run(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x00FFCE)
     // step: presets and slave sub-command 8
-    QV_AT(0x00FFCE) MOVEW(0x901902, 0xFFFF);   //~ move.w #$FFFF,$901902.l
-    QV_AT(0x00FFD6) MOVEW(0x901C02, 0x0);   //~ move.w #$0,$901C02.l
-    QV_AT(0x00FFDE) MOVEW(0x901C10, 0xFFFF);   //~ move.w #$FFFF,$901C10.l
+    MASTER_RUNOUT_HOLD(0x00FFCE)
     QV_AT(0x00FFE6) MOVEW(0x900002, 0x8);   //~ move.w #$8,$900002.l
     // step: view, controls clear, list-output run
-    QV_AT(0x00FFEE) QV_JSR(0x00FFEE, 0x00FFF4, 0x00B6D0);   //~ jsr $B6D0.l
-    QV_AT(0x00FFF4) QV_JSR(0x00FFF4, 0x00FFFA, 0x02EEEE);   //~ jsr $2EEEE.l
-    QV_AT(0x00FFFA) QV_JSR(0x00FFFA, 0x010000, 0x0303F4);   //~ jsr $303F4.l
-    QV_AT(0x010000) QV_JSR(0x010000, 0x010006, 0x02B9E8);   //~ jsr $2B9E8.l
+    MASTER_RUNOUT_VIEW(0x00FFEE)
     QV_AT(0x010006) QV_JSR(0x010006, 0x01000C, 0x02BF22);   //~ jsr $2BF22.l
     MASTER_LIST_RUN13(0x01000C)
     // step: the end-of-game request at 90; count down; at 0 the game ends

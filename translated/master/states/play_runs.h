@@ -57,3 +57,16 @@
     QV_ATL(B + 10, l_##B##_10) qv_copy_at<uint16_t>(rt, 0x901E84, 0x10C44A);   \
     QV_ATL(B + 20, l_##B##_20) qv_copy_at<uint16_t>(rt, 0x901E80, 0x10C44C);   \
     QV_ATL(B + 30, l_##B##_30) qv_copy_at<uint16_t>(rt, 0x901E82, 0x10C44E);
+
+// The run-out states' hold words: the slave's time held, no warning, no target.
+//   move.w #$FFFF,$901902.l / move.w #0,$901C02.l / move.w #$FFFF,$901C10.l
+#define MASTER_RUNOUT_HOLD(B)                                              \
+    QV_ATL(B + 0, L_##B) qv_move_at<uint16_t>(rt, 0x901902, 0xFFFF);       \
+    QV_ATL(B + 8, l_##B##_8) qv_move_at<uint16_t>(rt, 0x901C02, 0);         \
+    QV_ATL(B + 16, l_##B##_16) qv_move_at<uint16_t>(rt, 0x901C10, 0xFFFF);
+// The run-out states' view: jsr $B6D0.l / jsr $2EEEE.l / jsr $303F4.l / jsr $2B9E8.l
+#define MASTER_RUNOUT_VIEW(B)                                      \
+    QV_ATL(B + 0, L_##B) QV_JSR(B + 0, B + 6, 0x00B6D0);           \
+    QV_ATL(B + 6, l_##B##_6) QV_JSR(B + 6, B + 12, 0x02EEEE);      \
+    QV_ATL(B + 12, l_##B##_12) QV_JSR(B + 12, B + 18, 0x0303F4);   \
+    QV_ATL(B + 18, l_##B##_18) QV_JSR(B + 18, B + 24, 0x02B9E8);
