@@ -108,14 +108,7 @@ TEST_F(PlayAB, EndPriorityOfPlayA) {
         SCOPED_TRACE(k.name);
         SetUp();
         records(0x0200, 4, k.running ? std::vector<int>{3} : std::vector<int>{});
-        poke(0x901D02, k.energy);
-        poke(0x901900, k.time);
-        poke(0x100904, k.sub);
-        poke(0x100900, 40);
-        poke(0x100922, 77);
-        poke(0x100964, 1);
-        poke(0x102200, 0x0123);
-        poke(0x102202, 0x0456);
+        end_words(k.energy, k.time, k.sub, 40);
         for (uint32_t w : {0x100962u, 0x901D70u, 0x100960u, 0x10C430u, 0x10C432u, 0x900F80u, 0x900F8Cu, 0x102048u,
                            0x10C428u, 0x901D74u, 0x900002u})
             poke(w, 0xEEEE);

@@ -108,14 +108,7 @@ TEST_F(PlayC, EndPriorityResultsAndTimes) {
         SCOPED_TRACE(k.name);
         SetUp();
         records(0x0000, 2, k.running ? std::vector<int>{0} : std::vector<int>{});
-        poke(0x901D02, k.energy);
-        poke(0x901900, k.time);
-        poke(0x100904, k.sub);
-        poke(0x100900, 30);
-        poke(0x100922, 77);
-        poke(0x100964, 1);
-        poke(0x102200, 0x0123);
-        poke(0x102202, 0x0456);
+        end_words(k.energy, k.time, k.sub, 30);
         poke(0x901F08, 0x1F08);
         poke(0x901E84, 0x1E84);
         poke(0x901E80, 0x1E80);

@@ -73,6 +73,17 @@ protected:
         }
         for (int i : running) poke(0x904000 + int16_t(uint16_t(first + 0x100 * i)) + 20, 0x0007);
     }
+    // The words the end tests of a play frame read, and the state before it.
+    void end_words(uint16_t energy, uint16_t time, uint16_t sub, uint16_t state) {
+        poke(0x901D02, energy);
+        poke(0x901900, time);
+        poke(0x100904, sub);
+        poke(0x100900, state);
+        poke(0x100922, 77);
+        poke(0x100964, 1);
+        poke(0x102200, 0x0123);
+        poke(0x102202, 0x0456);
+    }
     hx_result run(uint32_t entry) { return hx_run_returning(qvm_rt, entry, SP); }
 };
 
