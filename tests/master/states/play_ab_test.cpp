@@ -336,3 +336,27 @@ TEST_F(PlayAB, DestroyedAndTimeOverRunOut) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PlayAB, TableWordsAheadOfPlayAAndTheStageClearRunAsInstructions) {
+    // 0x00D6EA: andi #$EF,ccr / tst.b d0, then play a.
+    for (auto [a, w] : {std::pair<uint32_t, uint16_t>{0x00D6EA, 0x023C}, {0x00D6EC, 0x00EF}, {0x00D6EE, 0x4A00}})
+        hx_rom_w16(BOARD_MASTER, a, w);
+    records(0, 1, {0});
+    poke(0x901900, 0x0030);
+    hx_result r = run(0x00D6EA);
+    EXPECT_EQ(recs.front().addr, 0x0149ACu) << "ran on into play a";
+    EXPECT_TRUE(r.balanced);
+    // 0x00DE2E: the three tables' longs decode as ori.b #n,d0 and run into the stage clear.
+    SetUp();
+    for (uint32_t i = 0; i < 12; i++) hx_rom_l(BOARD_MASTER, 0x00DE2E + 4 * i, 1u << (i % 8));
+    qv_set_d(qvm_cpu, 0, 0u);
+    poke(0x100922, 5);
+    r = run(0x00DE2E);
+    EXPECT_EQ(peek(0x100922), 4u) << "ran on into the stage clear";
+    EXPECT_EQ(peek(0x100870), 6u);
+    EXPECT_TRUE(r.balanced);
+}
+
+}  // namespace

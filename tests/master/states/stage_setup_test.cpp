@@ -355,3 +355,32 @@ TEST_F(Ready, TimerZeroWrapsAndWaits) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StageSetup, PrefixWordsRunAsInstructionsIntoTheSetupAndTheReadyState) {
+    // 0x00D230: four ori.w #$40,(An)+ for A0-A3, then set-up a.
+    for (int i = 0; i < 4; i++) {
+        hx_rom_w16(BOARD_MASTER, 0x00D230 + 4 * i, uint16_t(0x0058 + i));
+        hx_rom_w16(BOARD_MASTER, 0x00D232 + 4 * i, 0x0040);
+        qv_set_a(qvm_cpu, i, 0x101100 + 0x10 * i);
+        poke(0x101100 + 0x10 * i, 0x8001);
+    }
+    hx_result r = run(0x00D230);
+    for (int i = 0; i < 4; i++) EXPECT_EQ(peek(0x101100 + 0x10 * i), 0x8041u) << i;
+    EXPECT_EQ(qv_a(qvm_cpu, 3), 0x101132u) << "post-increment (A0 is the set-up's scratch)";
+    EXPECT_EQ(peek(0x100900), 15u);
+    EXPECT_TRUE(r.balanced);
+    // 0x00F35C: ori.b #8,d4 / ori.b #8,d0 / ori.b #0,d4, then ready b.
+    SetUp();
+    const uint16_t words[] = {0x0004, 0x0008, 0x0000, 0x0008, 0x0004, 0x0000};
+    for (int i = 0; i < 6; i++) hx_rom_w16(BOARD_MASTER, 0x00F35C + 2 * i, words[i]);
+    qv_set_d(qvm_cpu, 4, 0x12345670u);
+    poke(0x100922, 200);
+    r = run(0x00F35C);
+    EXPECT_EQ(qv_d(qvm_cpu, 4), 0x12345678u);
+    EXPECT_EQ(peek(0x100922), 199u) << "ran on into ready b";
+    EXPECT_EQ(r.insns, 3 + 2 + 5 + 2 + 2 + 2 + 9 + 1 + 9) << "the words, the tests, the count, nine calls, rts, stubs";
+}
+
+}  // namespace
