@@ -38,6 +38,10 @@
     X(master_devtest_objects) \
     X(master_test_pages_b) \
     X(master_fe_s16_parts) \
+    X(master_play_end) \
+    X(master_stage_setup) \
+    X(master_play_ab) \
+    X(master_play_c) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
