@@ -23,6 +23,8 @@
     X(master_dsp_startup) \
     X(master_dsp_control) \
     X(master_dsp_boot) \
+    X(master_fe_helpers) \
+    X(master_fe_dispatch) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
