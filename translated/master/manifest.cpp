@@ -25,6 +25,10 @@
     X(master_dsp_boot) \
     X(master_fe_helpers) \
     X(master_fe_dispatch) \
+    X(master_fe_choice) \
+    X(master_fe_model) \
+    X(master_fe_start_end) \
+    X(master_fe_countdown_choice) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \

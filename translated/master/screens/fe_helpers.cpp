@@ -14,7 +14,7 @@
 // master_select_cycle_b steps only once unlocked: the lever code 0x100AC0 plus
 // the new switch bits 0x100A12 must equal MASTER_SELECT_UNLOCK_SUM.
 //
-// Option adjusters: raise or lower bits 0-3 of a display word (bits 4-15
+// Option adjusters (and the steppers of the four-way choice screen): raise or lower bits 0-3 of a display word (bits 4-15
 // kept) up to a limit or down to a floor, with sound 8 (0x00080040 into
 // 0xA0023C) on a real change. Carousel choice steppers: sound 8, the choice
 // 0x90200C steps 0..5 round, the direction and 16 steps start the carousel.
@@ -254,42 +254,40 @@ struct nibble_desc {
     uint16_t bound;   // limit (up) or floor (down)
 };
 
-// The sound request of a real change: D0 = 0x00080040 into 0xA0023C.
-inline void sound8_d0_moveq(qv_cpu& c) { qv_set_d(c, 0, qv_moveq(c, 8)); }
 
-// Raise bits 0-3 up to the limit L (19 instructions, rts at +0x4A).
+// Raise bits 0-3 up to the limit L (19 instructions, rts at +0x36 and +0x4A).
 template <const nibble_desc& K>
 uint32_t master_nibble_up(uint32_t pc) {
     constexpr uint32_t E = K.entry, W = K.word;
     QV_BEGIN(qvm_rt, E)
     QV_ATL(E + 0x00, l00) SET_DW(0, qv_load_at<uint16_t>(rt, W));                        //~ move.w W.l,d0
     QV_ATL(E + 0x06, l06) SET_DW(0, qv_and<uint16_t>(c, 0x000F, DW(0)));                  //~ andi.w #$F,d0
-    QV_ATL(E + 0x0A, l0a) SET_DW(0, qv_add<uint16_t>(c, 1, DW(0)));                       //~ addq.w #1,d0
-    QV_ATL(E + 0x0C, l0c) qv_cmp<uint16_t>(c, uint16_t(K.bound + 1), DW(0));              //~ cmpi.w #L+1,d0
-    QV_ATL(E + 0x10, l10) QV_BCCL(qv_cond(c, QV_CC_PL), E + 0x10, E + 0x36, l36);          //~ bpl.w +36
+    QV_ATL(E + 0x0A, l0a) SET_DW(0, qv_add<uint16_t>(c, 1, DW(0)));                       //~ addi.w #1,d0
+    QV_ATL(E + 0x0E, l0e) qv_cmp<uint16_t>(c, uint16_t(K.bound + 1), DW(0));              //~ cmpi.w #L+1,d0
+    QV_ATL(E + 0x12, l12) QV_BCCL(qv_cond(c, QV_CC_PL), E + 0x12, E + 0x38, l38);          //~ bpl.w +38
     // step: below the limit: store and sound 8
-    QV_ATL(E + 0x14, l14) SET_DW(1, qv_load_at<uint16_t>(rt, W));                        //~ move.w W.l,d1
-    QV_ATL(E + 0x1A, l1a) SET_DW(1, qv_and<uint16_t>(c, 0xFFF0, DW(1)));                  //~ andi.w #$FFF0,d1
-    QV_ATL(E + 0x1E, l1e) SET_DW(1, qv_add<uint16_t>(c, DW(0), DW(1)));                   //~ add.w d0,d1
-    QV_ATL(E + 0x20, l20) qv_wr<uint16_t>(rt, W, qv_move<uint16_t>(c, DW(1)));            //~ move.w d1,W.l
-    QV_ATL(E + 0x26, l26) sound8_d0_moveq(c);                                             //~ moveq #8,d0
-    QV_ATL(E + 0x28, l28) SET_D(0, qv_swap(c, D(0)));                                     //~ swap d0
-    QV_ATL(E + 0x2A, l2a) SET_DW(0, qv_move<uint16_t>(c, 0x0040));                        //~ move.w #$40,d0
-    QV_ATL(E + 0x2E, l2e) qv_wr<uint32_t>(rt, sound_slot, qv_move<uint32_t>(c, D(0)));    //~ move.l d0,$A0023C.l
-    QV_ATL(E + 0x34, l34) QV_RTS(E + 0x34);                                               //~ rts
+    QV_ATL(E + 0x16, l16) SET_DW(1, qv_load_at<uint16_t>(rt, W));                        //~ move.w W.l,d1
+    QV_ATL(E + 0x1C, l1c) SET_DW(1, qv_and<uint16_t>(c, 0xFFF0, DW(1)));                  //~ andi.w #$FFF0,d1
+    QV_ATL(E + 0x20, l20) SET_DW(1, qv_add<uint16_t>(c, DW(0), DW(1)));                   //~ add.w d0,d1
+    QV_ATL(E + 0x22, l22) qv_wr<uint16_t>(rt, W, qv_move<uint16_t>(c, DW(1)));            //~ move.w d1,W.l
+    QV_ATL(E + 0x28, l28) SET_D(0, qv_moveq(c, 8));                                       //~ moveq #8,d0
+    QV_ATL(E + 0x2A, l2a) SET_D(0, qv_swap(c, D(0)));                                     //~ swap d0
+    QV_ATL(E + 0x2C, l2c) SET_DW(0, qv_move<uint16_t>(c, 0x0040));                        //~ move.w #$40,d0
+    QV_ATL(E + 0x30, l30) qv_wr<uint32_t>(rt, sound_slot, qv_move<uint32_t>(c, D(0)));    //~ move.l d0,$A0023C.l
+    QV_ATL(E + 0x36, l36) QV_RTS(E + 0x36);                                               //~ rts
     // step: at the limit: store the limit silently
-    QV_ATL(E + 0x36, l36) SET_DW(1, qv_load_at<uint16_t>(rt, W));                        //~ move.w W.l,d1
-    QV_ATL(E + 0x3C, l3c) SET_DW(1, qv_and<uint16_t>(c, 0xFFF0, DW(1)));                  //~ andi.w #$FFF0,d1
-    QV_ATL(E + 0x40, l40) SET_DW(1, qv_add<uint16_t>(c, K.bound, DW(1)));                 //~ addi.w #L,d1
+    QV_ATL(E + 0x38, l38) SET_DW(1, qv_load_at<uint16_t>(rt, W));                        //~ move.w W.l,d1
+    QV_ATL(E + 0x3E, l3e) SET_DW(1, qv_and<uint16_t>(c, 0xFFF0, DW(1)));                  //~ andi.w #$FFF0,d1
+    QV_ATL(E + 0x42, l42) SET_DW(1, qv_add<uint16_t>(c, K.bound, DW(1)));                 //~ addq.w #L,d1
     QV_ATL(E + 0x44, l44) qv_wr<uint16_t>(rt, W, qv_move<uint16_t>(c, DW(1)));            //~ move.w d1,W.l
     QV_ATL(E + 0x4A, l4a) QV_RTS(E + 0x4A);                                               //~ rts
     QV_END((master_nibble_up<K>))
 }
 template <const nibble_desc& K>
 constexpr uint32_t nibble_up_cases[] = {
-    K.entry + 0x00, K.entry + 0x06, K.entry + 0x0A, K.entry + 0x0C, K.entry + 0x10, K.entry + 0x14, K.entry + 0x1A,
-    K.entry + 0x1E, K.entry + 0x20, K.entry + 0x26, K.entry + 0x28, K.entry + 0x2A, K.entry + 0x2E, K.entry + 0x34,
-    K.entry + 0x36, K.entry + 0x3C, K.entry + 0x40, K.entry + 0x44, K.entry + 0x4A};
+    K.entry + 0x00, K.entry + 0x06, K.entry + 0x0A, K.entry + 0x0E, K.entry + 0x12, K.entry + 0x16, K.entry + 0x1C,
+    K.entry + 0x20, K.entry + 0x22, K.entry + 0x28, K.entry + 0x2A, K.entry + 0x2C, K.entry + 0x30, K.entry + 0x36,
+    K.entry + 0x38, K.entry + 0x3E, K.entry + 0x42, K.entry + 0x44, K.entry + 0x4A};
 
 // Lower bits 0-3; values 0..F (unsigned) stay at the floor F silently
 // (21 instructions, rts at +0x52).
@@ -315,7 +313,7 @@ uint32_t master_nibble_down_floor(uint32_t pc) {
     QV_ATL(E + 0x38, l38) SET_DW(1, qv_and<uint16_t>(c, 0xFFF0, DW(1)));                  //~ andi.w #$FFF0,d1
     QV_ATL(E + 0x3C, l3c) SET_DW(1, qv_add<uint16_t>(c, DW(0), DW(1)));                   //~ add.w d0,d1
     QV_ATL(E + 0x3E, l3e) qv_wr<uint16_t>(rt, W, qv_move<uint16_t>(c, DW(1)));            //~ move.w d1,W.l
-    QV_ATL(E + 0x44, l44) sound8_d0_moveq(c);                                             //~ moveq #8,d0
+    QV_ATL(E + 0x44, l44) SET_D(0, qv_moveq(c, 8));                                             //~ moveq #8,d0
     QV_ATL(E + 0x46, l46) SET_D(0, qv_swap(c, D(0)));                                     //~ swap d0
     QV_ATL(E + 0x48, l48) SET_DW(0, qv_move<uint16_t>(c, 0x0040));                        //~ move.w #$40,d0
     QV_ATL(E + 0x4C, l4c) qv_wr<uint32_t>(rt, sound_slot, qv_move<uint32_t>(c, D(0)));    //~ move.l d0,$A0023C.l
@@ -328,7 +326,7 @@ constexpr uint32_t nibble_down_floor_cases[] = {
     K.entry + 0x1E, K.entry + 0x24, K.entry + 0x26, K.entry + 0x2C, K.entry + 0x30, K.entry + 0x32, K.entry + 0x38,
     K.entry + 0x3C, K.entry + 0x3E, K.entry + 0x44, K.entry + 0x46, K.entry + 0x48, K.entry + 0x4C, K.entry + 0x52};
 
-// Lower bits 0-3 down to 0 (18 instructions, rts at +0x48).
+// Lower bits 0-3 down to 0 (18 instructions, rts at +0x36 and +0x48).
 template <const nibble_desc& K>
 uint32_t master_nibble_down(uint32_t pc) {
     constexpr uint32_t E = K.entry, W = K.word;
@@ -337,30 +335,34 @@ uint32_t master_nibble_down(uint32_t pc) {
     QV_ATL(E + 0x06, l06) SET_DW(0, qv_and<uint16_t>(c, 0x000F, DW(0)));                  //~ andi.w #$F,d0
     QV_ATL(E + 0x0A, l0a) SET_DW(0, qv_sub<uint16_t>(c, 1, DW(0)));                       //~ subi.w #1,d0
     QV_ATL(E + 0x0E, l0e) qv_tst<uint16_t>(c, DW(0));                                     //~ tst.w d0
-    QV_ATL(E + 0x10, l10) QV_BCCL(qv_cond(c, QV_CC_PL), E + 0x10, E + 0x26, l26);          //~ bpl.w +26
-    // step: was 0: store the word with bits 0-3 clear, silently
+    QV_ATL(E + 0x10, l10) QV_BCCL(qv_cond(c, QV_CC_MI), E + 0x10, E + 0x38, l38);          //~ bmi.w +38
+    // step: one less and sound 8
     QV_ATL(E + 0x14, l14) SET_DW(1, qv_load_at<uint16_t>(rt, W));                        //~ move.w W.l,d1
     QV_ATL(E + 0x1A, l1a) SET_DW(1, qv_and<uint16_t>(c, 0xFFF0, DW(1)));                  //~ andi.w #$FFF0,d1
-    QV_ATL(E + 0x1E, l1e) qv_wr<uint16_t>(rt, W, qv_move<uint16_t>(c, DW(1)));            //~ move.w d1,W.l
-    QV_ATL(E + 0x24, l24) QV_RTS(E + 0x24);                                               //~ rts
-    // step: one less and sound 8
-    QV_ATL(E + 0x26, l26) SET_DW(1, qv_load_at<uint16_t>(rt, W));                        //~ move.w W.l,d1
-    QV_ATL(E + 0x2C, l2c) SET_DW(1, qv_and<uint16_t>(c, 0xFFF0, DW(1)));                  //~ andi.w #$FFF0,d1
-    QV_ATL(E + 0x30, l30) SET_DW(1, qv_add<uint16_t>(c, DW(0), DW(1)));                   //~ add.w d0,d1
-    QV_ATL(E + 0x32, l32) qv_wr<uint16_t>(rt, W, qv_move<uint16_t>(c, DW(1)));            //~ move.w d1,W.l
-    QV_ATL(E + 0x38, l38) SET_DW(0, qv_move<uint16_t>(c, 8));                             //~ move.w #8,d0
-    QV_ATL(E + 0x3C, l3c) SET_D(0, qv_swap(c, D(0)));                                     //~ swap d0
-    QV_ATL(E + 0x3E, l3e) SET_DW(0, qv_move<uint16_t>(c, 0x0040));                        //~ move.w #$40,d0
-    QV_ATL(E + 0x42, l42) qv_wr<uint32_t>(rt, sound_slot, qv_move<uint32_t>(c, D(0)));    //~ move.l d0,$A0023C.l
+    QV_ATL(E + 0x1E, l1e) SET_DW(1, qv_add<uint16_t>(c, DW(0), DW(1)));                   //~ add.w d0,d1
+    QV_ATL(E + 0x20, l20) qv_wr<uint16_t>(rt, W, qv_move<uint16_t>(c, DW(1)));            //~ move.w d1,W.l
+    QV_ATL(E + 0x26, l26) SET_DW(0, qv_move<uint16_t>(c, 8));                             //~ move.w #8,d0
+    QV_ATL(E + 0x2A, l2a) SET_D(0, qv_swap(c, D(0)));                                     //~ swap d0
+    QV_ATL(E + 0x2C, l2c) SET_DW(0, qv_move<uint16_t>(c, 0x0040));                        //~ move.w #$40,d0
+    QV_ATL(E + 0x30, l30) qv_wr<uint32_t>(rt, sound_slot, qv_move<uint32_t>(c, D(0)));    //~ move.l d0,$A0023C.l
+    QV_ATL(E + 0x36, l36) QV_RTS(E + 0x36);                                               //~ rts
+    // step: was 0: store the word with bits 0-3 clear, silently
+    QV_ATL(E + 0x38, l38) SET_DW(1, qv_load_at<uint16_t>(rt, W));                        //~ move.w W.l,d1
+    QV_ATL(E + 0x3E, l3e) SET_DW(1, qv_and<uint16_t>(c, 0xFFF0, DW(1)));                  //~ andi.w #$FFF0,d1
+    QV_ATL(E + 0x42, l42) qv_wr<uint16_t>(rt, W, qv_move<uint16_t>(c, DW(1)));            //~ move.w d1,W.l
     QV_ATL(E + 0x48, l48) QV_RTS(E + 0x48);                                               //~ rts
     QV_END((master_nibble_down<K>))
 }
 template <const nibble_desc& K>
 constexpr uint32_t nibble_down_cases[] = {
     K.entry + 0x00, K.entry + 0x06, K.entry + 0x0A, K.entry + 0x0E, K.entry + 0x10, K.entry + 0x14,
-    K.entry + 0x1A, K.entry + 0x1E, K.entry + 0x24, K.entry + 0x26, K.entry + 0x2C, K.entry + 0x30,
-    K.entry + 0x32, K.entry + 0x38, K.entry + 0x3C, K.entry + 0x3E, K.entry + 0x42, K.entry + 0x48};
+    K.entry + 0x1A, K.entry + 0x1E, K.entry + 0x20, K.entry + 0x26, K.entry + 0x2A, K.entry + 0x2C,
+    K.entry + 0x30, K.entry + 0x36, K.entry + 0x38, K.entry + 0x3E, K.entry + 0x42, K.entry + 0x48};
 
+// The choice steppers of the four-way choice screen (0x902000, 0..3) are the
+// same bodies.
+constexpr nibble_desc choice4_up{0x00575C, fe_option, 3};
+constexpr nibble_desc choice4_down{0x0057A8, fe_option, 0};
 constexpr nibble_desc nibble_up_a{0x0068E0, fe_option, 8};
 constexpr nibble_desc nibble_down_a{0x00692C, fe_option, 5};
 constexpr nibble_desc nibble_up_b{0x00753A, fe_option, 3};
@@ -462,6 +464,9 @@ constexpr qv_fn_desc row(const char* name) {
 #define FE_DESC(name, entry, last, insns, f, cases) {name, entry, last, insns, f, cases, std::size(cases)}
 
 extern const qv_fn_desc master_fe_helpers_fns[] = {
+    FE_DESC("master_choice4_up", 0x00575C, 0x0057A6, 19, master_nibble_up<choice4_up>, nibble_up_cases<choice4_up>),
+    FE_DESC("master_choice4_down", 0x0057A8, 0x0057F0, 18, master_nibble_down<choice4_down>,
+            nibble_down_cases<choice4_down>),
     tick_fn<tick_rec_a>("master_countdown_tick_rec_a"),
     FE_DESC("master_select_cycle_c", 0x005826, 0x005896, 22, master_select_cycle_c<select_cycle_c_a>,
             select_cycle_c_cases<select_cycle_c_a>),
