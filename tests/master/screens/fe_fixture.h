@@ -17,6 +17,14 @@ extern const qv_fn_desc master_fe_helpers_fns[];
 extern const uint32_t master_fe_helpers_fns_n;
 extern const qv_fn_desc master_fe_dispatch_fns[];
 extern const uint32_t master_fe_dispatch_fns_n;
+extern const qv_fn_desc master_fe_choice_fns[];
+extern const uint32_t master_fe_choice_fns_n;
+extern const qv_fn_desc master_fe_model_fns[];
+extern const uint32_t master_fe_model_fns_n;
+extern const qv_fn_desc master_fe_start_end_fns[];
+extern const uint32_t master_fe_start_end_fns_n;
+extern const qv_fn_desc master_fe_countdown_choice_fns[];
+extern const uint32_t master_fe_countdown_choice_fns_n;
 
 namespace fe {
 
@@ -84,6 +92,10 @@ protected:
         hx_fresh();
         ASSERT_TRUE(hx_register(qvm_rt, master_fe_helpers_fns, master_fe_helpers_fns_n));
         ASSERT_TRUE(hx_register(qvm_rt, master_fe_dispatch_fns, master_fe_dispatch_fns_n));
+        ASSERT_TRUE(hx_register(qvm_rt, master_fe_choice_fns, master_fe_choice_fns_n));
+        ASSERT_TRUE(hx_register(qvm_rt, master_fe_model_fns, master_fe_model_fns_n));
+        ASSERT_TRUE(hx_register(qvm_rt, master_fe_start_end_fns, master_fe_start_end_fns_n));
+        ASSERT_TRUE(hx_register(qvm_rt, master_fe_countdown_choice_fns, master_fe_countdown_choice_fns_n));
     }
     // Stubs at addresses, optional actions.
     void stub(std::initializer_list<uint32_t> addrs, const std::map<uint32_t, std::function<void()>>& act = {}) {
@@ -93,6 +105,10 @@ protected:
         }
     }
     hx_result run(uint32_t entry) { return hx_run_returning(qvm_rt, entry, SP); }
+    // The routines of other files that the screens call, as stubs.
+    void stub_callees(const std::map<uint32_t, std::function<void()>>& act = {}) {
+        stub({VIEW_BLANK, SCREEN_NOP, S16_SELECT, LIST_FIXED_C, LIST_FIXED_OBJECTS}, act);
+    }
     // A fresh write and call log for the next run.
     void clear_logs() {
         hx_writes.clear();
