@@ -29,6 +29,7 @@
     X(master_fe_model) \
     X(master_fe_start_end) \
     X(master_fe_countdown_choice) \
+    X(master_fe_link) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \

@@ -25,6 +25,8 @@ extern const qv_fn_desc master_fe_start_end_fns[];
 extern const uint32_t master_fe_start_end_fns_n;
 extern const qv_fn_desc master_fe_countdown_choice_fns[];
 extern const uint32_t master_fe_countdown_choice_fns_n;
+extern const qv_fn_desc master_fe_link_fns[];
+extern const uint32_t master_fe_link_fns_n;
 
 namespace fe {
 
@@ -96,6 +98,7 @@ protected:
         ASSERT_TRUE(hx_register(qvm_rt, master_fe_model_fns, master_fe_model_fns_n));
         ASSERT_TRUE(hx_register(qvm_rt, master_fe_start_end_fns, master_fe_start_end_fns_n));
         ASSERT_TRUE(hx_register(qvm_rt, master_fe_countdown_choice_fns, master_fe_countdown_choice_fns_n));
+        ASSERT_TRUE(hx_register(qvm_rt, master_fe_link_fns, master_fe_link_fns_n));
     }
     // Stubs at addresses, optional actions.
     void stub(std::initializer_list<uint32_t> addrs, const std::map<uint32_t, std::function<void()>>& act = {}) {
