@@ -467,3 +467,24 @@ TEST_F(FeCountdown, ScreensKeepTheRegistersTheyDoNotName) {
 }
 
 }  // namespace
+
+namespace {
+
+// The ROM tables of the choice and hand-shake screens held as functions:
+// nothing runs them, but entered they do what their words decode to.
+TEST_F(FeScreens, TableFunctionsRunTheirWordsAndEndAsTheirRowsSay) {
+    // master_choice4_step_table: four ori.b #n,d0 words, then on into the lone rts.
+    hx_fill_registers(qvm_cpu);
+    hx_result r = run(0x00574A);
+    EXPECT_EQ(r.insns, 5);
+    EXPECT_EQ(qv_d(qvm_cpu, 0), 0x11111100u | 0x11 | 0x5A | 0x5C | 0xA8) << "D0.b ORed with the low bytes";
+    // The next-screen words hold no instruction: a call there stops the program.
+    SetUp();
+    EXPECT_EQ(hx_run(qvm_rt, 0x0059E6, {.on_yield = {}, .sp = SP}).fatal, 5);
+    // master_time_limit_table: four instructions, then off its end.
+    SetUp();
+    for (uint32_t i = 0; i < 8; i++) rom_w(0x00561C + 2 * i, 0x0000);
+    EXPECT_EQ(hx_run(qvm_rt, 0x00561C, {.on_yield = {}, .sp = SP}).fatal, 5);
+}
+
+}  // namespace
