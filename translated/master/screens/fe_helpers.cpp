@@ -375,12 +375,13 @@ constexpr nibble_desc nibble_down_c{0x00783E, fe_option_b, 0};
 struct choice_desc {
     uint32_t entry;
     uint32_t steps;   // the carousel's step counter
+    bool next;        // next (13 instructions, rts at +0x3A) or previous (12, rts at +0x36)
 };
 
-// The sound (D7 = 0x00080040), then the choice one up, 0 from 6 on
-// (13 instructions, rts at +0x3A).
+// The sound (D7 = 0x00080040), then the choice one up with 0 from 6 on, or
+// one down with 5 below 0; the direction, 16 steps and the new choice.
 template <const choice_desc& K>
-uint32_t master_choice_next(uint32_t pc) {
+uint32_t master_choice_step(uint32_t pc) {
     constexpr uint32_t E = K.entry;
     QV_BEGIN(qvm_rt, E)
     QV_ATL(E + 0x00, l00) SET_D(7, qv_moveq(c, 8));                                       //~ moveq #8,d7
@@ -388,50 +389,50 @@ uint32_t master_choice_next(uint32_t pc) {
     QV_ATL(E + 0x04, l04) SET_DW(7, qv_move<uint16_t>(c, 0x0040));                        //~ move.w #$40,d7
     QV_ATL(E + 0x08, l08) qv_wr<uint32_t>(rt, sound_slot, qv_move<uint32_t>(c, D(7)));    //~ move.l d7,$A0023C.l
     QV_ATL(E + 0x0E, l0e) SET_DW(0, qv_load_at<uint16_t>(rt, fe_choice));                 //~ move.w $90200C.l,d0
-    QV_ATL(E + 0x14, l14) SET_DW(0, qv_add<uint16_t>(c, 1, DW(0)));                       //~ addi.w #1,d0
-    QV_ATL(E + 0x18, l18) qv_cmp<uint16_t>(c, 6, DW(0));                                  //~ cmpi.w #6,d0
-    QV_ATL(E + 0x1C, l1c) QV_BCCL(qv_cond(c, QV_CC_MI), E + 0x1C, E + 0x24, l24);          //~ bmi.w +24
-    QV_ATL(E + 0x20, l20) SET_DW(0, qv_move<uint16_t>(c, 0));                             //~ move.w #0,d0
-    QV_ATL(E + 0x24, l24) qv_move_at<uint16_t>(rt, carousel_dir, 1);                      //~ move.w #1,$902100.l
-    QV_ATL(E + 0x2C, l2c) qv_move_at<uint16_t>(rt, K.steps, 16);                          //~ move.w #16,steps.l
-    QV_ATL(E + 0x34, l34) qv_wr<uint16_t>(rt, fe_choice, qv_move<uint16_t>(c, DW(0)));    //~ move.w d0,$90200C.l
-    QV_ATL(E + 0x3A, l3a) QV_RTS(E + 0x3A);                                               //~ rts
-    QV_END((master_choice_next<K>))
+    QV_ATL(E + 0x14, l14) SET_DW(0, K.next ? qv_add<uint16_t>(c, 1, DW(0))               //~ addi.w #1,d0 (next)
+                                           : qv_sub<uint16_t>(c, 1, DW(0)));             //~ subi.w #1,d0 (previous)
+    QV_ATL(E + 0x18, l18)
+    if (K.next) {
+        qv_cmp<uint16_t>(c, 6, DW(0));                                                    //~ cmpi.w #6,d0
+    } else {
+        QV_BCCL(qv_cond(c, QV_CC_PL), E + 0x18, E + 0x20, l20);                            //~ bpl.w +20
+    }
+    QV_ATL(E + 0x1C, l1c)
+    if (K.next) {
+        QV_BCCL(qv_cond(c, QV_CC_MI), E + 0x1C, E + 0x24, l24);                            //~ bmi.w +24
+    } else {
+        SET_DW(0, qv_move<uint16_t>(c, 5));                                               //~ move.w #5,d0
+    }
+    QV_ATL(E + 0x20, l20)
+    if (K.next) {
+        SET_DW(0, qv_move<uint16_t>(c, 0));                                               //~ move.w #0,d0
+    } else {
+        qv_move_at<uint16_t>(rt, carousel_dir, 16);                                       //~ move.w #16,$902100.l
+        goto l28;
+    }
+    QV_ATL(E + 0x24, l24) qv_move_at<uint16_t>(rt, carousel_dir, 1);                      //~ move.w #1,$902100.l (next)
+    QV_ATL(E + 0x2C, l2c) qv_move_at<uint16_t>(rt, K.steps, 16);                          //~ move.w #16,steps.l (next)
+    QV_ATL(E + 0x34, l34) qv_wr<uint16_t>(rt, fe_choice, qv_move<uint16_t>(c, DW(0)));    //~ move.w d0,$90200C.l (next)
+    QV_ATL(E + 0x3A, l3a) QV_RTS(E + 0x3A);                                               //~ rts (next)
+    QV_ATL(E + 0x28, l28) qv_move_at<uint16_t>(rt, K.steps, 16);                          //~ move.w #16,steps.l (previous)
+    QV_ATL(E + 0x30, l30) qv_wr<uint16_t>(rt, fe_choice, qv_move<uint16_t>(c, DW(0)));    //~ move.w d0,$90200C.l (previous)
+    QV_ATL(E + 0x36, l36) QV_RTS(E + 0x36);                                               //~ rts (previous)
+    QV_END((master_choice_step<K>))
 }
 template <const choice_desc& K>
 constexpr uint32_t choice_next_cases[] = {K.entry + 0x00, K.entry + 0x02, K.entry + 0x04, K.entry + 0x08,
                                           K.entry + 0x0E, K.entry + 0x14, K.entry + 0x18, K.entry + 0x1C,
                                           K.entry + 0x20, K.entry + 0x24, K.entry + 0x2C, K.entry + 0x34,
                                           K.entry + 0x3A};
-
-// The sound, then the choice one down, 5 below 0 (12 instructions, rts at +0x36).
-template <const choice_desc& K>
-uint32_t master_choice_prev(uint32_t pc) {
-    constexpr uint32_t E = K.entry;
-    QV_BEGIN(qvm_rt, E)
-    QV_ATL(E + 0x00, l00) SET_D(7, qv_moveq(c, 8));                                       //~ moveq #8,d7
-    QV_ATL(E + 0x02, l02) SET_D(7, qv_swap(c, D(7)));                                     //~ swap d7
-    QV_ATL(E + 0x04, l04) SET_DW(7, qv_move<uint16_t>(c, 0x0040));                        //~ move.w #$40,d7
-    QV_ATL(E + 0x08, l08) qv_wr<uint32_t>(rt, sound_slot, qv_move<uint32_t>(c, D(7)));    //~ move.l d7,$A0023C.l
-    QV_ATL(E + 0x0E, l0e) SET_DW(0, qv_load_at<uint16_t>(rt, fe_choice));                 //~ move.w $90200C.l,d0
-    QV_ATL(E + 0x14, l14) SET_DW(0, qv_sub<uint16_t>(c, 1, DW(0)));                       //~ subi.w #1,d0
-    QV_ATL(E + 0x18, l18) QV_BCCL(qv_cond(c, QV_CC_PL), E + 0x18, E + 0x20, l20);          //~ bpl.w +20
-    QV_ATL(E + 0x1C, l1c) SET_DW(0, qv_move<uint16_t>(c, 5));                             //~ move.w #5,d0
-    QV_ATL(E + 0x20, l20) qv_move_at<uint16_t>(rt, carousel_dir, 16);                     //~ move.w #16,$902100.l
-    QV_ATL(E + 0x28, l28) qv_move_at<uint16_t>(rt, K.steps, 16);                          //~ move.w #16,steps.l
-    QV_ATL(E + 0x30, l30) qv_wr<uint16_t>(rt, fe_choice, qv_move<uint16_t>(c, DW(0)));    //~ move.w d0,$90200C.l
-    QV_ATL(E + 0x36, l36) QV_RTS(E + 0x36);                                               //~ rts
-    QV_END((master_choice_prev<K>))
-}
 template <const choice_desc& K>
 constexpr uint32_t choice_prev_cases[] = {K.entry + 0x00, K.entry + 0x02, K.entry + 0x04, K.entry + 0x08,
                                           K.entry + 0x0E, K.entry + 0x14, K.entry + 0x18, K.entry + 0x1C,
                                           K.entry + 0x20, K.entry + 0x28, K.entry + 0x30, K.entry + 0x36};
 
-constexpr choice_desc choice_next_a{0x006BA4, 0x10C178};
-constexpr choice_desc choice_prev_a{0x006BE0, 0x10C178};
-constexpr choice_desc choice_next_b{0x007004, 0x10C19C};
-constexpr choice_desc choice_prev_b{0x007040, 0x10C19C};
+constexpr choice_desc choice_next_a{0x006BA4, 0x10C178, true};
+constexpr choice_desc choice_prev_a{0x006BE0, 0x10C178, false};
+constexpr choice_desc choice_next_b{0x007004, 0x10C19C, true};
+constexpr choice_desc choice_prev_b{0x007040, 0x10C19C, false};
 
 const uint32_t select_reset_cases[] = {0x0069B4, 0x0069BC};
 const uint32_t select_cycle_a_cases[] = {0x0069C0, 0x0069C6, 0x0069CA, 0x0069CE, 0x0069D4, 0x0069DC, 0x0069E0,
@@ -482,18 +483,18 @@ extern const qv_fn_desc master_fe_helpers_fns[] = {
     FE_DESC("master_select_cycle_a", 0x0069C0, 0x006A32, 23, master_select_cycle_a, select_cycle_a_cases),
     row<1>("master_sound_codes_a"),
     row<2>("master_choice_table_a"),
-    FE_DESC("master_choice_next_a", 0x006BA4, 0x006BDE, 13, master_choice_next<choice_next_a>,
+    FE_DESC("master_choice_next_a", 0x006BA4, 0x006BDE, 13, master_choice_step<choice_next_a>,
             choice_next_cases<choice_next_a>),
-    FE_DESC("master_choice_prev_a", 0x006BE0, 0x006C16, 12, master_choice_prev<choice_prev_a>,
+    FE_DESC("master_choice_prev_a", 0x006BE0, 0x006C16, 12, master_choice_step<choice_prev_a>,
             choice_prev_cases<choice_prev_a>),
     tick_fn<tick_b>("master_countdown_tick_b"),
     FE_DESC("master_flag_test_a", 0x006EAA, 0x006EB4, 3, master_flag_test<0x006EAA>, flag_test_cases<0x006EAA>),
     row<3>("master_sound_codes_b"),
     row<4>("master_choice_table_b"),
     row<5>("master_choice_none_b"),
-    FE_DESC("master_choice_next_b", 0x007004, 0x00703E, 13, master_choice_next<choice_next_b>,
+    FE_DESC("master_choice_next_b", 0x007004, 0x00703E, 13, master_choice_step<choice_next_b>,
             choice_next_cases<choice_next_b>),
-    FE_DESC("master_choice_prev_b", 0x007040, 0x007076, 12, master_choice_prev<choice_prev_b>,
+    FE_DESC("master_choice_prev_b", 0x007040, 0x007076, 12, master_choice_step<choice_prev_b>,
             choice_prev_cases<choice_prev_b>),
     tick_fn<tick_c>("master_countdown_tick_c"),
     FE_DESC("master_flag_test_b", 0x0072F6, 0x007300, 3, master_flag_test<0x0072F6>, flag_test_cases<0x0072F6>),
