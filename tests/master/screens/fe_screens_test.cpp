@@ -488,3 +488,39 @@ TEST_F(FeScreens, TableFunctionsRunTheirWordsAndEndAsTheirRowsSay) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each screen changes only the registers its description names (with those
+// of the routines it calls), on its common paths.
+TEST_F(FeScreens, ScreensKeepTheRegistersTheyDoNotName) {
+    rom_l(0x005B52, MODEL);
+    stub({MODEL});
+    struct row {
+        uint32_t entry;
+        bool lead;
+        unsigned d_kept, a_kept;
+    };
+    const row rows[] = {
+        {0x005670, true, 0xFC, 0x7E},  {0x005670, false, 0xFE, 0x7F},   // select reset: D1, A0
+        {0x0058A4, true, 0xFE, 0x7E},  {0x005A50, true, 0x7E, 0x1E},    // model scene: D7, A5, A6
+        {0x005AB6, true, 0x7E, 0x1E},  {0x005D24, true, 0xFC, 0x7F},
+        {0x005F4E, true, 0xFE, 0x7F},  {0x00539E, true, 0xFE, 0x7F},
+    };
+    for (const row& r : rows) {
+        SetUp();
+        rom_l(0x005B52, MODEL);
+        stub({MODEL});
+        poke_l(0x100824, 0x208200);
+        leader(r.lead);
+        poke(SECONDS, 5);
+        poke(LEVER_REPEAT, 1);
+        poke(LEVER_NEW, 1);
+        hx_fill_registers(qvm_cpu);
+        run(r.entry);
+        SCOPED_TRACE(testing::Message() << std::hex << r.entry);
+        hx_expect_kept(qvm_cpu, r.d_kept, r.a_kept);
+    }
+}
+
+}  // namespace
