@@ -3,7 +3,9 @@
 #include "app/app.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -105,7 +107,8 @@ int app_parse(int argc, char** argv, app_opts* o) {
         } else if (std::strcmp(a, "--shots") == 0) {
             if (i + 2 >= argc) return app_bad_option(a, i + 1 < argc ? argv[i + 1] : nullptr);
             int n = app_parse_count(argv[i + 2]);
-            if (!argv[i + 1][0] || n < 0) return app_bad_option(a, argv[i + 2]);
+            if (!argv[i + 1][0]) return app_bad_option(a, argv[i + 1]);   // names the empty folder
+            if (n < 0) return app_bad_option(a, argv[i + 2]);
             o->shots_dir = argv[i + 1];
             o->shots_every = n;
             i += 2;
@@ -134,14 +137,37 @@ bool app_nvram_load(const std::string& romdir) {
     const char* env = std::getenv("KS_NVRAM");
     bool from_env = env && *env;
     std::string path = from_env ? std::string(env) : app_path_join(romdir, app_default_nvram);
-    if (board_nvram_load(path.c_str())) return true;
-    // The board reports an image it found but could not use; an absent
-    // default image is normal, an absent KS_NVRAM image is worth a line.
+    bool absent = false;
+    if (board_nvram_load(path.c_str(), &absent)) return true;
+    // The board reports an image it found but could not use, with the
+    // reason; an absent default image is normal, an absent KS_NVRAM image is
+    // worth a line.
     std::memset(board_mem.nvram, 0, sizeof board_mem.nvram);
-    struct stat st;
-    if (from_env && stat(path.c_str(), &st) != 0)
-        std::fprintf(stderr, "[kbrd] NVRAM %s not found: starting from zeros\n", path.c_str());
+    if (from_env && absent) std::fprintf(stderr, "[kbrd] NVRAM %s not found: starting from zeros\n", path.c_str());
     return false;
+}
+
+bool app_shots_folder_ok(const std::string& dir) {
+    const char* d = dir.c_str();
+    if (mkdir(d, 0755) != 0 && errno != EEXIST) {   // one level; an existing folder is fine
+        std::fprintf(stderr, "unknown option --shots %s: the folder cannot be created: %s\n", d, std::strerror(errno));
+        return false;
+    }
+    struct stat st;
+    if (stat(d, &st) != 0 || !S_ISDIR(st.st_mode)) {
+        std::fprintf(stderr, "unknown option --shots %s: not a folder\n", d);
+        return false;
+    }
+    // The folder must take a new file (permissions, a read-only file system).
+    std::string probe = app_path_join(dir, ".kestrun-probe-XXXXXX");
+    int fd = mkstemp(probe.data());
+    if (fd < 0) {
+        std::fprintf(stderr, "unknown option --shots %s: the folder cannot be written: %s\n", d, std::strerror(errno));
+        return false;
+    }
+    close(fd);
+    unlink(probe.c_str());
+    return true;
 }
 
 // Writes the software picture after frame n as "frame_%06d.ppm" in dir; the
@@ -153,7 +179,7 @@ static void app_shot(const std::string& dir, int n, bool* failed) {
     std::string path = app_path_join(dir, name);
     softpic_compose();
     if (softpic_write_ppm(path.c_str(), softpic_rgb, SOFTPIC_W, SOFTPIC_H)) return;
-    std::fprintf(stderr, "[kbrd] picture %s not written: no more pictures\n", path.c_str());
+    std::fprintf(stderr, "[kbrd] picture %s not written (%s): no more pictures\n", path.c_str(), std::strerror(errno));
     *failed = true;
 }
 
@@ -168,6 +194,7 @@ int app_main(int argc, char** argv) {
 
     app_opts o;
     if (int rc = app_parse(argc, argv, &o)) return rc;
+    if (!o.shots_dir.empty() && !app_shots_folder_ok(o.shots_dir)) return 2;
 
     if (!board_load(o.romdir.c_str())) return 1;
     dsp_init();
@@ -183,7 +210,6 @@ int app_main(int argc, char** argv) {
     softpic_reset();
     idc_set_sinks(softpic_quad_sink, softpic_frame_end);
     spr_rom_load();
-    if (!o.shots_dir.empty()) mkdir(o.shots_dir.c_str(), 0755);   // an existing folder is fine
     // Idle cabinet inputs (switches active low, DIP byte 0xDF, levers at rest),
     // changed only by a developer page launch.
     uint8_t inputs[16] = {0xFF, 0xFF, 0xFF, 0xDF, 127, 127, 127, 127, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
@@ -195,5 +221,5 @@ int app_main(int argc, char** argv) {
         if (o.shots_every && (f + 1) % o.shots_every == 0) app_shot(o.shots_dir, f + 1, &shots_failed);
     }
     std::fprintf(stderr, "[kbrd] %d frames run headless\n", o.frames);
-    return 0;
+    return shots_failed ? APP_EXIT_PICTURE : 0;
 }

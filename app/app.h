@@ -4,10 +4,12 @@
 #include <string>
 
 // kestrun <romdir> [--frames N] [--shots DIR EVERY] [--set KEY=VALUE]...
-// Returns the exit status: 0 done, 1 ROMs missing, 2 bad option.
+// Returns the exit status: 0 done, 1 ROMs missing, 2 bad option (the --shots
+// folder included), 3 a picture of the series could not be written (the
+// frames still run).
 int app_main(int argc, char** argv);
 
-enum { APP_SET_MAX = 8191, APP_DEFAULT_FRAMES = 600 };
+enum { APP_SET_MAX = 8191, APP_DEFAULT_FRAMES = 600, APP_EXIT_PICTURE = 3 };
 
 // Appends one KEY=VALUE entry to the newline-separated ENG_SET text when the
 // result stays within APP_SET_MAX bytes; otherwise leaves it unchanged,
@@ -29,6 +31,10 @@ struct app_opts {
 // Parses the command line (the "--set" pairs are skipped). Returns 0, or 2
 // after printing "unknown option %s\n" for the first bad argument.
 int app_parse(int argc, char** argv, app_opts* o);
+
+// The folder of --shots DIR: made when absent (one level) and able to take a
+// new file. False after one line "unknown option --shots DIR: <reason>".
+bool app_shots_folder_ok(const std::string& dir);
 
 // dir joined with name: "dir/name"; an empty dir yields name alone.
 std::string app_path_join(const std::string& dir, const char* name);

@@ -56,6 +56,13 @@ extern uint8_t board_sub_run;    // 0x1E4000 bit 0: slave, DSPs, I/O microcontro
 // also at -0x12000).
 uint32_t board_read(int cpu, uint32_t addr, int size);
 void board_write(int cpu, uint32_t addr, int size, uint32_t value);
+// Plain memory under the 4 KB page `page` (address >> 12) of a 68000's map:
+// the host word of the page's first address where every read (write) of the
+// page is a plain load (store) of board_mem, as board_read (board_write)
+// does it; null where a device, a copy, a notice or a dropped write is
+// involved, so only the full map will do (ROM writes, the sprite RAM's
+// copied blocks, odd-byte memories, DSP windows, registers, unmapped pages).
+uint16_t* board_plain_page(int cpu, uint32_t page, bool write);
 
 // Interrupts.
 int board_irq_pending(int cpu);                 // highest pending level, 0 = none
@@ -122,7 +129,10 @@ const uint8_t* board_opt_rom(const char* role, uint32_t* size);
 
 // NVRAM image (8,192 bytes).
 enum { BOARD_NVRAM_SIZE = 0x2000 };
-bool board_nvram_load(const char* path);   // false: absent or wrong size (image untouched)
+// false: absent, unreadable or wrong size (image untouched); every case but
+// an absent file is reported in one line. *absent (when given) tells whether
+// the file does not exist.
+bool board_nvram_load(const char* path, bool* absent = nullptr);
 bool board_nvram_save(const char* path);   // writes "<path>.tmp", renames it over path
 void board_nvram_fix_sum();                // image byte 22 = sum of bytes 0-21
 

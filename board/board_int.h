@@ -34,5 +34,7 @@ bool board_irq_reg_read(int cpu, uint32_t addr, int size, uint32_t* value);
 bool board_irq_reg_write(int cpu, uint32_t addr, int size, uint32_t value);
 
 // Reads up to size bytes of a regular file (never a device, pipe or folder).
+// MISSING only when the file does not exist; for UNREADABLE, *why (when
+// given) is the reason as text.
 enum { BOARD_FILE_OK, BOARD_FILE_MISSING, BOARD_FILE_UNREADABLE, BOARD_FILE_SHORT };
-int board_read_file(const char* path, uint8_t* buf, uint32_t size, uint32_t* got);
+int board_read_file(const char* path, uint8_t* buf, uint32_t size, uint32_t* got, const char** why = nullptr);

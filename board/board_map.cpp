@@ -1,7 +1,8 @@
-// The two 68000 memory maps. Every access of a translated 68000 program comes
-// through board_read / board_write; each is decoded by one table lookup on
-// address bits 16-23 and a switch on the region kind. Every index into
-// board_mem is masked to its array, so no address reaches past it.
+// The two 68000 memory maps. board_read / board_write decode an access by one
+// table lookup on address bits 16-23 and a switch on the region kind; the
+// 68000 runtimes reach the plain pages (board_plain_page) directly and bring
+// every other access here. Every index into board_mem is masked to its
+// array, so no address reaches past it.
 #include <array>
 #include <cstdio>
 
@@ -226,6 +227,31 @@ void board_map_write(int cpu, uint32_t a, int size, uint32_t v) {
 }
 
 }  // namespace
+
+uint16_t* board_plain_page(int cpu, uint32_t page, bool write) {
+    board_mem_t& m = board_mem;
+    uint32_t a = (page & 0xFFF) << 12;
+    uint32_t i = a >> 1;
+    switch (board_pages[cpu & 1][a >> 16]) {
+    case R_MPROG: return write ? nullptr : &m.mprog[i & 0x7FFFF];
+    case R_SPROG: return write ? nullptr : &m.sprog[i & 0x3FFFF];
+    case R_DATA: return write ? nullptr : &m.data[i & 0x7FFFF];
+    case R_DATA2: return write ? nullptr : &m.data2[i & 0x7FFFF];
+    case R_MWORK: return &m.mwork[i & 0x7FFF];
+    case R_SWORK: return &m.swork[i & 0x1FFFF];
+    case R_SHARED: return &m.shared[i & 0x7FFF];
+    case R_PAL_RG: return &m.pal_rg[i & 0x7FFF];
+    case R_PAL_B: return &m.pal_b[i & 0x7FFF];
+    case R_SPR: {
+        // Writes to the blocks the sprite generator keeps copies of stay on the map.
+        uint32_t w = i & 0xFFFF, end = w + 0x800;
+        bool copied = (w < 0x9000 && end > 0x8000) || (w < 0xA200 && end > 0xA000);
+        return write && copied ? nullptr : &m.spr[w];
+    }
+    case R_LINK: return (a & 0xC000) == 0 ? &m.link[i & 0x1FFF] : nullptr;
+    default: return nullptr;
+    }
+}
 
 uint32_t board_read(int cpu, uint32_t addr, int size) {
     cpu &= 1;

@@ -9,14 +9,19 @@
 
 #include "board/board_int.h"
 
-bool board_nvram_load(const char* path) {
+bool board_nvram_load(const char* path, bool* absent) {
+    if (absent) *absent = false;
     if (!path || !*path) return false;
     uint8_t buf[BOARD_NVRAM_SIZE + 1];
     uint32_t got = 0;
-    int r = board_read_file(path, buf, sizeof buf, &got);
-    if (r == BOARD_FILE_MISSING) return false;   // the caller decides
+    const char* why = "";
+    int r = board_read_file(path, buf, sizeof buf, &got, &why);
+    if (r == BOARD_FILE_MISSING) {   // the caller decides
+        if (absent) *absent = true;
+        return false;
+    }
     if (r == BOARD_FILE_UNREADABLE) {
-        std::fprintf(stderr, "[BX7] NVRAM image %s cannot be read: ignored\n", path);
+        std::fprintf(stderr, "[BX7] NVRAM image %s cannot be read (%s): ignored\n", path, why);
         return false;
     }
     if (got > BOARD_NVRAM_SIZE) {

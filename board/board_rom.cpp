@@ -117,12 +117,23 @@ bool board_rom_path(const char* romdir, const char* file, char* out, size_t cap)
 
 }  // namespace
 
-int board_read_file(const char* path, uint8_t* buf, uint32_t size, uint32_t* got) {
+int board_read_file(const char* path, uint8_t* buf, uint32_t size, uint32_t* got, const char** why) {
     *got = 0;
+    const char* unused;
+    if (!why) why = &unused;
     int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return errno == ENOENT ? BOARD_FILE_MISSING : BOARD_FILE_UNREADABLE;
+    if (fd < 0) {
+        *why = std::strerror(errno);
+        return errno == ENOENT ? BOARD_FILE_MISSING : BOARD_FILE_UNREADABLE;
+    }
     struct stat st;
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {   // no devices, pipes or folders
+    if (fstat(fd, &st) != 0) {
+        *why = std::strerror(errno);
+        close(fd);
+        return BOARD_FILE_UNREADABLE;
+    }
+    if (!S_ISREG(st.st_mode)) {   // no devices, pipes or folders
+        *why = S_ISDIR(st.st_mode) ? "a folder" : "not a regular file";
         close(fd);
         return BOARD_FILE_UNREADABLE;
     }
@@ -131,6 +142,7 @@ int board_read_file(const char* path, uint8_t* buf, uint32_t size, uint32_t* got
         ssize_t r = read(fd, buf + have, size - have);
         if (r < 0 && errno == EINTR) continue;
         if (r < 0) {
+            *why = std::strerror(errno);
             close(fd);
             *got = have;
             return BOARD_FILE_UNREADABLE;

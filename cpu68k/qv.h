@@ -1,7 +1,9 @@
 // The 68000 runtime that translated (lifted) code runs on. One implementation,
 // two instances: the master (qvm_) and the slave (qvs_).
 #pragma once
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 // Register file offsets (68000 byte order: byte 0 of a register is its most
@@ -61,6 +63,10 @@ struct qv_desc_list {
     uint32_t n;
 };
 
+// Plain-memory pages: the 24-bit space in 4 KB pages, each either reaching
+// the host words of a plain memory directly or left to the full map.
+enum : uint32_t { QV_PAGE_SHIFT = 12, QV_PAGE_SIZE = 1u << QV_PAGE_SHIFT, QV_PAGES = 1u << (24 - QV_PAGE_SHIFT) };
+
 struct qv_rt {
     const char* name;        // "kbrd-master" / "kbrd-slave"
     const char* board_name;  // "master" / "slave"
@@ -103,6 +109,13 @@ struct qv_rt {
 
     // Coroutine state (opaque to lifted code).
     void* co;
+
+    // Per page, the host storage of the page's first 68000 word (16-bit
+    // words in host order) where a read / a write needs no device, copy or
+    // notice; null where the full map (board_read / board_write) decides.
+    // Filled from the board's map when the runtime is set up.
+    const uint8_t* rd_page[QV_PAGES];
+    uint8_t* wr_page[QV_PAGES];
 };
 
 extern qv_cpu qvm_cpu, qvs_cpu;
@@ -134,8 +147,65 @@ qv_fn qv_lookup(const qv_rt& rt, uint32_t pc);   // null when no instruction
 bool qv_decode_spans(qv_rt& rt);
 void qv_decode_spans();          // both runtimes
 
-uint32_t qv_read(qv_rt& rt, uint32_t addr, int size);
-void qv_write(qv_rt& rt, uint32_t addr, int size, uint32_t value);
+// Memory of a 68000 program (size 1, 2 or 4; the address masked to 24 bits;
+// words and longs at the address with bit 0 cleared). Plain memory is
+// reached inline through the page table; devices, the pages left to the
+// full map, a long across a page end and every access while a read (write)
+// watch is set go through qv_read_map (qv_write_map): the watch, then the
+// board.
+uint32_t qv_read_map(qv_rt& rt, uint32_t addr, int size);
+void qv_write_map(qv_rt& rt, uint32_t addr, int size, uint32_t value);
+void qv_pages_build(qv_rt& rt);   // the page table from the board's map
+
+// Byte of a host-order 16-bit word holding the 68000's even (high) byte.
+constexpr uint32_t QV_HIGH_LANE = std::endian::native == std::endian::little ? 1u : 0u;
+// Two host-order words as the 68000 long they hold (first word high), and back.
+constexpr uint32_t qv_host_long(uint32_t v) {
+    return std::endian::native == std::endian::little ? std::rotl(v, 16) : v;
+}
+
+inline uint32_t qv_read(qv_rt& rt, uint32_t addr, int size) {
+    addr &= 0xFFFFFF;
+    const uint8_t* p = rt.rd_page[addr >> QV_PAGE_SHIFT];
+    uint32_t off = addr & (QV_PAGE_SIZE - 1);
+    if (__builtin_expect(p != nullptr && rt.read_watch == nullptr, 1)) {
+        if (size == 1) return p[off ^ QV_HIGH_LANE];
+        if (size == 2) {
+            uint16_t w;
+            std::memcpy(&w, p + (off & ~1u), 2);
+            return w;
+        }
+        if (size == 4 && (off & ~1u) <= QV_PAGE_SIZE - 4) {
+            uint32_t v;
+            std::memcpy(&v, p + (off & ~1u), 4);
+            return qv_host_long(v);
+        }
+    }
+    return qv_read_map(rt, addr, size);
+}
+
+inline void qv_write(qv_rt& rt, uint32_t addr, int size, uint32_t value) {
+    addr &= 0xFFFFFF;
+    uint8_t* p = rt.wr_page[addr >> QV_PAGE_SHIFT];
+    uint32_t off = addr & (QV_PAGE_SIZE - 1);
+    if (__builtin_expect(p != nullptr && rt.write_watch == nullptr, 1)) {
+        if (size == 1) {
+            p[off ^ QV_HIGH_LANE] = uint8_t(value);
+            return;
+        }
+        if (size == 2) {
+            uint16_t w = uint16_t(value);
+            std::memcpy(p + (off & ~1u), &w, 2);
+            return;
+        }
+        if (size == 4 && (off & ~1u) <= QV_PAGE_SIZE - 4) {
+            uint32_t v = qv_host_long(value);
+            std::memcpy(p + (off & ~1u), &v, 4);
+            return;
+        }
+    }
+    qv_write_map(rt, addr, size, value);
+}
 uint32_t qv_dispatch(qv_rt& rt, uint32_t pc, uint32_t from);
 uint32_t qv_run(qv_rt& rt, qv_fn fn, uint32_t pc);   // fn(pc), then any jumps it leaves
 void qv_call_indirect(qv_rt& rt, uint32_t target, uint32_t from);
@@ -149,7 +219,13 @@ void qv_take_irq(qv_rt& rt, int level);
 uint32_t qv_entry_hook(qv_rt& rt, uint32_t entry);
 void qv_trap(qv_rt& rt, uint32_t from, uint32_t to, const char* text);
 void qv_div_zero(qv_rt& rt, const char* text);
+// Prints "[QV] <text> -- stopping" and ends the run with exit status code (4
+// shadow stack overflow, 5 a call returned without its return, 6 an interrupt
+// frame error). Inside the program's coroutine it first leaves for the host
+// stack, which ends the run (or keeps the code when a test captures it).
 [[noreturn]] void qv_fatal(qv_rt& rt, int code, const char* text);
+// Exit status when the host cannot map the programs' coroutine stacks.
+enum { QV_EXIT_NO_STACK = 7 };
 uint16_t qv_sr_get(qv_rt& rt);           // assembles the SR word at QV_SR
 void qv_sr_set(qv_rt& rt, uint16_t sr);  // spreads an SR word into the flag bytes
 

@@ -24,13 +24,25 @@ inline void qv_setreg32(qv_cpu& c, int off, uint32_t v) {
 }
 
 // Data register n, sized: the low byte, word or the whole long.
-template <qv_size T = uint32_t> inline T qv_d(const qv_cpu& c, int n) { return T(qv_reg32(c, QV_D0 + 4 * n)); }
+// A word or byte is loaded and stored at its own size, so a sized write
+// followed by a read of the same size forwards from the store.
+template <qv_size T = uint32_t> inline T qv_d(const qv_cpu& c, int n) {
+    if constexpr (sizeof(T) == 4) {
+        return qv_reg32(c, QV_D0 + 4 * n);
+    } else if constexpr (sizeof(T) == 2) {
+        uint16_t v;
+        std::memcpy(&v, c.r + QV_D0 + 4 * n + 2, 2);
+        return __builtin_bswap16(v);
+    } else {
+        return c.r[QV_D0 + 4 * n + 3];
+    }
+}
 template <qv_size T = uint32_t> inline void qv_set_d(qv_cpu& c, int n, T v) {
     if constexpr (sizeof(T) == 4) {
         qv_setreg32(c, QV_D0 + 4 * n, v);
     } else if constexpr (sizeof(T) == 2) {
-        c.r[QV_D0 + 4 * n + 2] = uint8_t(v >> 8);
-        c.r[QV_D0 + 4 * n + 3] = uint8_t(v);
+        uint16_t be = __builtin_bswap16(v);
+        std::memcpy(c.r + QV_D0 + 4 * n + 2, &be, 2);
     } else {
         c.r[QV_D0 + 4 * n + 3] = uint8_t(v);
     }

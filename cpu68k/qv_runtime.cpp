@@ -4,6 +4,7 @@
 #include <ucontext.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -120,6 +121,7 @@ struct qv_co {
     bool from_host;    // the coroutine was entered from the host stack
     uint32_t start_pc;
     bool capture;
+    bool exit_pending; // a fatal stop left the coroutine: the host ends the run
     int fatal_code;
 #if defined(KS_ASAN)
     void* fake_host;
@@ -142,6 +144,7 @@ void qv_setup(qv_rt& rt, const char* name, const char* bname, int cpu, qv_cpu* c
     rt.sh = sh;
     rt.co = co;
     sh->matched = -1;
+    qv_pages_build(rt);
 }
 
 const bool qv_instances_ready = [] {
@@ -179,17 +182,28 @@ void co_leave_prog(qv_rt& rt, bool for_good) {
     (void)for_good;
 }
 
-void* co_stack(qv_co& co, int i) {
-    if (!co.stack[i]) {
+// Maps both stacks of a coroutine the first time it starts. Called on the
+// host stack only (a restart inside the program switches to the stack mapped
+// here), so a failure can end the run there: with its own status, as the
+// host could not give the program the room it needs.
+void co_map_stacks(qv_rt& rt) {
+    qv_co& co = co_of(rt);
+    for (void*& stack : co.stack) {
+        if (stack) continue;
         void* p = mmap(nullptr, QV_STACK_SIZE, PROT_READ | PROT_WRITE,
                        MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE | MAP_STACK, -1, 0);
         if (p == MAP_FAILED) {
-            fprintf(stderr, "[QV] cannot map a 68000 program stack -- stopping\n");
-            exit(4);
+            fprintf(stderr, "[QV] %s: cannot map the 68000 program stacks (%u MiB each): %s -- stopping\n",
+                    rt.name, unsigned(QV_STACK_SIZE >> 20), strerror(errno));
+            fflush(stderr);
+            exit(QV_EXIT_NO_STACK);
         }
         mprotect(p, 4096, PROT_NONE);   // guard page at the bottom
-        co.stack[i] = p;
+        stack = p;
     }
+}
+
+void* co_stack(qv_co& co, int i) {
 #if defined(KS_ASAN)
     // Frames of an abandoned run may have left poisoned red zones behind.
     ASAN_UNPOISON_MEMORY_REGION(static_cast<char*>(co.stack[i]) + 4096, QV_STACK_SIZE - 4096);
@@ -364,16 +378,23 @@ qv_fn qv_lookup(const qv_rt& rt, uint32_t pc) {
 
 // ---- memory -----------------------------------------------------------------
 
-uint32_t qv_read(qv_rt& rt, uint32_t addr, int size) {
+uint32_t qv_read_map(qv_rt& rt, uint32_t addr, int size) {
     addr &= 0xFFFFFF;
     if (rt.read_watch) rt.read_watch(addr, size);
     return board_read(rt.board_cpu, addr, size);
 }
 
-void qv_write(qv_rt& rt, uint32_t addr, int size, uint32_t value) {
+void qv_write_map(qv_rt& rt, uint32_t addr, int size, uint32_t value) {
     addr &= 0xFFFFFF;
     if (rt.write_watch) rt.write_watch(addr, size, value);
     board_write(rt.board_cpu, addr, size, value);
+}
+
+void qv_pages_build(qv_rt& rt) {
+    for (uint32_t p = 0; p < QV_PAGES; p++) {
+        rt.rd_page[p] = reinterpret_cast<const uint8_t*>(board_plain_page(rt.board_cpu, p, false));
+        rt.wr_page[p] = reinterpret_cast<uint8_t*>(board_plain_page(rt.board_cpu, p, true));
+    }
 }
 
 // ---- dispatch and calls -----------------------------------------------------
@@ -597,9 +618,14 @@ void qv_fatal(qv_rt& rt, int code, const char* text) {
         cb(code, text);
     }
     qv_co& co = co_of(rt);
-    if (co.capture && co.running) {
+    if (co.running) {
+        // Never end the process on the program's own stack: the host's
+        // frames would be cut off from the exit path (and, in a sanitizer
+        // build, from the leak check). The host ends the run unless a test
+        // captures the stop.
         co.fatal_code = code;
         co.dead = true;
+        co.exit_pending = !co.capture;
         for (;;) co_leave_prog(rt, true);
     }
     fflush(stderr);
@@ -652,6 +678,7 @@ void qv_clear(qv_rt& rt) {
     co.stopped = true;
     co.held = false;
     co.dead = false;
+    co.exit_pending = false;
     co.fatal_code = 0;
 }
 
@@ -684,9 +711,16 @@ void qv_run_slice(qv_rt& rt, int insns) {
     if (rt.cpu->budget <= 0) return;
     if (co.fresh) {
         co.from_host = true;
+        co_map_stacks(rt);
         co_make(rt);
     }
     co_enter_prog(rt);
+    if (co.exit_pending) {
+        // A fatal stop inside the program: the run ends here, on the host
+        // stack, so that everything the host holds is still reachable.
+        fflush(stderr);
+        exit(co.fatal_code);
+    }
 }
 
 bool qv_stopped(const qv_rt& rt) {

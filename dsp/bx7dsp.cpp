@@ -35,6 +35,7 @@ struct bx7dsp_t {
     bool point_noted;
     double carry;         // fraction of a step carried between slices
     uint64_t skipped;
+    uint64_t clock;       // steps since the transfer's and output's allowance was renewed
     c25_regs snap[2];
     void (*prev_sub_reset)();
     void (*prev_sub_hold)();
@@ -225,7 +226,9 @@ bool bx7dsp_load_images(const uint8_t* dsp_rom, uint32_t dsp_size, const uint8_t
     bx7dsp_set_programs(c25prog_master, c25prog_slave);
     idc_point_load(point_rom, point_size);
     idc_reset();
-    idc.words_put = idc.frame_ends = idc.quads = 0;
+    idc.words_put = idc.frame_ends = idc.quads = idc.dropped = 0;
+    idc_allowance();
+    bx.clock = 0;
     bx.loaded = dsp_rom && dsp_size >= 8192;
     bx.held = true;
     bx.stopped = false;
@@ -309,17 +312,34 @@ double bx7dsp_steps_per_slice() {
     return 10000000.0 / 59.906 / slices;
 }
 
+// The DSP time of one emulated frame, in steps of each DSP.
+constexpr uint64_t BX7DSP_FRAME_STEPS = uint64_t(10000000.0 / 59.906);
+
+// Steps pass on the DSP clock: once per frame's worth the transfer and the
+// output records get a new allowance (so host work per frame stays bounded
+// whatever the programs do, and however the board slices the frame).
+static inline void bx7dsp_clock(uint64_t steps) {
+    bx.clock += steps;
+    if (bx.clock >= BX7DSP_FRAME_STEPS) {
+        bx.clock %= BX7DSP_FRAME_STEPS;
+        idc_allowance();
+    }
+}
+
 bool bx7dsp_run(int n) {
     if (bx.stopped) return false;
     while (n > 0) {
         if (bx.ff && n > 1 && (c25_master.idle || c25_master.ff_spin) && (c25_slave.idle || c25_slave.ff_spin)) {
-            n -= bx7dsp_try_skip(n);
+            int skip = bx7dsp_try_skip(n);
+            bx7dsp_clock(uint64_t(skip));
+            n -= skip;
             if (n <= 0) break;
         }
         if (!bx7dsp_step(&c25_master)) return bx7dsp_fail(&c25_master);
         if (idc.slave_restart) bx7dsp_restart_slave();
         if (!bx7dsp_step(&c25_slave)) return bx7dsp_fail(&c25_slave);
         if (idc.slave_restart) bx7dsp_restart_slave();
+        bx7dsp_clock(1);
         n--;
     }
     return true;

@@ -53,9 +53,20 @@ void idc_set_sinks(idc_quad_sink sink, idc_frame_hook hook) {
     idc_hook = hook;
 }
 
-void idc_emit(const engine_quad* q) {
+bool idc_emit(const engine_quad* q) {
+    if (idc.frame_quads >= IDC_FRAME_QUADS) {
+        idc.dropped++;
+        return false;
+    }
+    idc.frame_quads++;
     idc.quads++;
     if (idc_sink) idc_sink(q);
+    return true;
+}
+
+void idc_allowance() {
+    idc.work = 0;
+    idc.frame_quads = 0;
 }
 
 // ---- reset and frame end -------------------------------------------------------
@@ -153,12 +164,6 @@ void idc_start(uint16_t source) {
 
 namespace {
 
-// Group-list entries one walk may examine (far beyond any real frame); a
-// walk past it counts as a runaway, so that a point ROM without list ends
-// cannot hold the host.
-constexpr uint64_t IDC_WORK_LIMIT = uint64_t(1) << 24;
-uint64_t idc_work;
-
 void idc_runaway(uint32_t off) {
     char text[C25_ERROR_TEXT];
     std::snprintf(text, sizeof text, "IDC transfer runaway at %04X", unsigned(0x8000 | (off & 0x7FFF)));
@@ -178,7 +183,7 @@ bool idc_object(uint32_t off) {
     for (uint32_t i = 0; i < 0x10000; i++) {
         uint32_t group = idc_point(list + i);
         if (group == 0xFFFFFF) break;
-        if (++idc_work > IDC_WORK_LIMIT) {
+        if (++idc.work > IDC_FRAME_WORK) {
             idc_runaway(off);
             return false;
         }
@@ -196,17 +201,17 @@ bool idc_object(uint32_t off) {
 
 }  // namespace
 
-// The walk is bounded by IDC_RUNAWAY blocks and links and IDC_WORK_LIMIT
-// group-list entries per call; the FIFO bounds the words put.
+// The walk is bounded by IDC_RUNAWAY blocks and links per call and by the
+// frame's IDC_FRAME_WORK (blocks, links and group-list entries of every
+// walk); the FIFO bounds the words put.
 void idc_transfer(int first) {
     if (!idc.source || c25_master.error_text[0]) return;
     uint32_t off = idc.source & 0x7FFF;
     idc.parked = 0;
-    idc_work = 0;
     if (!(idc.source & 0x8000)) {
         // Direct form: [n][n words] ... ended by a length word 0xFFFF.
         for (uint32_t steps = 0;; steps++) {
-            if (steps >= IDC_RUNAWAY) {
+            if (steps >= IDC_RUNAWAY || ++idc.work > IDC_FRAME_WORK) {
                 idc_runaway(off);
                 return;
             }
@@ -230,7 +235,7 @@ void idc_transfer(int first) {
         off = (off + 1 + c) & 0x7FFF;
     }
     for (uint32_t steps = 0;; steps++) {
-        if (steps >= IDC_RUNAWAY) {
+        if (steps >= IDC_RUNAWAY || ++idc.work > IDC_FRAME_WORK) {
             idc_runaway(off);
             return;
         }
@@ -275,6 +280,9 @@ void idc_out_vertex(engine_quad* q, int corner, uint32_t k) {
     q->z[corner] = idc_sx(idc.out[base + 2]);
 }
 
+// A record's quad, or its polygon-table entry's faces up to the entry's last
+// face (at most one pass over the table); a face past the frame's allowance
+// ends the record.
 void idc_out_record() {
     uint16_t code = idc.out[1];
     engine_quad q;
@@ -290,8 +298,7 @@ void idc_out_record() {
             uint8_t b = p[(off + 1) % IDC_POLYTAB_SIZE];
             for (int i = 0; i < 4; i++) idc_out_vertex(&q, i, p[(off + 2 + i) % IDC_POLYTAB_SIZE]);
             q.attr = ((uint32_t(a) << 8) | b) & 0x7FFF;
-            idc_emit(&q);
-            if (a & 0x80) break;
+            if (!idc_emit(&q) || (a & 0x80)) break;
             off = (off + 6) % IDC_POLYTAB_SIZE;
         }
     }

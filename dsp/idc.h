@@ -26,6 +26,17 @@ enum {
     IDC_BANK_WORDS = 1024,
 };
 
+// Host work allowed per emulated frame (renewed by the scheduler once per
+// frame's worth of DSP steps, whatever the DSP programs do), far beyond what
+// any real frame needs:
+// - the walker: blocks, links and group-list entries of all walks together;
+//   passing it is the transfer's runaway error;
+// - the output: quads resolved from output records (a polygon-table entry
+//   without its last face gives 21,845) and direct quads; past it the rest is
+//   dropped and counted, nothing more is resolved.
+constexpr uint64_t IDC_FRAME_WORK = uint64_t(1) << 24;
+constexpr uint32_t IDC_FRAME_QUADS = 65536;
+
 struct idc_state_t {
     // FIFO ring.
     uint16_t fifo[IDC_FIFO_SIZE];
@@ -59,6 +70,10 @@ struct idc_state_t {
     int32_t slave_restart;      // a frame end asked for a slave restart
     uint64_t frame_ends;        // statistics
     uint64_t quads;             // statistics: quads handed to the sink
+    // This emulated frame's allowance (see IDC_FRAME_WORK, IDC_FRAME_QUADS).
+    uint64_t work;              // walker work done
+    uint32_t frame_quads;       // quads handed to the sink
+    uint64_t dropped;           // statistics: records and direct quads cut short by the allowance
 };
 extern idc_state_t idc;
 
@@ -71,14 +86,21 @@ uint32_t idc_point(uint32_t index);
 
 // Picture callbacks (null = nothing).
 void idc_set_sinks(idc_quad_sink sink, idc_frame_hook hook);
-void idc_emit(const engine_quad* q);
+// Hands a quad to the sink within the frame's allowance; false (the quad
+// dropped and counted) once the allowance is spent.
+bool idc_emit(const engine_quad* q);
+// Renews the allowance of one emulated frame (the scheduler; loads start
+// with a whole one).
+void idc_allowance();
 
 // Transfer state and control word back to their reset values (FIFO emptied,
 // nothing parked, control word and polygon address 0).
 void idc_reset();
 // Starts the transfer at the source (a master OUT port 2).
 void idc_start(uint16_t source);
-// Runs the walker on; first = the first entry after a start.
+// Runs the walker on; first = the first entry after a start. Each walk is
+// bounded by IDC_RUNAWAY blocks and links, all walks of a frame together by
+// IDC_FRAME_WORK; passing either sets "IDC transfer runaway at %04X".
 void idc_transfer(int first);
 // A shared-RAM word (offset 0-0x7FFF) was written: resumes a parked transfer
 // when it is the word after the waiting 0xFFFF word.

@@ -2,10 +2,12 @@
 
 #include <climits>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,8 +20,19 @@ std::string kestrun_path() {
     return p.substr(0, p.rfind('/') + 1) + "kestrun";
 }
 
+std::string read_file(const std::string& path) {
+    std::string s;
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return s;
+    char buf[65536];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) s.append(buf, n);
+    std::fclose(f);
+    return s;
+}
+
 run_result run_kestrun(const std::vector<std::string>& args, const std::vector<env_var>& env,
-                       const std::string& cwd) {
+                       const std::string& cwd, uint64_t address_space) {
     run_result r{-1, "", ""};
     std::string exe = kestrun_path();
     int out[2], err[2];
@@ -39,6 +52,10 @@ run_result run_kestrun(const std::vector<std::string>& args, const std::vector<e
                 unsetenv(e.name);
         }
         if (!cwd.empty() && chdir(cwd.c_str()) != 0) _exit(126);
+        if (address_space) {
+            rlimit lim{rlim_t(address_space), rlim_t(address_space)};
+            if (setrlimit(RLIMIT_AS, &lim) != 0) _exit(126);
+        }
         std::vector<char*> argv{const_cast<char*>(exe.c_str())};
         for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);

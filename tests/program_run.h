@@ -1,5 +1,6 @@
 // Runs the built program as a subprocess, for the tests of whole runs.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,11 @@ struct run_result {
 };
 
 // Runs the program with args (no shell), from cwd when given, with ENG_SET,
-// KS_NVRAM and KS_DEVPAGE unset unless env sets them. Gives up after 60 s.
+// KS_NVRAM and KS_DEVPAGE unset unless env sets them, and its address space
+// limited to address_space bytes when that is not 0 (as `ulimit -v` does).
+// Gives up after 60 s.
+// The whole content of a file ("" when it cannot be read).
+std::string read_file(const std::string& path);
+
 run_result run_kestrun(const std::vector<std::string>& args, const std::vector<env_var>& env = {},
-                       const std::string& cwd = "");
+                       const std::string& cwd = "", uint64_t address_space = 0);

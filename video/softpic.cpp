@@ -2,12 +2,19 @@
 // sprite layer merge, palette lookup and PPM files.
 #include "video/softpic.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <bit>
+#include <cerrno>
 #include <cfloat>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <utility>
 
 #include "board/board.h"
@@ -54,14 +61,41 @@ inline void softpic_edge_next(softpic_edge& e) {
 // Depth test and write of the pixels lo..hi of one row: depth z0 + step
 // (x - lo) at pixel x. The vector path works on aligned groups of four
 // pixels (lanes outside the span masked off), so a group's loads always meet
-// the stores of earlier spans whole.
-void softpic_span(float* d, uint16_t* out, int lo, int hi, float z0, float step, uint16_t colour) {
+// the stores of earlier spans whole; a group's depths are the previous
+// group's plus four steps, the first group's z0 + step (g - lo) plus each
+// lane's steps. What stays the same for a whole triangle is set up once.
+struct softpic_span_ctx {
+    float step;
+    uint16_t colour;
+#if defined(__SSE2__)
+    __m128 step4, lanes;   // 4 step; 0, step, 2 step, 3 step
+    __m128i col;
+#endif
+};
+
+inline softpic_span_ctx softpic_span_setup(float step, uint16_t colour) {
+    softpic_span_ctx k;
+    k.step = step;
+    k.colour = colour;
+#if defined(__SSE2__)
+    k.step4 = _mm_set1_ps(4 * step);
+    k.lanes = _mm_mul_ps(_mm_set1_ps(step), _mm_set_ps(3, 2, 1, 0));
+    k.col = _mm_set1_epi16(short(colour));
+#endif
+    return k;
+}
+
+#if defined(__SSE2__)
+// Lanes of a group kept from lane i on, and up to lane i.
+alignas(16) const int32_t softpic_from_lane[4][4] = {{-1, -1, -1, -1}, {0, -1, -1, -1}, {0, 0, -1, -1}, {0, 0, 0, -1}};
+alignas(16) const int32_t softpic_to_lane[4][4] = {{-1, 0, 0, 0}, {-1, -1, 0, 0}, {-1, -1, -1, 0}, {-1, -1, -1, -1}};
+#endif
+
+inline void softpic_span(const softpic_span_ctx& k, float* d, uint16_t* out, int lo, int hi, float z0) {
     int x = lo;
 #if defined(__SSE2__)
-    const __m128i col = _mm_set1_epi16(short(colour));
-    const __m128 step4 = _mm_set1_ps(4 * step);
     int g = lo & ~3, glast = hi & ~3;
-    __m128 zv = _mm_add_ps(_mm_set1_ps(z0 + step * float(g - lo)), _mm_mul_ps(_mm_set1_ps(step), _mm_set_ps(3, 2, 1, 0)));
+    __m128 zv = _mm_add_ps(_mm_set1_ps(z0 + k.step * float(g - lo)), k.lanes);
     // One aligned group of four; keep masks off the pixels outside the span.
     auto group = [&](int at, __m128 keep) {
         __m128 dv = _mm_load_ps(d + at);
@@ -69,27 +103,27 @@ void softpic_span(float* d, uint16_t* out, int lo, int hi, float z0, float step,
         _mm_store_ps(d + at, _mm_or_ps(_mm_and_ps(m, zv), _mm_andnot_ps(m, dv)));
         __m128i m16 = _mm_packs_epi32(_mm_castps_si128(m), _mm_castps_si128(m));
         __m128i o = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(out + at));
-        o = _mm_or_si128(_mm_and_si128(m16, col), _mm_andnot_si128(m16, o));
+        o = _mm_or_si128(_mm_and_si128(m16, k.col), _mm_andnot_si128(m16, o));
         _mm_storel_epi64(reinterpret_cast<__m128i*>(out + at), o);
-        zv = _mm_add_ps(zv, step4);
+        zv = _mm_add_ps(zv, k.step4);
     };
-    auto edge_keep = [&](int at) {
-        __m128i lane = _mm_add_epi32(_mm_set1_epi32(at), _mm_set_epi32(3, 2, 1, 0));
-        __m128i in = _mm_and_si128(_mm_cmpgt_epi32(lane, _mm_set1_epi32(lo - 1)),
-                                   _mm_cmplt_epi32(lane, _mm_set1_epi32(hi + 1)));
-        return _mm_castsi128_ps(in);
-    };
+    __m128 first = _mm_load_ps(reinterpret_cast<const float*>(softpic_from_lane[lo & 3]));
+    __m128 last = _mm_load_ps(reinterpret_cast<const float*>(softpic_to_lane[hi & 3]));
+    if (g == glast) {
+        group(g, _mm_and_ps(first, last));
+        return;
+    }
     const __m128 all = _mm_castsi128_ps(_mm_set1_epi32(-1));
-    group(g, edge_keep(g));
+    group(g, first);
     for (g += 4; g < glast; g += 4) group(g, all);
-    if (g == glast) group(g, edge_keep(g));
+    group(g, last);
     x = hi + 1;
 #endif
     for (; x <= hi; x++) {
-        float z = z0 + step * float(x - lo);
+        float z = z0 + k.step * float(x - lo);
         if (z <= d[x]) {
             d[x] = z;
-            out[x] = colour;
+            out[x] = k.colour;
         }
     }
 }
@@ -169,7 +203,7 @@ void softpic_triangle(int64_t X0, int64_t Y0, double Z0, int64_t X1, int64_t Y1,
     double a = double(area);
     double dzdx = ((Z1 - Z0) * double(Y2 - Y0) - (Z2 - Z0) * double(Y1 - Y0)) / a;
     double dzdy = ((Z2 - Z0) * double(X1 - X0) - (Z1 - Z0) * double(X2 - X0)) / a;
-    float zstep = float(2 * dzdx);
+    const softpic_span_ctx span = softpic_span_setup(float(2 * dzdx), colour);
 
     for (int phase = 0; phase < 2; phase++) {
         int64_t first = phase == 0 ? py0 : (pm + 1 > py0 ? pm + 1 : py0);
@@ -186,8 +220,8 @@ void softpic_triangle(int64_t X0, int64_t Y0, double Z0, int64_t X1, int64_t Y1,
             if (lo < 0) lo = 0;
             if (hi > SOFTPIC_W - 1) hi = SOFTPIC_W - 1;
             if (lo > hi) continue;
-            softpic_span(softpic_depth[py], softpic_index[py], int(lo), int(hi),
-                         float(zbase + 2 * dzdx * double(lo)), zstep, colour);
+            softpic_span(span, softpic_depth[py], softpic_index[py], int(lo), int(hi),
+                         float(zbase + 2 * dzdx * double(lo)));
         }
     }
 }
@@ -260,8 +294,34 @@ void softpic_raster(const softpic_quad* quads, int n) {
 }
 
 void spr_merge_group(const uint16_t* spr, const uint16_t* poly, uint16_t* out, int n, bool mixing) {
+    int i = 0;
+#if defined(__SSE2__)
+    // Eight pixels at a time, the rule below written with masks.
+    const __m128i none = _mm_set1_epi16(-1), low8 = _mm_set1_epi16(0xFF), fifteen = _mm_set1_epi16(15);
+    const __m128i one = _mm_set1_epi16(1), zero = _mm_setzero_si128();
+    const __m128i low13 = _mm_set1_epi16(0x1FFF), shade_base = _mm_set1_epi16(0x4000);
+    const __m128i shade_pen = _mm_set1_epi16(0x2000), upper = _mm_set1_epi16(0x1000);
+    const __m128i mix = mixing ? none : zero;
+    for (; i + 8 <= n; i += 8) {
+        __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(spr + i));
+        __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(poly + i));
+        __m128i pen = _mm_and_si128(s, low8);
+        __m128i pal = _mm_xor_si128(_mm_and_si128(_mm_srli_epi16(s, 8), fifteen), fifteen);
+        __m128i plain = _mm_or_si128(_mm_slli_epi16(pal, 8), pen);
+        __m128i other = _mm_add_epi16(plain, upper);
+        __m128i shade = _mm_or_si128(_mm_or_si128(_mm_and_si128(d, low13), shade_base),
+                                     _mm_andnot_si128(_mm_cmpeq_epi16(pen, zero), shade_pen));
+        __m128i use_shade = _mm_andnot_si128(_mm_cmpeq_epi16(d, none), mix);
+        __m128i low = _mm_or_si128(_mm_and_si128(use_shade, shade), _mm_andnot_si128(use_shade, plain));
+        __m128i big = _mm_cmpgt_epi16(pen, one);
+        __m128i v = _mm_or_si128(_mm_and_si128(big, other), _mm_andnot_si128(big, low));
+        __m128i empty = _mm_cmpeq_epi16(s, none);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
+                         _mm_or_si128(_mm_and_si128(empty, d), _mm_andnot_si128(empty, v)));
+    }
+#endif
     // Written as selects: sprite and polygon pixels alternate irregularly.
-    for (int i = 0; i < n; i++) {
+    for (; i < n; i++) {
         uint32_t s = spr[i], d = poly[i];
         uint32_t pen = s & 0xFF, pal = ((s >> 8) & 15) ^ 15;
         uint32_t plain = (pal << 8) | pen;                          // pens 0 and 1 alone
@@ -277,23 +337,36 @@ namespace {
 // The palette of one picture: per colour its red, green and blue bytes in
 // picture order (then a spare byte); index 0x8000 is black.
 uint32_t softpic_palette[0x8001];
-}  // namespace
 
-void bx7v_draw_picture(const uint16_t* colour, uint8_t* rgb, int n) {
-    // The palette is read afresh for every picture.
+// The palette is read afresh for every picture.
+void softpic_palette_build() {
     for (uint32_t c = 0; c < 0x8000; c++) {
         const uint8_t bytes[4] = {uint8_t(board_mem.pal_rg[c] >> 8), uint8_t(board_mem.pal_rg[c]),
                                   uint8_t(board_mem.pal_b[c]), 0};
         std::memcpy(&softpic_palette[c], bytes, 4);
     }
     softpic_palette[0x8000] = 0;
+}
+
+// n colour indexes through the palette into RGB bytes: four bytes stored per
+// pixel, the fourth overwritten by the next pixel; the last pixel is stored
+// as its three bytes.
+void softpic_rgb_run(const uint16_t* colour, uint8_t* rgb, int n) {
     auto entry = [&](int i) {
         uint32_t c = colour[i];
         return softpic_palette[c == SOFTPIC_NONE ? 0x8000u : (c & 0x7FFFu)];
     };
-    // Four bytes stored per pixel, the fourth overwritten by the next pixel;
-    // the last pixel is stored as its three bytes.
     int i = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        // Four pixels as twelve bytes in two stores.
+        for (; i + 4 < n; i += 4) {
+            uint32_t a = entry(i), b = entry(i + 1), c = entry(i + 2), d = entry(i + 3);
+            uint64_t lo = uint64_t(a) | uint64_t(b) << 24 | uint64_t(c) << 48;
+            uint32_t hi = c >> 16 | d << 8;
+            std::memcpy(rgb + 3 * i, &lo, 8);
+            std::memcpy(rgb + 3 * i + 8, &hi, 4);
+        }
+    }
     for (; i + 1 < n; i++) {
         uint32_t v = entry(i);
         std::memcpy(rgb + 3 * i, &v, 4);
@@ -302,6 +375,12 @@ void bx7v_draw_picture(const uint16_t* colour, uint8_t* rgb, int n) {
         uint32_t v = entry(i);
         std::memcpy(rgb + 3 * i, &v, 3);
     }
+}
+}  // namespace
+
+void bx7v_draw_picture(const uint16_t* colour, uint8_t* rgb, int n) {
+    softpic_palette_build();
+    softpic_rgb_run(colour, rgb, n);
 }
 
 void softpic_compose() {
@@ -313,18 +392,48 @@ void softpic_compose() {
     softpic_raster(softpic_list.quads[shown], softpic_list.count[shown]);
     spr_draw();
     bool mixing = spr_mixing_on();
-    for (int y = 0; y < SOFTPIC_H; y++)
+    softpic_palette_build();
+    // Merge and palette row by row, while the row is at hand.
+    for (int y = 0; y < SOFTPIC_H; y++) {
         spr_merge_group(spr_layer[y], softpic_index[y], softpic_colour_buf[y], SOFTPIC_W, mixing);
-    bx7v_draw_picture(&softpic_colour_buf[0][0], softpic_rgb, SOFTPIC_W * SOFTPIC_H);
+        softpic_rgb_run(softpic_colour_buf[y], softpic_rgb + size_t(y) * SOFTPIC_W * 3, SOFTPIC_W);
+    }
 }
 
+namespace {
+bool softpic_write_all(int fd, const void* data, size_t n) {
+    const char* p = static_cast<const char*>(data);
+    while (n) {
+        ssize_t w = write(fd, p, n);
+        if (w < 0 && errno == EINTR) continue;
+        if (w <= 0) return false;
+        p += w;
+        n -= size_t(w);
+    }
+    return true;
+}
+}  // namespace
+
 bool softpic_write_ppm(const char* path, const uint8_t* rgb, int w, int h) {
-    if (!path || !rgb || w <= 0 || h <= 0) return false;
-    FILE* f = std::fopen(path, "wb");
-    if (!f) return false;
-    bool ok = std::fprintf(f, "P6\n%d %d\n255\n", w, h) > 0;
-    size_t n = size_t(w) * size_t(h) * 3;
-    ok = ok && std::fwrite(rgb, 1, n, f) == n;
-    ok = (std::fclose(f) == 0) && ok;
+    if (!path || !*path || !rgb || w <= 0 || h <= 0) {
+        errno = EINVAL;
+        return false;
+    }
+    // A new file of its own (never one that stands there, nor what a link
+    // there points to), renamed over the name once it is whole.
+    std::string tmp = std::string(path) + ".XXXXXX";
+    int fd = mkstemp(tmp.data());
+    if (fd < 0) return false;
+    char head[40];
+    int hn = std::snprintf(head, sizeof head, "P6\n%d %d\n255\n", w, h);
+    bool ok = softpic_write_all(fd, head, size_t(hn)) && softpic_write_all(fd, rgb, size_t(w) * size_t(h) * 3);
+    ok = ok && fchmod(fd, 0644) == 0;
+    int err = ok ? 0 : errno;
+    if (close(fd) != 0 && ok) ok = false, err = errno;
+    if (ok && std::rename(tmp.c_str(), path) != 0) ok = false, err = errno;
+    if (!ok) {
+        unlink(tmp.c_str());
+        errno = err;
+    }
     return ok;
 }

@@ -68,6 +68,9 @@ void bx7v_draw_picture(const uint16_t* colour, uint8_t* rgb, int n);
 // softpic_rgb. With bit 6 of the video control word clear it is all black.
 void softpic_compose();
 
-// Writes w x h RGB bytes as a binary PPM (P6) file; false when the file
-// could not be written.
+// Writes w x h RGB bytes as a binary PPM (P6) file: into a new temporary
+// file beside path ("<path>.XXXXXX"), renamed over path when whole, so that
+// a link standing at path is replaced, not followed, and a partial picture
+// never carries the name. False (errno set, the temporary file removed)
+// when the picture could not be written.
 bool softpic_write_ppm(const char* path, const uint8_t* rgb, int w, int h);

@@ -113,27 +113,32 @@ void spr_draw_entry(uint32_t e, int xoff, int yoff) {
     }
     bool direct = dw == nat_w && !hflip;   // drawn columns are the shape's own
     uint16_t colour = uint16_t((attr & 15) << 8);
+    // A drawn row repeats the pens of the row above when both come from the
+    // same shape row (a sprite drawn taller than its shape).
+    uint8_t src[256], scaled[SPR_W];
+    const uint8_t* pens = nullptr;
+    int n = x1 - x0 + 1, prev_sy = -1;
     for (int y = y0; y <= y1; y++) {
         int sy = (y - top) * nat_h / dh;
         if (vflip) sy = nat_h - 1 - sy;
-        int ty = sy >> 4, row = sy & 15;
-        // The shape's pixel row: the tile rows across; an empty tile, or one
-        // past the ROM, reads as see-through.
-        uint8_t src[256];
-        for (int tx = 0; tx < across; tx++) {
-            uint16_t code = spr_word(SPR_W_TILECODES + ((first + uint32_t(ty * across + tx)) & 0x7FFF));
-            uint32_t tile = code & 0x7FFF;
-            const uint8_t* r = (code & 0x8000) || tile >= spr_rom_count
-                                   ? spr_clear_row
-                                   : spr_rom_data + size_t(tile) * SPR_TILE_BYTES + size_t(row) * 16;
-            std::memcpy(src + 16 * tx, r, 16);
-        }
-        int n = x1 - x0 + 1;
-        const uint8_t* pens = src + (x0 - left);
-        uint8_t scaled[SPR_W];
-        if (!direct) {
-            for (int i = 0; i < n; i++) scaled[i] = src[col_src[i]];
-            pens = scaled;
+        if (sy != prev_sy) {
+            prev_sy = sy;
+            int ty = sy >> 4, row = sy & 15;
+            // The shape's pixel row: the tile rows across; an empty tile, or
+            // one past the ROM, reads as see-through.
+            for (int tx = 0; tx < across; tx++) {
+                uint16_t code = spr_word(SPR_W_TILECODES + ((first + uint32_t(ty * across + tx)) & 0x7FFF));
+                uint32_t tile = code & 0x7FFF;
+                const uint8_t* r = (code & 0x8000) || tile >= spr_rom_count
+                                       ? spr_clear_row
+                                       : spr_rom_data + size_t(tile) * SPR_TILE_BYTES + size_t(row) * 16;
+                std::memcpy(src + 16 * tx, r, 16);
+            }
+            pens = src + (x0 - left);
+            if (!direct) {
+                for (int i = 0; i < n; i++) scaled[i] = src[col_src[i]];
+                pens = scaled;
+            }
         }
         spr_put_row(spr_layer[y] + x0, pens, n, colour);
     }

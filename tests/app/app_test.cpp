@@ -18,79 +18,13 @@
 #include <vector>
 
 #include "app/app.h"
+#include "tests/app/app_fixture.h"
 #include "tests/program_run.h"
 #include "board/board.h"
 
 namespace {
 
-// ---- helpers ----------------------------------------------------------------
-
-// A temporary folder removed with everything written into it.
-struct temp_dir {
-    std::string path;
-    std::vector<std::string> made;   // files and folders, in creation order
-    temp_dir() {
-        char tmpl[] = "/tmp/ks_app_XXXXXX";
-        if (mkdtemp(tmpl)) path = tmpl;
-    }
-    ~temp_dir() {
-        for (auto it = made.rbegin(); it != made.rend(); ++it) remove(it->c_str());
-        if (!path.empty()) rmdir(path.c_str());
-    }
-    temp_dir(const temp_dir&) = delete;
-    temp_dir& operator=(const temp_dir&) = delete;
-};
-
-std::string make_dir(temp_dir& t, const std::string& name) {
-    std::string p = t.path + "/" + name;
-    mkdir(p.c_str(), 0755);
-    t.made.push_back(p);
-    return p;
-}
-
-bool write_file(temp_dir& t, const std::string& path, const std::vector<uint8_t>& bytes) {
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return false;
-    bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    ok = std::fclose(f) == 0 && ok;
-    t.made.push_back(path);
-    return ok;
-}
-
-std::vector<uint8_t> pattern(size_t n, uint8_t seed) {
-    std::vector<uint8_t> v(n);
-    for (size_t i = 0; i < n; i++) v[i] = uint8_t(seed + i * 7 + (i >> 8));
-    return v;
-}
-
-// Saves an environment variable and puts it back at the end of a scope.
-struct env_guard {
-    const char* name;
-    bool had;
-    std::string old;
-    env_guard(const char* n, const char* value) : name(n) {
-        const char* o = std::getenv(n);
-        had = o != nullptr;
-        if (o) old = o;
-        if (value)
-            setenv(n, value, 1);
-        else
-            unsetenv(n);
-    }
-    ~env_guard() {
-        if (had)
-            setenv(name, old.c_str(), 1);
-        else
-            unsetenv(name);
-    }
-};
-
-std::vector<char*> make_argv(std::vector<std::string>& args) {
-    std::vector<char*> v;
-    for (std::string& a : args) v.push_back(a.data());
-    v.push_back(nullptr);
-    return v;
-}
+using namespace apptest;
 
 // ---- ENG_SET folding ----------------------------------------------------------
 
@@ -366,7 +300,6 @@ TEST_F(AppRoms, DefaultRomFolderIsExtracted) {
     std::string cwd_ok = make_dir(t, "ok");
     std::string ext = cwd_ok + "/extracted";
     mkdir(ext.c_str(), 0755);
-    t.made.push_back(ext);
     for (int i = 0; i < n; i++) {
         if (table[i].required) {
             ASSERT_TRUE(write_file(t, ext + "/" + table[i].file, pattern(table[i].size, 1)));

@@ -407,8 +407,11 @@ inline void master_code(space& sp)
     n << LDPK(4) << LALK(0xFE95) << SACL(dir(0x70)) << LALK(0xFFFF) << SACL(dir(0x71)) << LALK(0x016A)
       << SACL(dir(0x72)) << LDPK(0x101) << ZAC() << SACL(dir(0x14)) << LDPK(4) << RET();
     sp.put(n);
+}
 
-    // Frame body.
+// The frame body at 0x8300 (entered from INT0) with the list walk.
+inline void master_frame(space& sp)
+{
     seg f(0x8300);
     f << LDPK(0x101) << LAC(dir(0x14));
     f.J(BZ(0), "f1");
@@ -506,6 +509,25 @@ inline void master_code(space& sp)
 
 // ---- slave upload ------------------------------------------------------------------
 
+// 0x8028: frame block [H][H - 1 words] to 0x021B.
+inline void slave_frame_reader(space& sp)
+{
+    seg r(0x8028);
+    r << LDPK(4);
+    r.L("rf1");
+    r << IN(dir(2), 2) << LAC(dir(2));
+    r.J(BZ(0), "rf1");
+    r << IN(dir(0x10), 0) << LAC(dir(0x10)) << SUBK(2);
+    r.J(BLZ(0), "rfx");
+    r << SACL(dir(0x12)) << LAR(1, dir(0x12)) << LRLK(0, 0x021B) << LARP(0);
+    r.L("rl");
+    r << IN(ind(M_INC, 1), 0);
+    r.J(BANZ(0, ind(M_DEC, 0)), "rl");
+    r.L("rfx");
+    r << RET();
+    sp.put(r);
+}
+
 inline void slave_code(space& sp)
 {
     seg v(0x8000);
@@ -521,22 +543,6 @@ inline void slave_code(space& sp)
     v << IN(dir(2), 0);
     v.J(B(0), "rs");
     sp.put(v);
-
-    // 0x8028: frame block [H][H - 1 words] to 0x021B.
-    seg r(0x8028);
-    r << LDPK(4);
-    r.L("rf1");
-    r << IN(dir(2), 2) << LAC(dir(2));
-    r.J(BZ(0), "rf1");
-    r << IN(dir(0x10), 0) << LAC(dir(0x10)) << SUBK(2);
-    r.J(BLZ(0), "rfx");
-    r << SACL(dir(0x12)) << LAR(1, dir(0x12)) << LRLK(0, 0x021B) << LARP(0);
-    r.L("rl");
-    r << IN(ind(M_INC, 1), 0);
-    r.J(BANZ(0, ind(M_DEC, 0)), "rl");
-    r.L("rfx");
-    r << RET();
-    sp.put(r);
 
     // 0x8046: object: [sep][H][H - 1 words] to 0x0232, [sep][G][G - 1 words] to 0x0274.
     seg o(0x8046);
@@ -600,7 +606,14 @@ inline uint16_t upload_length(int prog)
     return uint16_t(d->ranges[d->nranges - 1].last + 1 - 0x8000);
 }
 
-inline images build()
+// Parts of the uploads a test may replace (the master's frame body at
+// 0x8300, the slave's frame-block reader at 0x8028).
+struct variant {
+    void (*master_frame)(space&) = e2e::master_frame;
+    void (*slave_frame_reader)(space&) = e2e::slave_frame_reader;
+};
+
+inline images build(const variant& v = {})
 {
     images im;
     space rom, m, s;
@@ -609,7 +622,9 @@ inline images build()
     s.anchors(2, false);
     rom_code(rom);
     master_code(m);
+    v.master_frame(m);
     slave_code(s);
+    v.slave_frame_reader(s);
     for (space* sp : {&rom, &m, &s})
         if (sp->clash >= 0) {
             char t[80];

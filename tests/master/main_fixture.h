@@ -78,44 +78,29 @@ inline void rom_tables() {
 }
 
 // Stubs at every callee and table routine; actions by address (optional).
-inline void stub_all(const std::map<uint32_t, std::function<void()>>& actions = {}) {
-    auto act = [&](uint32_t a) {
-        auto it = actions.find(a);
-        return it == actions.end() ? std::function<void()>{} : it->second;
-    };
-    for (uint32_t a : CALLEES) hx_stub(qvm_rt, a, act(a));
-    for (uint32_t i = 0; i < 64; i++) hx_stub(qvm_rt, STATE_FN + 4 * i, act(STATE_FN + 4 * i));
+inline void stub_all(const hx_actions& actions = {}) {
+    std::vector<uint32_t> all(std::begin(CALLEES), std::end(CALLEES));
+    for (uint32_t i = 0; i < 64; i++) all.push_back(STATE_FN + 4 * i);
     for (uint32_t k = 0; k < 2; k++)
-        for (uint32_t i = 0; i < 8; i++) {
-            uint32_t a = ATTRACT_FN + 0x100 * k + 4 * i;
-            hx_stub(qvm_rt, a, act(a));
-        }
+        for (uint32_t i = 0; i < 8; i++) all.push_back(ATTRACT_FN + 0x100 * k + 4 * i);
     for (uint32_t i = 0; i < 4; i++) {
-        hx_stub(qvm_rt, WAIT_FN + 4 * i, act(WAIT_FN + 4 * i));
-        hx_stub(qvm_rt, LINK_FN + 4 * i, act(LINK_FN + 4 * i));
+        all.push_back(WAIT_FN + 4 * i);
+        all.push_back(LINK_FN + 4 * i);
     }
-    hx_stub(qvm_rt, TEST_FN, act(TEST_FN));
-    hx_stub(qvm_rt, TEST_FN + 4, act(TEST_FN + 4));
+    all.push_back(TEST_FN);
+    all.push_back(TEST_FN + 4);
     // A memory-test step ends the test unless an action says otherwise.
+    hx_actions acts = actions;
     for (uint32_t i = 0; i < 8; i++) {
-        auto a = act(MEMTEST_FN + 4 * i);
-        hx_stub(qvm_rt, MEMTEST_FN + 4 * i, a ? a : [] { hx_poke(BOARD_MASTER, 0x100AF0, 2, 0); });
+        all.push_back(MEMTEST_FN + 4 * i);
+        acts.emplace(MEMTEST_FN + 4 * i, [] { hx_poke(BOARD_MASTER, 0x100AF0, 2, 0); });
     }
+    hx_stub_all(qvm_rt, all, {}, acts);
 }
 
-// Calls of a stub so far.
-inline int calls(uint32_t addr) {
-    int n = 0;
-    for (const hx_call_rec& r : hx_calls) n += r.addr == addr;
-    return n;
-}
-// Writes to an address so far (any size), in order.
-inline std::vector<uint32_t> writes(uint32_t addr) {
-    std::vector<uint32_t> v;
-    for (const hx_write_rec& w : hx_writes)
-        if (w.addr == addr) v.push_back(w.value);
-    return v;
-}
+// Calls of a stub so far; writes to an address so far (any size), in order.
+inline int calls(uint32_t addr) { return hx_calls_to(addr); }
+inline std::vector<uint32_t> writes(uint32_t addr) { return hx_writes_at(addr); }
 // Dual-port bytes (the odd byte of each word) and shared words from the host.
 inline void dp(uint32_t addr, uint8_t v) { board_mem.dpram[(addr & 0xFFF) >> 1] = v; }
 inline uint16_t w(uint32_t addr) { return uint16_t(hx_peek(BOARD_MASTER, addr, 2)); }

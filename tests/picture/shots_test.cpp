@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -57,17 +58,6 @@ TEST(Shots, OptionTakesAFolderAndAPositiveCount) {
     }
 }
 
-std::string slurp(const std::string& path) {
-    std::string s;
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return s;
-    char buf[65536];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) s.append(buf, n);
-    std::fclose(f);
-    return s;
-}
-
 TEST(Shots, HeadlessRunWritesEveryNthPicture) {
     const board_rom_entry* table = nullptr;
     int n = board_rom_table(&table);
@@ -98,21 +88,18 @@ TEST(Shots, HeadlessRunWritesEveryNthPicture) {
     std::string want = "P6\n496 480\n255\n" + std::string(496 * 480 * 3, '\0');
     for (const char* name : {"frame_000002.ppm", "frame_000004.ppm"}) {
         std::string p = out + "/" + name;
-        EXPECT_TRUE(slurp(p) == want) << name;
+        EXPECT_TRUE(read_file(p) == want) << name;
         made.push_back(p);
     }
     struct stat st;
     EXPECT_NE(stat((out + "/frame_000001.ppm").c_str(), &st), 0);
     EXPECT_NE(stat((out + "/frame_000005.ppm").c_str(), &st), 0);
 
-    // A folder that cannot be made: one line, and the run still ends well.
+    // A folder that cannot be made is a bad option: one line naming it, status 2.
     r = run_kestrun({roms, "--frames", "4", "--shots", root + "/no/such", "1"});
-    rc = r.status;
-    err = r.err;
-    EXPECT_EQ(rc, 0) << err;
-    size_t at = err.find("[kbrd] picture ");
-    EXPECT_NE(at, std::string::npos) << err;
-    EXPECT_EQ(err.find("[kbrd] picture ", at + 1), std::string::npos) << err;
+    EXPECT_EQ(r.status, 2) << r.err;
+    EXPECT_EQ(r.err, "unknown option --shots " + root + "/no/such: the folder cannot be created: " +
+                         std::strerror(ENOENT) + "\n");
 
     // KS_DEVPAGE is read once; a value it does not know is reported and
     // asks nothing.

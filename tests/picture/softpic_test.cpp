@@ -10,6 +10,7 @@
 #include <string>
 
 #include "tests/picture/picture_fixture.h"
+#include "tests/program_run.h"
 
 namespace {
 
@@ -294,17 +295,6 @@ TEST_F(RasterTest, PaletteLookupAndTheComposedPicture) {
     board_mem.video_ctl = 0xFFBF;
     softpic_compose();
     for (uint8_t b : softpic_rgb) ASSERT_EQ(b, 0);
-}
-
-std::string read_file(const std::string& path) {
-    std::string s;
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return s;
-    char buf[65536];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) s.append(buf, n);
-    std::fclose(f);
-    return s;
 }
 
 TEST_F(RasterTest, PpmFilesReadBackExactly) {

@@ -30,6 +30,21 @@
     X(master_fe_start_end) \
     X(master_fe_countdown_choice) \
     X(master_fe_link) \
+    X(master_sound) \
+    X(master_input_step) \
+    X(master_random) \
+    X(master_mailbox) \
+    X(master_scans) \
+    X(master_items) \
+    X(master_play_update) \
+    X(master_play_update2) \
+    X(master_test_pages) \
+    X(master_test_page_lines) \
+    X(master_test_steppers) \
+    X(master_test_cursor_b) \
+    X(master_devtest_objects) \
+    X(master_test_pages_b) \
+    X(master_fe_s16_parts) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \

@@ -78,8 +78,12 @@ TEST_F(DspStartup, ColdStartSequenceAgainstTheFakeDspEndsInComplete) {
     int bank_writes = 0;
     for (const hx_write_rec& rec : hx_writes) {
         if (rec.addr >= 0x480000 && rec.addr < 0x480800) bank_writes++;
-        if (rec.addr == 0x400000 && rec.value == 0x801E) EXPECT_EQ(bank_writes, 1024) << "bank 0 after bank 1";
-        if (rec.addr == 0x400000 && rec.value == 0x803E) EXPECT_EQ(bank_writes, 0);
+        if (rec.addr == 0x400000 && rec.value == 0x801E) {
+            EXPECT_EQ(bank_writes, 1024) << "bank 0 after bank 1";
+        }
+        if (rec.addr == 0x400000 && rec.value == 0x803E) {
+            EXPECT_EQ(bank_writes, 0);
+        }
     }
     EXPECT_EQ(bank_writes, 2048);
 }
@@ -95,7 +99,9 @@ TEST_F(DspStartup, CheckMode2LeavesTheBankedRamAlone) {
     ASSERT_TRUE(r.returned);
     for (const hx_write_rec& rec : hx_writes) {
         EXPECT_FALSE(rec.addr >= 0x480000 && rec.addr < 0x480800) << std::hex << rec.addr;
-        if (rec.addr == 0x400000) EXPECT_EQ(rec.value & 0x20, 0u);
+        if (rec.addr == 0x400000) {
+            EXPECT_EQ(rec.value & 0x20, 0u);
+        }
     }
     EXPECT_EQ(control_log().back(), (std::pair<uint32_t, uint32_t>{0x400000, 0x801F}));
     EXPECT_EQ(w(0x1008F0), 0x801F) << "the last serial bit was 1";

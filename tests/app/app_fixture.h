@@ -1,0 +1,131 @@
+// Shared helpers of the runner's tests: a temporary folder removed with all
+// it holds, files, byte patterns, environment guards, argv building, and ROM
+// folders for whole runs of the built program.
+#pragma once
+#include <ftw.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "board/board.h"
+#include "tests/program_run.h"
+
+namespace apptest {
+
+// A temporary folder removed at the end with everything in it (links are
+// removed, never followed; modes are restored so that folders can be emptied).
+struct temp_dir {
+    std::string path;
+    temp_dir() {
+        char tmpl[] = "/tmp/ks_app_XXXXXX";
+        if (mkdtemp(tmpl)) path = tmpl;
+    }
+    ~temp_dir() {
+        if (path.empty()) return;
+        nftw(path.c_str(), [](const char* p, const struct stat*, int type, FTW*) {
+            if (type == FTW_D || type == FTW_DNR) chmod(p, 0700);
+            return 0;
+        }, 16, FTW_PHYS);
+        nftw(path.c_str(), [](const char* p, const struct stat*, int, FTW*) { return remove(p); }, 16,
+             FTW_DEPTH | FTW_PHYS);
+    }
+    temp_dir(const temp_dir&) = delete;
+    temp_dir& operator=(const temp_dir&) = delete;
+};
+
+inline std::string make_dir(temp_dir& t, const std::string& name) {
+    std::string p = t.path + "/" + name;
+    mkdir(p.c_str(), 0755);
+    return p;
+}
+
+inline bool write_file(temp_dir&, const std::string& path, const std::vector<uint8_t>& bytes) {
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return false;
+    bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    return std::fclose(f) == 0 && ok;
+}
+
+inline std::vector<uint8_t> pattern(size_t n, uint8_t seed) {
+    std::vector<uint8_t> v(n);
+    for (size_t i = 0; i < n; i++) v[i] = uint8_t(seed + i * 7 + (i >> 8));
+    return v;
+}
+
+// Saves an environment variable and puts it back at the end of a scope.
+struct env_guard {
+    const char* name;
+    bool had;
+    std::string old;
+    env_guard(const char* n, const char* value) : name(n) {
+        const char* o = std::getenv(n);
+        had = o != nullptr;
+        if (o) old = o;
+        if (value)
+            setenv(n, value, 1);
+        else
+            unsetenv(n);
+    }
+    ~env_guard() {
+        if (had)
+            setenv(name, old.c_str(), 1);
+        else
+            unsetenv(name);
+    }
+};
+
+inline std::vector<char*> make_argv(std::vector<std::string>& args) {
+    std::vector<char*> v;
+    for (std::string& a : args) v.push_back(a.data());
+    v.push_back(nullptr);
+    return v;
+}
+
+// A ROM folder with the required files of the table, zero bytes, after
+// `patch` has changed the master program's 1 MB image (68000 byte order:
+// the even file takes the bytes at even addresses). Empty when the table
+// has no master program pair.
+inline std::string rom_folder(temp_dir& t, const std::string& name,
+                              const std::function<void(std::vector<uint8_t>&)>& patch = nullptr) {
+    const board_rom_entry* table = nullptr;
+    int n = board_rom_table(&table);
+    std::string dir = make_dir(t, name);
+    std::vector<uint8_t> mprog(1 << 20, 0);
+    if (patch) patch(mprog);
+    bool have_program = false;
+    for (int i = 0; i < n; i++) {
+        if (!table[i].required) continue;
+        std::vector<uint8_t> bytes(table[i].size, 0);
+        std::string role = table[i].role;
+        if (role == "mprog-even" || role == "mprog-odd") {
+            int half = role == "mprog-odd";
+            for (size_t k = 0; k < bytes.size() && 2 * k + half < mprog.size(); k++) bytes[k] = mprog[2 * k + half];
+            have_program = true;
+        }
+        if (!write_file(t, dir + "/" + table[i].file, bytes)) return "";
+    }
+    return have_program ? dir : "";
+}
+
+// Big-endian words into an image at a byte address.
+inline void put_words(std::vector<uint8_t>& image, uint32_t at, std::initializer_list<uint32_t> words) {
+    for (uint32_t w : words) {
+        image[at++] = uint8_t(w >> 8);
+        image[at++] = uint8_t(w);
+    }
+}
+
+// Whether a run's messages hold a sanitizer's report.
+inline bool sanitizer_report(const std::string& err) {
+    return err.find("Sanitizer") != std::string::npos || err.find("runtime error:") != std::string::npos;
+}
+
+}  // namespace apptest

@@ -1,0 +1,221 @@
+// Whole runs of the built program that end otherwise than well: fatal stops
+// of a 68000 program (status 4, 5, 6, in every build exactly that status and
+// no sanitizer report), coroutine stacks that cannot be mapped (7), the
+// picture folder of --shots (2 when the options are read, 3 when a picture
+// fails later), and the messages about a KS_NVRAM image.
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "tests/app/app_fixture.h"
+#include "tests/program_run.h"
+
+namespace {
+
+using namespace apptest;
+
+size_t count(const std::string& text, const std::string& what) {
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) n++;
+    return n;
+}
+
+std::vector<std::string> names_in(const std::string& dir) {
+    std::vector<std::string> out;
+    if (DIR* d = opendir(dir.c_str())) {
+        while (dirent* e = readdir(d))
+            if (std::strcmp(e->d_name, ".") && std::strcmp(e->d_name, "..")) out.push_back(e->d_name);
+        closedir(d);
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+class RunnerExit : public testing::Test {
+protected:
+    temp_dir t;
+    void SetUp() override {
+        const board_rom_entry* table = nullptr;
+        if (board_rom_table(&table) <= 0) GTEST_SKIP() << "the board has no ROM table built in";
+        if (access(kestrun_path().c_str(), X_OK) != 0) GTEST_SKIP() << "the program is not built";
+        ASSERT_FALSE(t.path.empty());
+    }
+};
+
+// ---- fatal stops -----------------------------------------------------------------
+
+// The master starts at 0x03C800, the entry of a lifted function over ROM data,
+// which executes whatever the ROM holds there.
+TEST_F(RunnerExit, FatalStopsEndWithTheirStatusAndNoSanitizerReport) {
+    struct fatal_case {
+        const char* name;
+        std::initializer_list<uint32_t> code;
+        int status;
+        const char* line;
+    };
+    const fatal_case cases[] = {
+        {"calls_itself", {0x61FE}, 4, "[QV] shadow stack overflow at 0003C802 -- stopping\n"},   // bsr.s *
+        {"calls_nothing", {0x4EB9, 0x00F0, 0x0000}, 5,                                             // jsr $F00000
+         "[QV] call frame 1 returned without rts (last trap: frame 0: 0x03C800 -> 0x00F00000: jump to an "
+         "address that is no known instruction) -- stopping\n"},
+        {"rte_alone", {0x4E73}, 6, "[QV] rte with no interrupt on the shadow stack -- stopping\n"},   // rte
+    };
+    for (const fatal_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A long folder name: the runner's own strings then live on the heap.
+        std::string dir = rom_folder(t, std::string(c.name) + "_with_a_name_longer_than_short_strings", [&](std::vector<uint8_t>& m) {
+            put_words(m, 0, {0x0011, 0x0000, 0x0003, 0xC800});   // reset vector: A7, PC
+            put_words(m, 0x03C800, c.code);
+        });
+        ASSERT_FALSE(dir.empty());
+        run_result r = run_kestrun({dir, "--frames", "3", "--set", "KS_A_SETTING_LONGER_THAN_SHORT_STRINGS=1"});
+        EXPECT_EQ(r.status, c.status) << r.err;
+        EXPECT_EQ(count(r.err, c.line), 1u) << r.err;
+        EXPECT_FALSE(sanitizer_report(r.err)) << r.err;
+        EXPECT_EQ(r.err.find("frames run headless"), std::string::npos) << r.err;
+    }
+}
+
+// Under `ulimit -v 100000` the 64 MiB coroutine stacks cannot be mapped.
+TEST_F(RunnerExit, StacksThatCannotBeMappedEndWithSevenAndTheirLine) {
+#if defined(KS_ASAN)
+    GTEST_SKIP() << "a sanitizer build cannot run with its address space limited";
+#endif
+    std::string dir = rom_folder(t, "roms");
+    ASSERT_FALSE(dir.empty());
+    run_result r = run_kestrun({dir, "--frames", "3"}, {}, "", uint64_t(100000) * 1024);
+    EXPECT_EQ(r.status, 7) << r.err;
+    std::string line = "[QV] kbrd-master: cannot map the 68000 program stacks (64 MiB each): " +
+                       std::string(std::strerror(ENOMEM)) + " -- stopping\n";
+    EXPECT_EQ(count(r.err, line), 1u) << r.err;
+    EXPECT_EQ(count(r.err, "-- stopping"), 1u) << r.err;
+    EXPECT_EQ(r.err.find("shadow stack"), std::string::npos) << r.err;
+}
+
+// ---- the picture folder -----------------------------------------------------------
+
+// A folder that cannot serve is a bad option, found before any ROM is read
+// (the ROM folder named here does not exist).
+TEST_F(RunnerExit, ShotsFolderIsCheckedWhenTheOptionsAreRead) {
+    std::string file = t.path + "/plain_file";
+    ASSERT_TRUE(write_file(t, file, {1, 2, 3}));
+    struct folder_case {
+        std::string dir;
+        std::string err;
+    };
+    std::vector<folder_case> cases = {
+        {"", "unknown option --shots \n"},   // the empty folder is named, not the count
+        {t.path + "/no/such", "unknown option --shots " + t.path + "/no/such: the folder cannot be created: " +
+                                  std::strerror(ENOENT) + "\n"},
+        {file, "unknown option --shots " + file + ": not a folder\n"},
+        {file + "/sub", "unknown option --shots " + file + "/sub: the folder cannot be created: " +
+                            std::strerror(ENOTDIR) + "\n"},
+    };
+    struct stat st;
+    if (stat("/proc", &st) == 0 && S_ISDIR(st.st_mode))   // no new file there, whoever runs the test
+        cases.push_back({"/proc", "unknown option --shots /proc: the folder cannot be written: "});
+    if (geteuid() != 0) {
+        std::string ro = make_dir(t, "read_only");
+        chmod(ro.c_str(), 0555);
+        cases.push_back({ro, "unknown option --shots " + ro + ": the folder cannot be written: " +
+                                 std::strerror(EACCES) + "\n"});
+    }
+    for (const folder_case& c : cases) {
+        run_result r = run_kestrun({t.path + "/no_roms", "--shots", c.dir, "1"});
+        EXPECT_EQ(r.status, 2) << c.dir << "\n" << r.err;
+        EXPECT_EQ(r.err.rfind(c.err, 0), 0u) << c.dir << "\n" << r.err;
+        EXPECT_EQ(count(r.err, "\n"), 1u) << r.err;
+    }
+}
+
+// A picture that cannot be written later ends the series with its line; the
+// frames still run and the run ends with status 3. Nothing half-written or
+// temporary is left in the folder.
+TEST_F(RunnerExit, APictureThatFailsLaterEndsTheSeriesWithStatusThree) {
+    std::string roms = rom_folder(t, "roms");
+    ASSERT_FALSE(roms.empty());
+    std::string out = make_dir(t, "out");
+    mkdir((out + "/frame_000002.ppm").c_str(), 0755);   // a folder at the second picture's name
+    run_result r = run_kestrun({roms, "--frames", "4", "--shots", out, "1"});
+    EXPECT_EQ(r.status, 3) << r.err;
+    std::string line = "[kbrd] picture " + out + "/frame_000002.ppm not written (" + std::strerror(EISDIR) +
+                       "): no more pictures\n";
+    EXPECT_EQ(count(r.err, line), 1u) << r.err;
+    EXPECT_EQ(count(r.err, "[kbrd] picture "), 1u) << r.err;
+    EXPECT_NE(r.err.find("[kbrd] 4 frames run headless\n"), std::string::npos) << r.err;
+    EXPECT_EQ(names_in(out), (std::vector<std::string>{"frame_000001.ppm", "frame_000002.ppm"}));
+    struct stat st;
+    ASSERT_EQ(stat((out + "/frame_000002.ppm").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISDIR(st.st_mode));
+}
+
+// A link standing at a picture's name is replaced by the picture; what it
+// points to is left alone (or not created).
+TEST_F(RunnerExit, APictureReplacesALinkAtItsNameWithoutFollowingIt) {
+    std::string roms = rom_folder(t, "roms");
+    ASSERT_FALSE(roms.empty());
+    std::string out = make_dir(t, "out");
+    std::string victim = t.path + "/victim.txt", nowhere = t.path + "/nowhere.txt";
+    ASSERT_TRUE(write_file(t, victim, {'k', 'e', 'e', 'p'}));
+    ASSERT_EQ(symlink(victim.c_str(), (out + "/frame_000001.ppm").c_str()), 0);
+    ASSERT_EQ(symlink(nowhere.c_str(), (out + "/frame_000002.ppm").c_str()), 0);
+    run_result r = run_kestrun({roms, "--frames", "2", "--shots", out, "1"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(read_file(victim), "keep");
+    EXPECT_NE(access(nowhere.c_str(), F_OK), 0);
+    const std::string picture = "P6\n496 480\n255\n" + std::string(496 * 480 * 3, '\0');   // display off: black
+    for (const char* name : {"frame_000001.ppm", "frame_000002.ppm"}) {
+        struct stat st;
+        ASSERT_EQ(lstat((out + "/" + name).c_str(), &st), 0) << name;
+        EXPECT_TRUE(S_ISREG(st.st_mode)) << name;
+        EXPECT_TRUE(read_file(out + "/" + name) == picture) << name;
+    }
+    EXPECT_EQ(names_in(out).size(), 2u);
+}
+
+// ---- KS_NVRAM ------------------------------------------------------------------------
+
+// One line about an image that does not load: "not found" only when the file
+// is absent, the reason otherwise; the run starts from zeros either way.
+TEST_F(RunnerExit, NvramImageThatDoesNotLoadGivesOneLine) {
+    std::string roms = rom_folder(t, "roms");
+    ASSERT_FALSE(roms.empty());
+    std::string loop_a = t.path + "/loop_a.nv", loop_b = t.path + "/loop_b.nv";
+    ASSERT_EQ(symlink(loop_b.c_str(), loop_a.c_str()), 0);
+    ASSERT_EQ(symlink(loop_a.c_str(), loop_b.c_str()), 0);
+    std::string file = t.path + "/plain_file";
+    ASSERT_TRUE(write_file(t, file, {1}));
+    std::string folder = make_dir(t, "a_folder");
+    struct nv_case {
+        std::string path;
+        std::string line;
+    };
+    std::vector<nv_case> cases = {
+        {t.path + "/absent.nv", "[kbrd] NVRAM " + t.path + "/absent.nv not found: starting from zeros\n"},
+        {loop_a, "[BX7] NVRAM image " + loop_a + " cannot be read (" + std::strerror(ELOOP) + "): ignored\n"},
+        {file + "/x.nv", "[BX7] NVRAM image " + file + "/x.nv cannot be read (" + std::strerror(ENOTDIR) +
+                             "): ignored\n"},
+        {folder, "[BX7] NVRAM image " + folder + " cannot be read (a folder): ignored\n"},
+    };
+    if (geteuid() != 0) {   // permissions do not hold for root
+        std::string closed = make_dir(t, "closed");
+        ASSERT_TRUE(write_file(t, closed + "/kbrd.nv", std::vector<uint8_t>(BOARD_NVRAM_SIZE, 0)));
+        chmod(closed.c_str(), 0);
+        cases.push_back({closed + "/kbrd.nv", "[BX7] NVRAM image " + closed + "/kbrd.nv cannot be read (" +
+                                                  std::strerror(EACCES) + "): ignored\n"});
+    }
+    for (const nv_case& c : cases) {
+        run_result r = run_kestrun({roms, "--frames", "1"}, {{"KS_NVRAM", c.path.c_str()}});
+        EXPECT_EQ(r.status, 0) << c.path << "\n" << r.err;
+        EXPECT_EQ(count(r.err, c.line), 1u) << r.err;
+        EXPECT_EQ(count(r.err, "NVRAM"), 1u) << r.err;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,61 @@
+// The composed picture of busy scenes, pinned pixel for pixel: a fingerprint
+// of the RGB picture, the polygon indexes, the merged colours and the sprite
+// layer of each scene, as the straightforward compose (one pass per stage)
+// gave them. A faster compose must give the very same pixels.
+#include "tests/picture/picture_fixture.h"
+#include "tests/picture/picture_scene.h"
+
+namespace {
+
+uint64_t fnv(uint64_t h, const void* p, size_t n) {
+    const uint8_t* b = static_cast<const uint8_t*>(p);
+    for (size_t i = 0; i < n; i++) h = (h ^ b[i]) * 0x100000001B3ull;
+    return h;
+}
+
+struct scene_case {
+    const char* what;
+    pic_scene_opts opts;
+    uint64_t rgb, index, colour, layer;
+};
+
+pic_scene_opts opts(int quads, int sprites, int centre, int radius, int spr_size, bool mixing, unsigned seed) {
+    pic_scene_opts o;
+    o.quads = quads, o.sprites = sprites, o.centre = centre, o.radius = radius;
+    o.spr_size = spr_size, o.mixing = mixing, o.seed = seed;
+    return o;
+}
+
+const scene_case scene_cases[] = {
+    {"busy frame", opts(2000, 256, 248, 11, 33, false, 1234),
+     0xB7B26FCC6F8DD43Full, 0x74DAA45A008EAE85ull, 0xCC8F0FB310F97597ull, 0x148729EFACF43AADull},
+    {"busy frame, depth mixing", opts(2000, 256, 248, 11, 33, true, 77),
+     0xCA1CF895B887BEF7ull, 0x721DD2A910D11399ull, 0x93F68B54A75A4989ull, 0xD5C983B4E41CC725ull},
+    {"large quads and sprites across the edges", opts(300, 64, 400, 180, 200, true, 5),
+     0x914CE121E6FCBAF2ull, 0x0D1FA92DDE6D868Full, 0x912387BFCEE74439ull, 0xC0E08980C7ABBA9Dull},
+    {"only quads", opts(3000, 0, 260, 6, 1, false, 9),
+     0x22A4C4A9858724ACull, 0xF0AC72C8D989559Cull, 0xF0AC72C8D989559Cull, 0xD4776844F3F5D725ull},
+    {"only sprites", opts(0, 256, 248, 1, 80, true, 11),
+     0x636400C87C78BFA6ull, 0xD4776844F3F5D725ull, 0x3A9A748BE50C6665ull, 0x6B51FB7811A59648ull},
+};
+
+using PictureIdentity = PictureTest;
+
+TEST_F(PictureIdentity, BusyScenesGiveTheSamePixels) {
+    for (const scene_case& c : scene_cases) {
+        SCOPED_TRACE(c.what);
+        pic_scene(c.opts);
+        softpic_compose();
+        const uint64_t h0 = 0xCBF29CE484222325ull;
+        uint64_t rgb = fnv(h0, softpic_rgb, sizeof softpic_rgb);
+        uint64_t index = fnv(h0, softpic_index, sizeof softpic_index);
+        uint64_t colour = fnv(h0, softpic_colour_buf, sizeof softpic_colour_buf);
+        uint64_t layer = fnv(h0, spr_layer, sizeof spr_layer);
+        EXPECT_EQ(rgb, c.rgb);
+        EXPECT_EQ(index, c.index);
+        EXPECT_EQ(colour, c.colour);
+        EXPECT_EQ(layer, c.layer);
+    }
+}
+
+}  // namespace
