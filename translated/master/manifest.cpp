@@ -23,13 +23,6 @@
     X(master_dsp_startup) \
     X(master_dsp_control) \
     X(master_dsp_boot) \
-    X(master_fe_helpers) \
-    X(master_fe_dispatch) \
-    X(master_fe_choice) \
-    X(master_fe_model) \
-    X(master_fe_start_end) \
-    X(master_fe_countdown_choice) \
-    X(master_fe_link) \
     X(master_sound) \
     X(master_input_step) \
     X(master_random) \
@@ -45,6 +38,13 @@
     X(master_devtest_objects) \
     X(master_test_pages_b) \
     X(master_fe_s16_parts) \
+    X(master_fe_helpers) \
+    X(master_fe_dispatch) \
+    X(master_fe_choice) \
+    X(master_fe_model) \
+    X(master_fe_start_end) \
+    X(master_fe_countdown_choice) \
+    X(master_fe_link) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
