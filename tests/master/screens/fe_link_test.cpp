@@ -229,3 +229,60 @@ TEST_F(FeLink, WordsInitClearsTheWordsAndLoadsTheLimitsByTheLowThreeBits) {
 }
 
 }  // namespace
+
+extern const qv_fn_desc master_fe_s16_parts_fns[];
+extern const uint32_t master_fe_s16_parts_fns_n;
+
+namespace {
+
+// The hand-shake through the dispatcher with the real selection, fixed
+// record and nop routines: picture 16, a press decides, picture 18; sound 6
+// once both cabinets show bit 3.
+TEST(FeLinkRoad, HandShakeThroughTheDispatcherWithItsRealCallees) {
+    hx_fresh();
+    ASSERT_TRUE(hx_register(qvm_rt, master_fe_helpers_fns, master_fe_helpers_fns_n));
+    ASSERT_TRUE(hx_register(qvm_rt, master_fe_dispatch_fns, master_fe_dispatch_fns_n));
+    ASSERT_TRUE(hx_register(qvm_rt, master_fe_link_fns, master_fe_link_fns_n));
+    ASSERT_TRUE(hx_register(qvm_rt, master_fe_s16_parts_fns, master_fe_s16_parts_fns_n));
+    hx_stub(qvm_rt, VIEW_BLANK);
+    for (uint32_t i = 0; i < 32; i++) rom_l(0x00514C + 4 * i, 0x0A5000 + 4 * i);
+    rom_l(0x00514C + 4 * 16, S16);
+    for (uint32_t i = 0; i < 32; i++)
+        if (i != 16) hx_stub(qvm_rt, 0x0A5000 + 4 * i);
+    poke(FE_SCREEN, 16);
+    poke(LINK, 1);
+    poke(PEER, 0x0088);
+    poke(REC_OFFSET2, 0x0100);
+    poke(RECORDS + 0x100 + 62, 1);
+    poke(RECORDS + 0x100 + 64, 1);
+    poke(YES_NO, 1);
+    poke_l(0x100824, 0x208200);
+    auto frame = [] { hx_run_returning(qvm_rt, 0x0050F0, SP); };
+
+    frame();
+    EXPECT_EQ(peek(SLAVE_SUBCMD), 16);
+    EXPECT_EQ(peek(0x208200), 256) << "the fixed record on the DSP list";
+    EXPECT_EQ(peek(DECISION), 0);
+    EXPECT_EQ(sound(SOUND_420), 0x00060040u) << "sound 6: both show bit 3";
+    EXPECT_EQ(peek(0x101220), 1);
+
+    poke(PRESSED, 0x10);
+    hx_writes.clear();
+    frame();
+    EXPECT_EQ(peek(DECISION), 0xFFFF);
+    EXPECT_EQ(peek(SLAVE_SUBCMD), 18);
+    EXPECT_EQ(peek_b(LINK_FLAGS) & 0x20, 0x20);
+    EXPECT_EQ(peek(FE_SCREEN), 16);
+    std::vector<uint32_t> s6;
+    for (const hx_write_rec& w : hx_writes)
+        if (w.addr == SOUND_420 && w.value == 0x00060040u) s6.push_back(w.value);
+    EXPECT_TRUE(s6.empty()) << "sound 6 once per latch";
+
+    // The choice is no: the next frame goes to screen 5.
+    poke(YES_NO, 0);
+    frame();
+    EXPECT_EQ(peek(FE_SCREEN), 5);
+    EXPECT_EQ(peek(SECONDS), 20);
+}
+
+}  // namespace
