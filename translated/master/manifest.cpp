@@ -42,6 +42,13 @@
     X(master_stage_setup) \
     X(master_play_ab) \
     X(master_play_c) \
+    X(master_fe_helpers) \
+    X(master_fe_dispatch) \
+    X(master_fe_choice) \
+    X(master_fe_model) \
+    X(master_fe_start_end) \
+    X(master_fe_countdown_choice) \
+    X(master_fe_link) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
