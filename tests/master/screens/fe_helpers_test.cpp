@@ -192,7 +192,9 @@ TEST_F(Fe, DispatcherRunsTheScreenOfTheIndexThenSoundSixOncePerLatch) {
         EXPECT_EQ(peek(FE_OVERLAY), 0);
         EXPECT_EQ(writes(SOUND_420).size(), r.sound ? 1u : 0u) << r.own << " " << r.peer;
         EXPECT_EQ(peek(0x101220), r.sound ? 1 : 0);
-        if (r.sound) EXPECT_EQ(sound(SOUND_420), 0x00060040u);
+        if (r.sound) {
+            EXPECT_EQ(sound(SOUND_420), 0x00060040u);
+        }
         hx_expect_kept(qvm_cpu, 0xFC, 0x7E);
         // Latched: a second frame requests nothing.
         clear_logs();
