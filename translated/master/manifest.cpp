@@ -23,6 +23,9 @@
     X(master_dsp_startup) \
     X(master_dsp_control) \
     X(master_dsp_boot) \
+    X(master_fe_scene_records) \
+    X(master_fe_elements) \
+    X(master_fe_carousel) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
