@@ -26,6 +26,7 @@
     X(master_fe_scene_records) \
     X(master_fe_elements) \
     X(master_fe_carousel) \
+    X(master_fe_screens_first) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
