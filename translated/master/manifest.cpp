@@ -27,6 +27,7 @@
     X(master_fe_elements) \
     X(master_fe_carousel) \
     X(master_fe_screens_first) \
+    X(master_fe_screens_second) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
