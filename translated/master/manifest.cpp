@@ -28,6 +28,7 @@
     X(master_fe_carousel) \
     X(master_fe_screens_first) \
     X(master_fe_screens_second) \
+    X(master_fe_play_setup) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \

@@ -27,7 +27,7 @@ protected:
     void SetUp() override {
         hx_fresh();
         puts.clear();
-        ASSERT_TRUE(fe::register_except(master_fe_screens_second_fns, master_fe_screens_second_fns_n));
+        ASSERT_TRUE(fe::register_except(master_fe_screens_second_fns, master_fe_screens_second_fns_n, {0x0064F2}));
         for (uint32_t a : {0x0052E8u, 0x0064F2u, 0x006406u, 0x0063F2u, 0x0081CEu, DRAW_B}) hx_stub(qvm_rt, a);
         hx_stub(qvm_rt, PUT, [this] { puts.push_back({w(0x10C1D6), w(0x10C1DA), w(0x10C1FC)}); });
     }

@@ -16,7 +16,7 @@
 //   copied from the other cabinet's link word on a follower, so a value
 //   from outside must not index past the tables).
 // - master_carousel_load: the six carousel records from the ROM table
-//   0x007D00; master_link_bit0_test_b; the crossing pair (its second entry
+//   0x007D00; the link bit-0 tests (0x0064F2 and 0x008006); the crossing pair (its second entry
 //   0x0081E2 jumps into it at 0x008202) and its reset.
 #include <iterator>
 
@@ -208,12 +208,15 @@ uint32_t master_screen_s8_d(uint32_t pc) {
     QV_END(master_screen_s8_d)
 }
 
-uint32_t master_link_bit0_test_b(uint32_t pc) {
-    QV_BEGIN(qvm_rt, 0x008006)
-    QV_AT(0x008006) qv_btst_at(rt, 0, 0x900221);                                                     //~ btst #0,$900221.l
-    QV_AT(0x00800E) QV_BCC(qv_cond(c, QV_CC_EQ), 0x00800E, 0x008012);                                //~ beq.w $008012
-    QV_AT(0x008012) QV_RTS(0x008012);                                                                //~ rts
-    QV_END(master_link_bit0_test_b)
+// The link bit-0 tests (0x0064F2, 0x008006): Z set when bit 0 of 0x900221
+// is clear; the branch goes on to the rts either way.
+template <uint32_t E>
+uint32_t master_link_bit0_test(uint32_t pc) {
+    QV_BEGIN(qvm_rt, E)
+    QV_ATL(E, l0) qv_btst_at(rt, 0, 0x900221);                                     //~ btst #0,$900221.l
+    QV_ATL(E + 8, l8) QV_BCCL(qv_cond(c, QV_CC_EQ), E + 8, E + 12, l12);            //~ beq.w +12
+    QV_ATL(E + 12, l12) QV_RTS(E + 12);                                             //~ rts
+    QV_END((master_link_bit0_test<E>))
 }
 
 uint32_t master_screen_s10_b(uint32_t pc) {
@@ -345,9 +348,8 @@ const uint32_t master_screen_s8_d_cases[] = {
     0x007DAC, 0x007DB2, 0x007DB8, 0x007DBE, 0x007DC4, 0x007DCC, 0x007DD4,
     0x007DDC, 0x007DE0,
 };
-const uint32_t master_link_bit0_test_b_cases[] = {
-    0x008006, 0x00800E, 0x008012,
-};
+template <uint32_t E>
+constexpr uint32_t bit0_cases[] = {E, E + 8, E + 12};
 const uint32_t master_screen_s10_b_cases[] = {
     0x008088, 0x008090, 0x008096, 0x008098, 0x00809E, 0x0080A6, 0x0080AA,
     0x0080B2, 0x0080BA, 0x0080BE, 0x0080C2, 0x0080C8, 0x0080CC, 0x0080D2,
@@ -386,11 +388,12 @@ constexpr uint32_t twin_cases[] = {
 extern const qv_fn_desc master_fe_screens_second_fns[] = {
     FE_FN2(master_screen_s11_b, 0x006338, 0x0063C0, 25),
     {"master_screen_s7_b", 0x00642E, 0x0064F0, 31, master_screen_crossing_twin<s7_b>, twin_cases<s7_b>, 31},
+    {"master_link_lead_test", 0x0064F2, 0x0064FE, 3, master_link_bit0_test<0x0064F2>, bit0_cases<0x0064F2>, 3},
     FE_FN2(master_screen_s4_c, 0x007BC0, 0x007CC8, 44),
     FE_FN2(master_carousel_load, 0x007CCA, 0x007CFE, 14),
     FE_FN2(master_screen_s8_d, 0x007D54, 0x007DE0, 23),
     {"master_screen_s8_c", 0x007F42, 0x008004, 31, master_screen_crossing_twin<s8_c>, twin_cases<s8_c>, 31},
-    FE_FN2(master_link_bit0_test_b, 0x008006, 0x008012, 3),
+    {"master_link_bit0_test_b", 0x008006, 0x008012, 3, master_link_bit0_test<0x008006>, bit0_cases<0x008006>, 3},
     FE_FN2(master_screen_s10_b, 0x008088, 0x0081B4, 57),
     FE_FN2(master_fe_crossing_pair_b, 0x0081E2, 0x0081EA, 2),
     FE_FN2(master_fe_crossing_pair, 0x0081FA, 0x00828E, 18),
