@@ -29,6 +29,7 @@
     X(master_fe_screens_first) \
     X(master_fe_screens_second) \
     X(master_fe_play_setup) \
+    X(master_fe_screens_sub8) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
