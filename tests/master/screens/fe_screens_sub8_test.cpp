@@ -87,4 +87,79 @@ TEST_F(FeScreensSub8, HandlerDispatchCallsTheTableEntryOnlyWithoutAMove) {
     }
 }
 
+struct twin_t {
+    uint32_t entry, decided, step, table, sound_word;
+    int quiet;          // frames without presses
+    uint16_t next;
+};
+constexpr twin_t S8A{0x006A40, 0x10C17A, 0x006C18, 0x006B56, 0x10C17E, 19, 13};
+constexpr twin_t S8B{0x006EC0, 0x10C19E, 0x007078, 0x006FBC, 0x10C1A0, 29, 18};
+
+class FeChoiceScreens : public FeScreensSub8 {
+protected:
+    void SetUp() override {
+        FeScreensSub8::SetUp();
+        for (uint32_t a : {0x0052E8u, 0x006EAAu, 0x0072F6u, 0x006E8Au, 0x0072D6u, 0x007078u})
+            if (a != 0x006C18) hx_stub(qvm_rt, a);
+        for (uint32_t i = 0; i < 8; i++) {
+            hx_rom_w16(BOARD_MASTER, 0x006B56 + 2 * i, uint16_t(0x60 + i));
+            hx_rom_w16(BOARD_MASTER, 0x006FBC + 2 * i, uint16_t(0x70 + i));
+            hx_rom_l(BOARD_MASTER, 0x006B92 + 4 * i % 16, 0x0A5000);
+            hx_rom_l(BOARD_MASTER, 0x006FF2 + 4 * i % 16, 0x0A5000);
+        }
+        hx_stub(qvm_rt, 0x0A5000);
+        set_w(0x90200C, 0x0005);
+        set_w(0x902006, 20);
+        set_w(0x101200, 8);
+    }
+    // One frame with the given press word; the sound longs it wrote.
+    std::vector<uint32_t> frame(const twin_t& k, uint16_t press) {
+        set_w(0x100A12, press);
+        hx_writes.clear();
+        hx_calls.clear();
+        fe::run(k.entry);
+        std::vector<uint32_t> v = writes_to(0xA0023C, 4);
+        for (uint32_t x : writes_to(0xA0042C, 4)) v.push_back(x);
+        return v;
+    }
+};
+
+TEST_F(FeChoiceScreens, PressWindowsDecisionDuringAMoveAndTheSecondsRunningOut) {
+    for (const twin_t* kp : {&S8A, &S8B}) {
+        const twin_t& k = *kp;
+        // A press inside the quiet frames is cleared and has no effect.
+        SetUp();
+        for (int f = 1; f <= k.quiet; f++) {
+            EXPECT_TRUE(frame(k, f == k.quiet ? 0x10 : 0).empty()) << f;
+            EXPECT_EQ(w(0x100A12), 0) << f;
+        }
+        EXPECT_EQ(w(k.decided), 0);
+        // The first frame after them sees it: two sounds, decided; a move runs, so no hand-over yet.
+        set_w(0x902100, 16);
+        std::vector<uint32_t> s = frame(k, 0x20);
+        EXPECT_EQ(s, (std::vector<uint32_t>{0x00070040u, (uint32_t(k.entry == 0x006A40 ? 0x65 : 0x75) << 16) | 0x40}));
+        EXPECT_EQ(w(k.sound_word), k.entry == 0x006A40 ? 0x65 : 0x75);
+        EXPECT_EQ(w(k.decided), 0xFFFF);
+        EXPECT_EQ(w(0x101200), 8);
+        EXPECT_EQ(w(0x901E92), 0xFFFF);
+        // Decided: only the step routine runs until the move ends.
+        EXPECT_TRUE(frame(k, 0x30).empty());
+        EXPECT_EQ(w(0x101200), 8);
+        set_w(0x902100, 0);
+        frame(k, 0);
+        EXPECT_EQ(w(0x101200), k.next);
+        EXPECT_EQ(w(k.decided), 0);
+        EXPECT_EQ(w(0x902004), 0);
+        EXPECT_EQ(w(0x902002), 0xFFFF);
+        int steps = int(std::count_if(hx_calls.begin(), hx_calls.end(), [&](const hx_call_rec& r) { return r.addr == k.step; }));
+        EXPECT_EQ(steps, k.entry == 0x006A40 ? 1 : 0) << "the step routine on leaving (s8_a only)";
+        // The seconds run out: s8_a requests both sounds, s8_b none; both decide.
+        SetUp();
+        set_w(0x902006, 0xFFFF);
+        s = frame(k, 0);
+        EXPECT_EQ(s.size(), k.entry == 0x006A40 ? 2u : 0u) << std::hex << k.entry;
+        EXPECT_EQ(w(0x101200), k.next) << "no move: hands over in that frame";
+    }
+}
+
 }  // namespace

@@ -1,10 +1,17 @@
-// Screens of slave picture 8 (first part): master_screen_s3_b and the
-// handler dispatchers of the two choice screens.
+// Screens of slave picture 8: master_screen_s3_b, the choice screens
+// master_screen_s8_a / _s8_b and their handler dispatchers.
 //
 // - master_screen_s3_b: frames 1-119 show picture 8 with the carousel step;
 //   from frame 120 sound 27 once, the model scene and picture 3 while the
 //   own link word 0x900224 carries the choice (240-255); the other cabinet's
 //   word 0x90010A non-zero hands over to screen 4 and shares the seed.
+// - master_screen_s8_a / _b: count the seconds down and let the handlers
+//   move the choice until a press of switch bit 4 or 5 (not seen in the
+//   first 19 / 29 frames) or the seconds run out; then the two sounds (s8_b:
+//   only after a press), wait for the carousel move to end, and hand over to
+//   screen 13 / 18. Their instruction lists differ (s8_a alone clears
+//   0x900224 and the step latch, tests 0x900226 and steps on leaving), so
+//   they are two functions.
 // - master_fe_handler_dispatch_a / _b: while no carousel move runs, the
 //   handler of the ROM table 0x006B92 / 0x006FF2 by the repeat-press word
 //   0x100A24 AND 3 (called through A0).
@@ -85,6 +92,115 @@ uint32_t master_fe_handler_dispatch_b(uint32_t pc) {
     QV_END(master_fe_handler_dispatch_b)
 }
 
+uint32_t master_screen_s8_a(uint32_t pc) {
+    QV_BEGIN(qvm_rt, 0x006A40)
+    QV_AT(0x006A40) qv_move_at<uint16_t>(rt, 0x900000, 2);                                           //~ move.w #2,$900000.l
+    QV_AT(0x006A48) qv_move_at<uint16_t>(rt, 0x900002, 8);                                           //~ move.w #8,$900002.l
+    QV_AT(0x006A50) qv_clr_at<uint16_t>(rt, 0x900224);                                               //~ clr.w $900224.l
+    QV_AT(0x006A56) qv_addi_at<uint16_t>(rt, 1, 0x902004);                                           //~ addq.w #1,$902004.l
+    QV_AT(0x006A5C) qv_cmpi_at<uint16_t>(rt, 20, 0x902004);                                          //~ cmpi.w #20,$902004.l
+    QV_AT(0x006A64) QV_BCC(qv_cond(c, QV_CC_PL), 0x006A64, 0x006A6E);                                //~ bpl.w $006A6E
+    QV_AT(0x006A68) qv_clr_at<uint16_t>(rt, 0x100A12);                                               //~ clr.w $100A12.l
+    QV_AT(0x006A6E) qv_clr_at<uint16_t>(rt, 0x10C17C);                                               //~ clr.w $10C17C.l
+    QV_AT(0x006A74) qv_move_at<uint16_t>(rt, 0x901EC0, 0xFFFF);                                      //~ move.w #0xFFFF,$901EC0.l
+    QV_AT(0x006A7C) qv_move_at<uint16_t>(rt, 0x101210, 136);                                         //~ move.w #136,$101210.l
+    QV_AT(0x006A84) qv_move_at<uint16_t>(rt, 0x101212, 1);                                           //~ move.w #1,$101212.l
+    QV_AT(0x006A8C) QV_JSR(0x006A8C, 0x006A92, 0x0052E8);                                            //~ jsr $0052E8.l
+    QV_AT(0x006A92) QV_JSR(0x006A92, 0x006A98, 0x006EAA);                                            //~ jsr $006EAA.l
+    QV_AT(0x006A98) qv_tst_at<uint16_t>(rt, 0x10C17A);                                               //~ tst.w $10C17A.l
+    QV_AT(0x006A9E) QV_BCC(qv_cond(c, QV_CC_NE), 0x006A9E, 0x006B14);                                //~ bne.w $006B14
+    QV_AT(0x006AA2) qv_clr_at<uint16_t>(rt, 0x10C17A);                                               //~ clr.w $10C17A.l
+    QV_AT(0x006AA8) QV_JSR(0x006AA8, 0x006AAC, 0x006E8A);                                            //~ bsr.w $006E8A
+    QV_AT(0x006AAC) QV_JSR(0x006AAC, 0x006AB0, 0x006C18);                                            //~ bsr.w $006C18
+    QV_AT(0x006AB0) qv_tst_at<uint16_t>(rt, 0x900226);                                               //~ tst.w $900226.l
+    QV_AT(0x006AB6) QV_BCC(qv_cond(c, QV_CC_NE), 0x006AB6, 0x006B14);                                //~ bne.w $006B14
+    QV_AT(0x006ABA) QV_JSR(0x006ABA, 0x006ABE, 0x006B66);                                            //~ bsr.w $006B66
+    QV_AT(0x006ABE) SET_DW(0, qv_load_at<uint16_t>(rt, 0x100A12));                                   //~ move.w $100A12.l,d0
+    QV_AT(0x006AC4) SET_DW(0, qv_and<uint16_t>(c, 0x30, DW(0)));                                     //~ andi.w #$30,d0
+    QV_AT(0x006AC8) QV_BCC(qv_cond(c, QV_CC_NE), 0x006AC8, 0x006AD8);                                //~ bne.w $006AD8
+    QV_AT(0x006ACC) qv_tst_at<uint16_t>(rt, 0x902006);                                               //~ tst.w $902006.l
+    QV_AT(0x006AD2) QV_BCC(qv_cond(c, QV_CC_MI), 0x006AD2, 0x006AD8);                                //~ bmi.w $006AD8
+    QV_AT(0x006AD6) QV_RTS(0x006AD6);                                                                //~ rts
+    QV_AT(0x006AD8) SET_DW(0, qv_move<uint16_t>(c, 7));                                              //~ move.w #7,d0
+    QV_AT(0x006ADC) SET_D(0, qv_swap(c, D(0)));                                                      //~ swap d0
+    QV_AT(0x006ADE) SET_DW(0, qv_move<uint16_t>(c, 0x40));                                           //~ move.w #$40,d0
+    QV_AT(0x006AE2) qv_wr<uint32_t>(rt, 0xA0023C, qv_move<uint32_t>(c, D(0)));                       //~ move.l d0,$A0023C.l
+    QV_AT(0x006AE8) SET_DW(0, qv_load_at<uint16_t>(rt, 0x90200C));                                   //~ move.w $90200C.l,d0
+    QV_AT(0x006AEE) SET_DW(0, qv_and<uint16_t>(c, 0x7, DW(0)));                                      //~ andi.w #$7,d0
+    QV_AT(0x006AF2) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                                    //~ add.w d0,d0
+    QV_AT(0x006AF4) SET_A(0, 0x006B56);                                                              //~ lea $006B56.l,a0
+    QV_AT(0x006AFA) qv_wr<uint16_t>(rt, 0x10C17E, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(0), true)))); //~ move.w 0(a0,d0.w),$10C17E.l
+    QV_AT(0x006B02) SET_DW(0, qv_load_at<uint16_t>(rt, 0x10C17E));                                   //~ move.w $10C17E.l,d0
+    QV_AT(0x006B08) SET_D(0, qv_swap(c, D(0)));                                                      //~ swap d0
+    QV_AT(0x006B0A) SET_DW(0, qv_move<uint16_t>(c, 0x40));                                           //~ move.w #$40,d0
+    QV_AT(0x006B0E) qv_wr<uint32_t>(rt, 0xA0042C, qv_move<uint32_t>(c, D(0)));                       //~ move.l d0,$A0042C.l
+    QV_AT(0x006B14) qv_move_at<uint16_t>(rt, 0x901E92, 0xFFFF);                                      //~ move.w #0xFFFF,$901E92.l
+    QV_AT(0x006B1C) qv_tst_at<uint16_t>(rt, 0x902100);                                               //~ tst.w $902100.l
+    QV_AT(0x006B22) QV_BCC(qv_cond(c, QV_CC_EQ), 0x006B22, 0x006B34);                                //~ beq.w $006B34
+    QV_AT(0x006B26) QV_JSR(0x006B26, 0x006B2A, 0x006C18);                                            //~ bsr.w $006C18
+    QV_AT(0x006B2A) qv_move_at<uint16_t>(rt, 0x10C17A, 0xFFFF);                                      //~ move.w #0xFFFF,$10C17A.l
+    QV_AT(0x006B32) QV_RTS(0x006B32);                                                                //~ rts
+    QV_AT(0x006B34) qv_move_at<uint16_t>(rt, 0x902002, 0xFFFF);                                      //~ move.w #0xFFFF,$902002.l
+    QV_AT(0x006B3C) QV_JSR(0x006B3C, 0x006B40, 0x006C18);                                            //~ bsr.w $006C18
+    QV_AT(0x006B40) qv_clr_at<uint16_t>(rt, 0x10C17A);                                               //~ clr.w $10C17A.l
+    QV_AT(0x006B46) qv_clr_at<uint16_t>(rt, 0x902004);                                               //~ clr.w $902004.l
+    QV_AT(0x006B4C) qv_move_at<uint16_t>(rt, 0x101200, 13);                                          //~ move.w #13,$101200.l
+    QV_AT(0x006B54) QV_RTS(0x006B54);                                                                //~ rts
+    QV_END(master_screen_s8_a)
+}
+
+uint32_t master_screen_s8_b(uint32_t pc) {
+    QV_BEGIN(qvm_rt, 0x006EC0)
+    QV_AT(0x006EC0) qv_move_at<uint16_t>(rt, 0x900000, 2);                                           //~ move.w #2,$900000.l
+    QV_AT(0x006EC8) qv_move_at<uint16_t>(rt, 0x900002, 8);                                           //~ move.w #8,$900002.l
+    QV_AT(0x006ED0) qv_addi_at<uint16_t>(rt, 1, 0x902004);                                           //~ addq.w #1,$902004.l
+    QV_AT(0x006ED6) qv_cmpi_at<uint16_t>(rt, 30, 0x902004);                                          //~ cmpi.w #30,$902004.l
+    QV_AT(0x006EDE) QV_BCC(qv_cond(c, QV_CC_PL), 0x006EDE, 0x006EE8);                                //~ bpl.w $006EE8
+    QV_AT(0x006EE2) qv_clr_at<uint16_t>(rt, 0x100A12);                                               //~ clr.w $100A12.l
+    QV_AT(0x006EE8) qv_move_at<uint16_t>(rt, 0x901EC0, 0xFFFF);                                      //~ move.w #0xFFFF,$901EC0.l
+    QV_AT(0x006EF0) qv_move_at<uint16_t>(rt, 0x101210, 136);                                         //~ move.w #136,$101210.l
+    QV_AT(0x006EF8) qv_move_at<uint16_t>(rt, 0x101212, 1);                                           //~ move.w #1,$101212.l
+    QV_AT(0x006F00) QV_JSR(0x006F00, 0x006F06, 0x0052E8);                                            //~ jsr $0052E8.l
+    QV_AT(0x006F06) QV_JSR(0x006F06, 0x006F0C, 0x0072F6);                                            //~ jsr $0072F6.l
+    QV_AT(0x006F0C) qv_tst_at<uint16_t>(rt, 0x10C19E);                                               //~ tst.w $10C19E.l
+    QV_AT(0x006F12) QV_BCC(qv_cond(c, QV_CC_NE), 0x006F12, 0x006F7E);                                //~ bne.w $006F7E
+    QV_AT(0x006F16) qv_clr_at<uint16_t>(rt, 0x10C19E);                                               //~ clr.w $10C19E.l
+    QV_AT(0x006F1C) QV_JSR(0x006F1C, 0x006F20, 0x0072D6);                                            //~ bsr.w $0072D6
+    QV_AT(0x006F20) QV_JSR(0x006F20, 0x006F24, 0x007078);                                            //~ bsr.w $007078
+    QV_AT(0x006F24) QV_JSR(0x006F24, 0x006F28, 0x006FCC);                                            //~ bsr.w $006FCC
+    QV_AT(0x006F28) SET_DW(0, qv_load_at<uint16_t>(rt, 0x100A12));                                   //~ move.w $100A12.l,d0
+    QV_AT(0x006F2E) SET_DW(0, qv_and<uint16_t>(c, 0x30, DW(0)));                                     //~ andi.w #$30,d0
+    QV_AT(0x006F32) QV_BCC(qv_cond(c, QV_CC_NE), 0x006F32, 0x006F42);                                //~ bne.w $006F42
+    QV_AT(0x006F36) qv_tst_at<uint16_t>(rt, 0x902006);                                               //~ tst.w $902006.l
+    QV_AT(0x006F3C) QV_BCC(qv_cond(c, QV_CC_MI), 0x006F3C, 0x006F7E);                                //~ bmi.w $006F7E
+    QV_AT(0x006F40) QV_RTS(0x006F40);                                                                //~ rts
+    QV_AT(0x006F42) SET_DW(0, qv_move<uint16_t>(c, 7));                                              //~ move.w #7,d0
+    QV_AT(0x006F46) SET_D(0, qv_swap(c, D(0)));                                                      //~ swap d0
+    QV_AT(0x006F48) SET_DW(0, qv_move<uint16_t>(c, 0x40));                                           //~ move.w #$40,d0
+    QV_AT(0x006F4C) qv_wr<uint32_t>(rt, 0xA0023C, qv_move<uint32_t>(c, D(0)));                       //~ move.l d0,$A0023C.l
+    QV_AT(0x006F52) SET_DW(0, qv_load_at<uint16_t>(rt, 0x90200C));                                   //~ move.w $90200C.l,d0
+    QV_AT(0x006F58) SET_DW(0, qv_and<uint16_t>(c, 0x7, DW(0)));                                      //~ andi.w #$7,d0
+    QV_AT(0x006F5C) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                                    //~ add.w d0,d0
+    QV_AT(0x006F5E) SET_A(0, 0x006FBC);                                                              //~ lea $006FBC.l,a0
+    QV_AT(0x006F64) qv_wr<uint16_t>(rt, 0x10C1A0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(0), true)))); //~ move.w 0(a0,d0.w),$10C1A0.l
+    QV_AT(0x006F6C) SET_DW(0, qv_load_at<uint16_t>(rt, 0x10C1A0));                                   //~ move.w $10C1A0.l,d0
+    QV_AT(0x006F72) SET_D(0, qv_swap(c, D(0)));                                                      //~ swap d0
+    QV_AT(0x006F74) SET_DW(0, qv_move<uint16_t>(c, 0x40));                                           //~ move.w #$40,d0
+    QV_AT(0x006F78) qv_wr<uint32_t>(rt, 0xA0042C, qv_move<uint32_t>(c, D(0)));                       //~ move.l d0,$A0042C.l
+    QV_AT(0x006F7E) qv_move_at<uint16_t>(rt, 0x901E92, 0xFFFF);                                      //~ move.w #0xFFFF,$901E92.l
+    QV_AT(0x006F86) qv_tst_at<uint16_t>(rt, 0x902100);                                               //~ tst.w $902100.l
+    QV_AT(0x006F8C) QV_BCC(qv_cond(c, QV_CC_EQ), 0x006F8C, 0x006F9E);                                //~ beq.w $006F9E
+    QV_AT(0x006F90) QV_JSR(0x006F90, 0x006F94, 0x007078);                                            //~ bsr.w $007078
+    QV_AT(0x006F94) qv_move_at<uint16_t>(rt, 0x10C19E, 0xFFFF);                                      //~ move.w #0xFFFF,$10C19E.l
+    QV_AT(0x006F9C) QV_RTS(0x006F9C);                                                                //~ rts
+    QV_AT(0x006F9E) qv_move_at<uint16_t>(rt, 0x902002, 0xFFFF);                                      //~ move.w #0xFFFF,$902002.l
+    QV_AT(0x006FA6) qv_clr_at<uint16_t>(rt, 0x10C19E);                                               //~ clr.w $10C19E.l
+    QV_AT(0x006FAC) qv_clr_at<uint16_t>(rt, 0x902004);                                               //~ clr.w $902004.l
+    QV_AT(0x006FB2) qv_move_at<uint16_t>(rt, 0x101200, 18);                                          //~ move.w #18,$101200.l
+    QV_AT(0x006FBA) QV_RTS(0x006FBA);                                                                //~ rts
+    QV_END(master_screen_s8_b)
+}
+
 namespace {
 
 const uint32_t master_screen_s3_b_cases[] = {
@@ -104,13 +220,35 @@ const uint32_t master_fe_handler_dispatch_b_cases[] = {
     0x006FEA, 0x006FEE, 0x006FF0,
 };
 
+const uint32_t master_screen_s8_a_cases[] = {
+    0x006A40, 0x006A48, 0x006A50, 0x006A56, 0x006A5C, 0x006A64, 0x006A68,
+    0x006A6E, 0x006A74, 0x006A7C, 0x006A84, 0x006A8C, 0x006A92, 0x006A98,
+    0x006A9E, 0x006AA2, 0x006AA8, 0x006AAC, 0x006AB0, 0x006AB6, 0x006ABA,
+    0x006ABE, 0x006AC4, 0x006AC8, 0x006ACC, 0x006AD2, 0x006AD6, 0x006AD8,
+    0x006ADC, 0x006ADE, 0x006AE2, 0x006AE8, 0x006AEE, 0x006AF2, 0x006AF4,
+    0x006AFA, 0x006B02, 0x006B08, 0x006B0A, 0x006B0E, 0x006B14, 0x006B1C,
+    0x006B22, 0x006B26, 0x006B2A, 0x006B32, 0x006B34, 0x006B3C, 0x006B40,
+    0x006B46, 0x006B4C, 0x006B54,
+};
+const uint32_t master_screen_s8_b_cases[] = {
+    0x006EC0, 0x006EC8, 0x006ED0, 0x006ED6, 0x006EDE, 0x006EE2, 0x006EE8,
+    0x006EF0, 0x006EF8, 0x006F00, 0x006F06, 0x006F0C, 0x006F12, 0x006F16,
+    0x006F1C, 0x006F20, 0x006F24, 0x006F28, 0x006F2E, 0x006F32, 0x006F36,
+    0x006F3C, 0x006F40, 0x006F42, 0x006F46, 0x006F48, 0x006F4C, 0x006F52,
+    0x006F58, 0x006F5C, 0x006F5E, 0x006F64, 0x006F6C, 0x006F72, 0x006F74,
+    0x006F78, 0x006F7E, 0x006F86, 0x006F8C, 0x006F90, 0x006F94, 0x006F9C,
+    0x006F9E, 0x006FA6, 0x006FAC, 0x006FB2, 0x006FBA,
+};
+
 #define FE_FN4(name, entry, last, n) {#name, entry, last, n, name, name##_cases, std::size(name##_cases)}
 
 }  // namespace
 
 extern const qv_fn_desc master_fe_screens_sub8_fns[] = {
     FE_FN4(master_screen_s3_b, 0x006500, 0x0065D4, 37),
+    FE_FN4(master_screen_s8_a, 0x006A40, 0x006B54, 52),
     FE_FN4(master_fe_handler_dispatch_a, 0x006B66, 0x006B90, 11),
+    FE_FN4(master_screen_s8_b, 0x006EC0, 0x006FBA, 47),
     FE_FN4(master_fe_handler_dispatch_b, 0x006FCC, 0x006FF0, 10),
 };
 extern const uint32_t master_fe_screens_sub8_fns_n = std::size(master_fe_screens_sub8_fns);
