@@ -92,112 +92,119 @@ uint32_t master_fe_handler_dispatch_b(uint32_t pc) {
     QV_END(master_fe_handler_dispatch_b)
 }
 
+namespace {
+
+// The twins master_screen_s8_a and master_screen_s8_b.
+struct choice_desc {
+    uint32_t entry;
+    uint16_t quiet;      // frames without presses: below this count
+    uint32_t flag_test, decided, tick, step, dispatch, table, sound_word;
+    uint16_t next;
+    uint32_t b2, b3, b4, b5;   // where the shared stretches start
+};
+constexpr choice_desc s8_a{0x006A40, 20, 0x006EAA, 0x10C17A, 0x006E8A, 0x006C18, 0x006B66, 0x006B56, 0x10C17E, 13,
+                           0x006A56, 0x006A74, 0x006ABA, 0x006B40};
+constexpr choice_desc s8_b{0x006EC0, 30, 0x0072F6, 0x10C19E, 0x0072D6, 0x007078, 0x006FCC, 0x006FBC, 0x10C1A0, 18,
+                           0x006ED0, 0x006EE8, 0x006F24, 0x006FA6};
+
+}  // namespace
+
+// The shared body of the twins, in stretches; s8_a has four instructions
+// more (the 0x900224 clear, the step latch, the 0x900226 test, the step
+// routine on leaving), written where they fall.
+//~ e+0   move.w  #2,$900000.l              b4+0   bsr.w   <dispatch>
+//~ e+8   move.w  #8,$900002.l              b4+4   move.w  $100A12.l,d0
+//~ b2+0  addq.w  #1,$902004.l              b4+10  andi.w  #$30,d0
+//~ b2+6  cmpi.w  #<quiet>,$902004.l        b4+14  bne.w   b4+30
+//~ b2+14 bpl.w   <s3>                      b4+18  tst.w   $902006.l
+//~ b2+18 clr.w   $100A12.l                 b4+24  bmi.w   b4+30 (s8_a) / b4+90 (s8_b)
+//~ b3+0  move.w  #$FFFF,$901EC0.l          b4+28  rts
+//~ b3+8  move.w  #136,$101210.l            b4+30  move.w #7,d0; swap d0; move.w #$40,d0; move.l d0,$A0023C.l
+//~ b3+16 move.w  #1,$101212.l              b4+46  move.w $90200C.l,d0; andi.w #7,d0; add.w d0,d0
+//~ b3+24 jsr     $0052E8.l                 b4+58  lea <table>.l,a0; move.w 0(a0,d0.w),<sound word>.l
+//~ b3+30 jsr     <flag test>.l             b4+72  move.w <sound word>.l,d0; swap d0; move.w #$40,d0
+//~ b3+36 tst.w   <decided>.l               b4+84  move.l d0,$A0042C.l
+//~ b3+42 bne.w   b4+90                     b4+90  move.w #$FFFF,$901E92.l
+//~ b3+46 clr.w   <decided>.l               b4+98  tst.w $902100.l; beq.w b4+122
+//~ b3+52 bsr.w   <tick>                    b4+108 bsr.w <step>; move.w #$FFFF,<decided>.l; rts
+//~ b3+56 bsr.w   <step>                    b4+122 move.w #$FFFF,$902002.l
+//~                                         b5+0   clr.w <decided>.l; clr.w $902004.l; move.w #<next>,$101200.l; rts
+#define FE_CHOICE_HEAD(K)                                                                                     \
+    QV_ATL(K.entry, l_e0) qv_move_at<uint16_t>(rt, 0x900000, 2);                                              \
+    QV_ATL(K.entry + 8, l_e8) qv_move_at<uint16_t>(rt, 0x900002, 8);
+#define FE_CHOICE_FRAMES(K, S3)                                                                               \
+    QV_ATL(K.b2, l_b2) qv_addi_at<uint16_t>(rt, 1, 0x902004);                                                 \
+    QV_ATL(K.b2 + 6, l_b2_6) qv_cmpi_at<uint16_t>(rt, K.quiet, 0x902004);                                     \
+    QV_ATL(K.b2 + 14, l_b2_14) QV_BCCL(qv_cond(c, QV_CC_PL), K.b2 + 14, S3, l_s3);                            \
+    QV_ATL(K.b2 + 18, l_b2_18) qv_clr_at<uint16_t>(rt, 0x100A12);
+#define FE_CHOICE_OPEN(K, FIRST)                                                                              \
+    QV_ATL(K.b3, FIRST) qv_move_at<uint16_t>(rt, 0x901EC0, 0xFFFF);                                           \
+    QV_ATL(K.b3 + 8, l_b3_8) qv_move_at<uint16_t>(rt, 0x101210, 136);                                         \
+    QV_ATL(K.b3 + 16, l_b3_16) qv_move_at<uint16_t>(rt, 0x101212, 1);                                         \
+    QV_ATL(K.b3 + 24, l_b3_24) QV_JSR(K.b3 + 24, K.b3 + 30, 0x0052E8);                                        \
+    QV_ATL(K.b3 + 30, l_b3_30) QV_JSR(K.b3 + 30, K.b3 + 36, K.flag_test);                                     \
+    QV_ATL(K.b3 + 36, l_b3_36) qv_tst_at<uint16_t>(rt, K.decided);                                            \
+    QV_ATL(K.b3 + 42, l_b3_42) QV_BCCL(qv_cond(c, QV_CC_NE), K.b3 + 42, K.b4 + 90, l_dec);                    \
+    QV_ATL(K.b3 + 46, l_b3_46) qv_clr_at<uint16_t>(rt, K.decided);                                            \
+    QV_ATL(K.b3 + 52, l_b3_52) QV_JSR(K.b3 + 52, K.b3 + 56, K.tick);                                          \
+    QV_ATL(K.b3 + 56, l_b3_56) QV_JSR(K.b3 + 56, K.b3 + 60, K.step);
+#define FE_CHOICE_TAKE(K, RUN_OUT, RUN_OUT_L)                                                                 \
+    QV_ATL(K.b4, l_b4) QV_JSR(K.b4, K.b4 + 4, K.dispatch);                                                    \
+    QV_ATL(K.b4 + 4, l_b4_4) SET_DW(0, qv_load_at<uint16_t>(rt, 0x100A12));                                   \
+    QV_ATL(K.b4 + 10, l_b4_10) SET_DW(0, qv_and<uint16_t>(c, 0x30, DW(0)));                                   \
+    QV_ATL(K.b4 + 14, l_b4_14) QV_BCCL(qv_cond(c, QV_CC_NE), K.b4 + 14, K.b4 + 30, l_take);                   \
+    QV_ATL(K.b4 + 18, l_b4_18) qv_tst_at<uint16_t>(rt, 0x902006);                                             \
+    QV_ATL(K.b4 + 24, l_b4_24) QV_BCCL(qv_cond(c, QV_CC_MI), K.b4 + 24, RUN_OUT, RUN_OUT_L);                  \
+    QV_ATL(K.b4 + 28, l_b4_28) QV_RTS(K.b4 + 28);                                                             \
+    QV_ATL(K.b4 + 30, l_take) SET_DW(0, qv_move<uint16_t>(c, 7));                                             \
+    QV_ATL(K.b4 + 34, l_b4_34) SET_D(0, qv_swap(c, D(0)));                                                    \
+    QV_ATL(K.b4 + 36, l_b4_36) SET_DW(0, qv_move<uint16_t>(c, 0x40));                                         \
+    QV_ATL(K.b4 + 40, l_b4_40) qv_wr<uint32_t>(rt, 0xA0023C, qv_move<uint32_t>(c, D(0)));                     \
+    QV_ATL(K.b4 + 46, l_b4_46) SET_DW(0, qv_load_at<uint16_t>(rt, 0x90200C));                                 \
+    QV_ATL(K.b4 + 52, l_b4_52) SET_DW(0, qv_and<uint16_t>(c, 0x7, DW(0)));                                    \
+    QV_ATL(K.b4 + 56, l_b4_56) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                                  \
+    QV_ATL(K.b4 + 58, l_b4_58) SET_A(0, K.table);                                                             \
+    QV_ATL(K.b4 + 64, l_b4_64)                                                                                \
+        qv_wr<uint16_t>(rt, K.sound_word, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(0), true)))); \
+    QV_ATL(K.b4 + 72, l_b4_72) SET_DW(0, qv_load_at<uint16_t>(rt, K.sound_word));                             \
+    QV_ATL(K.b4 + 78, l_b4_78) SET_D(0, qv_swap(c, D(0)));                                                    \
+    QV_ATL(K.b4 + 80, l_b4_80) SET_DW(0, qv_move<uint16_t>(c, 0x40));                                         \
+    QV_ATL(K.b4 + 84, l_b4_84) qv_wr<uint32_t>(rt, 0xA0042C, qv_move<uint32_t>(c, D(0)));                     \
+    QV_ATL(K.b4 + 90, l_dec) qv_move_at<uint16_t>(rt, 0x901E92, 0xFFFF);                                      \
+    QV_ATL(K.b4 + 98, l_b4_98) qv_tst_at<uint16_t>(rt, 0x902100);                                             \
+    QV_ATL(K.b4 + 104, l_b4_104) QV_BCCL(qv_cond(c, QV_CC_EQ), K.b4 + 104, K.b4 + 122, l_leave);              \
+    QV_ATL(K.b4 + 108, l_b4_108) QV_JSR(K.b4 + 108, K.b4 + 112, K.step);                                      \
+    QV_ATL(K.b4 + 112, l_b4_112) qv_move_at<uint16_t>(rt, K.decided, 0xFFFF);                                 \
+    QV_ATL(K.b4 + 120, l_b4_120) QV_RTS(K.b4 + 120);                                                          \
+    QV_ATL(K.b4 + 122, l_leave) qv_move_at<uint16_t>(rt, 0x902002, 0xFFFF);
+#define FE_CHOICE_LEAVE(K)                                                                                    \
+    QV_ATL(K.b5, l_b5) qv_clr_at<uint16_t>(rt, K.decided);                                                    \
+    QV_ATL(K.b5 + 6, l_b5_6) qv_clr_at<uint16_t>(rt, 0x902004);                                               \
+    QV_ATL(K.b5 + 12, l_b5_12) qv_move_at<uint16_t>(rt, 0x101200, K.next);                                    \
+    QV_ATL(K.b5 + 20, l_b5_20) QV_RTS(K.b5 + 20);
+
 uint32_t master_screen_s8_a(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x006A40)
-    QV_AT(0x006A40) qv_move_at<uint16_t>(rt, 0x900000, 2);                                           //~ move.w #2,$900000.l
-    QV_AT(0x006A48) qv_move_at<uint16_t>(rt, 0x900002, 8);                                           //~ move.w #8,$900002.l
-    QV_AT(0x006A50) qv_clr_at<uint16_t>(rt, 0x900224);                                               //~ clr.w $900224.l
-    QV_AT(0x006A56) qv_addi_at<uint16_t>(rt, 1, 0x902004);                                           //~ addq.w #1,$902004.l
-    QV_AT(0x006A5C) qv_cmpi_at<uint16_t>(rt, 20, 0x902004);                                          //~ cmpi.w #20,$902004.l
-    QV_AT(0x006A64) QV_BCC(qv_cond(c, QV_CC_PL), 0x006A64, 0x006A6E);                                //~ bpl.w $006A6E
-    QV_AT(0x006A68) qv_clr_at<uint16_t>(rt, 0x100A12);                                               //~ clr.w $100A12.l
-    QV_AT(0x006A6E) qv_clr_at<uint16_t>(rt, 0x10C17C);                                               //~ clr.w $10C17C.l
-    QV_AT(0x006A74) qv_move_at<uint16_t>(rt, 0x901EC0, 0xFFFF);                                      //~ move.w #0xFFFF,$901EC0.l
-    QV_AT(0x006A7C) qv_move_at<uint16_t>(rt, 0x101210, 136);                                         //~ move.w #136,$101210.l
-    QV_AT(0x006A84) qv_move_at<uint16_t>(rt, 0x101212, 1);                                           //~ move.w #1,$101212.l
-    QV_AT(0x006A8C) QV_JSR(0x006A8C, 0x006A92, 0x0052E8);                                            //~ jsr $0052E8.l
-    QV_AT(0x006A92) QV_JSR(0x006A92, 0x006A98, 0x006EAA);                                            //~ jsr $006EAA.l
-    QV_AT(0x006A98) qv_tst_at<uint16_t>(rt, 0x10C17A);                                               //~ tst.w $10C17A.l
-    QV_AT(0x006A9E) QV_BCC(qv_cond(c, QV_CC_NE), 0x006A9E, 0x006B14);                                //~ bne.w $006B14
-    QV_AT(0x006AA2) qv_clr_at<uint16_t>(rt, 0x10C17A);                                               //~ clr.w $10C17A.l
-    QV_AT(0x006AA8) QV_JSR(0x006AA8, 0x006AAC, 0x006E8A);                                            //~ bsr.w $006E8A
-    QV_AT(0x006AAC) QV_JSR(0x006AAC, 0x006AB0, 0x006C18);                                            //~ bsr.w $006C18
-    QV_AT(0x006AB0) qv_tst_at<uint16_t>(rt, 0x900226);                                               //~ tst.w $900226.l
-    QV_AT(0x006AB6) QV_BCC(qv_cond(c, QV_CC_NE), 0x006AB6, 0x006B14);                                //~ bne.w $006B14
-    QV_AT(0x006ABA) QV_JSR(0x006ABA, 0x006ABE, 0x006B66);                                            //~ bsr.w $006B66
-    QV_AT(0x006ABE) SET_DW(0, qv_load_at<uint16_t>(rt, 0x100A12));                                   //~ move.w $100A12.l,d0
-    QV_AT(0x006AC4) SET_DW(0, qv_and<uint16_t>(c, 0x30, DW(0)));                                     //~ andi.w #$30,d0
-    QV_AT(0x006AC8) QV_BCC(qv_cond(c, QV_CC_NE), 0x006AC8, 0x006AD8);                                //~ bne.w $006AD8
-    QV_AT(0x006ACC) qv_tst_at<uint16_t>(rt, 0x902006);                                               //~ tst.w $902006.l
-    QV_AT(0x006AD2) QV_BCC(qv_cond(c, QV_CC_MI), 0x006AD2, 0x006AD8);                                //~ bmi.w $006AD8
-    QV_AT(0x006AD6) QV_RTS(0x006AD6);                                                                //~ rts
-    QV_AT(0x006AD8) SET_DW(0, qv_move<uint16_t>(c, 7));                                              //~ move.w #7,d0
-    QV_AT(0x006ADC) SET_D(0, qv_swap(c, D(0)));                                                      //~ swap d0
-    QV_AT(0x006ADE) SET_DW(0, qv_move<uint16_t>(c, 0x40));                                           //~ move.w #$40,d0
-    QV_AT(0x006AE2) qv_wr<uint32_t>(rt, 0xA0023C, qv_move<uint32_t>(c, D(0)));                       //~ move.l d0,$A0023C.l
-    QV_AT(0x006AE8) SET_DW(0, qv_load_at<uint16_t>(rt, 0x90200C));                                   //~ move.w $90200C.l,d0
-    QV_AT(0x006AEE) SET_DW(0, qv_and<uint16_t>(c, 0x7, DW(0)));                                      //~ andi.w #$7,d0
-    QV_AT(0x006AF2) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                                    //~ add.w d0,d0
-    QV_AT(0x006AF4) SET_A(0, 0x006B56);                                                              //~ lea $006B56.l,a0
-    QV_AT(0x006AFA) qv_wr<uint16_t>(rt, 0x10C17E, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(0), true)))); //~ move.w 0(a0,d0.w),$10C17E.l
-    QV_AT(0x006B02) SET_DW(0, qv_load_at<uint16_t>(rt, 0x10C17E));                                   //~ move.w $10C17E.l,d0
-    QV_AT(0x006B08) SET_D(0, qv_swap(c, D(0)));                                                      //~ swap d0
-    QV_AT(0x006B0A) SET_DW(0, qv_move<uint16_t>(c, 0x40));                                           //~ move.w #$40,d0
-    QV_AT(0x006B0E) qv_wr<uint32_t>(rt, 0xA0042C, qv_move<uint32_t>(c, D(0)));                       //~ move.l d0,$A0042C.l
-    QV_AT(0x006B14) qv_move_at<uint16_t>(rt, 0x901E92, 0xFFFF);                                      //~ move.w #0xFFFF,$901E92.l
-    QV_AT(0x006B1C) qv_tst_at<uint16_t>(rt, 0x902100);                                               //~ tst.w $902100.l
-    QV_AT(0x006B22) QV_BCC(qv_cond(c, QV_CC_EQ), 0x006B22, 0x006B34);                                //~ beq.w $006B34
-    QV_AT(0x006B26) QV_JSR(0x006B26, 0x006B2A, 0x006C18);                                            //~ bsr.w $006C18
-    QV_AT(0x006B2A) qv_move_at<uint16_t>(rt, 0x10C17A, 0xFFFF);                                      //~ move.w #0xFFFF,$10C17A.l
-    QV_AT(0x006B32) QV_RTS(0x006B32);                                                                //~ rts
-    QV_AT(0x006B34) qv_move_at<uint16_t>(rt, 0x902002, 0xFFFF);                                      //~ move.w #0xFFFF,$902002.l
-    QV_AT(0x006B3C) QV_JSR(0x006B3C, 0x006B40, 0x006C18);                                            //~ bsr.w $006C18
-    QV_AT(0x006B40) qv_clr_at<uint16_t>(rt, 0x10C17A);                                               //~ clr.w $10C17A.l
-    QV_AT(0x006B46) qv_clr_at<uint16_t>(rt, 0x902004);                                               //~ clr.w $902004.l
-    QV_AT(0x006B4C) qv_move_at<uint16_t>(rt, 0x101200, 13);                                          //~ move.w #13,$101200.l
-    QV_AT(0x006B54) QV_RTS(0x006B54);                                                                //~ rts
+    FE_CHOICE_HEAD(s8_a)
+    QV_AT(0x006A50) qv_clr_at<uint16_t>(rt, 0x900224);                                         //~ clr.w $900224.l
+    FE_CHOICE_FRAMES(s8_a, 0x006A6E)
+    QV_ATL(0x006A6E, l_s3) qv_clr_at<uint16_t>(rt, 0x10C17C);                                  //~ clr.w $10C17C.l
+    FE_CHOICE_OPEN(s8_a, l_b3)
+    QV_AT(0x006AB0) qv_tst_at<uint16_t>(rt, 0x900226);                                         //~ tst.w $900226.l
+    QV_AT(0x006AB6) QV_BCCL(qv_cond(c, QV_CC_NE), 0x006AB6, 0x006B14, l_dec);                  //~ bne.w $006B14
+    FE_CHOICE_TAKE(s8_a, 0x006AD8, l_take)
+    QV_AT(0x006B3C) QV_JSR(0x006B3C, 0x006B40, 0x006C18);                                      //~ bsr.w $006C18
+    FE_CHOICE_LEAVE(s8_a)
     QV_END(master_screen_s8_a)
 }
 
 uint32_t master_screen_s8_b(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x006EC0)
-    QV_AT(0x006EC0) qv_move_at<uint16_t>(rt, 0x900000, 2);                                           //~ move.w #2,$900000.l
-    QV_AT(0x006EC8) qv_move_at<uint16_t>(rt, 0x900002, 8);                                           //~ move.w #8,$900002.l
-    QV_AT(0x006ED0) qv_addi_at<uint16_t>(rt, 1, 0x902004);                                           //~ addq.w #1,$902004.l
-    QV_AT(0x006ED6) qv_cmpi_at<uint16_t>(rt, 30, 0x902004);                                          //~ cmpi.w #30,$902004.l
-    QV_AT(0x006EDE) QV_BCC(qv_cond(c, QV_CC_PL), 0x006EDE, 0x006EE8);                                //~ bpl.w $006EE8
-    QV_AT(0x006EE2) qv_clr_at<uint16_t>(rt, 0x100A12);                                               //~ clr.w $100A12.l
-    QV_AT(0x006EE8) qv_move_at<uint16_t>(rt, 0x901EC0, 0xFFFF);                                      //~ move.w #0xFFFF,$901EC0.l
-    QV_AT(0x006EF0) qv_move_at<uint16_t>(rt, 0x101210, 136);                                         //~ move.w #136,$101210.l
-    QV_AT(0x006EF8) qv_move_at<uint16_t>(rt, 0x101212, 1);                                           //~ move.w #1,$101212.l
-    QV_AT(0x006F00) QV_JSR(0x006F00, 0x006F06, 0x0052E8);                                            //~ jsr $0052E8.l
-    QV_AT(0x006F06) QV_JSR(0x006F06, 0x006F0C, 0x0072F6);                                            //~ jsr $0072F6.l
-    QV_AT(0x006F0C) qv_tst_at<uint16_t>(rt, 0x10C19E);                                               //~ tst.w $10C19E.l
-    QV_AT(0x006F12) QV_BCC(qv_cond(c, QV_CC_NE), 0x006F12, 0x006F7E);                                //~ bne.w $006F7E
-    QV_AT(0x006F16) qv_clr_at<uint16_t>(rt, 0x10C19E);                                               //~ clr.w $10C19E.l
-    QV_AT(0x006F1C) QV_JSR(0x006F1C, 0x006F20, 0x0072D6);                                            //~ bsr.w $0072D6
-    QV_AT(0x006F20) QV_JSR(0x006F20, 0x006F24, 0x007078);                                            //~ bsr.w $007078
-    QV_AT(0x006F24) QV_JSR(0x006F24, 0x006F28, 0x006FCC);                                            //~ bsr.w $006FCC
-    QV_AT(0x006F28) SET_DW(0, qv_load_at<uint16_t>(rt, 0x100A12));                                   //~ move.w $100A12.l,d0
-    QV_AT(0x006F2E) SET_DW(0, qv_and<uint16_t>(c, 0x30, DW(0)));                                     //~ andi.w #$30,d0
-    QV_AT(0x006F32) QV_BCC(qv_cond(c, QV_CC_NE), 0x006F32, 0x006F42);                                //~ bne.w $006F42
-    QV_AT(0x006F36) qv_tst_at<uint16_t>(rt, 0x902006);                                               //~ tst.w $902006.l
-    QV_AT(0x006F3C) QV_BCC(qv_cond(c, QV_CC_MI), 0x006F3C, 0x006F7E);                                //~ bmi.w $006F7E
-    QV_AT(0x006F40) QV_RTS(0x006F40);                                                                //~ rts
-    QV_AT(0x006F42) SET_DW(0, qv_move<uint16_t>(c, 7));                                              //~ move.w #7,d0
-    QV_AT(0x006F46) SET_D(0, qv_swap(c, D(0)));                                                      //~ swap d0
-    QV_AT(0x006F48) SET_DW(0, qv_move<uint16_t>(c, 0x40));                                           //~ move.w #$40,d0
-    QV_AT(0x006F4C) qv_wr<uint32_t>(rt, 0xA0023C, qv_move<uint32_t>(c, D(0)));                       //~ move.l d0,$A0023C.l
-    QV_AT(0x006F52) SET_DW(0, qv_load_at<uint16_t>(rt, 0x90200C));                                   //~ move.w $90200C.l,d0
-    QV_AT(0x006F58) SET_DW(0, qv_and<uint16_t>(c, 0x7, DW(0)));                                      //~ andi.w #$7,d0
-    QV_AT(0x006F5C) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                                    //~ add.w d0,d0
-    QV_AT(0x006F5E) SET_A(0, 0x006FBC);                                                              //~ lea $006FBC.l,a0
-    QV_AT(0x006F64) qv_wr<uint16_t>(rt, 0x10C1A0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(0), true)))); //~ move.w 0(a0,d0.w),$10C1A0.l
-    QV_AT(0x006F6C) SET_DW(0, qv_load_at<uint16_t>(rt, 0x10C1A0));                                   //~ move.w $10C1A0.l,d0
-    QV_AT(0x006F72) SET_D(0, qv_swap(c, D(0)));                                                      //~ swap d0
-    QV_AT(0x006F74) SET_DW(0, qv_move<uint16_t>(c, 0x40));                                           //~ move.w #$40,d0
-    QV_AT(0x006F78) qv_wr<uint32_t>(rt, 0xA0042C, qv_move<uint32_t>(c, D(0)));                       //~ move.l d0,$A0042C.l
-    QV_AT(0x006F7E) qv_move_at<uint16_t>(rt, 0x901E92, 0xFFFF);                                      //~ move.w #0xFFFF,$901E92.l
-    QV_AT(0x006F86) qv_tst_at<uint16_t>(rt, 0x902100);                                               //~ tst.w $902100.l
-    QV_AT(0x006F8C) QV_BCC(qv_cond(c, QV_CC_EQ), 0x006F8C, 0x006F9E);                                //~ beq.w $006F9E
-    QV_AT(0x006F90) QV_JSR(0x006F90, 0x006F94, 0x007078);                                            //~ bsr.w $007078
-    QV_AT(0x006F94) qv_move_at<uint16_t>(rt, 0x10C19E, 0xFFFF);                                      //~ move.w #0xFFFF,$10C19E.l
-    QV_AT(0x006F9C) QV_RTS(0x006F9C);                                                                //~ rts
-    QV_AT(0x006F9E) qv_move_at<uint16_t>(rt, 0x902002, 0xFFFF);                                      //~ move.w #0xFFFF,$902002.l
-    QV_AT(0x006FA6) qv_clr_at<uint16_t>(rt, 0x10C19E);                                               //~ clr.w $10C19E.l
-    QV_AT(0x006FAC) qv_clr_at<uint16_t>(rt, 0x902004);                                               //~ clr.w $902004.l
-    QV_AT(0x006FB2) qv_move_at<uint16_t>(rt, 0x101200, 18);                                          //~ move.w #18,$101200.l
-    QV_AT(0x006FBA) QV_RTS(0x006FBA);                                                                //~ rts
+    FE_CHOICE_HEAD(s8_b)
+    FE_CHOICE_FRAMES(s8_b, 0x006EE8)
+    FE_CHOICE_OPEN(s8_b, l_s3)
+    FE_CHOICE_TAKE(s8_b, 0x006F7E, l_dec)
+    FE_CHOICE_LEAVE(s8_b)
     QV_END(master_screen_s8_b)
 }
 
