@@ -34,61 +34,61 @@ constexpr uint32_t screen_nop = 0x0052E8;
 
 // The wait, the arbitration and the hand-over of screens s0_b and s1_b, from
 // the link-screen word on (E = entry, O = 22 when the nop call precedes it).
-//~ +24   move.w  #$FFFF,$901E90.l          +152  move.w  $900106.l,d0
-//~ +32   move.w  $902004.l,d0              +158  andi.l  #1,d0
-//~ +38   subi.w  #<limit>,d0               +164  move.w  $900220.l,d1
-//~ +42   andi.l  #$8000,d0                 +170  andi.l  #1,d1
-//~ +48   beq.w   +62                       +176  cmp.w   d1,d0
-//~ +52   addi.w  #1,$902004.l              +178  bne.w   +236
-//~ +60   rts                               +182  jmp     +190  (over the lone rts)
-//~ +62   cmpi.w  #0,$101244.l              +190  tst.w   $900204.l
-//~ +70   beq.w   +152                      +196  bne.w   +220
-//~ +74   btst    #6,$900221.l              +200  move.b  $900221.l,d1
-//~ +82   beq.w   +108                      +206  bclr    #0,d1
-//~ +86   move.b  $900221.l,d1              +210  move.b  d1,$900221.l
-//~ +92   bset    #0,d1                     +216  bra.w   +236
-//~ +96   move.b  d1,$900221.l              +220  move.b  $900221.l,d1
-//~ +102  jmp     +236                      +226  bset    #0,d1
-//~ +108  move.w  $900106.l,d0              +230  move.b  d1,$900221.l
-//~ +114  btst    #6,d0                     +236  move.w  #22,$101200.l
-//~ +118  beq.w   +144                      +244  move.w  #0,$902008.l
-//~ +122  move.b  $900221.l,d1              +252  move.w  #20,$902006.l
-//~ +128  bclr    #0,d1                     +260  move.w  #0,$902004.l
-//~ +132  move.b  d1,$900221.l              +268  move.w  #0,$901E90.l
-//~ +138  jmp     +236                      +276  rts
-//~ +144  move.w  #0,$101244.l
+//~ +24   move.w  #$FFFF,$901E90.l          +156  move.w  $900106.l,d0
+//~ +32   move.w  $902004.l,d0              +162  andi.l  #1,d0
+//~ +38   subi.l  #<limit>,d0               +168  move.w  $900220.l,d1
+//~ +44   andi.l  #$8000,d0                 +174  andi.l  #1,d1
+//~ +50   beq.w   +64                       +180  cmp.w   d1,d0
+//~ +54   addi.w  #1,$902004.l              +182  bne.w   +236
+//~ +62   rts                               +186  bra.s   +190  (over the lone rts)
+//~ +64   cmpi.w  #0,$101244.l              +190  tst.w   $900204.l
+//~ +72   beq.w   +156                      +196  bne.w   +220
+//~ +76   btst    #6,$900221.l              +200  move.b  $900221.l,d1
+//~ +84   beq.w   +110                      +206  bclr    #0,d1
+//~ +88   move.b  $900221.l,d1              +210  move.b  d1,$900221.l
+//~ +94   bset    #0,d1                     +216  bra.w   +236
+//~ +98   move.b  d1,$900221.l              +220  move.b  $900221.l,d1
+//~ +104  jmp     +236                      +226  bset    #0,d1
+//~ +110  move.w  $900106.l,d0              +230  move.b  d1,$900221.l
+//~ +116  andi.l  #$40,d0                   +236  move.w  #22,$101200.l
+//~ +122  beq.w   +148                      +244  move.w  #0,$902008.l
+//~ +126  move.b  $900221.l,d1              +252  move.w  #20,$902006.l
+//~ +132  bclr    #0,d1                     +260  move.w  #0,$902004.l
+//~ +136  move.b  d1,$900221.l              +268  move.w  #0,$901E90.l
+//~ +142  jmp     +236                      +276  rts
+//~ +148  move.w  #0,$101244.l
 // (offsets of s1_b; s0_b's are 22 higher)
 #define FE_LINK_SCREEN_REST(E, O, LIMIT)                                                                        \
     QV_ATL(E + O + 24, l24) qv_move_at<uint16_t>(rt, fe_link_screen, 0xFFFF);                                   \
     QV_ATL(E + O + 32, l32) SET_DW(0, qv_load_at<uint16_t>(rt, fe_frames));                                     \
-    QV_ATL(E + O + 38, l38) SET_DW(0, qv_sub<uint16_t>(c, LIMIT, DW(0)));                                       \
-    QV_ATL(E + O + 42, l42) SET_D(0, qv_and<uint32_t>(c, 0x8000, D(0)));                                        \
-    QV_ATL(E + O + 48, l48) QV_BCCL(qv_cond(c, QV_CC_EQ), E + O + 48, E + O + 62, l62);                         \
-    QV_ATL(E + O + 52, l52) qv_addi_at<uint16_t>(rt, 1, fe_frames);                                             \
-    QV_ATL(E + O + 60, l60) QV_RTS(E + O + 60);                                                                 \
-    QV_ATL(E + O + 62, l62) qv_cmpi_at<uint16_t>(rt, 0, link_retry);                                            \
-    QV_ATL(E + O + 70, l70) QV_BCCL(qv_cond(c, QV_CC_EQ), E + O + 70, E + O + 152, l152);                       \
-    QV_ATL(E + O + 74, l74) qv_btst_at(rt, 6, link_byte);                                                       \
-    QV_ATL(E + O + 82, l82) QV_BCCL(qv_cond(c, QV_CC_EQ), E + O + 82, E + O + 108, l108);                       \
-    QV_ATL(E + O + 86, l86) SET_DB(1, qv_load_at<uint8_t>(rt, link_byte));                                      \
-    QV_ATL(E + O + 92, l92) SET_D(1, qv_bset<uint32_t>(c, D(1), 0));                                            \
-    QV_ATL(E + O + 96, l96) qv_wr<uint8_t>(rt, link_byte, qv_move<uint8_t>(c, DB(1)));                          \
-    QV_ATL(E + O + 102, l102) QV_GOTOL(E + O + 102, E + O + 236, l236);                                         \
-    QV_ATL(E + O + 108, l108) SET_DW(0, qv_load_at<uint16_t>(rt, peer_link_word));                              \
-    QV_ATL(E + O + 114, l114) qv_btst<uint32_t>(c, D(0), 6);                                                    \
-    QV_ATL(E + O + 118, l118) QV_BCCL(qv_cond(c, QV_CC_EQ), E + O + 118, E + O + 144, l144);                    \
-    QV_ATL(E + O + 122, l122) SET_DB(1, qv_load_at<uint8_t>(rt, link_byte));                                    \
-    QV_ATL(E + O + 128, l128) SET_D(1, qv_bclr<uint32_t>(c, D(1), 0));                                          \
-    QV_ATL(E + O + 132, l132) qv_wr<uint8_t>(rt, link_byte, qv_move<uint8_t>(c, DB(1)));                        \
-    QV_ATL(E + O + 138, l138) QV_GOTOL(E + O + 138, E + O + 236, l236);                                         \
-    QV_ATL(E + O + 144, l144) qv_move_at<uint16_t>(rt, link_retry, 0);                                          \
-    QV_ATL(E + O + 152, l152) SET_DW(0, qv_load_at<uint16_t>(rt, peer_link_word));                              \
-    QV_ATL(E + O + 158, l158) SET_D(0, qv_and<uint32_t>(c, 1, D(0)));                                           \
-    QV_ATL(E + O + 164, l164) SET_DW(1, qv_load_at<uint16_t>(rt, link_word));                                   \
-    QV_ATL(E + O + 170, l170) SET_D(1, qv_and<uint32_t>(c, 1, D(1)));                                           \
-    QV_ATL(E + O + 176, l176) qv_cmp<uint16_t>(c, DW(1), DW(0));                                                \
-    QV_ATL(E + O + 178, l178) QV_BCCL(qv_cond(c, QV_CC_NE), E + O + 178, E + O + 236, l236);                    \
-    QV_ATL(E + O + 182, l182) QV_GOTOL(E + O + 182, E + O + 190, l190);                                         \
+    QV_ATL(E + O + 38, l38) SET_D(0, qv_sub<uint32_t>(c, LIMIT, D(0)));                                       \
+    QV_ATL(E + O + 44, l44) SET_D(0, qv_and<uint32_t>(c, 0x8000, D(0)));                                        \
+    QV_ATL(E + O + 50, l50) QV_BCCL(qv_cond(c, QV_CC_EQ), E + O + 50, E + O + 64, l64);                         \
+    QV_ATL(E + O + 54, l54) qv_addi_at<uint16_t>(rt, 1, fe_frames);                                             \
+    QV_ATL(E + O + 62, l62) QV_RTS(E + O + 62);                                                                 \
+    QV_ATL(E + O + 64, l64) qv_cmpi_at<uint16_t>(rt, 0, link_retry);                                            \
+    QV_ATL(E + O + 72, l72) QV_BCCL(qv_cond(c, QV_CC_EQ), E + O + 72, E + O + 156, l156);                       \
+    QV_ATL(E + O + 76, l76) qv_btst_at(rt, 6, link_byte);                                                       \
+    QV_ATL(E + O + 84, l84) QV_BCCL(qv_cond(c, QV_CC_EQ), E + O + 84, E + O + 110, l110);                       \
+    QV_ATL(E + O + 88, l88) SET_DB(1, qv_load_at<uint8_t>(rt, link_byte));                                      \
+    QV_ATL(E + O + 94, l94) SET_D(1, qv_bset<uint32_t>(c, D(1), 0));                                            \
+    QV_ATL(E + O + 98, l98) qv_wr<uint8_t>(rt, link_byte, qv_move<uint8_t>(c, DB(1)));                          \
+    QV_ATL(E + O + 104, l104) QV_GOTOL(E + O + 104, E + O + 236, l236);                                         \
+    QV_ATL(E + O + 110, l110) SET_DW(0, qv_load_at<uint16_t>(rt, peer_link_word));                              \
+    QV_ATL(E + O + 116, l116) SET_D(0, qv_and<uint32_t>(c, 0x40, D(0)));                                        \
+    QV_ATL(E + O + 122, l122) QV_BCCL(qv_cond(c, QV_CC_EQ), E + O + 122, E + O + 148, l148);                    \
+    QV_ATL(E + O + 126, l126) SET_DB(1, qv_load_at<uint8_t>(rt, link_byte));                                    \
+    QV_ATL(E + O + 132, l132) SET_D(1, qv_bclr<uint32_t>(c, D(1), 0));                                          \
+    QV_ATL(E + O + 136, l136) qv_wr<uint8_t>(rt, link_byte, qv_move<uint8_t>(c, DB(1)));                        \
+    QV_ATL(E + O + 142, l142) QV_GOTOL(E + O + 142, E + O + 236, l236);                                         \
+    QV_ATL(E + O + 148, l148) qv_move_at<uint16_t>(rt, link_retry, 0);                                          \
+    QV_ATL(E + O + 156, l156) SET_DW(0, qv_load_at<uint16_t>(rt, peer_link_word));                              \
+    QV_ATL(E + O + 162, l162) SET_D(0, qv_and<uint32_t>(c, 1, D(0)));                                           \
+    QV_ATL(E + O + 168, l168) SET_DW(1, qv_load_at<uint16_t>(rt, link_word));                                   \
+    QV_ATL(E + O + 174, l174) SET_D(1, qv_and<uint32_t>(c, 1, D(1)));                                           \
+    QV_ATL(E + O + 180, l180) qv_cmp<uint16_t>(c, DW(1), DW(0));                                                \
+    QV_ATL(E + O + 182, l182) QV_BCCL(qv_cond(c, QV_CC_NE), E + O + 182, E + O + 236, l236);                    \
+    QV_ATL(E + O + 186, l186) QV_GOTOL(E + O + 186, E + O + 190, l190);                                         \
     QV_ATL(E + O + 190, l190) qv_tst_at<uint16_t>(rt, cabinet);                                                 \
     QV_ATL(E + O + 196, l196) QV_BCCL(qv_cond(c, QV_CC_NE), E + O + 196, E + O + 220, l220);                    \
     QV_ATL(E + O + 200, l200) SET_DB(1, qv_load_at<uint8_t>(rt, link_byte));                                    \
@@ -191,8 +191,8 @@ namespace {
 
 // The cases of the rest of s0_b / s1_b, from the link-screen word on.
 constexpr uint32_t rest_offsets[] = {
-    24,  32,  38,  42,  48,  52,  60,  62,  70,  74,  82,  86,  92,  96,  102, 108, 114, 118, 122, 128, 132,
-    138, 144, 152, 158, 164, 170, 176, 178, 182, 190, 196, 200, 206, 210, 216, 220, 226, 230, 236, 244, 252,
+    24,  32,  38,  44,  50,  54,  62,  64,  72,  76,  84,  88,  94,  98,  104, 110, 116, 122, 126, 132, 136,
+    142, 148, 156, 162, 168, 174, 180, 182, 186, 190, 196, 200, 206, 210, 216, 220, 226, 230, 236, 244, 252,
     260, 268, 276,
 };
 template <uint32_t E, uint32_t O, size_t N>
@@ -208,8 +208,8 @@ constexpr auto master_screen_s0_b_cases = link_screen_cases<0x00730C, 22>(s0_hea
 constexpr auto master_screen_s1_b_cases = link_screen_cases<0x007A12, 0>(s1_head);
 static_assert(master_screen_s0_b_cases.size() == 51 && master_screen_s0_b_cases[50] == 0x007436);
 static_assert(master_screen_s1_b_cases.size() == 48 && master_screen_s1_b_cases[47] == 0x007B26);
-static_assert(master_screen_s0_b_cases[35] == 0x0073D8 && master_screen_s0_b_cases[36] == 0x0073E0);
-static_assert(master_screen_s1_b_cases[32] == 0x007AC8 && master_screen_s1_b_cases[33] == 0x007AD0);
+static_assert(master_screen_s0_b_cases[35] == 0x0073DC && master_screen_s0_b_cases[36] == 0x0073E0);
+static_assert(master_screen_s1_b_cases[32] == 0x007ACC && master_screen_s1_b_cases[33] == 0x007AD0);
 
 const uint32_t master_screen_s4_b_cases[] = {
     0x007B28, 0x007B30, 0x007B36, 0x007B3A, 0x007B42, 0x007B48, 0x007B50, 0x007B58, 0x007B5E,
