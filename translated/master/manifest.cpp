@@ -49,6 +49,13 @@
     X(master_fe_start_end) \
     X(master_fe_countdown_choice) \
     X(master_fe_link) \
+    X(master_fe_scene_records) \
+    X(master_fe_elements) \
+    X(master_fe_carousel) \
+    X(master_fe_screens_first) \
+    X(master_fe_screens_second) \
+    X(master_fe_play_setup) \
+    X(master_fe_screens_sub8) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
