@@ -103,7 +103,9 @@ TEST_F(FePlaySetup, ChoiceWordsAsLeaderAndFollower) {
         set_w(0x902010, k.mode);
         hx_poke(BOARD_MASTER, LINK_BYTE, 1, k.link);
         fes::run(0x0062B6);
-        for (uint32_t a : {0x901C2Eu, 0x901C2Au, 0x901C2Cu}) EXPECT_EQ(w(a), k.sel) << std::hex << a << " " << k.cabinet;
+        for (uint32_t a : {0x901C2Eu, 0x901C2Au, 0x901C2Cu}) {
+            EXPECT_EQ(w(a), k.sel) << std::hex << a << " " << k.cabinet;
+        }
         EXPECT_EQ(w(0x901C30), k.second);
     }
 }
@@ -127,7 +129,9 @@ TEST_F(FePlaySetup, StateEntriesWaitThirtyFramesThenSetTheState) {
             EXPECT_EQ(w(0x900222), k.cabinet);
             EXPECT_EQ(w(0x900302), f == 8 ? 0 : 0x55);
             EXPECT_TRUE(writes_to(0x900000).empty() && writes_to(0x900002).empty());
-            if (f < 30) EXPECT_EQ(w(STATE), 0) << f;
+            if (f < 30) {
+                EXPECT_EQ(w(STATE), 0) << f;
+            }
             EXPECT_EQ(writes_to(0x901EC0).size(), k.entry == STATE10 ? 1u : 0u);
         }
         EXPECT_EQ(w(STATE), k.state);
