@@ -38,6 +38,8 @@
     X(master_devtest_objects) \
     X(master_test_pages_b) \
     X(master_fe_s16_parts) \
+    X(master_camera_steps) \
+    X(master_record_views) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
