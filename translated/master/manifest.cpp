@@ -56,6 +56,8 @@
     X(master_fe_screens_second) \
     X(master_fe_play_setup) \
     X(master_fe_screens_sub8) \
+    X(master_camera_steps) \
+    X(master_record_views) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
