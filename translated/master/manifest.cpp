@@ -38,6 +38,13 @@
     X(master_devtest_objects) \
     X(master_test_pages_b) \
     X(master_fe_s16_parts) \
+    X(master_game_setup) \
+    X(master_play_f) \
+    X(master_outcome) \
+    X(master_play_leaves) \
+    X(master_view_pullback) \
+    X(master_state_sounds) \
+    X(master_arena_params) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
