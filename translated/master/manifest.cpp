@@ -58,6 +58,13 @@
     X(master_fe_screens_sub8) \
     X(master_camera_steps) \
     X(master_record_views) \
+    X(master_game_setup) \
+    X(master_play_f) \
+    X(master_outcome) \
+    X(master_play_leaves) \
+    X(master_view_pullback) \
+    X(master_state_sounds) \
+    X(master_arena_params) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \

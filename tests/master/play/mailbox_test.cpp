@@ -17,7 +17,8 @@ struct mailbox_copy {
 const mailbox_copy copies[] = {
     {0x00B29C, GATED, 0, 13},    {0x00B2EC, FIXED, 0, 8},    {0x00E89C, COUNTED, 2, 11},
     {0x00E8E4, FIXED, 1, 8},     {0x00E918, FIXED, 0, 8},    {0x011F4A, COUNTED, 2, 11},
-    {0x011F92, FIXED, 1, 8},     {0x011FC6, FIXED, 0, 8},
+    {0x011F92, FIXED, 1, 8},     {0x011FC6, FIXED, 0, 8},    {0x0148A6, COUNTED, 2, 11},
+    {0x0148EE, FIXED, 1, 8},     {0x014922, FIXED, 0, 8},
 };
 
 // The mailbox bytes (0xA00091, 93, 95, 97, 99) after a request.
@@ -95,15 +96,15 @@ TEST_F(Play, CountdownOfOneSendsTheHigherParameterOnceThenTheLowerOne) {
 }
 
 struct out_copy {
-    uint32_t entry, word, pair;
+    uint32_t entry, word, pair, lanes;
 };
 const out_copy outs[] = {
-    {0x00E864, 0x102200, 0x102202},
-    {0x00E880, 0x10C430, 0x10C432},
-    {0x011F12, 0x102200, 0x102202},
-    {0x011F2E, 0x10C454, 0x10C456},
+    {0x00E864, 0x102200, 0x102202, 0xA00A04}, {0x00E880, 0x10C430, 0x10C432, 0xA00A04},
+    {0x011F12, 0x102200, 0x102202, 0xA00A04}, {0x011F2E, 0x10C454, 0x10C456, 0xA00A04},
+    {0x01486E, 0x102200, 0x102202, 0xA00A05}, {0x01488A, 0x10C918, 0x10C91A, 0xA00A05},
 };
 
+// The play states' copies write the odd lanes 0xA00A05/0xA00A07, which are kept.
 TEST_F(Play, OutputWritersKeepTheOddByteOfTheWordAndLoseTheEvenLanes) {
     for (const out_copy& o : outs) {
         fresh();
@@ -114,12 +115,13 @@ TEST_F(Play, OutputWritersKeepTheOddByteOfTheWordAndLoseTheEvenLanes) {
         hx_fill_registers(qvm_cpu);
         hx_result r = run(o.entry);
         EXPECT_EQ(dp(0xA00A03), 0x34) << std::hex << o.entry;
-        EXPECT_EQ(dp(0xA00A05), 0x11) << "even lanes are dropped";
-        EXPECT_EQ(dp(0xA00A07), 0x22);
-        EXPECT_EQ(qv_a(qvm_cpu, 0), 0xA00A04u);
+        const bool odd = o.lanes & 1;
+        EXPECT_EQ(dp(0xA00A05), odd ? 0x56 : 0x11) << "even lanes are dropped";
+        EXPECT_EQ(dp(0xA00A07), odd ? 0x78 : 0x22);
+        EXPECT_EQ(qv_a(qvm_cpu, 0), o.lanes);
         EXPECT_EQ(qv_d(qvm_cpu, 0), 0x11115678u);
         hx_expect_kept(qvm_cpu, 0xFE, 0x7E);
-        EXPECT_EQ(written(), (std::set<uint32_t>{0xA00A02, 0xA00A04, 0xA00A06}));
+        EXPECT_EQ(written(), (std::set<uint32_t>{0xA00A02, o.lanes, o.lanes + 2}));
         EXPECT_EQ(r.insns, 5);
     }
 }

@@ -12,7 +12,8 @@
 // is 0.
 // The output writers copy a work word to the output word 0xA00A02 and the two
 // bytes of a second work word with movep to 0xA00A04/0xA00A06, even bytes
-// that the dual-port RAM drops.
+// that the dual-port RAM drops (the play states' copies write the odd bytes
+// 0xA00A05/0xA00A07, which it keeps).
 #include <iterator>
 
 #include "cpu68k/qv_kit.h"
@@ -96,7 +97,7 @@ uint32_t master_dpram_out(uint32_t pc) {
     constexpr uint32_t B = K.base;
     QV_BEGIN(qvm_rt, B)
     QV_ATL(B + 0, l0) qv_copy_at<uint16_t>(rt, K.word, 0xA00A02);                    //~ move.w $word,$A00A02
-    QV_ATL(B + 10, l10) SET_A(0, K.lanes);                                           //~ lea $A00A04,a0
+    QV_ATL(B + 10, l10) SET_A(0, K.lanes);                                           //~ lea $lanes,a0
     QV_ATL(B + 16, l16) SET_DW(0, qv_load_at<uint16_t>(rt, K.pair));                 //~ move.w $pair,d0
     QV_ATL(B + 22, l22) qv_movep_store<uint16_t>(rt, 0, A(0));                       //~ movep.w d0,0(a0)
     QV_ATL(B + 26, l26) QV_RTS(B + 26);                                              //~ rts
@@ -109,10 +110,14 @@ constexpr uint32_t dpram_out_cases[] = {K.base, K.base + 10, K.base + 16, K.base
 constexpr mailbox_fixed_desc post0_b{0x00B2EC, 0}, post1{0x00E8E4, 1}, post0_c{0x00E918, 0},
     send_1{0x011F92, 1}, send_0{0x011FC6, 0};
 constexpr mailbox_counted_desc toggle_a{0x00B29C, 0, true}, toggle_b{0x00E89C, 2, false},
-    send_n2{0x011F4A, 2, false};
+    send_n2{0x011F4A, 2, false}, send_n2b{0x0148A6, 2, false};
+constexpr mailbox_fixed_desc send_1b{0x0148EE, 1}, send_0b{0x014922, 0};
 constexpr dpram_out_desc out_a{0x00E864, 0x102200, 0x102202, 0xA00A04},
     out_b{0x00E880, 0x10C430, 0x10C432, 0xA00A04}, out_102200{0x011F12, 0x102200, 0x102202, 0xA00A04},
     out_10c454{0x011F2E, 0x10C454, 0x10C456, 0xA00A04};
+// The copies behind the play states: their movep goes to the odd lanes, which the RAM keeps.
+constexpr dpram_out_desc out_102200b{0x01486E, 0x102200, 0x102202, 0xA00A05},
+    out_10c918{0x01488A, 0x10C918, 0x10C91A, 0xA00A05};
 
 template <const mailbox_fixed_desc& K>
 constexpr qv_fn_desc fixed(const char* name) {
@@ -148,5 +153,10 @@ extern const qv_fn_desc master_mailbox_fns[] = {
     counted<send_n2>("master_mailbox_send_n2"),
     fixed<send_1>("master_mailbox_send_1"),
     fixed<send_0>("master_mailbox_send_0"),
+    out<out_102200b>("master_dpram_out_102200b"),
+    out<out_10c918>("master_dpram_out_10c918"),
+    counted<send_n2b>("master_mailbox_send_n2b"),
+    fixed<send_1b>("master_mailbox_send_1b"),
+    fixed<send_0b>("master_mailbox_send_0b"),
 };
 extern const uint32_t master_mailbox_fns_n = std::size(master_mailbox_fns);
