@@ -38,6 +38,9 @@
     X(master_devtest_objects) \
     X(master_test_pages_b) \
     X(master_fe_s16_parts) \
+    X(master_fixed_lists) \
+    X(master_timers) \
+    X(master_intro_lists) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
