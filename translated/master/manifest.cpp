@@ -41,6 +41,7 @@
     X(master_fixed_lists) \
     X(master_timers) \
     X(master_intro_lists) \
+    X(master_view_vehicle) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
