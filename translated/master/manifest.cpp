@@ -42,6 +42,7 @@
     X(master_timers) \
     X(master_intro_lists) \
     X(master_view_vehicle) \
+    X(master_view_camera) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \

@@ -177,4 +177,45 @@ TEST_F(View, ShiftMovesAlongTheHeadingLessD3AndRunsIntoTheListAdd) {
     }
 }
 
+// Views from the camera source and from a view record.
+struct source_view {
+    uint32_t entry, src;
+    bool record;   // y and z swapped, 0x100B00 written only at the end
+};
+const source_view source_views[] = {{0x00BDE4, 0x100E30, false}, {0x00BE50, 0x101D00, true}};
+
+TEST_F(View, SourceViewsCopyTheCameraAndWriteNegatedAngleLongs) {
+    for (const source_view& v : source_views) {
+        for (uint16_t a : {uint16_t(0x8000), uint16_t(0x0000), uint16_t(0x1234)}) {
+            SetUp();
+            set_w(CAM + 0, 0x5555);
+            set_w(v.src + 0, 0x1000);
+            set_w(v.src + 2, v.record ? 0x2000 : 0x0300);
+            set_w(v.src + 4, v.record ? 0x0300 : 0x2000);
+            set_w(v.src + 6, a);
+            set_w(v.src + 8, 0x4000);
+            set_w(v.src + 10, uint16_t(a + 0x10));
+            // The first angle as the list add sees it: written before the calls
+            // by the camera view, only after them by the record view.
+            uint16_t first_at_lookup = 0;
+            hx_stub(qvm_rt, LOOKUP_LONG, [&first_at_lookup] {
+                if (qv_d<uint16_t>(qvm_cpu, 0) == 0x4000) first_at_lookup = w(CAM + 0);
+                qv_set_d(qvm_cpu, 0, rot(qv_d<uint16_t>(qvm_cpu, 0)));
+            });
+            hx_fill_registers(qvm_cpu);
+            hx_result r = run(v.entry);
+            EXPECT_EQ(l(VIEW), rot(uint16_t(-a))) << std::hex << v.entry << " " << a;
+            EXPECT_EQ(l(VIEW + 4), rot(0x4000));
+            EXPECT_EQ(l(VIEW + 8), rot(uint16_t(-(a + 0x10))));
+            EXPECT_EQ(l(VIEW_PTR), VIEW);
+            EXPECT_EQ(words(CAM, 6), (std::vector<uint16_t>{a, 0x4000, uint16_t(a + 0x10), 0x1000, 0x0300, 0x2000}));
+            EXPECT_EQ(first_at_lookup, v.record ? 0x5555 : a);
+            EXPECT_TRUE(hx_calls_match({{LIST_ADD, {{HX_A7, SP - 8}}}}, {.only_listed = true}));
+            EXPECT_EQ(qv_a(qvm_cpu, 1), VIEW + 12);
+            hx_expect_kept(qvm_cpu, 0xFE, 0x7D);
+            EXPECT_EQ(r.insns, v.record ? 21 + 4 : 20 + 4) << "with the four stubs";
+        }
+    }
+}
+
 }  // namespace
