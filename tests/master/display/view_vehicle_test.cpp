@@ -218,4 +218,60 @@ TEST_F(View, SourceViewsCopyTheCameraAndWriteNegatedAngleLongs) {
     }
 }
 
+// The offset rotation against a model of its products, with sine and cosine
+// stubs that give a different value for every angle.
+int16_t fake_sin(uint16_t a) { return int16_t(uint16_t(a * 7u + 0x1234u)); }
+int16_t hi(int32_t p) { return int16_t(uint32_t(p) >> 16); }
+int16_t hi2(int32_t p) { return int16_t(uint32_t(p) >> 15); }
+int32_t p(int16_t a, int16_t b) { return int32_t(a) * int32_t(b); }
+
+TEST_F(Display, OffsetRotateTurnsTheViewOffsetByHeadingAndTilts) {
+    struct row {
+        uint16_t heading, t1, t3;
+        int16_t e0, e2;
+    };
+    const row rows[] = {{0x1234, 0x0100, 0xFF00, 0, 0}, {0x1234, 0x0100, 0xFF00, 0x20, 0x0140},
+                        {0xC000, 0x8000, 0x7FFE, -0x7FFF, 0x7FFF}};
+    for (const row& t : rows) {
+        fresh();
+        hx_stub(qvm_rt, 0x02A238, [] {
+            qv_set_d(qvm_cpu, 0, uint16_t(fake_sin(qv_d<uint16_t>(qvm_cpu, 0))));
+            qv_set_a(qvm_cpu, 0, 0x080000);
+        });
+        hx_stub(qvm_rt, 0x02A234, [] {
+            qv_set_d(qvm_cpu, 0, uint16_t(fake_sin(uint16_t(qv_d<uint16_t>(qvm_cpu, 0) + 0x4000))));
+            qv_set_a(qvm_cpu, 0, 0x080000);
+        });
+        set_w(CAM + 2, t.heading);
+        set_w(0x100108, t.t1);
+        set_w(0x10010A, t.t3);
+        set_w(0x901E80, uint16_t(t.e0));
+        set_w(0x901E82, uint16_t(t.e2));
+        set_w(CAM + 6, 0x1000);
+        set_w(CAM + 8, 0x2000);
+        set_w(CAM + 10, 0x3000);
+        hx_fill_registers(qvm_cpu);
+        run(0x00BBDE);
+        int16_t s2 = fake_sin(t.heading), c2 = fake_sin(uint16_t(t.heading + 0x4000));
+        int16_t s1 = fake_sin(t.t1), c1 = fake_sin(uint16_t(t.t1 + 0x4000));
+        int16_t s3 = fake_sin(t.t3), c3 = fake_sin(uint16_t(t.t3 + 0x4000));
+        EXPECT_EQ(words(0x100B60, 6), (std::vector<uint16_t>{uint16_t(s1), uint16_t(c1), uint16_t(s2), uint16_t(c2),
+                                                             uint16_t(s3), uint16_t(c3)}));
+        int16_t a = hi2(p(hi(p(c1, s2)), t.e2));
+        int16_t b = hi(p(int16_t(hi(p(int16_t(-s3), c2)) + hi(p(hi2(p(s1, c3)), s2))), t.e0));
+        int16_t dx = int16_t(int16_t(a + b) >> 1);
+        int16_t cy = int16_t(-hi(p(s1, t.e2))), ey = hi(p(hi(p(c1, c3)), t.e0));
+        int16_t az = hi2(p(hi(p(c1, c2)), t.e2));
+        int16_t bz = hi(p(int16_t(hi(p(s3, s2)) + hi(p(hi2(p(s1, c3)), c2))), t.e0));
+        int16_t dz = int16_t(int16_t(az + bz) >> 1);
+        EXPECT_EQ(w(CAM + 6), uint16_t(0x1000 - dx)) << t.e0 << " " << t.e2;
+        EXPECT_EQ(w(CAM + 8), uint16_t(0x2000 - (cy + ey))) << t.e0 << " " << t.e2;
+        EXPECT_EQ(w(CAM + 10), uint16_t(0x3000 + dz)) << t.e0 << " " << t.e2;
+        if (t.e0 == 0 && t.e2 == 0) EXPECT_EQ(words(CAM + 6, 3), (std::vector<uint16_t>{0x1000, 0x2000, 0x3000}));
+        EXPECT_EQ(qv_a(qvm_cpu, 0), 0x080000u);
+        hx_expect_kept(qvm_cpu, 0xF8, 0x7E);
+        EXPECT_EQ(hx_calls.size(), 6u);
+    }
+}
+
 }  // namespace

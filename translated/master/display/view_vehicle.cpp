@@ -9,6 +9,11 @@
 // (master_dsp_bank_param) and places the camera (master_view_position),
 // which ends in master_display_list_add (0x00BA3E).
 //
+// master_view_offset_rotate (mode 1) moves the camera by the view offset
+// vector (shared 0x901E80 up, 0x901E82 along) turned by the camera heading and
+// the vehicle's tilt angles 0x100108/0x10010A, through master_sin (0x02A238)
+// and master_cos (0x02A234); the sines and cosines stay in 0x100B60-0x100B6A.
+//
 // master_view_shift moves the camera along the vehicle heading less D3 and
 // lowers it; its last three instructions (0x00BA2C) are the mode-0 step of
 // master_view_position and run on into master_display_list_add.
@@ -173,6 +178,89 @@ const uint32_t view_shift_cases[] = {0x00B9F0, 0x00B9F6, 0x00B9F8, 0x00B9FE, 0x0
                                      0x00BA06, 0x00BA0C, 0x00BA0E, 0x00BA12, 0x00BA14, 0x00BA1A,
                                      0x00BA22, 0x00BA2C, 0x00BA32, 0x00BA38};
 
+uint32_t master_view_offset_rotate(uint32_t pc) {
+    QV_BEGIN(qvm_rt, 0x00BBDE)
+    // step: sine and cosine of the heading and the two tilt angles
+    QV_AT(0x00BBDE) SET_DW(0, qv_load_at<uint16_t>(rt, 0x100B02));                   //~ move.w $100B02,d0
+    QV_AT(0x00BBE4) QV_JSR(0x00BBE4, 0x00BBEA, 0x02A238);                            //~ jsr $02A238
+    QV_AT(0x00BBEA) qv_wr<uint16_t>(rt, 0x100B64, qv_move<uint16_t>(c, DW(0)));      //~ move.w d0,$100B64
+    QV_AT(0x00BBF0) SET_DW(0, qv_load_at<uint16_t>(rt, 0x100B02));                   //~ move.w $100B02,d0
+    QV_AT(0x00BBF6) QV_JSR(0x00BBF6, 0x00BBFC, 0x02A234);                            //~ jsr $02A234
+    QV_AT(0x00BBFC) qv_wr<uint16_t>(rt, 0x100B66, qv_move<uint16_t>(c, DW(0)));      //~ move.w d0,$100B66
+    QV_AT(0x00BC02) SET_DW(0, qv_load_at<uint16_t>(rt, 0x100108));                   //~ move.w $100108,d0
+    QV_AT(0x00BC08) QV_JSR(0x00BC08, 0x00BC0E, 0x02A238);                            //~ jsr $02A238
+    QV_AT(0x00BC0E) qv_wr<uint16_t>(rt, 0x100B60, qv_move<uint16_t>(c, DW(0)));      //~ move.w d0,$100B60
+    QV_AT(0x00BC14) SET_DW(0, qv_load_at<uint16_t>(rt, 0x100108));                   //~ move.w $100108,d0
+    QV_AT(0x00BC1A) QV_JSR(0x00BC1A, 0x00BC20, 0x02A234);                            //~ jsr $02A234
+    QV_AT(0x00BC20) qv_wr<uint16_t>(rt, 0x100B62, qv_move<uint16_t>(c, DW(0)));      //~ move.w d0,$100B62
+    QV_AT(0x00BC26) SET_DW(0, qv_load_at<uint16_t>(rt, 0x10010A));                   //~ move.w $10010A,d0
+    QV_AT(0x00BC2C) QV_JSR(0x00BC2C, 0x00BC32, 0x02A238);                            //~ jsr $02A238
+    QV_AT(0x00BC32) qv_wr<uint16_t>(rt, 0x100B68, qv_move<uint16_t>(c, DW(0)));      //~ move.w d0,$100B68
+    QV_AT(0x00BC38) SET_DW(0, qv_load_at<uint16_t>(rt, 0x10010A));                   //~ move.w $10010A,d0
+    QV_AT(0x00BC3E) QV_JSR(0x00BC3E, 0x00BC44, 0x02A234);                            //~ jsr $02A234
+    QV_AT(0x00BC44) qv_wr<uint16_t>(rt, 0x100B6A, qv_move<uint16_t>(c, DW(0)));      //~ move.w d0,$100B6A
+    // step: x: the offset turned by the heading and both tilts, halved
+    QV_AT(0x00BC4A) SET_DW(0, qv_load_at<uint16_t>(rt, 0x100B62));                   //~ move.w $100B62,d0
+    QV_AT(0x00BC50) SET_D(0, qv_muls(c, qv_rd<uint16_t>(rt, 0x100B64), DW(0)));      //~ muls $100B64,d0
+    QV_AT(0x00BC56) SET_D(0, qv_swap(c, D(0)));                                      //~ swap d0
+    QV_AT(0x00BC58) SET_D(0, qv_muls(c, qv_rd<uint16_t>(rt, 0x901E82), DW(0)));      //~ muls $901E82,d0
+    QV_AT(0x00BC5E) SET_D(0, qv_add<uint32_t>(c, D(0), D(0)));                       //~ add.l d0,d0
+    QV_AT(0x00BC60) SET_D(0, qv_swap(c, D(0)));                                      //~ swap d0
+    QV_AT(0x00BC62) SET_DW(1, qv_load_at<uint16_t>(rt, 0x100B68));                   //~ move.w $100B68,d1
+    QV_AT(0x00BC68) SET_DW(1, qv_neg<uint16_t>(c, DW(1)));                           //~ neg.w d1
+    QV_AT(0x00BC6A) SET_D(1, qv_muls(c, qv_rd<uint16_t>(rt, 0x100B66), DW(1)));      //~ muls $100B66,d1
+    QV_AT(0x00BC70) SET_D(1, qv_swap(c, D(1)));                                      //~ swap d1
+    QV_AT(0x00BC72) SET_DW(2, qv_load_at<uint16_t>(rt, 0x100B60));                   //~ move.w $100B60,d2
+    QV_AT(0x00BC78) SET_D(2, qv_muls(c, qv_rd<uint16_t>(rt, 0x100B6A), DW(2)));      //~ muls $100B6A,d2
+    QV_AT(0x00BC7E) SET_D(2, qv_add<uint32_t>(c, D(2), D(2)));                       //~ add.l d2,d2
+    QV_AT(0x00BC80) SET_D(2, qv_swap(c, D(2)));                                      //~ swap d2
+    QV_AT(0x00BC82) SET_D(2, qv_muls(c, qv_rd<uint16_t>(rt, 0x100B64), DW(2)));      //~ muls $100B64,d2
+    QV_AT(0x00BC88) SET_D(2, qv_swap(c, D(2)));                                      //~ swap d2
+    QV_AT(0x00BC8A) SET_DW(1, qv_add<uint16_t>(c, DW(2), DW(1)));                    //~ add.w d2,d1
+    QV_AT(0x00BC8C) SET_D(1, qv_muls(c, qv_rd<uint16_t>(rt, 0x901E80), DW(1)));      //~ muls $901E80,d1
+    QV_AT(0x00BC92) SET_D(1, qv_swap(c, D(1)));                                      //~ swap d1
+    QV_AT(0x00BC94) SET_DW(0, qv_add<uint16_t>(c, DW(1), DW(0)));                    //~ add.w d1,d0
+    QV_AT(0x00BC96) SET_DW(0, qv_asr<uint16_t>(c, DW(0), 1));                        //~ asr.w #1,d0
+    QV_AT(0x00BC98) qv_wr<uint16_t>(rt, 0x100B06, qv_sub<uint16_t>(c, DW(0), qv_rd<uint16_t>(rt, 0x100B06)));  //~ sub.w d0,$100B06
+    // step: y: the vertical part, not halved
+    QV_AT(0x00BC9E) SET_DW(0, qv_load_at<uint16_t>(rt, 0x100B60));                   //~ move.w $100B60,d0
+    QV_AT(0x00BCA4) SET_D(0, qv_muls(c, qv_rd<uint16_t>(rt, 0x901E82), DW(0)));      //~ muls $901E82,d0
+    QV_AT(0x00BCAA) SET_D(0, qv_swap(c, D(0)));                                      //~ swap d0
+    QV_AT(0x00BCAC) SET_DW(0, qv_neg<uint16_t>(c, DW(0)));                           //~ neg.w d0
+    QV_AT(0x00BCAE) SET_DW(1, qv_load_at<uint16_t>(rt, 0x100B62));                   //~ move.w $100B62,d1
+    QV_AT(0x00BCB4) SET_D(1, qv_muls(c, qv_rd<uint16_t>(rt, 0x100B6A), DW(1)));      //~ muls $100B6A,d1
+    QV_AT(0x00BCBA) SET_D(1, qv_swap(c, D(1)));                                      //~ swap d1
+    QV_AT(0x00BCBC) SET_D(1, qv_muls(c, qv_rd<uint16_t>(rt, 0x901E80), DW(1)));      //~ muls $901E80,d1
+    QV_AT(0x00BCC2) SET_D(1, qv_swap(c, D(1)));                                      //~ swap d1
+    QV_AT(0x00BCC4) SET_DW(0, qv_add<uint16_t>(c, DW(1), DW(0)));                    //~ add.w d1,d0
+    QV_AT(0x00BCC6) qv_wr<uint16_t>(rt, 0x100B08, qv_sub<uint16_t>(c, DW(0), qv_rd<uint16_t>(rt, 0x100B08)));  //~ sub.w d0,$100B08
+    // step: z: as x with the heading's cosine, halved
+    QV_AT(0x00BCCC) SET_DW(0, qv_load_at<uint16_t>(rt, 0x100B62));                   //~ move.w $100B62,d0
+    QV_AT(0x00BCD2) SET_D(0, qv_muls(c, qv_rd<uint16_t>(rt, 0x100B66), DW(0)));      //~ muls $100B66,d0
+    QV_AT(0x00BCD8) SET_D(0, qv_swap(c, D(0)));                                      //~ swap d0
+    QV_AT(0x00BCDA) SET_D(0, qv_muls(c, qv_rd<uint16_t>(rt, 0x901E82), DW(0)));      //~ muls $901E82,d0
+    QV_AT(0x00BCE0) SET_D(0, qv_add<uint32_t>(c, D(0), D(0)));                       //~ add.l d0,d0
+    QV_AT(0x00BCE2) SET_D(0, qv_swap(c, D(0)));                                      //~ swap d0
+    QV_AT(0x00BCE4) SET_DW(1, qv_load_at<uint16_t>(rt, 0x100B68));                   //~ move.w $100B68,d1
+    QV_AT(0x00BCEA) SET_D(1, qv_muls(c, qv_rd<uint16_t>(rt, 0x100B64), DW(1)));      //~ muls $100B64,d1
+    QV_AT(0x00BCF0) SET_D(1, qv_swap(c, D(1)));                                      //~ swap d1
+    QV_AT(0x00BCF2) SET_DW(2, qv_load_at<uint16_t>(rt, 0x100B60));                   //~ move.w $100B60,d2
+    QV_AT(0x00BCF8) SET_D(2, qv_muls(c, qv_rd<uint16_t>(rt, 0x100B6A), DW(2)));      //~ muls $100B6A,d2
+    QV_AT(0x00BCFE) SET_D(2, qv_add<uint32_t>(c, D(2), D(2)));                       //~ add.l d2,d2
+    QV_AT(0x00BD00) SET_D(2, qv_swap(c, D(2)));                                      //~ swap d2
+    QV_AT(0x00BD02) SET_D(2, qv_muls(c, qv_rd<uint16_t>(rt, 0x100B66), DW(2)));      //~ muls $100B66,d2
+    QV_AT(0x00BD08) SET_D(2, qv_swap(c, D(2)));                                      //~ swap d2
+    QV_AT(0x00BD0A) SET_DW(1, qv_add<uint16_t>(c, DW(2), DW(1)));                    //~ add.w d2,d1
+    QV_AT(0x00BD0C) SET_D(1, qv_muls(c, qv_rd<uint16_t>(rt, 0x901E80), DW(1)));      //~ muls $901E80,d1
+    QV_AT(0x00BD12) SET_D(1, qv_swap(c, D(1)));                                      //~ swap d1
+    QV_AT(0x00BD14) SET_DW(0, qv_add<uint16_t>(c, DW(1), DW(0)));                    //~ add.w d1,d0
+    QV_AT(0x00BD16) SET_DW(0, qv_asr<uint16_t>(c, DW(0), 1));                        //~ asr.w #1,d0
+    QV_AT(0x00BD18) qv_wr<uint16_t>(rt, 0x100B0A, qv_add<uint16_t>(c, DW(0), qv_rd<uint16_t>(rt, 0x100B0A)));  //~ add.w d0,$100B0A
+    QV_AT(0x00BD1E) QV_RTS(0x00BD1E);                                                //~ rts
+    QV_END(master_view_offset_rotate)
+}
+const uint32_t offset_rotate_cases[] = {0x00BBDE, 0x00BBE4, 0x00BBEA, 0x00BBF0, 0x00BBF6, 0x00BBFC, 0x00BC02, 0x00BC08, 0x00BC0E, 0x00BC14, 0x00BC1A, 0x00BC20, 0x00BC26, 0x00BC2C, 0x00BC32, 0x00BC38, 0x00BC3E, 0x00BC44, 0x00BC4A, 0x00BC50, 0x00BC56, 0x00BC58, 0x00BC5E, 0x00BC60, 0x00BC62, 0x00BC68, 0x00BC6A, 0x00BC70, 0x00BC72, 0x00BC78, 0x00BC7E, 0x00BC80, 0x00BC82, 0x00BC88, 0x00BC8A, 0x00BC8C, 0x00BC92, 0x00BC94, 0x00BC96, 0x00BC98, 0x00BC9E, 0x00BCA4, 0x00BCAA, 0x00BCAC, 0x00BCAE, 0x00BCB4, 0x00BCBA, 0x00BCBC, 0x00BCC2, 0x00BCC4, 0x00BCC6, 0x00BCCC, 0x00BCD2, 0x00BCD8, 0x00BCDA, 0x00BCE0, 0x00BCE2, 0x00BCE4, 0x00BCEA, 0x00BCF0, 0x00BCF2, 0x00BCF8, 0x00BCFE, 0x00BD00, 0x00BD02, 0x00BD08, 0x00BD0A, 0x00BD0C, 0x00BD12, 0x00BD14, 0x00BD16, 0x00BD18, 0x00BD1E};
+
 }  // namespace
 
 extern const qv_fn_desc master_view_vehicle_fns[] = {
@@ -183,5 +271,7 @@ extern const qv_fn_desc master_view_vehicle_fns[] = {
     {"master_view_position", 0x00B98C, 0x00B9EC, 16, master_view_position, view_position_cases,
      std::size(view_position_cases)},
     {"master_view_shift", 0x00B9F0, 0x00BA38, 16, master_view_shift, view_shift_cases, std::size(view_shift_cases)},
+    {"master_view_offset_rotate", 0x00BBDE, 0x00BD1E, 73, master_view_offset_rotate, offset_rotate_cases,
+     std::size(offset_rotate_cases)},
 };
 extern const uint32_t master_view_vehicle_fns_n = std::size(master_view_vehicle_fns);
