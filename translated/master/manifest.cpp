@@ -43,6 +43,7 @@
     X(master_intro_lists) \
     X(master_view_vehicle) \
     X(master_view_camera) \
+    X(master_list_close) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \

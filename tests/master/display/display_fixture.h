@@ -10,7 +10,7 @@
 #include "cpu68k/qv_kit.h"
 #include "tests/harness.h"
 
-#define DISPLAY_LIST(X) X(master_fixed_lists) X(master_timers) X(master_intro_lists) X(master_view_vehicle) X(master_view_camera)
+#define DISPLAY_LIST(X) X(master_fixed_lists) X(master_timers) X(master_intro_lists) X(master_view_vehicle) X(master_view_camera) X(master_list_close)
 #define DISPLAY_DECLARE(name)             \
     extern const qv_fn_desc name##_fns[]; \
     extern const uint32_t name##_fns_n;

@@ -123,3 +123,44 @@ TEST_F(Display, FlashAndFixedEntryFollowEachOther) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace dt;
+
+// The closing routines: the full routine and the tail entered by a jump (the
+// tail's rts returns to the jumping writer's caller).
+TEST_F(Display, ListCloseCopiesWriteThePointAndCloseTheList) {
+    for (uint32_t base : {0x00BBB4u, 0x00C1A6u, 0x00C46Cu}) {
+        fresh();
+        set_w(0x100B06, 0x0100);
+        set_w(0x100B08, 0x0040);
+        set_w(0x100B0A, 0x0200);
+        hx_fill_registers(qvm_cpu);
+        qv_set_a(qvm_cpu, 2, 0x105000);
+        qv_set_d(qvm_cpu, 1, 0xAAAA8100);   // D1 - camera x = 0x8000 doubles to 0
+        qv_set_d(qvm_cpu, 2, 0xBBBB0000u | uint16_t(-0x0200));
+        qv_set_d(qvm_cpu, 3, 0xCCCC0010);
+        hx_result r = run(base);
+        EXPECT_EQ(words(0x105000, 4), (std::vector<uint16_t>{0x0000, 0x0050, 0x0000, 0xFFFF})) << std::hex << base;
+        EXPECT_EQ(l(LIST_PTR), 0x105006u);
+        EXPECT_EQ(qv_a(qvm_cpu, 2), 0x105006u);
+        EXPECT_EQ(qv_d(qvm_cpu, 1), 0xAAAA0000u);
+        EXPECT_EQ(qv_d(qvm_cpu, 4) & 0xFFFF, 0x0050u);
+        hx_expect_kept(qvm_cpu, 0xE1, 0x7B);   // D3 set by the test
+        EXPECT_EQ(r.insns, 12);
+
+        // The tail alone: an empty bank-0 list.
+        fresh();
+        hx_fill_registers(qvm_cpu);
+        qv_set_a(qvm_cpu, 2, 0x208200);
+        r = run(base + 0x1E);
+        EXPECT_EQ(w(0x208200), 0xFFFF);
+        EXPECT_EQ(l(LIST_PTR), 0x208200u);
+        EXPECT_EQ(written(), (std::set<uint32_t>{0x208200, LIST_PTR}));
+        hx_expect_kept(qvm_cpu, 0xFF, 0x7B);
+        EXPECT_EQ(r.insns, 3);
+    }
+}
+
+}  // namespace
