@@ -65,6 +65,12 @@
     X(master_view_pullback) \
     X(master_state_sounds) \
     X(master_arena_params) \
+    X(master_fixed_lists) \
+    X(master_timers) \
+    X(master_intro_lists) \
+    X(master_view_vehicle) \
+    X(master_view_camera) \
+    X(master_list_close) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
