@@ -49,6 +49,11 @@
     X(master_fe_start_end) \
     X(master_fe_countdown_choice) \
     X(master_fe_link) \
+    X(master_obj_marks) \
+    X(master_first_object) \
+    X(master_obj_dwell) \
+    X(master_obj_bearing) \
+    X(master_list_fillers) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
