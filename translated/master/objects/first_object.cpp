@@ -11,6 +11,22 @@
 
 #define FIRST_REC(d) qv_ea_idx(A(2), d, D(4), true)
 
+// Slows the velocity word D of the record by 72 (block at B, 24 bytes, going
+// on at B + 24, label NEXT): a positive one that borrows becomes 0; a negative one keeps
+// the sum, whether the add carries or not.
+#define SLOW_VELOCITY(B, P, D, NEXT) \
+    QV_ATL(B, P##_00) SET_A(0, FIRST_REC(D)); /*~ lea D(a2,d4.w),a0 */ \
+    QV_ATL(B + 4, P##_04) SET_D(1, qv_moveq(c, 72)); /*~ moveq #72,d1 */ \
+    QV_ATL(B + 6, P##_06) qv_tst<uint16_t>(c, qv_rd<uint16_t>(rt, A(0))); /*~ tst.w (a0) */ \
+    QV_ATL(B + 8, P##_08) QV_BCCL(qv_cond(c, QV_CC_EQ), B + 8, B + 24, NEXT); /*~ beq.s B+24 */ \
+    QV_ATL(B + 10, P##_0a) QV_BCCL(qv_cond(c, QV_CC_PL), B + 10, B + 18, P##_12); /*~ bpl.s B+18 */ \
+    QV_ATL(B + 12, P##_0c) qv_wr<uint16_t>(rt, A(0), qv_add<uint16_t>(c, DW(1), qv_rd<uint16_t>(rt, A(0)))); /*~ add.w d1,(a0) */ \
+    QV_ATL(B + 14, P##_0e) QV_BCCL(qv_cond(c, QV_CC_CC), B + 14, B + 24, NEXT); /*~ bcc.s B+24 */ \
+    QV_ATL(B + 16, P##_10) QV_BCCL(qv_cond(c, QV_CC_CS), B + 16, B + 24, NEXT); /*~ bcs.s B+24 */ \
+    QV_ATL(B + 18, P##_12) qv_wr<uint16_t>(rt, A(0), qv_sub<uint16_t>(c, DW(1), qv_rd<uint16_t>(rt, A(0)))); /*~ sub.w d1,(a0) */ \
+    QV_ATL(B + 20, P##_14) QV_BCCL(qv_cond(c, QV_CC_CC), B + 20, B + 24, NEXT); /*~ bcc.s B+24 */ \
+    QV_ATL(B + 22, P##_16) qv_wr<uint16_t>(rt, A(0), qv_clr<uint16_t>(c)); /*~ clr.w (a0) */
+
 uint32_t master_first_obj_place(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x01131C)
     // step: view words
@@ -50,34 +66,14 @@ uint32_t master_first_obj_drift(uint32_t pc) {
     QV_AT(0x0113F8) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, FIRST_REC(86))));      //~ move.w 86(a2,d4.w),d0
     QV_AT(0x0113FC) SET_DW(0, qv_asr<uint16_t>(c, DW(0), 8));                                 //~ asr.w #8,d0
     QV_AT(0x0113FE) qv_wr<uint16_t>(rt, FIRST_REC(2), qv_sub<uint16_t>(c, DW(0), qv_rd<uint16_t>(rt, FIRST_REC(2))));  //~ sub.w d0,2(a2,d4.w)
-    // step: slow the x velocity
-    QV_AT(0x011402) SET_A(0, FIRST_REC(84));                                                  //~ lea 84(a2,d4.w),a0
-    QV_AT(0x011406) SET_D(1, qv_moveq(c, 72));                                                //~ moveq #72,d1
-    QV_AT(0x011408) qv_tst<uint16_t>(c, qv_rd<uint16_t>(rt, A(0)));                           //~ tst.w (a0)
-    QV_AT(0x01140A) QV_BCC(qv_cond(c, QV_CC_EQ), 0x01140A, 0x01141A);                         //~ beq.s $1141a
-    QV_AT(0x01140C) QV_BCC(qv_cond(c, QV_CC_PL), 0x01140C, 0x011414);                         //~ bpl.s $11414
-    QV_AT(0x01140E) qv_wr<uint16_t>(rt, A(0), qv_add<uint16_t>(c, DW(1), qv_rd<uint16_t>(rt, A(0))));  //~ add.w d1,(a0)
-    QV_AT(0x011410) QV_BCC(qv_cond(c, QV_CC_CC), 0x011410, 0x01141A);                         //~ bcc.s $1141a
-    QV_AT(0x011412) QV_BCC(qv_cond(c, QV_CC_CS), 0x011412, 0x01141A);                         //~ bcs.s $1141a
-    QV_AT(0x011414) qv_wr<uint16_t>(rt, A(0), qv_sub<uint16_t>(c, DW(1), qv_rd<uint16_t>(rt, A(0))));  //~ sub.w d1,(a0)
-    QV_AT(0x011416) QV_BCC(qv_cond(c, QV_CC_CC), 0x011416, 0x01141A);                         //~ bcc.s $1141a
-    QV_AT(0x011418) qv_wr<uint16_t>(rt, A(0), qv_clr<uint16_t>(c));                           //~ clr.w (a0)
-    // step: slow the z velocity the same way
-    QV_AT(0x01141A) SET_A(0, FIRST_REC(86));                                                  //~ lea 86(a2,d4.w),a0
-    QV_AT(0x01141E) SET_D(1, qv_moveq(c, 72));                                                //~ moveq #72,d1
-    QV_AT(0x011420) qv_tst<uint16_t>(c, qv_rd<uint16_t>(rt, A(0)));                           //~ tst.w (a0)
-    QV_AT(0x011422) QV_BCC(qv_cond(c, QV_CC_EQ), 0x011422, 0x011432);                         //~ beq.s $11432
-    QV_AT(0x011424) QV_BCC(qv_cond(c, QV_CC_PL), 0x011424, 0x01142C);                         //~ bpl.s $1142c
-    QV_AT(0x011426) qv_wr<uint16_t>(rt, A(0), qv_add<uint16_t>(c, DW(1), qv_rd<uint16_t>(rt, A(0))));  //~ add.w d1,(a0)
-    QV_AT(0x011428) QV_BCC(qv_cond(c, QV_CC_CC), 0x011428, 0x011432);                         //~ bcc.s $11432
-    QV_AT(0x01142A) QV_BCC(qv_cond(c, QV_CC_CS), 0x01142A, 0x011432);                         //~ bcs.s $11432
-    QV_AT(0x01142C) qv_wr<uint16_t>(rt, A(0), qv_sub<uint16_t>(c, DW(1), qv_rd<uint16_t>(rt, A(0))));  //~ sub.w d1,(a0)
-    QV_AT(0x01142E) QV_BCC(qv_cond(c, QV_CC_CC), 0x01142E, 0x011432);                         //~ bcc.s $11432
-    QV_AT(0x011430) qv_wr<uint16_t>(rt, A(0), qv_clr<uint16_t>(c));                           //~ clr.w (a0)
+    // step: slow the x velocity, then the z velocity the same way
+    SLOW_VELOCITY(0x011402, slow_x, 84, slow_z_00)
+    SLOW_VELOCITY(0x01141A, slow_z, 86, L_0x011432)
     QV_AT(0x011432) QV_RTS(0x011432);                                                         // rts
     QV_END(master_first_obj_drift)
 }
 
+#undef SLOW_VELOCITY
 #undef FIRST_REC
 
 namespace {
