@@ -71,6 +71,11 @@
     X(master_view_vehicle) \
     X(master_view_camera) \
     X(master_list_close) \
+    X(master_obj_marks) \
+    X(master_first_object) \
+    X(master_obj_dwell) \
+    X(master_obj_bearing) \
+    X(master_list_fillers) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
