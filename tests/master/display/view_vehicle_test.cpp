@@ -116,7 +116,9 @@ TEST_F(View, ModeOneUsesTheKeptHeadingForTheViewAndTheCurrentOneAfter) {
     EXPECT_TRUE(hx_calls_match({{OFFSET_ROTATE, {}}, {LIST_ADD, {}}}, {.only_listed = true}));
     // The rotation sees y before the height offset is taken off.
     for (const hx_call_rec& r : hx_calls)
-        if (r.addr == OFFSET_ROTATE) EXPECT_EQ(r.d[0] & 0xFFFF, 0x3500u);
+        if (r.addr == OFFSET_ROTATE) {
+            EXPECT_EQ(r.d[0] & 0xFFFF, 0x3500u);
+        }
 }
 
 TEST_F(View, BankParameterNeedsTheSwitchAndArena0x18) {
@@ -267,7 +269,9 @@ TEST_F(Display, OffsetRotateTurnsTheViewOffsetByHeadingAndTilts) {
         EXPECT_EQ(w(CAM + 6), uint16_t(0x1000 - dx)) << t.e0 << " " << t.e2;
         EXPECT_EQ(w(CAM + 8), uint16_t(0x2000 - (cy + ey))) << t.e0 << " " << t.e2;
         EXPECT_EQ(w(CAM + 10), uint16_t(0x3000 + dz)) << t.e0 << " " << t.e2;
-        if (t.e0 == 0 && t.e2 == 0) EXPECT_EQ(words(CAM + 6, 3), (std::vector<uint16_t>{0x1000, 0x2000, 0x3000}));
+        if (t.e0 == 0 && t.e2 == 0) {
+            EXPECT_EQ(words(CAM + 6, 3), (std::vector<uint16_t>{0x1000, 0x2000, 0x3000}));
+        }
         EXPECT_EQ(qv_a(qvm_cpu, 0), 0x080000u);
         hx_expect_kept(qvm_cpu, 0xF8, 0x7E);
         EXPECT_EQ(hx_calls.size(), 6u);
