@@ -42,6 +42,8 @@
     X(master_stage_setup) \
     X(master_play_ab) \
     X(master_play_c) \
+    X(master_play_d) \
+    X(master_bout_end) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
