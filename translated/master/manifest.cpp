@@ -44,6 +44,7 @@
     X(master_play_c) \
     X(master_play_d) \
     X(master_bout_end) \
+    X(master_closing) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
