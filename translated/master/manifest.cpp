@@ -76,6 +76,9 @@
     X(master_obj_dwell) \
     X(master_obj_bearing) \
     X(master_list_fillers) \
+    X(master_play_d) \
+    X(master_bout_end) \
+    X(master_closing) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
