@@ -38,6 +38,8 @@
     X(master_devtest_objects) \
     X(master_test_pages_b) \
     X(master_fe_s16_parts) \
+    X(master_arena_map) \
+    X(master_vehicle_footprint) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
