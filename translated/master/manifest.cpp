@@ -40,6 +40,7 @@
     X(master_fe_s16_parts) \
     X(master_arena_map) \
     X(master_vehicle_footprint) \
+    X(master_vehicle_velocity) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
