@@ -41,6 +41,7 @@
     X(master_arena_map) \
     X(master_vehicle_footprint) \
     X(master_vehicle_velocity) \
+    X(master_vehicle_controls) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
