@@ -79,6 +79,10 @@
     X(master_play_d) \
     X(master_bout_end) \
     X(master_closing) \
+    X(master_arena_map) \
+    X(master_vehicle_footprint) \
+    X(master_vehicle_velocity) \
+    X(master_vehicle_controls) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
