@@ -49,6 +49,11 @@
     X(master_fe_start_end) \
     X(master_fe_countdown_choice) \
     X(master_fe_link) \
+    X(master_kind_copies) \
+    X(master_kind_data) \
+    X(master_kind8_limit_steer) \
+    X(master_zone_tests) \
+    X(master_item_seek) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
