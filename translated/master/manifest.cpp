@@ -83,6 +83,11 @@
     X(master_vehicle_footprint) \
     X(master_vehicle_velocity) \
     X(master_vehicle_controls) \
+    X(master_kind_copies) \
+    X(master_kind_data) \
+    X(master_kind8_limit_steer) \
+    X(master_zone_tests) \
+    X(master_item_seek) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
