@@ -85,7 +85,7 @@ TEST_F(VehicleVelocity, StuckTimerCountsFramesWithoutAPush) {
         uint16_t count, status;
     } frames[] = {{1, 0x0123 | 0x20}, {2, 0x0123 | 0x20}, {3, 0x0103}, {3, 0x0103}};
     for (const auto& f : frames) {
-        hx_result r = run(0x015E16);
+        run(0x015E16);
         EXPECT_EQ(w(0x101A80), f.count);
         EXPECT_EQ(w(0x100870), f.status);
         EXPECT_EQ(w(0x101A00), 0);

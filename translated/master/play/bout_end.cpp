@@ -172,27 +172,27 @@ const uint32_t cues_cases[] = {0x00DC8E, 0x00DC96, 0x00DC98, 0x00DCA2, 0x00DCAA,
 
 }  // namespace
 
-#define FN(name, entry, last, n, fn, cases) {name, entry, last, n, fn, cases, std::size(cases)}
+#define BOUT_DESC(name, entry, last, n, fn, cases) {name, entry, last, n, fn, cases, std::size(cases)}
 extern const qv_fn_desc master_bout_end_fns[] = {
-    FN("master_intro_setup_a", 0x00CECA, 0x00CF4A, 17, master_intro_setup<intro_a>, INTRO_CASES(0x00CECA)),
-    FN("master_bout_end_plus1_b", 0x00DC06, 0x00DC1A, 4, master_bout_end_plus1_b, plus1_b_cases),
-    FN("master_bout_end_plus3_b", 0x00DC5E, 0x00DC6C, 3, master_bout_end_plus3_b, plus3_b_cases),
+    BOUT_DESC("master_intro_setup_a", 0x00CECA, 0x00CF4A, 17, master_intro_setup<intro_a>, INTRO_CASES(0x00CECA)),
+    BOUT_DESC("master_bout_end_plus1_b", 0x00DC06, 0x00DC1A, 4, master_bout_end_plus1_b, plus1_b_cases),
+    BOUT_DESC("master_bout_end_plus3_b", 0x00DC5E, 0x00DC6C, 3, master_bout_end_plus3_b, plus3_b_cases),
     MASTER_TEST_LONE_RTS("master_bout_end_rts_dc6e", 0x00DC6E),
     MASTER_TEST_LONE_RTS("master_bout_end_rts_dc70", 0x00DC70),
     MASTER_TEST_LONE_RTS("master_bout_end_rts_dc72", 0x00DC72),
     MASTER_TEST_LONE_RTS("master_bout_end_rts_dc74", 0x00DC74),
-    FN("master_bout_end_cues", 0x00DC8E, 0x00DCC8, 9, master_bout_end_cues, cues_cases),
-    FN("master_bout_end_view_b", 0x00DD9E, 0x00DE2A, 23, master_bout_end_view<bout_view_b>, VIEW_CASES(0x00DD9E)),
+    BOUT_DESC("master_bout_end_cues", 0x00DC8E, 0x00DCC8, 9, master_bout_end_cues, cues_cases),
+    BOUT_DESC("master_bout_end_view_b", 0x00DD9E, 0x00DE2A, 23, master_bout_end_view<bout_view_b>, VIEW_CASES(0x00DD9E)),
     MASTER_TEST_LONE_RTS("master_bout_end_rts_de2c", 0x00DE2C),
     MASTER_TEST_LONE_RTS("master_lone_rts_e94c", 0x00E94C),
-    FN("master_intro_setup_b", 0x00EC50, 0x00ECD0, 17, master_intro_setup<intro_b>, INTRO_CASES(0x00EC50)),
-    FN("master_bout_end_plus1_d", 0x00FB5C, 0x00FB6A, 3, master_bout_end_plus1_d, plus1_d_cases),
-    FN("master_bout_end_plus3_d", 0x00FBB0, 0x00FBBE, 3, master_bout_end_plus3_d, plus3_d_cases),
+    BOUT_DESC("master_intro_setup_b", 0x00EC50, 0x00ECD0, 17, master_intro_setup<intro_b>, INTRO_CASES(0x00EC50)),
+    BOUT_DESC("master_bout_end_plus1_d", 0x00FB5C, 0x00FB6A, 3, master_bout_end_plus1_d, plus1_d_cases),
+    BOUT_DESC("master_bout_end_plus3_d", 0x00FBB0, 0x00FBBE, 3, master_bout_end_plus3_d, plus3_d_cases),
     MASTER_TEST_LONE_RTS("master_bout_end_rts_fbc0", 0x00FBC0),
     MASTER_TEST_LONE_RTS("master_bout_end_rts_fbc2", 0x00FBC2),
     MASTER_TEST_LONE_RTS("master_bout_end_rts_fbc4", 0x00FBC4),
     MASTER_TEST_LONE_RTS("master_bout_end_rts_fbc6", 0x00FBC6),
-    FN("master_bout_end_view_d", 0x00FC54, 0x00FCE0, 23, master_bout_end_view<bout_view_d>, VIEW_CASES(0x00FC54)),
+    BOUT_DESC("master_bout_end_view_d", 0x00FC54, 0x00FCE0, 23, master_bout_end_view<bout_view_d>, VIEW_CASES(0x00FC54)),
     MASTER_TEST_LONE_RTS("master_bout_end_rts_fce2", 0x00FCE2),
 };
 extern const uint32_t master_bout_end_fns_n = std::size(master_bout_end_fns);
