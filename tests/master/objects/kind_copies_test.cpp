@@ -19,7 +19,7 @@ struct kind_case {
 const kind_case kinds[] = {{1, 0x0182e4, 2}, {2, 0x01942a, 2}, {3, 0x01a350, 2}, {4, 0x01b2a0, 2},
                            {5, 0x01e8e4, 5}, {6, 0x01f8cc, 2}, {7, 0x020b50, 2}, {8, 0x021d1e, 2}};
 
-using CurDist = Objects;
+using CurDist = KindObjects;
 
 TEST_F(CurDist, EveryKindCopiesTheSquaredDistanceAndOnlyKindFiveTheBearing) {
     for (const kind_case& k : kinds) {
@@ -105,7 +105,7 @@ TEST_F(KindObjects, KindEightIdleOnlyReturns) {
 }
 
 // ROM data among the kinds' routines, run as code.
-using KindData = Objects;
+using KindData = KindObjects;
 
 TEST_F(KindData, ACalledParameterTableFallsOffAndStopsTheProgram) {
     x68t_put(0x01862a, cat(FILL4, FILL4));

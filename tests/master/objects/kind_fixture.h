@@ -52,7 +52,11 @@ protected:
         OBJECTS_LIST(OBJECTS_REGISTER)
 #undef OBJECTS_REGISTER
     }
-    static hx_result run(uint32_t entry) { return hx_run(qvm_rt, entry, {.sp = SP}); }
+    static hx_result run(uint32_t entry) {
+        hx_opts o;
+        o.sp = SP;
+        return hx_run(qvm_rt, entry, o);
+    }
 };
 
 }  // namespace okt
