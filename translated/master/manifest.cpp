@@ -88,6 +88,7 @@
     X(master_kind8_limit_steer) \
     X(master_zone_tests) \
     X(master_item_seek) \
+    X(master_vehicle_motion) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
