@@ -89,6 +89,7 @@
     X(master_zone_tests) \
     X(master_item_seek) \
     X(master_vehicle_motion) \
+    X(master_arena_walls) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
