@@ -90,6 +90,7 @@
     X(master_item_seek) \
     X(master_vehicle_motion) \
     X(master_arena_walls) \
+    X(master_arena_list) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
