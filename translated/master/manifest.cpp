@@ -91,6 +91,7 @@
     X(master_vehicle_motion) \
     X(master_arena_walls) \
     X(master_arena_list) \
+    X(master_grid_probes) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
