@@ -20,7 +20,6 @@ constexpr uint32_t LOOKUP_LONG = 0x02A220, ISQRT = 0x02A1C2;
 constexpr uint32_t GRID1 = 0x108000, GRID2 = 0x10A000, RECS = 0x904000;
 constexpr uint16_t OFF = 0x0200;   // the record's offset (D4)
 
-uint16_t w(uint32_t a) { return uint16_t(hx_peek(BOARD_MASTER, a, 2)); }
 uint8_t b(uint32_t a) { return uint8_t(hx_peek(BOARD_MASTER, a, 1)); }
 void set_w(uint32_t a, uint16_t v) { hx_poke(BOARD_MASTER, a, 2, v); }
 uint32_t cell(uint32_t grid, int col, int row) { return grid + 2 * col + 96 * row; }
