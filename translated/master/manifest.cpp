@@ -88,6 +88,10 @@
     X(master_kind8_limit_steer) \
     X(master_zone_tests) \
     X(master_item_seek) \
+    X(master_vehicle_motion) \
+    X(master_arena_walls) \
+    X(master_arena_list) \
+    X(master_grid_probes) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \

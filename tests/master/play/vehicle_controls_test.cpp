@@ -1,7 +1,10 @@
-// The control level from the four control words.
+// The analog controls (fixed and scaled paths, the hold) and the control
+// level from the four control words.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iterator>
+#include <set>
 
 #include "cpu68k/qv_kit.h"
 #include "tests/harness.h"
@@ -11,10 +14,157 @@ extern const uint32_t master_vehicle_controls_fns_n;
 
 namespace {
 
-constexpr uint32_t SP = 0x10F000, LEVEL = 0x0156B0;
+constexpr uint32_t SP = 0x10F000, LEVEL = 0x0156B0, ANALOG = 0x015364;
 
 uint16_t w(uint32_t a) { return uint16_t(hx_peek(BOARD_MASTER, a, 2)); }
 void set_w(uint32_t a, uint16_t v) { hx_poke(BOARD_MASTER, a, 2, v); }
+void set_b(uint32_t a, uint8_t v) { hx_poke(BOARD_MASTER, a, 1, v); }
+
+// Lever byte and calibration byte of channel ch (dual-port and shared RAM).
+void lever(int ch, uint8_t input, uint8_t centre) {
+    set_b(0xA00011 + 2 * ch, input);
+    set_b(0x9002C1 + 2 * ch, centre);
+}
+
+const std::set<uint32_t> kControlWords = {0x100180, 0x100182, 0x100184, 0x100186};
+
+class AnalogControls : public ::testing::Test {
+protected:
+    void SetUp() override {
+        hx_fresh();
+        ASSERT_TRUE(hx_register(qvm_rt, master_vehicle_controls_fns, master_vehicle_controls_fns_n));
+    }
+    // Runs the routine; D0 and D1 may change, nothing else.
+    static hx_result run() {
+        for (int i = 0; i < 4; i++) set_w(0x100180 + 2 * i, 0x5555);
+        hx_fill_registers(qvm_cpu);
+        hx_writes.clear();
+        hx_result r = hx_run_returning(qvm_rt, ANALOG, SP);
+        hx_expect_kept(qvm_cpu, 0xFC, 0x7F);
+        return r;
+    }
+    static int16_t out(int ch) { return int16_t(w(0x100180 + 2 * ch)); }
+};
+
+TEST_F(AnalogControls, HeldAtZeroWhileTheBoutIsOver) {
+    for (uint16_t mode : {0, 1}) {
+        SetUp();
+        set_w(0x100960, 1);
+        set_w(0x9002B8, mode);
+        for (int ch = 0; ch < 4; ch++) lever(ch, 0xF0, 0x10);
+        hx_result r = run();
+        for (int ch = 0; ch < 4; ch++) EXPECT_EQ(out(ch), 0) << ch;
+        EXPECT_EQ(hx_written_outside(SP - 16, SP), kControlWords);
+        EXPECT_EQ(r.insns, 7) << "test, branch to the stretch before the motion routine, four writes, rts";
+    }
+}
+
+TEST_F(AnalogControls, FixedPathPerChannel) {
+    // {centre, input, channels 0 and 1, channels 2 and 3}
+    struct tc {
+        uint8_t centre, input;
+        int16_t drive, side;
+    } cases[] = {
+        {0x80, 0x80, 0, 0},
+        {0x80, 0x88, 0, 0},       {0x80, 0x78, 0, 0},     // dead band of 8
+        {0x80, 0x89, -2, 0},      {0x80, 0x77, 2, 0},     // m = -1 / 1; still in the band of 14
+        {0x80, 0x8E, -11, 0},     {0x80, 0x72, 15, 0},
+        {0x80, 0x8F, -13, 2},     {0x80, 0x71, 17, -3},   // u = 1 / -1 for channels 2 and 3
+        {0x80, 0xA3, -49, 61},    {0x80, 0xA4, -51, 63},  // 0xA4: u = 22, the limit of channels 2 and 3
+        {0x80, 0xAF, -71, 63},    {0x80, 0xB0, -72, 63},  // 0xB0: u = 40, the limit of channels 0 and 1
+        {0x80, 0xFF, -72, 63},
+        {0x80, 0x5D, 69, -62},    {0x80, 0x5C, 71, -64},  // 0x5C: the limits -28 and -22
+        {0x80, 0x00, 71, -64},
+        {0x3C, 0xC8, 71, -64},    // 200 - 60 wraps to -116: a negative deflection
+        {0xC8, 0x3C, -72, 63},    // 60 - 200 wraps to 116
+    };
+    for (const tc& t : cases) {
+        SCOPED_TRACE(testing::Message() << "centre " << int(t.centre) << " input " << int(t.input));
+        SetUp();
+        for (int ch = 0; ch < 4; ch++) lever(ch, t.input, t.centre);
+        run();
+        EXPECT_EQ(out(0), t.drive);
+        EXPECT_EQ(out(1), t.drive);
+        EXPECT_EQ(out(2), t.side);
+        EXPECT_EQ(out(3), t.side);
+        EXPECT_EQ(hx_written_outside(SP - 16, SP), kControlWords);
+    }
+    // each channel reads its own lever: only channel 2 deflected
+    SetUp();
+    for (int ch = 0; ch < 4; ch++) lever(ch, 0x80, 0x80);
+    lever(2, 0x90, 0x80);
+    run();
+    EXPECT_EQ(out(0), 0);
+    EXPECT_EQ(out(1), 0);
+    EXPECT_EQ(out(2), 5);
+    EXPECT_EQ(out(3), 0);
+    // all levers centred: the two tests, four channels, rts
+    SetUp();
+    for (int ch = 0; ch < 4; ch++) lever(ch, 0x33, 0x33);
+    EXPECT_EQ(run().insns, 4 + 18 + 18 + 17 + 17 + 1);
+}
+
+TEST_F(AnalogControls, ScaledPathPerChannelAndSide) {
+    // Each side of each channel divides by its own travel word less the
+    // offset; the other side's word is left 0 (a skipped channel).
+    struct tc {
+        int ch;
+        int8_t delta;      // input - centre
+        uint32_t scale;    // the travel word this side reads
+        uint16_t value;
+        int16_t expect;
+    } cases[] = {
+        // channel 0 (negated: a positive deflection is the negative side)
+        {0, 9, 0x9002DA, 100, -72},    // u = -1: quotient 0 is taken as below -72
+        {0, 9, 0x9002DA, 0, 0},        // travel word <= offset 16: skipped
+        {0, 9, 0x9002DA, 16, 0},
+        {0, 9, 0x9002DA, 17, -72},     // divisor 1: -72 stays
+        {0, 30, 0x9002DA, 100, -18},   // -1584 / 84 truncates towards 0
+        {0, 8, 0x9002DA, 100, 0},      // u = 0 on the negative side: 0
+        {0, -30, 0x9002D8, 100, 18},
+        {0, -30, 0x9002D8, 17, 72},    // 1584 limited to 72
+        {0, -8, 0x9002D8, 100, 0},     // u = 0 on the positive side: 0 / 84
+        // channel 1 reads 0x9002D2 / 0x9002D0
+        {1, 30, 0x9002D2, 100, -18},
+        {1, -30, 0x9002D0, 100, 18},
+        // channel 2 (not negated): offset 20, factor and limit 64
+        {2, 30, 0x9002DC, 100, 12},
+        {2, -30, 0x9002DE, 100, -12},
+        {2, -15, 0x9002DE, 100, -64},  // u = -1: quotient 0 gives -64
+        {2, 15, 0x9002DC, 100, 0},
+        {2, 30, 0x9002DC, 20, 0},      // divisor 0: skipped, no notice
+        {2, 30, 0x9002DC, 21, 64},
+        // channel 3 reads 0x9002D6 / 0x9002D4
+        {3, -30, 0x9002D6, 100, -12},
+        {3, 30, 0x9002D4, 100, 12},
+        {3, 30, 0x9002D6, 100, 0},     // the other side's word is not read
+    };
+    for (const tc& t : cases) {
+        SCOPED_TRACE(testing::Message() << "channel " << t.ch << " delta " << int(t.delta) << " scale "
+                                        << t.value);
+        SetUp();
+        set_w(0x9002B8, 1);
+        for (int ch = 0; ch < 4; ch++) lever(ch, 0x40, 0x40);
+        lever(t.ch, uint8_t(0x40 + t.delta), 0x40);
+        set_w(t.scale, t.value);
+        int notices = qvm_rt.div_zero_count;
+        run();
+        for (int ch = 0; ch < 4; ch++) EXPECT_EQ(out(ch), ch == t.ch ? t.expect : 0) << ch;
+        EXPECT_EQ(qvm_rt.div_zero_count, notices);
+        std::set<uint32_t> written = hx_written_outside(SP - 16, SP);
+        EXPECT_TRUE(std::includes(kControlWords.begin(), kControlWords.end(), written.begin(), written.end()));
+    }
+}
+
+TEST_F(AnalogControls, ScaledPathClearsFirstAndCosts) {
+    set_w(0x9002B8, 1);
+    for (int ch = 0; ch < 4; ch++) lever(ch, 0x40, 0x40);
+    hx_result r = run();
+    for (int ch = 0; ch < 4; ch++) EXPECT_EQ(out(ch), 0) << ch;
+    // the four clears, then each centred channel writes its 0 again
+    for (uint32_t a : kControlWords) EXPECT_EQ(hx_writes_at(a).size(), 2u) << std::hex << a;
+    EXPECT_EQ(r.insns, 4 + 4 + 10 + 10 + 9 + 9 + 1);
+}
 
 TEST(VehicleControls, LevelRisesAndFallsByItsSteps) {
     struct tc {
