@@ -22,6 +22,8 @@
 #include "tests/program_run.h"
 #include "board/board.h"
 
+namespace app_test {
+
 namespace {
 
 using namespace apptest;
@@ -341,3 +343,5 @@ TEST_F(AppRoms, MissingOrShortRequiredRomExitsOne) {
 }
 
 }  // namespace
+
+}  // namespace app_test

@@ -16,6 +16,8 @@
 #include "tests/app/app_fixture.h"
 #include "tests/program_run.h"
 
+namespace exit_status_test {
+
 namespace {
 
 using namespace apptest;
@@ -219,3 +221,5 @@ TEST_F(RunnerExit, NvramImageThatDoesNotLoadGivesOneLine) {
 }
 
 }  // namespace
+
+}  // namespace exit_status_test

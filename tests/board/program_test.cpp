@@ -10,6 +10,8 @@
 #include "tests/harness.h"
 #include "tests/synth.h"
 
+namespace program_test {
+
 namespace {
 
 TEST(BoardFrames, BothProgramsTakeOneVerticalBlankPerFrame) {
@@ -61,3 +63,5 @@ TEST(BoardFrames, TwoRunsFromTheSameImagesEndIdentical) {
 }
 
 }  // namespace
+
+}  // namespace program_test

@@ -11,6 +11,8 @@
 
 extern const char board_rom_table_text[];
 
+namespace test_files {
+
 namespace {
 
 // A scratch folder removed with its files at the end of the test.
@@ -304,3 +306,5 @@ TEST_F(BoardTest, NvramSumByte) {
 }
 
 }  // namespace
+
+}  // namespace test_files

@@ -4,6 +4,8 @@
 
 #include "tests/board/board_fixture.h"
 
+namespace test_irq {
+
 namespace {
 
 constexpr int M = BOARD_MASTER, S = BOARD_SLAVE;
@@ -184,3 +186,5 @@ TEST_F(BoardTest, SubHoldLineRestartsTheSlave) {
 }
 
 }  // namespace
+
+}  // namespace test_irq

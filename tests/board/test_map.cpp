@@ -6,6 +6,8 @@
 
 #include "tests/board/board_fixture.h"
 
+namespace test_map {
+
 namespace {
 
 constexpr int M = BOARD_MASTER, S = BOARD_SLAVE;
@@ -343,3 +345,5 @@ TEST_F(BoardTest, SweepStaysInsideBoardMemory) {
 }
 
 }  // namespace
+
+}  // namespace test_map

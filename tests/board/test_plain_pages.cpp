@@ -9,6 +9,8 @@
 
 #include "tests/board/board_fixture.h"
 
+namespace test_plain_pages {
+
 namespace {
 
 constexpr int M = BOARD_MASTER, S = BOARD_SLAVE;
@@ -161,3 +163,5 @@ TEST_F(BoardTest, DirectPathAgreesWithTheFullMapEverywhere) {
 }
 
 }  // namespace
+
+}  // namespace test_plain_pages

@@ -4,6 +4,8 @@
 
 #include "tests/board/board_fixture.h"
 
+namespace test_sched {
+
 namespace {
 
 constexpr int M = BOARD_MASTER, S = BOARD_SLAVE;
@@ -222,3 +224,5 @@ TEST_F(BoardTest, SlaveTestPagesBecomeDeveloperPages) {
 }
 
 }  // namespace
+
+}  // namespace test_sched

@@ -6,6 +6,8 @@
 #include "tests/dsp/c25asm.h"
 #include "translated/dsp/c25_decode.h"
 
+namespace asm_literal_test {
+
 using namespace c25asm;
 
 namespace {
@@ -100,3 +102,5 @@ TEST(AsmLiteral, AssemblerGivesTheStatedWordsAndTheDecoderReadsThemBack)
 }
 
 }  // namespace
+
+}  // namespace asm_literal_test

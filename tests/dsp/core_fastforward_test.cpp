@@ -3,6 +3,8 @@
 // timer interrupts and frame ends, step for step at every checkpoint.
 #include "tests/dsp/core_fixture.h"
 
+namespace core_fastforward_test {
+
 using namespace dsptest;
 
 namespace {
@@ -156,3 +158,5 @@ TEST_F(FastForwardTest, SpinSkipsUntilThe68000Writes) {
     ASSERT_TRUE(bx7dsp_run(10));
     EXPECT_EQ(m()->idle, 1);
 }
+
+}  // namespace core_fastforward_test

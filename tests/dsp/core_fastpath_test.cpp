@@ -12,6 +12,8 @@
 #include "tests/dsp/core_fixture.h"
 #include "tests/dsp/prog_fixture.h"
 
+namespace core_fastpath_test {
+
 using namespace c25asm;
 
 namespace {
@@ -280,3 +282,5 @@ TEST(ProgFastPaths, ControlBodiesAgreeWithTheControlGroup)
         EXPECT_EQ(mismatches, 0) << name_of(prog);
     }
 }
+
+}  // namespace core_fastpath_test

@@ -1,6 +1,8 @@
 // Memory maps of both DSPs and the master 68000's DSP windows.
 #include "tests/dsp/core_fixture.h"
 
+namespace core_memory_test {
+
 namespace {
 
 enum Space { DATA, PROG };
@@ -242,3 +244,5 @@ TEST_F(CoreDspTest, ControlWordPolygonTableAndBanks) {
     EXPECT_EQ(idc.ctrl, 0);
     EXPECT_EQ(idc.poly_addr, 0u);
 }
+
+}  // namespace core_memory_test

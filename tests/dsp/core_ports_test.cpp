@@ -2,6 +2,8 @@
 // PA8 and PA11 edges and the direct-quad port.
 #include "tests/dsp/core_fixture.h"
 
+namespace core_ports_test {
+
 using namespace dsptest;
 
 TEST_F(CoreDspTest, FixedPortReads) {
@@ -135,3 +137,5 @@ TEST_F(CoreDspTest, OtherOutputPortsHaveNoEffect) {
     EXPECT_EQ(0, std::memcmp(before, &idc, sizeof idc));
     delete before;
 }
+
+}  // namespace core_ports_test

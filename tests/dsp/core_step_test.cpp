@@ -9,6 +9,8 @@ namespace sdsp {
 int c25_push(c25_state* s, uint16_t value);
 }
 
+namespace core_step_test {
+
 using namespace dsptest;
 
 namespace {
@@ -247,3 +249,5 @@ TEST_F(StepTest, StackRuleAlikeInCoreAndBothPrograms) {
     EXPECT_EQ(popped, (std::vector<uint16_t>{9, 8, 7, 6, 5, 4, 3, 2, 2, 2}));
     EXPECT_EQ(m()->cdepth, 0);
 }
+
+}  // namespace core_step_test

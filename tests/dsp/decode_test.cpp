@@ -7,6 +7,8 @@
 #include "tests/dsp/c25asm.h"
 #include "translated/dsp/c25_decode.h"
 
+namespace decode_test {
+
 using namespace c25asm;
 
 namespace {
@@ -143,3 +145,5 @@ TEST(Decode, RuleSetsOfTheTwoPrograms)
 }
 
 }  // namespace
+
+}  // namespace decode_test

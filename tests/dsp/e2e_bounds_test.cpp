@@ -8,6 +8,8 @@
 #include "tests/dsp/e2e_fixture.h"
 #include "video/softpic.h"
 
+namespace e2e_bounds_test {
+
 namespace {
 
 using namespace c25asm;
@@ -187,3 +189,5 @@ TEST_F(BoundsTest, NormalFramesAreUnchangedByTheBounds)
 }
 
 }  // namespace
+
+}  // namespace e2e_bounds_test

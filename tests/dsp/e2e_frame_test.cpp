@@ -10,6 +10,8 @@
 
 #include "tests/dsp/e2e_fixture.h"
 
+namespace e2e_frame_test {
+
 namespace {
 
 using namespace e2etest;
@@ -300,3 +302,5 @@ TEST_F(E2eTest, WithoutTheDspRomTheDspsRunNothingAndTheRunSaysSoOnce)
 }
 
 }  // namespace
+
+}  // namespace e2e_frame_test

@@ -2,6 +2,8 @@
 // frame acknowledge and the hold line.
 #include "tests/dsp/core_fixture.h"
 
+namespace idc_frame_test {
+
 using namespace dsptest;
 
 namespace {
@@ -144,3 +146,5 @@ TEST_F(FrameTest, SliceShareCarriesTheFraction) {
     EXPECT_EQ(m()->insn_count, uint64_t(share * 200 + 1e-6));
     EXPECT_EQ(s()->insn_count, m()->insn_count);
 }
+
+}  // namespace idc_frame_test

@@ -2,6 +2,8 @@
 // overflow.
 #include "tests/dsp/core_fixture.h"
 
+namespace idc_output_test {
+
 using namespace dsptest;
 
 namespace {
@@ -121,3 +123,5 @@ TEST_F(OutputTest, FrameEndDropsAnIncompleteRecord) {
     ASSERT_EQ(quads.size(), 1u);
     EXPECT_EQ(quads[0].attr, 0x8001u);
 }
+
+}  // namespace idc_output_test

@@ -2,6 +2,8 @@
 // resume from both sides, runaway and overflow.
 #include "tests/dsp/core_fixture.h"
 
+namespace idc_transfer_test {
+
 using namespace dsptest;
 
 namespace {
@@ -218,3 +220,5 @@ TEST_F(TransferTest, GroupListsWithoutEndsAreBounded) {
     EXPECT_EQ(std::string(m()->error_text).rfind("IDC transfer runaway at ", 0), 0u) << m()->error_text;
     EXPECT_EQ(idc.fifo_count, 1u);   // only the view block's count word
 }
+
+}  // namespace idc_transfer_test

@@ -6,6 +6,8 @@
 // boot's own transfers and done edge end no frame.
 #include "tests/dsp/core_fixture.h"
 
+namespace oblig_frame_test {
+
 using namespace dsptest;
 
 TEST_F(CoreDspTest, DoneWithoutAChainEndsTheFrameOnlyAfterTheFirstAck) {
@@ -40,3 +42,5 @@ TEST_F(CoreDspTest, DoneWithoutAChainEndsTheFrameOnlyAfterTheFirstAck) {
     dsp_set_reset(true);
     EXPECT_FALSE(dsp_frames_running());
 }
+
+}  // namespace oblig_frame_test

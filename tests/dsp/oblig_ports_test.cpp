@@ -4,6 +4,8 @@
 // 0, and the address is taken modulo the point ROM's entry count.
 #include "tests/dsp/core_fixture.h"
 
+namespace oblig_ports_test {
+
 using namespace dsptest;
 
 TEST_F(CoreDspTest, PointRomAddressFromPortThreeWrites) {
@@ -28,3 +30,5 @@ TEST_F(CoreDspTest, PointRomAddressFromPortThreeWrites) {
         EXPECT_EQ(c25_port_in(m(), 1), 0x8000);
     }
 }
+
+}  // namespace oblig_ports_test

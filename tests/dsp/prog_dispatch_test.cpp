@@ -5,6 +5,8 @@
 
 #include "tests/dsp/prog_fixture.h"
 
+namespace prog_dispatch_test {
+
 using namespace c25asm;
 using namespace prog_fx;
 
@@ -354,3 +356,5 @@ TEST(ProgTranslateAll, AFailureLeavesThatDspWithoutProgram)
 }
 
 }  // namespace
+
+}  // namespace prog_dispatch_test

@@ -11,6 +11,8 @@
 
 #include "tests/dsp/prog_fixture.h"
 
+namespace prog_semantics_test {
+
 using namespace c25asm;
 using namespace prog_fx;
 
@@ -923,3 +925,5 @@ TEST(ProgProperties, SixteenSubcStepsDivide)
 }
 
 }  // namespace
+
+}  // namespace prog_semantics_test

@@ -6,6 +6,8 @@
 #include "cpu68k/qv_regs.h"
 #include "tests/dsp/core_fixture.h"
 
+namespace wide_test {
+
 namespace {
 
 struct WideTest : CoreDspTest {
@@ -167,3 +169,5 @@ TEST_F(WideTest, CullExtendOffOrFull) {
     EXPECT_EQ(qv_a(qvm_cpu, 2), 0x208000u + 0x3C00);
     EXPECT_EQ(r16(0x208000 + 0x3C00 - 10), 9);
 }
+
+}  // namespace wide_test

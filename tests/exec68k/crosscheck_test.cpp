@@ -9,6 +9,8 @@
 
 #include "tests/exec68k/x68_test.h"
 
+namespace crosscheck_test {
+
 namespace {
 
 using namespace enc;
@@ -346,3 +348,5 @@ TEST_F(CrossCheck, MultiplyDivideAndDecimal) {
 }
 
 }  // namespace
+
+}  // namespace crosscheck_test

@@ -2,6 +2,8 @@
 // flags, edge values, and how each instruction hands on control.
 #include "tests/exec68k/x68_test.h"
 
+namespace exec_ops_test {
+
 namespace {
 
 using namespace enc;
@@ -529,3 +531,5 @@ TEST_F(Exec, LengthsOfEveryFormat) {
 }
 
 }  // namespace
+
+}  // namespace exec_ops_test

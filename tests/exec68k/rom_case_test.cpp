@@ -14,6 +14,8 @@
 #include "tests/case_check.h"
 #include "tests/exec68k/x68_test.h"
 
+namespace rom_case_test {
+
 namespace {
 
 using namespace enc;
@@ -237,3 +239,5 @@ TEST(CaseCheck, FindsWhatIsWrongForHandWrittenFunctionsAndDataRows) {
 }
 
 }  // namespace
+
+}  // namespace rom_case_test

@@ -12,6 +12,8 @@
 extern const qv_fn_desc master_data_stretches_fns[];
 extern const uint32_t master_data_stretches_fns_n;
 
+namespace span_test {
+
 namespace {
 
 using namespace enc;
@@ -279,3 +281,5 @@ TEST(SpanDecodingStretches, DecodedAddressesOfAStretchBecomeEnterable) {
 }
 
 }  // namespace
+
+}  // namespace span_test

@@ -9,6 +9,8 @@
 extern const qv_fn_desc master_data_stretches_fns[];
 extern const uint32_t master_data_stretches_fns_n;
 
+namespace stretch_test {
+
 namespace {
 
 using namespace enc;
@@ -488,3 +490,5 @@ TEST_F(DecidedRow, RunsOnIntoTheEntryAtItsDecidedEnd) {
 }
 
 }  // namespace
+
+}  // namespace stretch_test

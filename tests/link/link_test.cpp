@@ -12,6 +12,8 @@
 #include "cpu68k/qv.h"
 #include "net/link.h"
 
+namespace link_test {
+
 namespace {
 
 constexpr int S = BOARD_SLAVE;
@@ -378,3 +380,5 @@ TEST_F(LinkTest, CabinetPositionGoesIntoNvramWithItsChecksum) {
 }
 
 }  // namespace
+
+}  // namespace link_test

@@ -1,6 +1,8 @@
 // Every function of the translated master program, as its descriptor lists it.
 #include "tests/case_check.h"
 
+namespace manifest_test {
+
 namespace {
 
 TEST(MasterManifest, EveryFunctionListsItsCasesInOrderInsideItsSpan) {
@@ -8,3 +10,5 @@ TEST(MasterManifest, EveryFunctionListsItsCasesInOrderInsideItsSpan) {
 }
 
 }  // namespace
+
+}  // namespace manifest_test

@@ -8,6 +8,8 @@
 
 #include "host/kbrd_dev.h"
 
+namespace devpage_test {
+
 namespace {
 
 struct DevPageTest : ::testing::Test {
@@ -97,3 +99,5 @@ TEST_F(DevPageTest, MenuLineIsChosenWithASixFramePress) {
 }
 
 }  // namespace
+
+}  // namespace devpage_test

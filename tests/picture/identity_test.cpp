@@ -5,6 +5,8 @@
 #include "tests/picture/picture_fixture.h"
 #include "tests/picture/picture_scene.h"
 
+namespace identity_test {
+
 namespace {
 
 uint64_t fnv(uint64_t h, const void* p, size_t n) {
@@ -59,3 +61,5 @@ TEST_F(PictureIdentity, BusyScenesGiveTheSamePixels) {
 }
 
 }  // namespace
+
+}  // namespace identity_test

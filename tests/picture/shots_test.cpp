@@ -17,6 +17,8 @@
 #include "board/board.h"
 #include "tests/program_run.h"
 
+namespace shots_test {
+
 namespace {
 
 struct parse_case {
@@ -116,3 +118,5 @@ TEST(Shots, HeadlessRunWritesEveryNthPicture) {
 }
 
 }  // namespace
+
+}  // namespace shots_test

@@ -12,6 +12,8 @@
 #include "tests/picture/picture_fixture.h"
 #include "tests/program_run.h"
 
+namespace softpic_test {
+
 namespace {
 
 engine_quad quad(int x0, int y0, int x1, int y1, int x2, int y2, int x3, int y3, int z = 100, uint32_t attr = 0) {
@@ -326,3 +328,5 @@ TEST_F(RasterTest, PpmFilesReadBackExactly) {
 }
 
 }  // namespace
+
+}  // namespace softpic_test

@@ -9,6 +9,8 @@
 
 #include "tests/picture/picture_fixture.h"
 
+namespace spr_test {
+
 namespace {
 
 constexpr uint16_t L = 0x100;   // link word: last position
@@ -315,3 +317,5 @@ TEST_F(SprTest, MissingSpriteRomsAreReportedOnce) {
 }
 
 }  // namespace
+
+}  // namespace spr_test

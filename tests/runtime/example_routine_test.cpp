@@ -24,6 +24,8 @@
 #include "cpu68k/qv_kit.h"
 #include "tests/harness.h"
 
+namespace example_routine_test {
+
 namespace {
 
 uint32_t example_sum(uint32_t pc) {
@@ -145,3 +147,5 @@ TEST_F(ExampleRoutine, YieldsOnlyAtTheCallAndTheLoopBack) {
 }
 
 }  // namespace
+
+}  // namespace example_routine_test

@@ -41,6 +41,8 @@
 extern const qv_fn_desc master_main_record_fns[];
 extern const uint32_t master_main_record_fns_n;
 
+namespace harness_test {
+
 namespace {
 
 constexpr uint32_t SP = 0x10F000, RECORD = 0x100300, COUNTER = 0x100200, TABLE = 0x040000, IRQ_COUNT = 0x100400;
@@ -357,3 +359,5 @@ TEST(HarnessOnTranslatedCode, WatchSeesTheCabinetRowReadAndCopied) {
 }
 
 }  // namespace
+
+}  // namespace harness_test

@@ -7,6 +7,8 @@
 #include "cpu68k/qv_kit.h"
 #include "tests/harness.h"
 
+namespace irq_test {
+
 namespace {
 
 qv_cpu& M = qvm_cpu;
@@ -228,3 +230,5 @@ TEST_F(Irq, EntryHookWithoutALiftedTargetRunsTheRoutine) {
 }
 
 }  // namespace
+
+}  // namespace irq_test

@@ -22,6 +22,8 @@
 #include "cpu68k/qv_kit.h"
 #include "tests/harness.h"
 
+namespace memory_watch_test {
+
 namespace {
 
 template <qv_rt* RT>
@@ -135,3 +137,5 @@ TEST(MemoryWatch, MasterWatchesSeeEveryAccess) { check_watches<&qvm_rt>(); }
 TEST(MemoryWatch, SlaveWatchesSeeEveryAccess) { check_watches<&qvs_rt>(); }
 
 }  // namespace
+
+}  // namespace memory_watch_test

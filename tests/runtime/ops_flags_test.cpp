@@ -5,6 +5,8 @@
 #include <vector>
 #include "cpu68k/qv_ops.h"
 
+namespace ops_flags_test {
+
 namespace {
 
 // "XNZVC" pattern: a letter sets the flag, '-' clears it.
@@ -642,3 +644,5 @@ TEST(OpsBcd, Nbcd) {
 }
 
 }  // namespace
+
+}  // namespace ops_flags_test

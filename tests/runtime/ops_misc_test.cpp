@@ -5,6 +5,8 @@
 #include <vector>
 #include "cpu68k/qv_ops.h"
 
+namespace ops_misc_test {
+
 namespace {
 
 void set_nzvc(qv_cpu& c, int n, int z, int v, int cy) {
@@ -572,3 +574,5 @@ TEST_F(OpsRuntime, MemoryOperationsThroughTheRuntime) {
 }
 
 }  // namespace
+
+}  // namespace ops_misc_test

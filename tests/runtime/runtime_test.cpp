@@ -7,6 +7,8 @@
 #include "cpu68k/qv_kit.h"
 #include "tests/harness.h"
 
+namespace runtime_test {
+
 namespace {
 
 qv_cpu& M = qvm_cpu;
@@ -388,3 +390,5 @@ TEST_F(Runtime, DataStretchEndsFollowTheLastCheck) {
 }
 
 }  // namespace
+
+}  // namespace runtime_test

@@ -31,6 +31,8 @@
 //   000596  rte
 #include "tests/slave/slave_fixture.h"
 
+namespace fixture_test {
+
 namespace {
 
 constexpr uint32_t MAIN = 0x000400, VBLANK = 0x000500, LINK_IRQ = 0x000580, PASS_FN = 0x000600,
@@ -160,3 +162,5 @@ TEST_F(SlaveFixture, LinkChipInterruptBringsADeliveredBlock) {
 }
 
 }  // namespace
+
+}  // namespace fixture_test

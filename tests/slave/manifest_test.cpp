@@ -2,6 +2,8 @@
 // (the list may still be empty).
 #include "tests/case_check.h"
 
+namespace manifest_test {
+
 namespace {
 
 TEST(SlaveManifest, EveryFunctionListsItsCasesInOrderInsideItsSpan) {
@@ -9,3 +11,5 @@ TEST(SlaveManifest, EveryFunctionListsItsCasesInOrderInsideItsSpan) {
 }
 
 }  // namespace
+
+}  // namespace manifest_test

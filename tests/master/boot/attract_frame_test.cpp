@@ -5,6 +5,8 @@
 
 #include "tests/master/main_fixture.h"
 
+namespace attract_frame_test {
+
 namespace {
 
 class AttractFrame : public ::testing::Test {
@@ -109,3 +111,5 @@ TEST_F(AttractFrame, TableWordsAmongTheCodeDecodeAsOri) {
 }
 
 }  // namespace
+
+}  // namespace attract_frame_test

@@ -2,6 +2,8 @@
 // boot code that answers between slices.
 #include "tests/master/dsp_fixture.h"
 
+namespace dsp_boot_test {
+
 namespace {
 
 using namespace dt;
@@ -241,3 +243,5 @@ TEST_F(DspBoot, EachWaitPassWritesTheWatchdogAndChecksTheBudgetOnce) {
 }
 
 }  // namespace
+
+}  // namespace dsp_boot_test

@@ -7,6 +7,8 @@
 #include "tests/dsp/e2e_programs.h"
 #include "tests/master/dsp_fixture.h"
 
+namespace dsp_cold_start_test {
+
 namespace {
 
 using namespace dt;
@@ -44,3 +46,5 @@ TEST(DspColdStart, StartupSequenceBootsTheSyntheticDspImages) {
 }
 
 }  // namespace
+
+}  // namespace dsp_cold_start_test

@@ -5,6 +5,8 @@
 
 #include "tests/master/dsp_fixture.h"
 
+namespace dsp_startup_test {
+
 namespace {
 
 using namespace dt;
@@ -208,3 +210,5 @@ TEST_F(DspStartup, ControlResetPicksTheStreamByTheArenaBitsWithInterruptsMasked)
 }
 
 }  // namespace
+
+}  // namespace dsp_startup_test

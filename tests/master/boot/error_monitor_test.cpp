@@ -16,6 +16,8 @@
 extern const qv_fn_desc master_error_monitor_fns[];
 extern const uint32_t master_error_monitor_fns_n;
 
+namespace error_monitor_test {
+
 namespace {
 
 constexpr uint32_t SP = 0x10E000;
@@ -313,3 +315,5 @@ TEST_F(ErrorMonitor, FaultsElsewhereNeverEnterTheMonitor) {
 }
 
 }  // namespace
+
+}  // namespace error_monitor_test

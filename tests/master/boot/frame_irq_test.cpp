@@ -3,6 +3,8 @@
 // start-up side's vertical blank (master_vblank_count, the DIP double flip).
 #include "tests/master/main_fixture.h"
 
+namespace frame_irq_test {
+
 namespace {
 
 class FrameIrq : public ::testing::Test {
@@ -179,3 +181,5 @@ TEST_F(FrameIrq, TestSwitchRestartsTheProgramEveryFrameAndInterruptsGoOn) {
 }
 
 }  // namespace
+
+}  // namespace frame_irq_test

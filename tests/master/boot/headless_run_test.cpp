@@ -6,6 +6,8 @@
 // a coin turns the attract frames into the game state's passes.
 #include "tests/master/main_fixture.h"
 
+namespace headless_run_test {
+
 namespace {
 
 uint32_t slave_idle(uint32_t pc) {
@@ -73,3 +75,5 @@ TEST(HeadlessRun, MasterReachesTheMainLoopAndPassesOncePerFrame) {
 }
 
 }  // namespace
+
+}  // namespace headless_run_test

@@ -2,6 +2,8 @@
 // test page 8, paced by the start-up side's vertical blank at level 2.
 #include "tests/master/main_fixture.h"
 
+namespace irq_setup_test {
+
 namespace {
 
 class IrqSetup : public ::testing::Test {
@@ -86,3 +88,5 @@ TEST_F(IrqSetup, ShowsPage8For420FramesAndLeavesMasked) {
 }
 
 }  // namespace
+
+}  // namespace irq_setup_test

@@ -5,6 +5,8 @@
 // storing 0xFFFFFFFF there.
 #include "tests/master/main_fixture.h"
 
+namespace main_loop_test {
+
 namespace {
 
 class MainLoop : public ::testing::Test {
@@ -235,3 +237,5 @@ TEST_F(MainLoop, FreezeKeyAndStepKeyWithDipBit6) {
 }
 
 }  // namespace
+
+}  // namespace main_loop_test

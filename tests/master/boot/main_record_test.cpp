@@ -11,6 +11,8 @@
 extern const qv_fn_desc master_main_record_fns[];
 extern const uint32_t master_main_record_fns_n;
 
+namespace main_record_test {
+
 namespace {
 
 constexpr uint32_t OWN_RECORD_UPDATE = 0x00173A, PUBLISH_VIEW = 0x001852, CABINET_CONSTANTS = 0x0018B8;
@@ -245,3 +247,5 @@ TEST_F(MainRecord, ViewBlankWritesThreeLongsAndLeavesThePointer) {
 }
 
 }  // namespace
+
+}  // namespace main_record_test

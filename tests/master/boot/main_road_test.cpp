@@ -4,6 +4,8 @@
 // byte 0xA00075 is written when the test says so.
 #include "tests/master/main_fixture.h"
 
+namespace main_road_test {
+
 namespace {
 
 constexpr int FRAME = 19000;
@@ -175,3 +177,5 @@ TEST_F(MainRoad, TestSwitchDuringPlayEntersAndLeavesTheTestMode) {
 }
 
 }  // namespace
+
+}  // namespace main_road_test

@@ -2,6 +2,8 @@
 // after-screen, run one frame per call with the rest of the program stubbed.
 #include "tests/master/main_fixture.h"
 
+namespace main_service_test {
+
 namespace {
 
 class FrameService : public ::testing::Test {
@@ -181,3 +183,5 @@ TEST_F(FrameService, LeversChooseOutsideTheirDeadZone) {
 }
 
 }  // namespace
+
+}  // namespace main_service_test

@@ -2,6 +2,8 @@
 // and store, calibration load and measure, the block loader, the waits.
 #include "tests/master/nvram_fixture.h"
 
+namespace nvram_settings_test {
+
 namespace {
 
 using namespace nv;
@@ -213,3 +215,5 @@ TEST_F(NvramSettings, BlockLoaderFollowsItsTable) {
 }
 
 }  // namespace
+
+}  // namespace nvram_settings_test

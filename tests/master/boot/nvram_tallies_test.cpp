@@ -4,6 +4,8 @@
 
 #include "tests/master/nvram_fixture.h"
 
+namespace nvram_tallies_test {
+
 namespace {
 
 using namespace nv;
@@ -146,3 +148,5 @@ TEST_F(NvramTallies, ClearZeroesTotalsAndTalliesOnly) {
 }
 
 }  // namespace
+
+}  // namespace nvram_tallies_test

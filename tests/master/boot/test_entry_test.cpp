@@ -3,6 +3,8 @@
 // with the test switch, and the end of the entry.
 #include "tests/master/main_fixture.h"
 
+namespace test_entry_test {
+
 namespace {
 
 class TestEntry : public ::testing::Test {
@@ -196,3 +198,5 @@ TEST_F(TestEntry, DataBeforeTheEntryRunsOnIntoIt) {
 }
 
 }  // namespace
+
+}  // namespace test_entry_test

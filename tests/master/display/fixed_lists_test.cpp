@@ -2,6 +2,8 @@
 // the hit flash.
 #include "tests/master/display/display_fixture.h"
 
+namespace fixed_lists_test {
+
 namespace {
 
 using namespace dt;
@@ -164,3 +166,5 @@ TEST_F(Display, ListCloseCopiesWriteThePointAndCloseTheList) {
 }
 
 }  // namespace
+
+}  // namespace fixed_lists_test

@@ -2,6 +2,8 @@
 // ROM block and a stubbed master_lookup_long whose long shows the angle.
 #include "tests/master/display/display_fixture.h"
 
+namespace intro_lists_test {
+
 namespace {
 
 using namespace dt;
@@ -163,3 +165,5 @@ TEST_F(Display, FixedModelResetsTheViewAndAppendsOneTurningModel) {
 }
 
 }  // namespace
+
+}  // namespace intro_lists_test

@@ -2,6 +2,8 @@
 // the first object's push.
 #include "tests/master/display/display_fixture.h"
 
+namespace timers_test {
+
 namespace {
 
 using namespace dt;
@@ -153,3 +155,5 @@ TEST_F(Display, FirstObjectPushTakesHighWordsWithoutRounding) {
 }
 
 }  // namespace
+
+}  // namespace timers_test

@@ -2,6 +2,8 @@
 // modes, the camera placement, the bank parameters and the view shift.
 #include "tests/master/display/display_fixture.h"
 
+namespace view_vehicle_test {
+
 namespace {
 
 using namespace dt;
@@ -279,3 +281,5 @@ TEST_F(Display, OffsetRotateTurnsTheViewOffsetByHeadingAndTilts) {
 }
 
 }  // namespace
+
+}  // namespace view_vehicle_test

@@ -5,6 +5,8 @@
 
 #include "tests/master/objects/objects_fixture.h"
 
+namespace bearing_test {
+
 namespace {
 
 using namespace ot;
@@ -156,3 +158,5 @@ TEST_F(Objects, TargetScanMarksTheNearestFacingRecordInSight) {
 }
 
 }  // namespace
+
+}  // namespace bearing_test

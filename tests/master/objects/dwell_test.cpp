@@ -2,6 +2,8 @@
 // 8 x 8 table pick.
 #include "tests/master/objects/objects_fixture.h"
 
+namespace dwell_test {
+
 namespace {
 
 using namespace ot;
@@ -131,3 +133,5 @@ TEST_F(Objects, TablePickReadsTheRomWordOfTheLevelWords) {
 }
 
 }  // namespace
+
+}  // namespace dwell_test

@@ -2,6 +2,8 @@
 // and sound words, and its drift with the velocity decay.
 #include "tests/master/objects/objects_fixture.h"
 
+namespace first_object_test {
+
 namespace {
 
 using namespace ot;
@@ -84,3 +86,5 @@ TEST_F(Objects, FirstRecordDriftsByItsVelocitiesAndSlowsThem) {
 }
 
 }  // namespace
+
+}  // namespace first_object_test

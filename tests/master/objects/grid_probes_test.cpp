@@ -12,6 +12,8 @@
 extern const qv_fn_desc master_grid_probes_fns[];
 extern const uint32_t master_grid_probes_fns_n;
 
+namespace grid_probes_test {
+
 namespace {
 
 constexpr uint32_t SP = 0x10F000;
@@ -191,3 +193,5 @@ TEST_F(GridProbes, SightProbeAlongTheHeading) {
 }
 
 }  // namespace
+
+}  // namespace grid_probes_test

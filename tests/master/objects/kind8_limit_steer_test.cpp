@@ -1,6 +1,8 @@
 // Kind 8's level limit and the two third-velocity kicks.
 #include "tests/master/objects/kind_fixture.h"
 
+namespace kind8_limit_steer_test {
+
 namespace {
 
 using namespace okt;
@@ -81,3 +83,5 @@ TEST_F(KindObjects, VelocityKickLeavesAMovingComponentAlone) {
 }
 
 }  // namespace
+
+}  // namespace kind8_limit_steer_test

@@ -3,6 +3,8 @@
 // run as code.
 #include "tests/master/objects/kind_fixture.h"
 
+namespace kind_copies_test {
+
 namespace {
 
 using namespace okt;
@@ -197,3 +199,5 @@ TEST_F(KindObjects, OwnHalfDistanceSquaresTheHalvedDifferences) {
 }
 
 }  // namespace
+
+}  // namespace kind_copies_test

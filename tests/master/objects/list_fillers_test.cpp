@@ -2,6 +2,8 @@
 // busy, and the shot list overwritten whole.
 #include "tests/master/objects/objects_fixture.h"
 
+namespace list_fillers_test {
+
 namespace {
 
 using namespace ot;
@@ -148,3 +150,5 @@ TEST_F(Objects, ShotListGetsEightCopiesOfTheOwnShot) {
 }
 
 }  // namespace
+
+}  // namespace list_fillers_test

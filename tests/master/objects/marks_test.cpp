@@ -4,6 +4,8 @@
 
 #include "tests/master/objects/objects_fixture.h"
 
+namespace marks_test {
+
 namespace {
 
 using namespace ot;
@@ -139,3 +141,5 @@ TEST_F(Objects, RelativeAngleMarksARecordThatDoesNotFaceTheOwnVehicle) {
 }
 
 }  // namespace
+
+}  // namespace marks_test

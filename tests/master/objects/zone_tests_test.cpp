@@ -2,6 +2,8 @@
 // the cell clear, the third map-value lookup and the corner-hit publishing.
 #include "tests/master/objects/kind_fixture.h"
 
+namespace zone_tests_test {
+
 namespace {
 
 using namespace okt;
@@ -156,3 +158,5 @@ TEST_F(KindObjects, MapValueCReadsTheArenaCellMapAndTheFineTable) {
 }
 
 }  // namespace
+
+}  // namespace zone_tests_test

@@ -12,6 +12,8 @@
 extern const qv_fn_desc master_arena_list_fns[];
 extern const uint32_t master_arena_list_fns_n;
 
+namespace arena_list_test {
+
 namespace {
 
 constexpr uint32_t SP = 0x10F000;
@@ -285,3 +287,5 @@ TEST_F(ArenaShots, SkippedRecordsAndEffects) {
 }
 
 }  // namespace
+
+}  // namespace arena_list_test

@@ -11,6 +11,8 @@
 extern const qv_fn_desc master_arena_map_fns[];
 extern const uint32_t master_arena_map_fns_n;
 
+namespace arena_map_test {
+
 namespace {
 
 constexpr uint32_t SP = 0x10F000;
@@ -142,3 +144,5 @@ TEST_F(ArenaMap, SecondLayerReusesTheOffsets) {
     EXPECT_EQ(qv_d<uint16_t>(qvm_cpu, 1), uint16_t(-(0x100 + 4)));
 }
 }  // namespace
+
+}  // namespace arena_map_test

@@ -8,6 +8,8 @@
 extern const qv_fn_desc master_arena_params_fns[];
 extern const uint32_t master_arena_params_fns_n;
 
+namespace arena_params_test {
+
 namespace {
 
 constexpr uint32_t LOAD = 0x014382, SP = 0x10F000;
@@ -64,3 +66,5 @@ TEST(ArenaParams, ModesAndTheSpeedScaleOverride) {
 }
 
 }  // namespace
+
+}  // namespace arena_params_test

@@ -17,6 +17,8 @@ extern const uint32_t master_vehicle_velocity_fns_n;
 extern const qv_fn_desc master_substate_fns[];
 extern const uint32_t master_substate_fns_n;
 
+namespace arena_walls_test {
+
 namespace {
 
 constexpr uint32_t SP = 0x10F000;
@@ -240,3 +242,5 @@ TEST_F(ArenaWalls, StuckTimerAfterTheHandlers) {
 }
 
 }  // namespace
+
+}  // namespace arena_walls_test

@@ -12,6 +12,8 @@ extern const uint32_t master_bout_end_fns_n;
 extern const qv_fn_desc master_play_d_fns[];
 extern const uint32_t master_play_d_fns_n;
 
+namespace bout_end_test {
+
 namespace {
 
 constexpr uint32_t SP = 0x10F000;
@@ -170,3 +172,5 @@ TEST(BoutEnd, LoneRtsEntries) {
 }
 
 }  // namespace
+
+}  // namespace bout_end_test

@@ -1,6 +1,8 @@
 // The frame interrupt's input step and the random number generators.
 #include "tests/master/play/play_fixture.h"
 
+namespace input_random_test {
+
 namespace {
 
 using namespace pt;
@@ -143,3 +145,5 @@ TEST_F(Play, Random2StepsBothLongsFromTheStartValues) {
 }
 
 }  // namespace
+
+}  // namespace input_random_test

@@ -2,6 +2,8 @@
 // behind synthetic ROM tables.
 #include "tests/master/play/play_fixture.h"
 
+namespace items_test {
+
 namespace {
 
 using namespace pt;
@@ -127,3 +129,5 @@ TEST_F(Items, LoopGoesOnWithTheRegistersTheTakenRoutineLeaves) {
 }
 
 }  // namespace
+
+}  // namespace items_test

@@ -1,6 +1,8 @@
 // Mailbox requests and output words: every copy in one table.
 #include "tests/master/play/play_fixture.h"
 
+namespace mailbox_test {
+
 namespace {
 
 using namespace pt;
@@ -127,3 +129,5 @@ TEST_F(Play, OutputWritersKeepTheOddByteOfTheWordAndLoseTheEvenLanes) {
 }
 
 }  // namespace
+
+}  // namespace mailbox_test

@@ -10,6 +10,8 @@
 extern const qv_fn_desc master_outcome_fns[];
 extern const uint32_t master_outcome_fns_n;
 
+namespace outcome_test {
+
 namespace {
 
 constexpr uint32_t ADD4 = 0x0134B0, CHECK = 0x0134C2, SIDE = 0x01352E, GATE = 0x013592, SP = 0x10F000;
@@ -133,3 +135,5 @@ TEST_F(Outcome, SideCheck) {
 }
 
 }  // namespace
+
+}  // namespace outcome_test

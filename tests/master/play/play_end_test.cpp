@@ -14,6 +14,8 @@
 extern const qv_fn_desc master_play_end_fns[];
 extern const uint32_t master_play_end_fns_n;
 
+namespace play_end_test {
+
 namespace {
 
 constexpr uint32_t SP = 0x10F000;
@@ -426,3 +428,5 @@ TEST_F(PlayEnd, DebrisPrefixReportsItsFirstWordTogglesABitAndRunsIntoTheSpawner)
 }
 
 }  // namespace
+
+}  // namespace play_end_test

@@ -11,6 +11,8 @@
 extern const qv_fn_desc master_play_leaves_fns[];
 extern const uint32_t master_play_leaves_fns_n;
 
+namespace play_leaves_test {
+
 namespace {
 
 constexpr uint32_t SOUND15 = 0x014768, T2882 = 0x014810, T2880 = 0x01483C, COPY_VIEW = 0x014718,
@@ -149,3 +151,5 @@ TEST_F(Leaves, ReleaseKeepsTheRequestNumber) {
 }
 
 }  // namespace
+
+}  // namespace play_leaves_test

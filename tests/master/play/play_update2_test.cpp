@@ -3,6 +3,8 @@
 // the word 0x10CFD4, and then pops the registers the routine pushed.
 #include "tests/master/play/weapon_fixture.h"
 
+namespace play_update2_test {
+
 namespace {
 
 using namespace wt;
@@ -246,3 +248,5 @@ TEST_F(ObjShots, EndPaths) {
 }
 
 }  // namespace
+
+}  // namespace play_update2_test

@@ -3,6 +3,8 @@
 // D4 is below 64.
 #include "tests/master/play/weapon_fixture.h"
 
+namespace play_update_test {
+
 namespace {
 
 using namespace wt;
@@ -317,3 +319,5 @@ TEST_F(Weapon, ZoneEntryWithoutCodeIsTheRuntimesTrap) {
 }
 
 }  // namespace
+
+}  // namespace play_update_test

@@ -5,6 +5,8 @@
 
 #include "tests/master/play/play_fixture.h"
 
+namespace scans_test {
+
 namespace {
 
 using namespace pt;
@@ -358,3 +360,5 @@ TEST_F(Scans, FacingScanOneRunsTheTableWordsInFrontOfItsEntryThroughTheExecutor)
 }
 
 }  // namespace
+
+}  // namespace scans_test

@@ -4,6 +4,8 @@
 
 #include "tests/master/play/play_fixture.h"
 
+namespace sound_test {
+
 namespace {
 
 using namespace pt;
@@ -125,3 +127,5 @@ TEST_F(Play, ClearLowersTheEighteenFlagsAndKeepsTheRestOfTheBlock) {
 }
 
 }  // namespace
+
+}  // namespace sound_test

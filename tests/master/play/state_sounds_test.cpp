@@ -9,6 +9,8 @@
 extern const qv_fn_desc master_state_sounds_fns[];
 extern const uint32_t master_state_sounds_fns_n;
 
+namespace state_sounds_test {
+
 namespace {
 
 constexpr uint32_t ENTER72 = 0x013A1C, SOUND1E = 0x01378A, SOUNDTAB = 0x013E1C, CAMSAVE = 0x0137F0;
@@ -123,3 +125,5 @@ TEST_F(StateSounds, CameraSave) {
 }
 
 }  // namespace
+
+}  // namespace state_sounds_test

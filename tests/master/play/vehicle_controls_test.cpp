@@ -12,6 +12,8 @@
 extern const qv_fn_desc master_vehicle_controls_fns[];
 extern const uint32_t master_vehicle_controls_fns_n;
 
+namespace vehicle_controls_test {
+
 namespace {
 
 constexpr uint32_t SP = 0x10F000, LEVEL = 0x0156B0, ANALOG = 0x015364;
@@ -207,3 +209,5 @@ TEST(VehicleControls, LevelRisesAndFallsByItsSteps) {
 }
 
 }  // namespace
+
+}  // namespace vehicle_controls_test

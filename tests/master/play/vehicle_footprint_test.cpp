@@ -11,6 +11,8 @@
 extern const qv_fn_desc master_vehicle_footprint_fns[];
 extern const uint32_t master_vehicle_footprint_fns_n;
 
+namespace vehicle_footprint_test {
+
 namespace {
 
 constexpr uint32_t SP = 0x10F000;
@@ -100,3 +102,5 @@ TEST(VehicleFootprint, TwelvePointsInOrderWithTheirGroundValues) {
 }
 
 }  // namespace
+
+}  // namespace vehicle_footprint_test

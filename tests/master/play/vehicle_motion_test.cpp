@@ -13,6 +13,8 @@
 extern const qv_fn_desc master_vehicle_motion_fns[];
 extern const uint32_t master_vehicle_motion_fns_n;
 
+namespace vehicle_motion_test {
+
 namespace {
 
 constexpr uint32_t SP = 0x10F000;
@@ -309,3 +311,5 @@ TEST_F(VehicleMotion, StepAlongTheHeadingAndTheSummaries) {
 }
 
 }  // namespace
+
+}  // namespace vehicle_motion_test

@@ -10,6 +10,8 @@
 extern const qv_fn_desc master_vehicle_velocity_fns[];
 extern const uint32_t master_vehicle_velocity_fns_n;
 
+namespace vehicle_velocity_test {
+
 namespace {
 
 constexpr uint32_t SP = 0x10F000;
@@ -158,3 +160,5 @@ TEST_F(VehicleVelocity, SpeedTrimsEndInsideTheMoveRoutine) {
 }
 
 }  // namespace
+
+}  // namespace vehicle_velocity_test

@@ -9,6 +9,8 @@
 extern const qv_fn_desc master_view_pullback_fns[];
 extern const uint32_t master_view_pullback_fns_n;
 
+namespace view_pullback_test {
+
 namespace {
 
 constexpr uint32_t SP = 0x10F000;
@@ -69,3 +71,5 @@ TEST(ViewPullback, BothCopies) {
 }
 
 }  // namespace
+
+}  // namespace view_pullback_test

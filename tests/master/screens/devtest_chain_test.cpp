@@ -11,6 +11,8 @@ extern const uint32_t master_test_cursor_b_fns_n;
 extern const qv_fn_desc master_devtest_objects_fns[];
 extern const uint32_t master_devtest_objects_fns_n;
 
+namespace devtest_chain_test {
+
 namespace {
 
 using mt::set_l;
@@ -78,3 +80,5 @@ TEST(DevtestChain, Page2StepsItsWordsAndDrawsTheObjectOfItsChoice) {
 }
 
 }  // namespace
+
+}  // namespace devtest_chain_test

@@ -12,6 +12,8 @@ extern const uint32_t master_test_cursor_b_fns_n;
 extern const qv_fn_desc master_devtest_objects_fns[];
 extern const uint32_t master_devtest_objects_fns_n;
 
+namespace devtest_objects_test {
+
 namespace {
 
 using mt::set_l;
@@ -265,3 +267,5 @@ TEST_F(DevObjects, ObjectEndFromADriverAppendsTheRotationAndEndsTheList) {
 }
 
 }  // namespace
+
+}  // namespace devtest_objects_test

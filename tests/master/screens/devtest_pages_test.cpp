@@ -7,6 +7,8 @@
 
 #include "tests/master/screens/devtest_fixture.h"
 
+namespace devtest_pages_test {
+
 namespace {
 
 using dt::run;
@@ -391,3 +393,5 @@ TEST_F(DevPages, AnglesStepCallsBothLeverHandlersAndCopiesTheTripleSixTimes) {
 }
 
 }  // namespace
+
+}  // namespace devtest_pages_test

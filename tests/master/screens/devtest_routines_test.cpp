@@ -4,6 +4,8 @@
 // tables of cases, and the two DSP-list writers.
 #include "tests/master/screens/devtest_fixture.h"
 
+namespace devtest_routines_test {
+
 namespace {
 
 using dt::run;
@@ -309,3 +311,5 @@ TEST_F(DevRoutines, QuadGridWrites512RecordsInRowOrderAndEndsTheList) {
 }
 
 }  // namespace
+
+}  // namespace devtest_routines_test

@@ -3,6 +3,8 @@
 // exit offsets and their caps, the two entries per record, draw c.
 #include "tests/master/screens/fe_scene_fixture.h"
 
+namespace fe_carousel_test {
+
 namespace {
 
 using fes::entry;
@@ -241,3 +243,5 @@ TEST_F(FeCarousel, DrawCWritesAllSixWithoutTheBearing) {
 }
 
 }  // namespace
+
+}  // namespace fe_carousel_test

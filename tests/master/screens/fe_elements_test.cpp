@@ -3,6 +3,8 @@
 // thirteen table objects, the moving object and the model-193 object.
 #include "tests/master/screens/fe_scene_fixture.h"
 
+namespace fe_elements_test {
+
 namespace {
 
 using fes::entry;
@@ -116,3 +118,5 @@ TEST_F(FeElements, MovingObjectAndModel193Object) {
 }
 
 }  // namespace
+
+}  // namespace fe_elements_test

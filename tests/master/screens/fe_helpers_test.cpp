@@ -4,6 +4,8 @@
 // ROM tables held as functions. Synthetic tables in ROM, stub screens.
 #include "tests/master/screens/fe_fixture.h"
 
+namespace fe_helpers_test {
+
 using namespace fe;
 
 namespace {
@@ -453,3 +455,5 @@ TEST_F(Fe, TableFunctionsThatFallOffTrapFatallyWhenCalled) {
 }
 
 }  // namespace
+
+}  // namespace fe_helpers_test

@@ -233,6 +233,8 @@ TEST_F(FeLink, WordsInitClearsTheWordsAndLoadsTheLimitsByTheLowThreeBits) {
 extern const qv_fn_desc master_fe_s16_parts_fns[];
 extern const uint32_t master_fe_s16_parts_fns_n;
 
+namespace fe_link_test {
+
 namespace {
 
 // The hand-shake through the dispatcher with the real selection, fixed
@@ -286,3 +288,5 @@ TEST(FeLinkRoad, HandShakeThroughTheDispatcherWithItsRealCallees) {
 }
 
 }  // namespace
+
+}  // namespace fe_link_test

@@ -6,6 +6,8 @@
 extern const qv_fn_desc master_fe_play_setup_fns[];
 extern const uint32_t master_fe_play_setup_fns_n;
 
+namespace fe_play_setup_test {
+
 namespace {
 
 using fes::w;
@@ -183,3 +185,5 @@ TEST_F(FePlaySetup, SmallRoutines) {
 }
 
 }  // namespace
+
+}  // namespace fe_play_setup_test

@@ -3,6 +3,8 @@
 // set, the two model-126 objects and their gates on bit 0 of 0x900221).
 #include "tests/master/screens/fe_scene_fixture.h"
 
+namespace fe_scene_records_test {
+
 namespace {
 
 using fes::entry;
@@ -192,3 +194,5 @@ TEST_F(FeScene, FixedObjectsAndTheirGates) {
 }
 
 }  // namespace
+
+}  // namespace fe_scene_records_test

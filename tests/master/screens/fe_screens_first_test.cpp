@@ -6,6 +6,8 @@
 extern const qv_fn_desc master_fe_screens_first_fns[];
 extern const uint32_t master_fe_screens_first_fns_n;
 
+namespace fe_screens_first_test {
+
 namespace {
 
 using mt::set_w;
@@ -196,3 +198,5 @@ TEST_F(FeScreensFirst, S2bIsBusy59FramesAndHandsOverOnThe60th) {
 }
 
 }  // namespace
+
+}  // namespace fe_screens_first_test

@@ -7,6 +7,8 @@
 extern const qv_fn_desc master_fe_screens_second_fns[];
 extern const uint32_t master_fe_screens_second_fns_n;
 
+namespace fe_screens_second_test {
+
 namespace {
 
 using fes::w;
@@ -283,3 +285,5 @@ TEST_F(FeScreensSecond, CarouselLoadCopiesSevenWordsPerRecordAndTheLinkTestRetur
 }
 
 }  // namespace
+
+}  // namespace fe_screens_second_test

@@ -6,6 +6,8 @@
 extern const qv_fn_desc master_fe_screens_sub8_fns[];
 extern const uint32_t master_fe_screens_sub8_fns_n;
 
+namespace fe_screens_sub8_test {
+
 namespace {
 
 using fes::w;
@@ -165,3 +167,5 @@ TEST_F(FeChoiceScreens, PressWindowsDecisionDuringAMoveAndTheSecondsRunningOut) 
 }
 
 }  // namespace
+
+}  // namespace fe_screens_sub8_test

@@ -4,6 +4,8 @@
 // and stubs for the routines of other files.
 #include "tests/master/screens/fe_fixture.h"
 
+namespace fe_screens_test {
+
 using namespace fe;
 
 namespace {
@@ -524,3 +526,5 @@ TEST_F(FeScreens, ScreensKeepTheRegistersTheyDoNotName) {
 }
 
 }  // namespace
+
+}  // namespace fe_screens_test

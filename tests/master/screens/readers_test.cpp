@@ -13,6 +13,8 @@
 extern const qv_fn_desc master_readers_fns[];
 extern const uint32_t master_readers_fns_n;
 
+namespace readers_test {
+
 namespace {
 
 constexpr uint32_t LIVE = 0x008360, DEMO = 0x0085CC, PEER = 0x0087FC;
@@ -339,3 +341,5 @@ TEST_F(Readers, PeerEdgeWordsKeepOnlyNewBits) {
 }
 
 }  // namespace
+
+}  // namespace readers_test

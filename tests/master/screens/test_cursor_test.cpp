@@ -12,6 +12,8 @@
 extern const qv_fn_desc master_test_cursor_fns[];
 extern const uint32_t master_test_cursor_fns_n;
 
+namespace test_cursor_test {
+
 namespace {
 
 constexpr uint32_t REPEAT = 0x003EEA, INC = 0x003FF8, DEC = 0x004000;
@@ -243,3 +245,5 @@ TEST_F(TestCursor, LoadEntriesLoadWithoutTouchingTheMode) {
 }
 
 }  // namespace
+
+}  // namespace test_cursor_test

@@ -13,6 +13,8 @@ extern const uint32_t master_test_pages_b_fns_n;
 extern const qv_fn_desc master_fe_s16_parts_fns[];
 extern const uint32_t master_fe_s16_parts_fns_n;
 
+namespace test_pages_b_test {
+
 namespace {
 
 using mt::set_l;
@@ -245,3 +247,5 @@ TEST_F(PagesB, FixedRecordTwiceIsTwoRecordsAndOneEndWord) {
 }
 
 }  // namespace
+
+}  // namespace test_pages_b_test

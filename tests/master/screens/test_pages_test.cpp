@@ -449,6 +449,8 @@ extern const uint32_t master_test_steppers_fns_n;
 extern const qv_fn_desc master_test_cursor_b_fns[];
 extern const uint32_t master_test_cursor_b_fns_n;
 
+namespace test_pages_test {
+
 namespace {
 
 TEST(TestPageChain, Page3StepsItsLinesValueWordsThroughTheRealRoutines) {
@@ -550,3 +552,5 @@ TEST(TestPageTables, Page4TablesRunAsCodeIntoTheirRts) {
 }
 
 }  // namespace
+
+}  // namespace test_pages_test

@@ -9,6 +9,8 @@
 extern const qv_fn_desc master_test_steppers_fns[];
 extern const uint32_t master_test_steppers_fns_n;
 
+namespace test_steppers_test {
+
 namespace {
 
 using mt::set_w;
@@ -196,3 +198,5 @@ TEST_F(Steppers, BudgetOfAPlainStepAndOfAWaitingLine) {
 }
 
 }  // namespace
+
+}  // namespace test_steppers_test

@@ -16,6 +16,8 @@
 extern const qv_fn_desc master_camera_steps_fns[];
 extern const uint32_t master_camera_steps_fns_n;
 
+namespace camera_steps_test {
+
 namespace {
 
 constexpr uint32_t STEP_SETUP = 0x010CF0, STEP_RUN = 0x010ED0, ARENA0 = 0x0110D4,
@@ -359,3 +361,5 @@ TEST_F(CameraSteps, IntroCWaitCountsDownThenPresetsTheNextState) {
 }
 
 }  // namespace
+
+}  // namespace camera_steps_test

@@ -9,6 +9,8 @@
 extern const qv_fn_desc master_closing_fns[];
 extern const uint32_t master_closing_fns_n;
 
+namespace closing_test {
+
 namespace {
 
 constexpr uint32_t SP = 0x10F000, CLOSE_D = 0x013E3E, ENTER_72 = 0x013A1C;
@@ -48,3 +50,5 @@ TEST(CloseD, FrameWordsCallsAndTheTimer) {
 }
 
 }  // namespace
+
+}  // namespace closing_test

@@ -12,6 +12,8 @@
 extern const qv_fn_desc master_game_setup_fns[];
 extern const uint32_t master_game_setup_fns_n;
 
+namespace game_setup_test {
+
 namespace {
 
 constexpr uint32_t GAME_START = 0x012042, SETUP = 0x01261C, READY = 0x012AAC;
@@ -267,3 +269,5 @@ TEST_F(GameSetup, GameStartBothWaysOfTheModeWord) {
 }
 
 }  // namespace
+
+}  // namespace game_setup_test

@@ -9,6 +9,8 @@
 extern const qv_fn_desc master_play_ab_fns[];
 extern const uint32_t master_play_ab_fns_n;
 
+namespace play_ab_test {
+
 namespace {
 
 using namespace ps;
@@ -360,3 +362,5 @@ TEST_F(PlayAB, TableWordsAheadOfPlayAAndTheStageClearRunAsInstructions) {
 }
 
 }  // namespace
+
+}  // namespace play_ab_test

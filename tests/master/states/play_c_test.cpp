@@ -9,6 +9,8 @@
 extern const qv_fn_desc master_play_c_fns[];
 extern const uint32_t master_play_c_fns_n;
 
+namespace play_c_test {
+
 namespace {
 
 using namespace ps;
@@ -292,3 +294,5 @@ TEST_F(PlayC, TimeOverBRunsIntoItsSecondEntryAndEndsTheGame) {
 }
 
 }  // namespace
+
+}  // namespace play_c_test

@@ -12,6 +12,8 @@ extern const uint32_t master_play_d_fns_n;
 extern const qv_fn_desc master_bout_end_fns[];
 extern const uint32_t master_bout_end_fns_n;
 
+namespace play_d_test {
+
 namespace {
 
 using namespace ps;
@@ -251,3 +253,5 @@ TEST_F(PlayD, OneRecordWhenTheCountIsZeroAndTheUnitsOfAFrame) {
 }
 
 }  // namespace
+
+}  // namespace play_d_test

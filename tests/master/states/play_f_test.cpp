@@ -12,6 +12,8 @@ extern const uint32_t master_play_f_fns_n;
 extern const qv_fn_desc master_outcome_fns[];
 extern const uint32_t master_outcome_fns_n;
 
+namespace play_f_test {
+
 namespace {
 
 constexpr uint32_t PLAY_F = 0x0130C4, SP = 0x10F000;
@@ -194,3 +196,5 @@ TEST_F(PlayF, PublishedWords) {
 }
 
 }  // namespace
+
+}  // namespace play_f_test

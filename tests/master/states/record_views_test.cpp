@@ -11,6 +11,8 @@
 extern const qv_fn_desc master_record_views_fns[];
 extern const uint32_t master_record_views_fns_n;
 
+namespace record_views_test {
+
 namespace {
 
 constexpr uint32_t VIEW_A = 0x0102B6, VIEW_B = 0x0103F2, VIEW_C = 0x0104F8;
@@ -215,3 +217,5 @@ TEST_F(RecordViews, PeerBit3LeavesFromTheFirstTwoOnly) {
 }
 
 }  // namespace
+
+}  // namespace record_views_test

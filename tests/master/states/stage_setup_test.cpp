@@ -13,6 +13,8 @@
 extern const qv_fn_desc master_stage_setup_fns[];
 extern const uint32_t master_stage_setup_fns_n;
 
+namespace stage_setup_test {
+
 namespace {
 
 constexpr uint32_t SP = 0x10F000;
@@ -384,3 +386,5 @@ TEST_F(StageSetup, PrefixWordsRunAsInstructionsIntoTheSetupAndTheReadyState) {
 }
 
 }  // namespace
+
+}  // namespace stage_setup_test

@@ -10,6 +10,8 @@
 extern const qv_fn_desc master_substate_fns[];
 extern const uint32_t master_substate_fns_n;
 
+namespace substate_test {
+
 namespace {
 
 constexpr uint32_t SUBSTATE_DISPATCH = 0x00DC76, ZONE_RUN = 0x015BF0;
@@ -204,3 +206,5 @@ TEST_F(ZoneHandlers, ArenaWordIsASignedWordIndex) {
 }
 
 }  // namespace
+
+}  // namespace substate_test
