@@ -88,6 +88,9 @@
     X(master_kind8_limit_steer) \
     X(master_zone_tests) \
     X(master_item_seek) \
+    X(master_orbit_states) \
+    X(master_intro_states) \
+    X(master_record_starts) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
