@@ -9,6 +9,7 @@
 
 #include "cpu68k/qv_kit.h"
 #include "tests/harness.h"
+#include "tests/master/states/press_window_rows.h"
 
 extern const qv_fn_desc master_orbit_states_fns[];
 extern const uint32_t master_orbit_states_fns_n;
@@ -130,17 +131,9 @@ TEST_F(OrbitStates, FrameThatGoesOnWritesAndCallsInOrder) {
 
 TEST_F(OrbitStates, PressEndsBelowTheUnsignedLimitWithoutCounting) {
     for (const member& m : MEMBERS) {
-        struct row { uint16_t timer; uint16_t pressed; bool ends; uint16_t timer_after; };
-        const row rows[] = {
-            {m.limit, 0x10, false, uint16_t(m.limit - 1)},                // at the limit: counted on
-            {uint16_t(m.limit - 1), 0x20, true, uint16_t(m.limit - 1)},   // below: ends, not counted
-            {uint16_t(m.limit - 1), 0x0F, false, uint16_t(m.limit - 2)},  // other switches: counted
-            {0x8000, 0x30, false, 0x7FFF},                                // unsigned compare
-            {1, 0x10, true, 1},                                           // a press in the last frame
-            {1, 0, true, 0},                                              // the timer runs out
-            {0, 0, false, 0xFFFF},                                        // 0 wraps: 65,535 frames more
-        };
-        for (const row& r : rows) {
+        std::vector<press_window_t::row> rows = press_window_t::rows(m.limit);
+        rows.push_back({0, 0, false, 0xFFFF});   // 0 wraps: 65,535 frames more
+        for (const press_window_t::row& r : rows) {
             SCOPED_TRACE(testing::Message() << m.name << " timer " << r.timer << " pressed " << r.pressed);
             fresh();
             enter(m, r.timer);
