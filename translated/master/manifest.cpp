@@ -92,6 +92,9 @@
     X(master_arena_walls) \
     X(master_arena_list) \
     X(master_grid_probes) \
+    X(master_orbit_states) \
+    X(master_intro_states) \
+    X(master_record_starts) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \

@@ -7,6 +7,7 @@
 
 #include "cpu68k/qv_kit.h"
 #include "tests/harness.h"
+#include "tests/master/states/press_window_rows.h"
 
 extern const qv_fn_desc master_record_views_fns[];
 extern const uint32_t master_record_views_fns_n;
@@ -53,16 +54,7 @@ constexpr member MEMBERS[3] = {{VIEW_A, 13, 296}, {VIEW_B, 14, 456}, {VIEW_C, 15
 
 TEST_F(RecordViews, PressEndsBelowTheUnsignedLimitWithoutCounting) {
     for (const member& m : MEMBERS) {
-        struct row { uint16_t timer; uint16_t pressed; bool ends; uint16_t timer_after; };
-        const row rows[] = {
-            {m.limit, 0x10, false, uint16_t(m.limit - 1)},     // at the limit: counted on
-            {uint16_t(m.limit - 1), 0x20, true, uint16_t(m.limit - 1)},   // below: ends, not counted
-            {uint16_t(m.limit - 1), 0x0F, false, uint16_t(m.limit - 2)},  // other switches: counted
-            {0x8000, 0x30, false, 0x7FFF},                     // unsigned: 0x8000 is above every limit
-            {1, 0x10, true, 1},                                // a press in the last frame ends the same way
-            {1, 0, true, 0},                                   // the timer runs out
-        };
-        for (const row& r : rows) {
+        for (const press_window_t::row& r : press_window_t::rows(m.limit)) {
             SCOPED_TRACE(testing::Message() << std::hex << m.entry << " timer " << r.timer);
             hx_fresh();
             SetUp();
