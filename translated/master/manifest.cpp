@@ -95,6 +95,8 @@
     X(master_orbit_states) \
     X(master_intro_states) \
     X(master_record_starts) \
+    X(master_shot_evasion) \
+    X(master_waypoint_cands) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \

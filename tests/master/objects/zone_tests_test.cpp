@@ -57,8 +57,12 @@ TEST_F(KindObjects, ZoneTestsHitOnALowLimitAndBeyondAHighOne) {
         ASSERT_TRUE(r.returned && r.balanced);
         EXPECT_EQ(b(HIT), k.hit ? 0xFF : 0);
         EXPECT_EQ(qv_d<uint16_t>(qvm_cpu, 3), k.applies ? k.dir : 0x4444);
-        if (k.hit) EXPECT_EQ(qv_d<uint16_t>(qvm_cpu, 6), 3 - k.corner) << "the first hit ends the test";
-        if (!k.applies) EXPECT_EQ(r.insns, 3) << "compare, branch, rts";
+        if (k.hit) {
+            EXPECT_EQ(qv_d<uint16_t>(qvm_cpu, 6), 3 - k.corner) << "the first hit ends the test";
+        }
+        if (!k.applies) {
+            EXPECT_EQ(r.insns, 3) << "compare, branch, rts";
+        }
         EXPECT_EQ(written(), k.hit ? std::set<uint32_t>{HIT} : std::set<uint32_t>{});
     }
 }
@@ -127,7 +131,9 @@ TEST_F(KindObjects, CornerHitClearsTheWordAtTheDoubledOffset) {
 TEST_F(KindObjects, CellClearTouchesOnlyTheFirstWordOfEachRecord) {
     for (uint32_t a = 0x10ce10; a < 0x10cf12; a += 2) set_w(a, 0xAAAA);
     ASSERT_TRUE(run(0x022ea8).returned);
-    for (uint32_t a = 0x10ce10; a < 0x10cf10; a += 2) EXPECT_EQ(w(a), (a - 0x10ce10) % 8 ? 0xAAAA : 0) << std::hex << a;
+    for (uint32_t a = 0x10ce10; a < 0x10cf10; a += 2) {
+        EXPECT_EQ(w(a), (a - 0x10ce10) % 8 ? 0xAAAA : 0) << std::hex << a;
+    }
     EXPECT_EQ(w(0x10cf10), 0xAAAA);
     EXPECT_EQ(qv_a(qvm_cpu, 0), 0x10cf10u);
     EXPECT_EQ(qv_d<uint16_t>(qvm_cpu, 7), 0xFFFF);
