@@ -5,6 +5,8 @@
 
 #include "tests/master/objects/kind_fixture.h"
 
+namespace item_seek_test {
+
 namespace {
 
 using namespace okt;
@@ -310,3 +312,5 @@ TEST_F(ItemSeek, SearchClassSevenAndAboveSeeksNothing) {
 }
 
 }  // namespace
+
+}  // namespace item_seek_test

@@ -14,12 +14,12 @@
 #include "tests/exec68k/x68_test.h"
 #include "tests/harness.h"
 
-#define OBJECTS_LIST(X) X(master_kind_copies) X(master_kind_data) X(master_kind8_limit_steer) X(master_zone_tests) X(master_item_seek) \
+#define KIND_OBJECTS_LIST(X) X(master_kind_copies) X(master_kind_data) X(master_kind8_limit_steer) X(master_zone_tests) X(master_item_seek) \
     X(master_shot_evasion) X(master_waypoint_cands)
 #define OBJECTS_DECLARE(name)             \
     extern const qv_fn_desc name##_fns[]; \
     extern const uint32_t name##_fns_n;
-OBJECTS_LIST(OBJECTS_DECLARE)
+KIND_OBJECTS_LIST(OBJECTS_DECLARE)
 
 namespace okt {
 
@@ -90,7 +90,7 @@ protected:
         angles().clear();
         grid_cell() = nullptr;
 #define OBJECTS_REGISTER(name) ASSERT_TRUE(hx_register(qvm_rt, name##_fns, name##_fns_n));
-        OBJECTS_LIST(OBJECTS_REGISTER)
+        KIND_OBJECTS_LIST(OBJECTS_REGISTER)
 #undef OBJECTS_REGISTER
     }
     static hx_result run(uint32_t entry) {

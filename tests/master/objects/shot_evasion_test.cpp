@@ -4,6 +4,8 @@
 
 #include "tests/master/objects/kind_fixture.h"
 
+namespace shot_evasion_test {
+
 namespace {
 
 using namespace okt;
@@ -350,3 +352,5 @@ TEST_F(ShotEvasion, UnreachedFragmentPicksTheSideByD2) {
 }
 
 }  // namespace
+
+}  // namespace shot_evasion_test

@@ -6,6 +6,8 @@
 
 #include "tests/master/objects/kind_fixture.h"
 
+namespace waypoint_cands_test {
+
 namespace {
 
 using namespace okt;
@@ -295,3 +297,5 @@ TEST_F(WaypointCands, AlternativeChoiceStages) {
 }
 
 }  // namespace
+
+}  // namespace waypoint_cands_test

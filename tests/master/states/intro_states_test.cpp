@@ -10,6 +10,8 @@
 extern const qv_fn_desc master_intro_states_fns[];
 extern const uint32_t master_intro_states_fns_n;
 
+namespace intro_states_test {
+
 namespace intro_t {
 
 constexpr uint32_t SP = 0x10F000;
@@ -328,3 +330,5 @@ TEST_F(IntroStates, BudgetOfAFrame) {
 }
 
 }  // namespace intro_t
+
+}  // namespace intro_states_test

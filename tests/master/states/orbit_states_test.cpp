@@ -18,6 +18,8 @@ extern const uint32_t master_record_views_fns_n;
 extern const qv_fn_desc master_camera_steps_fns[];
 extern const uint32_t master_camera_steps_fns_n;
 
+namespace orbit_states_test {
+
 namespace orbit_t {
 
 constexpr uint32_t A1 = 0x00E14E, A2 = 0x00E23A, B1 = 0x01007C, B2 = 0x01012E, B3 = 0x0101C8;
@@ -351,3 +353,5 @@ TEST(OrbitLeaveFromOtherStates, JumpsRunTheRealLeavePathAndReturnBalanced) {
 }
 
 }  // namespace orbit_t
+
+}  // namespace orbit_states_test

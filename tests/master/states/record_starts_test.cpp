@@ -14,6 +14,8 @@
 extern const qv_fn_desc master_record_starts_fns[];
 extern const uint32_t master_record_starts_fns_n;
 
+namespace record_starts_test {
+
 namespace record_start_t {
 
 constexpr uint32_t START_A = 0x0105E4, START_B = 0x010702, START_C = 0x010820, START_D = 0x01093E,
@@ -274,3 +276,5 @@ TEST_F(RecordStarts, OutputCallsInItsFixedOrder) {
 }
 
 }  // namespace record_start_t
+
+}  // namespace record_starts_test
