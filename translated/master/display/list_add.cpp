@@ -20,6 +20,7 @@
 
 #include "cpu68k/qv_kit.h"
 #include "dsp/wide.h"
+#include "translated/master/display/grid_steps.h"
 
 namespace {
 
@@ -33,39 +34,12 @@ uint32_t master_display_list_add(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x00BA3E)
     QV_AT(0x00BA3E) SET_A(2, qv_rd<uint32_t>(rt, LIST_PTR));                         //~ movea.l $100824,a2
     // step: grid bounds of the arena
-    QV_AT(0x00BA44) SET_DW(0, qv_load_at<uint16_t>(rt, ARENA));                      //~ move.w $901D80,d0
-    QV_AT(0x00BA4A) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                    //~ add.w d0,d0
-    QV_AT(0x00BA4C) SET_D(0, qv_ext_l(c, D(0)));                                     //~ ext.l d0
-    QV_AT(0x00BA4E) SET_A(0, GRID_TABLE);                                            //~ lea $00BD60,a0
-    QV_AT(0x00BA54) SET_D(1, qv_move<uint32_t>(c, qv_rd<uint32_t>(rt, qv_ea_idx(A(0), 0, D(0), false))));
-                                                                                     //~ move.l 0(a0,d0.l),d1
-    QV_AT(0x00BA58) qv_wr<uint32_t>(rt, GRID_START, qv_move<uint32_t>(c, D(1)));     //~ move.l d1,$100B34
-    QV_AT(0x00BA5E) SET_D(1, qv_move<uint32_t>(c, qv_rd<uint32_t>(rt, qv_ea_idx(A(0), 4, D(0), false))));
-                                                                                     //~ move.l 4(a0,d0.l),d1
-    QV_AT(0x00BA62) qv_wr<uint32_t>(rt, GRID_END, qv_move<uint32_t>(c, D(1)));       //~ move.l d1,$100B30
-    QV_AT(0x00BA68) SET_A(3, qv_rd<uint32_t>(rt, GRID_START));                       //~ movea.l $100B34,a3
+    QV_GRID_BOUNDS(0x00BA44, GRID_TABLE, gb_)
     // step: the camera's cell: column + 16 x row
-    QV_AT(0x00BA6E) SET_D(0, qv_moveq(c, 0));                                        //~ moveq #0,d0
-    QV_AT(0x00BA70) SET_DB(0, qv_load_at<uint8_t>(rt, CAM_X));                       //~ move.b $100B06,d0
-    QV_AT(0x00BA76) SET_DB(0, qv_sub<uint8_t>(c, 0x20, DB(0)));                      //~ subi.b #$20,d0
-    QV_AT(0x00BA7A) SET_DW(0, qv_and<uint16_t>(c, 0x3C, DW(0)));                     //~ andi.w #$3C,d0
-    QV_AT(0x00BA7E) SET_DW(0, qv_lsr<uint16_t>(c, DW(0), 2));                        //~ lsr.w #2,d0
-    QV_AT(0x00BA80) SET_D(1, qv_moveq(c, 0));                                        //~ moveq #0,d1
-    QV_AT(0x00BA82) SET_DB(1, qv_load_at<uint8_t>(rt, CAM_Z));                       //~ move.b $100B0A,d1
-    QV_AT(0x00BA88) SET_DB(1, qv_sub<uint8_t>(c, 0x60, DB(1)));                      //~ subi.b #$60,d1
-    QV_AT(0x00BA8C) SET_DW(1, qv_and<uint16_t>(c, 0x7C, DW(1)));                     //~ andi.w #$7C,d1
-    QV_AT(0x00BA90) SET_DW(1, qv_lsl<uint16_t>(c, DW(1), 2));                        //~ lsl.w #2,d1
-    QV_AT(0x00BA92) SET_DW(0, qv_add<uint16_t>(c, DW(1), DW(0)));                    //~ add.w d1,d0
-    QV_AT(0x00BA94) qv_wr<uint16_t>(rt, VIEW_CELL, qv_move<uint16_t>(c, DW(0)));     //~ move.w d0,$100B10
-    QV_AT(0x00BA9A) SET_DW(0, qv_lsl<uint16_t>(c, DW(0), 3));                        //~ lsl.w #3,d0
+    QV_CELL_INDEX(0x00BA6E, CAM_X, CAM_Z, ci_)
     QV_AT(0x00BA9C) SET_A(3, A(3) + qv_sx16(DW(0)));                                 //~ adda.w d0,a3
     // step: doubled camera position, camera y
-    QV_AT(0x00BA9E) SET_DW(2, qv_load_at<uint16_t>(rt, CAM_X));                      //~ move.w $100B06,d2
-    QV_AT(0x00BAA4) SET_DW(2, qv_add<uint16_t>(c, DW(2), DW(2)));                    //~ add.w d2,d2
-    QV_AT(0x00BAA6) SET_DW(4, qv_load_at<uint16_t>(rt, CAM_Z));                      //~ move.w $100B0A,d4
-    QV_AT(0x00BAAC) SET_DW(4, qv_sub<uint16_t>(c, 0x4000, DW(4)));                   //~ subi.w #$4000,d4
-    QV_AT(0x00BAB0) SET_DW(4, qv_add<uint16_t>(c, DW(4), DW(4)));                    //~ add.w d4,d4
-    QV_AT(0x00BAB2) SET_DW(3, qv_load_at<uint16_t>(rt, CAM_Y));                      //~ move.w $100B08,d3
+    QV_DOUBLED_POSITION(0x00BA9E, CAM_X, CAM_Z, dp_)
     // step: list index: heading sector, then the quadrant of the cell
     QV_AT(0x00BAB8) SET_D(0, qv_moveq(c, 0));                                        //~ moveq #0,d0
     QV_AT(0x00BABA) SET_DB(0, qv_load_at<uint8_t>(rt, CAM_HEADING));                 //~ move.b $100B02,d0

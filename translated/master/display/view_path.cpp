@@ -28,6 +28,7 @@
 
 #include "cpu68k/qv_kit.h"
 #include "translated/master/display/angle_limit.h"
+#include "translated/master/display/grid_steps.h"
 
 namespace {
 
@@ -79,38 +80,13 @@ uint32_t master_view_camera_a(uint32_t pc) {
     QV_AT(0x00C2D2) qv_copy_at<uint16_t>(rt, PATH_HEADING, CAM_HEADING);              //~ move.w $100BC6,$100B02
     // step: grid block of the arena
     QV_AT(0x00C2DC) SET_A(2, qv_rd<uint32_t>(rt, LIST_PTR));                          //~ movea.l $100824,a2
-    QV_AT(0x00C2E2) SET_DW(0, qv_load_at<uint16_t>(rt, ARENA));                       //~ move.w $901D80,d0
-    QV_AT(0x00C2E8) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                     //~ add.w d0,d0
-    QV_AT(0x00C2EA) SET_D(0, qv_ext_l(c, D(0)));                                      //~ ext.l d0
-    QV_AT(0x00C2EC) SET_A(0, BLOCKS);                                                 //~ lea $00CC62,a0
-    QV_AT(0x00C2F2) SET_D(1, qv_move<uint32_t>(c, qv_rd<uint32_t>(rt, qv_ea_idx(A(0), 0, D(0), false)))); //~ move.l 0(a0,d0.l),d1
-    QV_AT(0x00C2F6) qv_wr<uint32_t>(rt, GRID_START, qv_move<uint32_t>(c, D(1)));      //~ move.l d1,$100B34
-    QV_AT(0x00C2FC) SET_D(1, qv_move<uint32_t>(c, qv_rd<uint32_t>(rt, qv_ea_idx(A(0), 4, D(0), false)))); //~ move.l 4(a0,d0.l),d1
-    QV_AT(0x00C300) qv_wr<uint32_t>(rt, GRID_END, qv_move<uint32_t>(c, D(1)));        //~ move.l d1,$100B30
-    QV_AT(0x00C306) SET_A(3, qv_rd<uint32_t>(rt, GRID_START));                        //~ movea.l $100B34,a3
+    QV_GRID_BOUNDS(0x00C2E2, BLOCKS, gb_)
     // step: the camera's cell: column + 16 x row
-    QV_AT(0x00C30C) SET_D(0, qv_moveq(c, 0));                                         //~ moveq #0,d0
-    QV_AT(0x00C30E) SET_DB(0, qv_load_at<uint8_t>(rt, CAM_X));                        //~ move.b $100B06,d0
-    QV_AT(0x00C314) SET_DB(0, qv_sub<uint8_t>(c, 0x20, DB(0)));                       //~ subi.b #$20,d0
-    QV_AT(0x00C318) SET_DW(0, qv_and<uint16_t>(c, 0x3C, DW(0)));                      //~ andi.w #$3C,d0
-    QV_AT(0x00C31C) SET_DW(0, qv_lsr<uint16_t>(c, DW(0), 2));                         //~ lsr.w #2,d0
-    QV_AT(0x00C31E) SET_D(1, qv_moveq(c, 0));                                         //~ moveq #0,d1
-    QV_AT(0x00C320) SET_DB(1, qv_load_at<uint8_t>(rt, CAM_Z));                        //~ move.b $100B0A,d1
-    QV_AT(0x00C326) SET_DB(1, qv_sub<uint8_t>(c, 0x60, DB(1)));                       //~ subi.b #$60,d1
-    QV_AT(0x00C32A) SET_DW(1, qv_and<uint16_t>(c, 0x7C, DW(1)));                      //~ andi.w #$7C,d1
-    QV_AT(0x00C32E) SET_DW(1, qv_lsl<uint16_t>(c, DW(1), 2));                         //~ lsl.w #2,d1
-    QV_AT(0x00C330) SET_DW(0, qv_add<uint16_t>(c, DW(1), DW(0)));                     //~ add.w d1,d0
-    QV_AT(0x00C332) qv_wr<uint16_t>(rt, VIEW_CELL, qv_move<uint16_t>(c, DW(0)));      //~ move.w d0,$100B10
-    QV_AT(0x00C338) SET_DW(0, qv_lsl<uint16_t>(c, DW(0), 3));                         //~ lsl.w #3,d0
+    QV_CELL_INDEX(0x00C30C, CAM_X, CAM_Z, ci_)
     QV_AT(0x00C33A) SET_D(0, qv_ext_l(c, D(0)));                                      //~ ext.l d0
     QV_AT(0x00C33C) SET_A(3, A(3) + D(0));                                            //~ adda.l d0,a3
     // step: doubled camera position, camera y
-    QV_AT(0x00C33E) SET_DW(2, qv_load_at<uint16_t>(rt, CAM_X));                       //~ move.w $100B06,d2
-    QV_AT(0x00C344) SET_DW(2, qv_add<uint16_t>(c, DW(2), DW(2)));                     //~ add.w d2,d2
-    QV_AT(0x00C346) SET_DW(4, qv_load_at<uint16_t>(rt, CAM_Z));                       //~ move.w $100B0A,d4
-    QV_AT(0x00C34C) SET_DW(4, qv_sub<uint16_t>(c, 0x4000, DW(4)));                    //~ subi.w #$4000,d4
-    QV_AT(0x00C350) SET_DW(4, qv_add<uint16_t>(c, DW(4), DW(4)));                     //~ add.w d4,d4
-    QV_AT(0x00C352) SET_DW(3, qv_load_at<uint16_t>(rt, CAM_Y));                       //~ move.w $100B08,d3
+    QV_DOUBLED_POSITION(0x00C33E, CAM_X, CAM_Z, dp_)
     // step: scenery mode 0: one pass of the fixed lists
     QV_AT(0x00C358) qv_tst_at<uint16_t>(rt, SCENERY_MODE);                            //~ tst.w $100BE0
     QV_AT(0x00C35E) QV_BCC(qv_cond(c, QV_CC_NE), 0x00C35E, 0x00C372);                 //~ bne.s $00C372
@@ -227,6 +203,7 @@ const uint32_t camera_a_cases[] = {
     0x00C456, 0x00C458, 0x00C45C, 0x00C462, 0x00C464, 0x00C466, 0x00C468, 0x00C46A};
 
 
+
 uint32_t master_view_camera_b(uint32_t pc) {
     using namespace view_b;
     QV_BEGIN(qvm_rt, 0x00BECE)
@@ -296,38 +273,13 @@ uint32_t master_view_camera_b(uint32_t pc) {
     QV_AT(0x00BFFC) qv_wr<uint16_t>(rt, LOOK_DX, qv_move<uint16_t>(c, DW(2)));        //~ move.w d2,$10C40C
     // step: grid block of the arena
     QV_AT(0x00C002) SET_A(2, qv_rd<uint32_t>(rt, LIST_PTR));                          //~ movea.l $100824,a2
-    QV_AT(0x00C008) SET_DW(0, qv_load_at<uint16_t>(rt, ARENA));                       //~ move.w $901D80,d0
-    QV_AT(0x00C00E) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                     //~ add.w d0,d0
-    QV_AT(0x00C010) SET_D(0, qv_ext_l(c, D(0)));                                      //~ ext.l d0
-    QV_AT(0x00C012) SET_A(0, BLOCKS);                                                 //~ lea $00C1D0,a0
-    QV_AT(0x00C018) SET_D(1, qv_move<uint32_t>(c, qv_rd<uint32_t>(rt, qv_ea_idx(A(0), 0, D(0), false)))); //~ move.l 0(a0,d0.l),d1
-    QV_AT(0x00C01C) qv_wr<uint32_t>(rt, GRID_START, qv_move<uint32_t>(c, D(1)));      //~ move.l d1,$100B34
-    QV_AT(0x00C022) SET_D(1, qv_move<uint32_t>(c, qv_rd<uint32_t>(rt, qv_ea_idx(A(0), 4, D(0), false)))); //~ move.l 4(a0,d0.l),d1
-    QV_AT(0x00C026) qv_wr<uint32_t>(rt, GRID_END, qv_move<uint32_t>(c, D(1)));        //~ move.l d1,$100B30
-    QV_AT(0x00C02C) SET_A(3, qv_rd<uint32_t>(rt, GRID_START));                        //~ movea.l $100B34,a3
+    QV_GRID_BOUNDS(0x00C008, BLOCKS, gb_)
     // step: the look-at point's cell: column + 16 x row
-    QV_AT(0x00C032) SET_D(0, qv_moveq(c, 0));                                         //~ moveq #0,d0
-    QV_AT(0x00C034) SET_DB(0, qv_load_at<uint8_t>(rt, LOOK_X));                       //~ move.b $100BD2,d0
-    QV_AT(0x00C03A) SET_DB(0, qv_sub<uint8_t>(c, 0x20, DB(0)));                       //~ subi.b #$20,d0
-    QV_AT(0x00C03E) SET_DW(0, qv_and<uint16_t>(c, 0x3C, DW(0)));                      //~ andi.w #$3C,d0
-    QV_AT(0x00C042) SET_DW(0, qv_lsr<uint16_t>(c, DW(0), 2));                         //~ lsr.w #2,d0
-    QV_AT(0x00C044) SET_D(1, qv_moveq(c, 0));                                         //~ moveq #0,d1
-    QV_AT(0x00C046) SET_DB(1, qv_load_at<uint8_t>(rt, LOOK_Z));                       //~ move.b $100BD4,d1
-    QV_AT(0x00C04C) SET_DB(1, qv_sub<uint8_t>(c, 0x60, DB(1)));                       //~ subi.b #$60,d1
-    QV_AT(0x00C050) SET_DW(1, qv_and<uint16_t>(c, 0x7C, DW(1)));                      //~ andi.w #$7C,d1
-    QV_AT(0x00C054) SET_DW(1, qv_lsl<uint16_t>(c, DW(1), 2));                         //~ lsl.w #2,d1
-    QV_AT(0x00C056) SET_DW(0, qv_add<uint16_t>(c, DW(1), DW(0)));                     //~ add.w d1,d0
-    QV_AT(0x00C058) qv_wr<uint16_t>(rt, VIEW_CELL, qv_move<uint16_t>(c, DW(0)));      //~ move.w d0,$100B10
-    QV_AT(0x00C05E) SET_DW(0, qv_lsl<uint16_t>(c, DW(0), 3));                         //~ lsl.w #3,d0
+    QV_CELL_INDEX(0x00C032, LOOK_X, LOOK_Z, ci_)
     QV_AT(0x00C060) SET_D(0, qv_ext_l(c, D(0)));                                      //~ ext.l d0
     QV_AT(0x00C062) SET_A(3, A(3) + D(0));                                            //~ adda.l d0,a3
     // step: doubled look-at position, camera y
-    QV_AT(0x00C064) SET_DW(2, qv_load_at<uint16_t>(rt, LOOK_X));                      //~ move.w $100BD2,d2
-    QV_AT(0x00C06A) SET_DW(2, qv_add<uint16_t>(c, DW(2), DW(2)));                     //~ add.w d2,d2
-    QV_AT(0x00C06C) SET_DW(4, qv_load_at<uint16_t>(rt, LOOK_Z));                      //~ move.w $100BD4,d4
-    QV_AT(0x00C072) SET_DW(4, qv_sub<uint16_t>(c, 0x4000, DW(4)));                    //~ subi.w #$4000,d4
-    QV_AT(0x00C076) SET_DW(4, qv_add<uint16_t>(c, DW(4), DW(4)));                     //~ add.w d4,d4
-    QV_AT(0x00C078) SET_DW(3, qv_load_at<uint16_t>(rt, CAM_Y));                       //~ move.w $100B08,d3
+    QV_DOUBLED_POSITION(0x00C064, LOOK_X, LOOK_Z, dp_)
     // step: three passes of the lists of the heading sector and quadrant
     QV_AT(0x00C07E) SET_D(0, qv_moveq(c, 0));                                         //~ moveq #0,d0
     QV_AT(0x00C080) SET_DB(0, qv_load_at<uint8_t>(rt, CAM_HEADING));                  //~ move.b $100B02,d0
