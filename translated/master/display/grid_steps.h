@@ -48,3 +48,21 @@
     QV_ATL(B + 14, P##14) SET_DW(4, qv_sub<uint16_t>(c, 0x4000, DW(4)));                /*~ subi.w #$4000,d4 */ \
     QV_ATL(B + 18, P##18) SET_DW(4, qv_add<uint16_t>(c, DW(4), DW(4)));                 /*~ add.w d4,d4 */  \
     QV_ATL(B + 20, P##20) SET_DW(3, qv_load_at<uint16_t>(rt, 0x100B08));                /*~ move.w $100B08,d3 */
+
+// The byte index of the lists of the heading sector and quadrant in D0:
+// ((high byte of the camera heading) + 8) AND 0xF0, plus 4 when bit 10 of D2
+// and 8 when bit 10 of D4 is set. Twelve instructions, 38 bytes; NEXT is the
+// label of the case after them.
+#define QV_SECTOR_INDEX(B, P, NEXT)                                                                                \
+    QV_ATL(B + 0, P##0) SET_D(0, qv_moveq(c, 0));                                       /*~ moveq #0,d0 */  \
+    QV_ATL(B + 2, P##2) SET_DB(0, qv_load_at<uint8_t>(rt, 0x100B02));                   /*~ move.b $100B02,d0 */ \
+    QV_ATL(B + 8, P##8) SET_DB(0, qv_add<uint8_t>(c, 8, DB(0)));                        /*~ addq.b #8,d0 */ \
+    QV_ATL(B + 10, P##10) SET_DB(0, qv_and<uint8_t>(c, 0xF0, DB(0)));                   /*~ andi.b #$F0,d0 */ \
+    QV_ATL(B + 14, P##14) SET_DW(1, qv_move<uint16_t>(c, DW(2)));                       /*~ move.w d2,d1 */ \
+    QV_ATL(B + 16, P##16) SET_DW(1, qv_and<uint16_t>(c, 0x400, DW(1)));                 /*~ andi.w #$400,d1 */ \
+    QV_ATL(B + 20, P##20) QV_BCCL(qv_cond(c, QV_CC_EQ), B + 20, B + 26, P##26);         /*~ beq.s +26 */    \
+    QV_ATL(B + 22, P##22) SET_DW(0, qv_add<uint16_t>(c, 4, DW(0)));                     /*~ addi.w #4,d0 */ \
+    QV_ATL(B + 26, P##26) SET_DW(1, qv_move<uint16_t>(c, DW(4)));                       /*~ move.w d4,d1 */ \
+    QV_ATL(B + 28, P##28) SET_DW(1, qv_and<uint16_t>(c, 0x400, DW(1)));                 /*~ andi.w #$400,d1 */ \
+    QV_ATL(B + 32, P##32) QV_BCCL(qv_cond(c, QV_CC_EQ), B + 32, B + 38, NEXT);           /*~ beq.s +38 */    \
+    QV_ATL(B + 34, P##34) SET_DW(0, qv_add<uint16_t>(c, 8, DW(0)));                     /*~ addi.w #8,d0 */

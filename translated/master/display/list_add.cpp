@@ -41,18 +41,7 @@ uint32_t master_display_list_add(uint32_t pc) {
     // step: doubled camera position, camera y
     QV_DOUBLED_POSITION(0x00BA9E, CAM_X, CAM_Z, dp_)
     // step: list index: heading sector, then the quadrant of the cell
-    QV_AT(0x00BAB8) SET_D(0, qv_moveq(c, 0));                                        //~ moveq #0,d0
-    QV_AT(0x00BABA) SET_DB(0, qv_load_at<uint8_t>(rt, CAM_HEADING));                 //~ move.b $100B02,d0
-    QV_AT(0x00BAC0) SET_DB(0, qv_add<uint8_t>(c, 8, DB(0)));                         //~ addq.b #8,d0
-    QV_AT(0x00BAC2) SET_DB(0, qv_and<uint8_t>(c, 0xF0, DB(0)));                      //~ andi.b #$F0,d0
-    QV_AT(0x00BAC6) SET_DW(1, qv_move<uint16_t>(c, DW(2)));                          //~ move.w d2,d1
-    QV_AT(0x00BAC8) SET_DW(1, qv_and<uint16_t>(c, 0x400, DW(1)));                    //~ andi.w #$400,d1
-    QV_AT(0x00BACC) QV_BCC(qv_cond(c, QV_CC_EQ), 0x00BACC, 0x00BAD2);                //~ beq.s $00BAD2
-    QV_AT(0x00BACE) SET_DW(0, qv_add<uint16_t>(c, 4, DW(0)));                        //~ addi.w #4,d0
-    QV_AT(0x00BAD2) SET_DW(1, qv_move<uint16_t>(c, DW(4)));                          //~ move.w d4,d1
-    QV_AT(0x00BAD4) SET_DW(1, qv_and<uint16_t>(c, 0x400, DW(1)));                    //~ andi.w #$400,d1
-    QV_AT(0x00BAD8) QV_BCC(qv_cond(c, QV_CC_EQ), 0x00BAD8, 0x00BADE);                //~ beq.s $00BADE
-    QV_AT(0x00BADA) SET_DW(0, qv_add<uint16_t>(c, 8, DW(0)));                        //~ addi.w #8,d0
+    QV_SECTOR_INDEX(0x00BAB8, si_, L_0x00BADE)
     // step: biases to the centre of the camera's cell
     QV_AT(0x00BADE) SET_DW(2, qv_and<uint16_t>(c, 0x7FF, DW(2)));                    //~ andi.w #$7FF,d2
     QV_AT(0x00BAE2) SET_DW(2, qv_sub<uint16_t>(c, 0x400, DW(2)));                    //~ subi.w #$400,d2

@@ -89,24 +89,13 @@ uint32_t master_view_camera_a(uint32_t pc) {
     QV_DOUBLED_POSITION(0x00C33E, CAM_X, CAM_Z, dp_)
     // step: scenery mode 0: one pass of the fixed lists
     QV_AT(0x00C358) qv_tst_at<uint16_t>(rt, SCENERY_MODE);                            //~ tst.w $100BE0
-    QV_AT(0x00C35E) QV_BCC(qv_cond(c, QV_CC_NE), 0x00C35E, 0x00C372);                 //~ bne.s $00C372
+    QV_AT(0x00C35E) QV_BCCL(qv_cond(c, QV_CC_NE), 0x00C35E, 0x00C372, si_0);                 //~ bne.s $00C372
     QV_AT(0x00C360) SET_A(0, FIXED_OFFSETS);                                          //~ lea $00C740,a0
     QV_AT(0x00C366) SET_A(1, FIXED_PAIRS);                                            //~ lea $00C496,a1
     QV_AT(0x00C36C) SET_DW(7, qv_move<uint16_t>(c, 0));                               //~ move.w #0,d7
     QV_AT(0x00C370) QV_GOTO(0x00C370, 0x00C3B4);                                      //~ bra.s $00C3B4
     // step: otherwise three passes of the lists of the heading sector and quadrant
-    QV_AT(0x00C372) SET_D(0, qv_moveq(c, 0));                                         //~ moveq #0,d0
-    QV_AT(0x00C374) SET_DB(0, qv_load_at<uint8_t>(rt, CAM_HEADING));                  //~ move.b $100B02,d0
-    QV_AT(0x00C37A) SET_DB(0, qv_add<uint8_t>(c, 8, DB(0)));                          //~ addq.b #8,d0
-    QV_AT(0x00C37C) SET_DB(0, qv_and<uint8_t>(c, 0xF0, DB(0)));                       //~ andi.b #$F0,d0
-    QV_AT(0x00C380) SET_DW(1, qv_move<uint16_t>(c, DW(2)));                           //~ move.w d2,d1
-    QV_AT(0x00C382) SET_DW(1, qv_and<uint16_t>(c, 0x400, DW(1)));                     //~ andi.w #$400,d1
-    QV_AT(0x00C386) QV_BCC(qv_cond(c, QV_CC_EQ), 0x00C386, 0x00C38C);                 //~ beq.s $00C38C
-    QV_AT(0x00C388) SET_DW(0, qv_add<uint16_t>(c, 4, DW(0)));                         //~ addi.w #4,d0
-    QV_AT(0x00C38C) SET_DW(1, qv_move<uint16_t>(c, DW(4)));                           //~ move.w d4,d1
-    QV_AT(0x00C38E) SET_DW(1, qv_and<uint16_t>(c, 0x400, DW(1)));                     //~ andi.w #$400,d1
-    QV_AT(0x00C392) QV_BCC(qv_cond(c, QV_CC_EQ), 0x00C392, 0x00C398);                 //~ beq.s $00C398
-    QV_AT(0x00C394) SET_DW(0, qv_add<uint16_t>(c, 8, DW(0)));                         //~ addi.w #8,d0
+    QV_SECTOR_INDEX(0x00C372, si_, L_0x00C398)
     QV_AT(0x00C398) SET_A(0, qv_rd<uint32_t>(rt, OFFSET_LISTS));                      //~ movea.l $100914,a0
     QV_AT(0x00C39E) SET_A(0, qv_rd<uint32_t>(rt, qv_ea_idx(A(0), 0, D(0), true)));    //~ movea.l 0(a0,d0.w),a0
     QV_AT(0x00C3A2) SET_A(0, A(0) + 2);                                               //~ lea 2(a0),a0
@@ -281,18 +270,7 @@ uint32_t master_view_camera_b(uint32_t pc) {
     // step: doubled look-at position, camera y
     QV_DOUBLED_POSITION(0x00C064, LOOK_X, LOOK_Z, dp_)
     // step: three passes of the lists of the heading sector and quadrant
-    QV_AT(0x00C07E) SET_D(0, qv_moveq(c, 0));                                         //~ moveq #0,d0
-    QV_AT(0x00C080) SET_DB(0, qv_load_at<uint8_t>(rt, CAM_HEADING));                  //~ move.b $100B02,d0
-    QV_AT(0x00C086) SET_DB(0, qv_add<uint8_t>(c, 8, DB(0)));                          //~ addq.b #8,d0
-    QV_AT(0x00C088) SET_DB(0, qv_and<uint8_t>(c, 0xF0, DB(0)));                       //~ andi.b #$F0,d0
-    QV_AT(0x00C08C) SET_DW(1, qv_move<uint16_t>(c, DW(2)));                           //~ move.w d2,d1
-    QV_AT(0x00C08E) SET_DW(1, qv_and<uint16_t>(c, 0x400, DW(1)));                     //~ andi.w #$400,d1
-    QV_AT(0x00C092) QV_BCC(qv_cond(c, QV_CC_EQ), 0x00C092, 0x00C098);                 //~ beq.s $00C098
-    QV_AT(0x00C094) SET_DW(0, qv_add<uint16_t>(c, 4, DW(0)));                         //~ addi.w #4,d0
-    QV_AT(0x00C098) SET_DW(1, qv_move<uint16_t>(c, DW(4)));                           //~ move.w d4,d1
-    QV_AT(0x00C09A) SET_DW(1, qv_and<uint16_t>(c, 0x400, DW(1)));                     //~ andi.w #$400,d1
-    QV_AT(0x00C09E) QV_BCC(qv_cond(c, QV_CC_EQ), 0x00C09E, 0x00C0A4);                 //~ beq.s $00C0A4
-    QV_AT(0x00C0A0) SET_DW(0, qv_add<uint16_t>(c, 8, DW(0)));                         //~ addi.w #8,d0
+    QV_SECTOR_INDEX(0x00C07E, si_, L_0x00C0A4)
     QV_AT(0x00C0A4) SET_A(0, SECTOR_OFFSETS);                                         //~ lea $8224F4,a0
     QV_AT(0x00C0AA) SET_A(0, qv_rd<uint32_t>(rt, qv_ea_idx(A(0), 0, D(0), true)));    //~ movea.l 0(a0,d0.w),a0
     QV_AT(0x00C0AE) SET_A(0, A(0) + 0x800002);                                        //~ adda.l #$800002,a0
