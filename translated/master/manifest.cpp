@@ -97,6 +97,8 @@
     X(master_record_starts) \
     X(master_shot_evasion) \
     X(master_waypoint_cands) \
+    X(master_list_add) \
+    X(master_view_path) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \

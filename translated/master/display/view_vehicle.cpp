@@ -20,6 +20,7 @@
 #include <iterator>
 
 #include "cpu68k/qv_kit.h"
+#include "translated/master/display/angle_limit.h"
 
 namespace {
 
@@ -32,23 +33,6 @@ constexpr uint32_t HEADING_OFFSET = 0x100970, HEIGHT_OFFSET = 0x100972;
 constexpr uint32_t BANK_PARAM = 0x00B938, VIEW_POSITION = 0x00B98C, VIEW_SHIFT_TAIL = 0x00BA2C,
                    LIST_ADD = 0x00BA3E, OFFSET_ROTATE = 0x00BBDE;
 
-// The rate limit of one camera angle, from the bmi after target - current
-// (flags of the sub) at B: the step is kept in -0x100..0x100, the new angle
-// stored at CUR and, negated, at SENT. One body for the first and third angle.
-#define QV_ANGLE_LIMIT(B, CUR, SENT, P)                                                                      \
-    QV_ATL(B + 0, P##0) QV_BCCL(qv_cond(c, QV_CC_MI), B + 0, B + 14, P##14);            /*~ bmi.s +14 */    \
-    QV_ATL(B + 2, P##2) qv_cmp<uint16_t>(c, 0x0100, DW(0));                             /*~ cmpi.w #$100,d0 */ \
-    QV_ATL(B + 6, P##6) QV_BCCL(qv_cond(c, QV_CC_CS), B + 6, B + 24, P##24);            /*~ bcs.s +24 */    \
-    QV_ATL(B + 8, P##8) SET_DW(0, qv_move<uint16_t>(c, 0x0100));                        /*~ move.w #$100,d0 */ \
-    QV_ATL(B + 12, P##12) QV_GOTOL(B + 12, B + 24, P##24);                              /*~ bra.s +24 */    \
-    QV_ATL(B + 14, P##14) qv_cmp<uint16_t>(c, 0xFF00, DW(0));                           /*~ cmpi.w #$FF00,d0 */ \
-    QV_ATL(B + 18, P##18) QV_BCCL(qv_cond(c, QV_CC_CC), B + 18, B + 24, P##24);         /*~ bcc.s +24 */    \
-    QV_ATL(B + 20, P##20) SET_DW(0, qv_move<uint16_t>(c, 0xFF00));                      /*~ move.w #$FF00,d0 */ \
-    QV_ATL(B + 24, P##24) SET_DW(0, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, CUR), DW(0)));  /*~ add.w CUR,d0 */ \
-    QV_ATL(B + 30, P##30) qv_wr<uint16_t>(rt, CUR, qv_move<uint16_t>(c, DW(0)));        /*~ move.w d0,CUR */ \
-    QV_ATL(B + 36, P##36) SET_DW(0, qv_neg<uint16_t>(c, DW(0)));                        /*~ neg.w d0 */     \
-    QV_ATL(B + 38, P##38) qv_wr<uint16_t>(rt, SENT, qv_move<uint16_t>(c, DW(0)));       /*~ move.w d0,SENT */
-
 uint32_t master_view_from_vehicle(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x00B6D0)
     QV_AT(0x00B6D0) SET_A(1, qv_rd<uint32_t>(rt, VIEW_PTR));                         //~ movea.l $100820,a1
@@ -57,7 +41,7 @@ uint32_t master_view_from_vehicle(uint32_t pc) {
     QV_AT(0x00B6DC) SET_DW(0, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, 0x100974), DW(0)));  //~ add.w $100974,d0
     QV_AT(0x00B6E2) SET_DW(0, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, 0x901E84), DW(0)));  //~ sub.w $901E84,d0
     QV_AT(0x00B6E8) SET_DW(0, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, CAM_A1), DW(0)));    //~ sub.w $100B00,d0
-    QV_ANGLE_LIMIT(0x00B6EE, CAM_A1, 0x100B12, a1_)
+    QV_ANGLE_LIMIT(0x00B6EE, CAM_A1, 0x100B12, 0x0100, a1_)
     QV_AT(0x00B71A) QV_JSR(0x00B71A, 0x00B720, LOOKUP_LONG);                         //~ jsr $02A220
     QV_AT(0x00B720) qv_move_postinc<uint32_t>(rt, 1, D(0));                          //~ move.l d0,(a1)+
     // step: heading from the vehicle, or the kept one in view mode 1
@@ -74,7 +58,7 @@ uint32_t master_view_from_vehicle(uint32_t pc) {
     QV_AT(0x00B750) SET_DW(0, qv_load_at<uint16_t>(rt, 0x100284));                   //~ move.w $100284,d0
     QV_AT(0x00B756) SET_DW(0, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, 0x100976), DW(0)));  //~ add.w $100976,d0
     QV_AT(0x00B75C) SET_DW(0, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, CAM_A3), DW(0)));    //~ sub.w $100B04,d0
-    QV_ANGLE_LIMIT(0x00B762, CAM_A3, 0x100B16, a3_)
+    QV_ANGLE_LIMIT(0x00B762, CAM_A3, 0x100B16, 0x0100, a3_)
     QV_AT(0x00B78E) QV_JSR(0x00B78E, 0x00B794, LOOKUP_LONG);                         //~ jsr $02A220
     QV_AT(0x00B794) qv_move_postinc<uint32_t>(rt, 1, D(0));                          //~ move.l d0,(a1)+
     // step: bank parameters, then the camera position and the cell objects
