@@ -7,6 +7,8 @@
 #include "dsp/wide.h"
 #include "tests/master/display/grid_fixture.h"
 
+namespace list_add_test {
+
 namespace {
 
 using namespace grid_t;
@@ -252,3 +254,5 @@ TEST_F(ListAdd, ViewFromVehicleEndsInTheListAdd) {
 }
 
 }  // namespace
+
+}  // namespace list_add_test

@@ -7,6 +7,8 @@
 extern const qv_fn_desc master_view_path_fns[];
 extern const uint32_t master_view_path_fns_n;
 
+namespace view_path_test {
+
 namespace {
 
 using namespace grid_t;
@@ -255,3 +257,5 @@ TEST_F(ViewPath, LookAtDivideByZeroAndOverflow) {
 }
 
 }  // namespace
+
+}  // namespace view_path_test
