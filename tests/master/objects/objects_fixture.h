@@ -9,7 +9,7 @@
 #include "cpu68k/qv_kit.h"
 #include "tests/harness.h"
 
-#define OBJECTS_LIST(X) X(master_obj_marks) X(master_first_object) X(master_obj_dwell) X(master_obj_bearing) X(master_list_fillers)
+#define OBJECTS_LIST(X) X(master_obj_marks) X(master_first_object) X(master_obj_dwell) X(master_obj_bearing) X(master_list_fillers) X(master_obj_behaviours) X(master_obj_steering) X(master_obj_stage_setup) X(master_like_states)
 #define OBJECTS_DECLARE(name)             \
     extern const qv_fn_desc name##_fns[]; \
     extern const uint32_t name##_fns_n;
@@ -48,6 +48,11 @@ protected:
 #define OBJECTS_REGISTER(name) ASSERT_TRUE(hx_register(qvm_rt, name##_fns, name##_fns_n));
         OBJECTS_LIST(OBJECTS_REGISTER)
 #undef OBJECTS_REGISTER
+    }
+    // A fresh board with one file's routines only (their callees stubbed by the test).
+    static void fresh_only(const qv_fn_desc* d, uint32_t n) {
+        hx_fresh();
+        ASSERT_TRUE(hx_register(qvm_rt, d, n));
     }
     static hx_result run(uint32_t entry) { return hx_run_returning(qvm_rt, entry, SP); }
 };
