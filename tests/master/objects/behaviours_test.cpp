@@ -83,10 +83,7 @@ void run_one(const copy& k, const situation& s, bool kind5_advance) {
     for (int d : {-76, -74, -90, -92, -116}) set_w(mir(O, d), 0x5A5A);
     set_w(mir(O, -112), 0x0100);
     set_w(mir(O, -94), s.count);
-    hx_fill_registers(qvm_cpu);
-    qv_set_a(qvm_cpu, 2, SHARED);
-    qv_set_a(qvm_cpu, 3, MIRROR);
-    qv_set_d<uint16_t>(qvm_cpu, 4, O);
+    at_record(O);
     hx_writes.clear();
     hx_result r = hx_run_returning(qvm_rt, k.entry, SP);
 

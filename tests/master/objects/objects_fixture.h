@@ -37,6 +37,15 @@ inline void range(uint16_t first, uint16_t count_minus_1) {
     set_w(RANGE_COUNT, count_minus_1);
 }
 
+// The registers of a record's pass (A2 = 0x904000, A3 = 0x107880, D4.w = o),
+// every other register filled with hx_fill_registers' pattern.
+inline void at_record(uint16_t o) {
+    hx_fill_registers(qvm_cpu);
+    qv_set_a(qvm_cpu, 2, SHARED);
+    qv_set_a(qvm_cpu, 3, MIRROR);
+    qv_set_d<uint16_t>(qvm_cpu, 4, o);
+}
+
 // Every address written, the driver's stack slots left out.
 inline std::set<uint32_t> written() { return hx_written_outside(SP - 16, SP); }
 

@@ -10,12 +10,7 @@ constexpr uint16_t O = 0x0600;
 constexpr uint32_t NEAR_SHOT = 0x101C44, STEP_LOW = 0x101C10, STEP_HIGH = 0x101C12;
 constexpr uint32_t STEP_LIMIT = 0x01C61C, DECAY = 0x01CA7C;
 
-void at_record() {
-    hx_fill_registers(qvm_cpu);
-    qv_set_a(qvm_cpu, 2, SHARED);
-    qv_set_a(qvm_cpu, 3, MIRROR);
-    qv_set_d<uint16_t>(qvm_cpu, 4, O);
-}
+void at_record() { ot::at_record(O); }
 
 // Which targets a correction goes to.
 enum corr { C78, C80, CBOTH };

@@ -100,6 +100,24 @@ uint32_t master_kind_advance(uint32_t pc) {
     QV_END((master_kind_advance<K>))
 }
 
+// The watch behind from B on: a near target within the quarter turn behind
+// hands over (B + 40) to table offset 0; otherwise the countdown (B + 34); the
+// rts at B + 52.
+#define BEHIND_WATCH(B)                                                                                        \
+    QV_ATL(B, w_0) SET_D(0, qv_move<uint32_t>(c, qv_rd<uint32_t>(rt, K.pair)));        /*~ move.l P,d0 */          \
+    QV_ATL(B + 6, w_6) qv_cmp<uint32_t>(c, near_square, D(0));                          /*~ cmpi.l #$40000,d0 */    \
+    QV_ATL(B + 12, w_12) QV_BCCL(qv_cond(c, QV_CC_CC), B + 12, B + 34, w_34);          /*~ bcc.s countdown */      \
+    QV_ATL(B + 14, w_14) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, K.pair + 4)));   /*~ move.w P+4,d0 */  \
+    QV_ATL(B + 20, w_20) SET_DW(0, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, REC(10)), DW(0)));   /*~ sub.w 10(a2,d4.w),d0 */ \
+    QV_ATL(B + 24, w_24) SET_DW(0, qv_add<uint16_t>(c, 0xA000, DW(0)));                 /*~ addi.w #$a000,d0 */     \
+    QV_ATL(B + 28, w_28) qv_cmp<uint16_t>(c, 0x4000, DW(0));                            /*~ cmpi.w #$4000,d0 */     \
+    QV_ATL(B + 32, w_32) QV_BCCL(qv_cond(c, QV_CC_CS), B + 32, B + 40, w_40);          /*~ bcs.s hand-over */      \
+    QV_ATL(B + 34, w_34) MIR_DEC(-94);                                                  /*~ subq.w #1,-94(a3,d4.w) */ \
+    QV_ATL(B + 38, w_38) QV_BCCL(qv_cond(c, QV_CC_PL), B + 38, B + 52, w_52);          /*~ bpl.s done */           \
+    QV_ATL(B + 40, w_40) MIR_SET(-92, 0);                                               /*~ move.w #0,-92(a3,d4.w) */ \
+    QV_ATL(B + 46, w_46) MIR_SET(-94, K.countdown);                                     /*~ move.w #countdown,-94(a3,d4.w) */ \
+    QV_ATL(B + 52, w_52) QV_RTS(B + 52);                                                /* rts */
+
 template <const behaviour_desc& K>
 uint32_t master_kind_reverse(uint32_t pc) {
     constexpr uint32_t E = K.entry;
@@ -114,23 +132,9 @@ uint32_t master_kind_reverse(uint32_t pc) {
     QV_ATL(E + 26, l26) SET_DW(2, qv_move<uint16_t>(c, 0x0300));                                //~ move.w #$300,d2
     QV_ATL(E + 30, l30) QV_JSR(E + 30, E + 34, grid_cell_at_heading);                           //~ jsr $1d1de(pc)
     QV_ATL(E + 34, l34) qv_tst<uint16_t>(c, DW(0));                                             //~ tst.w d0
-    QV_ATL(E + 36, l36) QV_BCCL(qv_cond(c, QV_CC_NE), E + 36, E + 78, l78);                     //~ bne.s hand-over
-    // step: a near target within the quarter turn behind
-    QV_ATL(E + 38, l38) SET_D(0, qv_move<uint32_t>(c, qv_rd<uint32_t>(rt, K.pair)));            //~ move.l P,d0
-    QV_ATL(E + 44, l44) qv_cmp<uint32_t>(c, near_square, D(0));                                 //~ cmpi.l #$40000,d0
-    QV_ATL(E + 50, l50) QV_BCCL(qv_cond(c, QV_CC_CC), E + 50, E + 72, l72);                     //~ bcc.s countdown
-    QV_ATL(E + 52, l52) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, K.pair + 4)));       //~ move.w P+4,d0
-    QV_ATL(E + 58, l58) SET_DW(0, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, REC(10)), DW(0)));    //~ sub.w 10(a2,d4.w),d0
-    QV_ATL(E + 62, l62) SET_DW(0, qv_add<uint16_t>(c, 0xA000, DW(0)));                          //~ addi.w #$a000,d0
-    QV_ATL(E + 66, l66) qv_cmp<uint16_t>(c, 0x4000, DW(0));                                     //~ cmpi.w #$4000,d0
-    QV_ATL(E + 70, l70) QV_BCCL(qv_cond(c, QV_CC_CS), E + 70, E + 78, l78);                     //~ bcs.s hand-over
-    // step: countdown
-    QV_ATL(E + 72, l72) MIR_DEC(-94);                                                           //~ subq.w #1,-94(a3,d4.w)
-    QV_ATL(E + 76, l76) QV_BCCL(qv_cond(c, QV_CC_PL), E + 76, E + 90, l90);                     //~ bpl.s done
-    // step: hand-over
-    QV_ATL(E + 78, l78) MIR_SET(-92, 0);                                                        //~ move.w #0,-92(a3,d4.w)
-    QV_ATL(E + 84, l84) MIR_SET(-94, K.countdown);                                              //~ move.w #K.countdown,-94(a3,d4.w)
-    QV_ATL(E + 90, l90) QV_RTS(E + 90);                                                         // rts
+    QV_ATL(E + 36, l36) QV_BCCL(qv_cond(c, QV_CC_NE), E + 36, E + 78, w_40);                     //~ bne.s hand-over
+    // step: a near target within the quarter turn behind, the countdown and the hand-over
+    BEHIND_WATCH(E + 38)
     QV_END((master_kind_reverse<K>))
 }
 
@@ -152,29 +156,15 @@ uint32_t master_kind_aim_reverse(uint32_t pc) {
     QV_ATL(E + 38, l38) SET_DW(2, qv_move<uint16_t>(c, 0x0180));                                //~ move.w #$180,d2
     QV_ATL(E + 42, l42) QV_JSR(E + 42, E + 46, grid_cell_at_heading);                           //~ jsr $1d1de(pc)
     QV_ATL(E + 46, l46) qv_tst<uint16_t>(c, DW(0));                                             //~ tst.w d0
-    QV_ATL(E + 48, l48) QV_BCCL(qv_cond(c, QV_CC_NE), E + 48, E + 110, l110);                   //~ bne.s hand-over
+    QV_ATL(E + 48, l48) QV_BCCL(qv_cond(c, QV_CC_NE), E + 48, E + 110, w_40);                   //~ bne.s hand-over
     QV_ATL(E + 50, l50) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, REC(10))));          //~ move.w 10(a2,d4.w),d0
     QV_ATL(E + 54, l54) SET_DW(0, qv_add<uint16_t>(c, 0x8000, DW(0)));                          //~ addi.w #$8000,d0
     QV_ATL(E + 58, l58) SET_DW(2, qv_move<uint16_t>(c, 0x0300));                                //~ move.w #$300,d2
     QV_ATL(E + 62, l62) QV_JSR(E + 62, E + 66, grid_cell_at_heading);                           //~ jsr $1d1de(pc)
     QV_ATL(E + 66, l66) qv_tst<uint16_t>(c, DW(0));                                             //~ tst.w d0
-    QV_ATL(E + 68, l68) QV_BCCL(qv_cond(c, QV_CC_NE), E + 68, E + 110, l110);                   //~ bne.s hand-over
-    // step: a near target within the quarter turn behind
-    QV_ATL(E + 70, l70) SET_D(0, qv_move<uint32_t>(c, qv_rd<uint32_t>(rt, K.pair)));            //~ move.l P,d0
-    QV_ATL(E + 76, l76) qv_cmp<uint32_t>(c, near_square, D(0));                                 //~ cmpi.l #$40000,d0
-    QV_ATL(E + 82, l82) QV_BCCL(qv_cond(c, QV_CC_CC), E + 82, E + 104, l104);                   //~ bcc.s countdown
-    QV_ATL(E + 84, l84) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, K.pair + 4)));       //~ move.w P+4,d0
-    QV_ATL(E + 90, l90) SET_DW(0, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, REC(10)), DW(0)));    //~ sub.w 10(a2,d4.w),d0
-    QV_ATL(E + 94, l94) SET_DW(0, qv_add<uint16_t>(c, 0xA000, DW(0)));                          //~ addi.w #$a000,d0
-    QV_ATL(E + 98, l98) qv_cmp<uint16_t>(c, 0x4000, DW(0));                                     //~ cmpi.w #$4000,d0
-    QV_ATL(E + 102, l102) QV_BCCL(qv_cond(c, QV_CC_CS), E + 102, E + 110, l110);                //~ bcs.s hand-over
-    // step: countdown
-    QV_ATL(E + 104, l104) MIR_DEC(-94);                                                         //~ subq.w #1,-94(a3,d4.w)
-    QV_ATL(E + 108, l108) QV_BCCL(qv_cond(c, QV_CC_PL), E + 108, E + 122, l122);                //~ bpl.s done
-    // step: hand-over
-    QV_ATL(E + 110, l110) MIR_SET(-92, 0);                                                      //~ move.w #0,-92(a3,d4.w)
-    QV_ATL(E + 116, l116) MIR_SET(-94, K.countdown);                                            //~ move.w #60,-94(a3,d4.w)
-    QV_ATL(E + 122, l122) QV_RTS(E + 122);                                                      // rts
+    QV_ATL(E + 68, l68) QV_BCCL(qv_cond(c, QV_CC_NE), E + 68, E + 110, w_40);                   //~ bne.s hand-over
+    // step: a near target within the quarter turn behind, the countdown and the hand-over
+    BEHIND_WATCH(E + 70)
     QV_END((master_kind_aim_reverse<K>))
 }
 
@@ -182,6 +172,7 @@ uint32_t master_kind_aim_reverse(uint32_t pc) {
 #undef REC
 #undef MIR_SET
 #undef MIR_DEC
+#undef BEHIND_WATCH
 
 namespace {
 
