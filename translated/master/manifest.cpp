@@ -40,6 +40,7 @@
     X(master_fe_s16_parts) \
     X(master_play_end) \
     X(master_stage_setup) \
+    X(master_like_states) \
     X(master_play_ab) \
     X(master_play_c) \
     X(master_fe_helpers) \
@@ -99,6 +100,10 @@
     X(master_waypoint_cands) \
     X(master_list_add) \
     X(master_view_path) \
+    X(master_obj_behaviours) \
+    X(master_obj_steering) \
+    X(master_obj_stage_setup) \
+    X(master_like_states) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \

@@ -16,12 +16,7 @@ constexpr uint32_t LOOKUP_LONG = 0x02A220, ATAN2 = 0x02A0B4, SIGHT_PROBE = 0x017
 constexpr uint32_t CUR_DIST = 0x101C4C, CAB_RECORD = 0x90020E, SIGHT = 0x10CC70;
 constexpr uint16_t O = 0x0300, CAB = 0x0100;
 
-void at_record() {
-    hx_fill_registers(qvm_cpu);
-    qv_set_a(qvm_cpu, 2, SHARED);
-    qv_set_a(qvm_cpu, 3, MIRROR);
-    qv_set_d<uint16_t>(qvm_cpu, 4, O);
-}
+void at_record() { ot::at_record(O); }
 
 // The lookup gives hi:lo for the direction, atan2 answers 0x1357.
 void stand_ins(uint32_t lookup) {

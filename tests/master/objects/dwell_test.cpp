@@ -12,12 +12,7 @@ constexpr uint32_t HEADING_DWELL = 0x01D3EA, AIM_DWELL = 0x01D41A, PICK = 0x01D4
 constexpr uint32_t OWN_HEADING = 0x100106, CUR_DIST = 0x101C4C, PICK_VALUE = 0x101C52;
 constexpr uint16_t O = 0x0400;
 
-void at_record() {
-    hx_fill_registers(qvm_cpu);
-    qv_set_a(qvm_cpu, 2, SHARED);
-    qv_set_a(qvm_cpu, 3, MIRROR);
-    qv_set_d<uint16_t>(qvm_cpu, 4, O);
-}
+void at_record() { ot::at_record(O); }
 
 TEST_F(Objects, HeadingDwellCountsPassesInTheForwardCone) {
     struct {

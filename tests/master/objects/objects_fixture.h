@@ -9,7 +9,7 @@
 #include "cpu68k/qv_kit.h"
 #include "tests/harness.h"
 
-#define OBJECTS_LIST(X) X(master_obj_marks) X(master_first_object) X(master_obj_dwell) X(master_obj_bearing) X(master_list_fillers)
+#define OBJECTS_LIST(X) X(master_obj_marks) X(master_first_object) X(master_obj_dwell) X(master_obj_bearing) X(master_list_fillers) X(master_obj_behaviours) X(master_obj_steering) X(master_obj_stage_setup) X(master_like_states)
 #define OBJECTS_DECLARE(name)             \
     extern const qv_fn_desc name##_fns[]; \
     extern const uint32_t name##_fns_n;
@@ -37,6 +37,15 @@ inline void range(uint16_t first, uint16_t count_minus_1) {
     set_w(RANGE_COUNT, count_minus_1);
 }
 
+// The registers of a record's pass (A2 = 0x904000, A3 = 0x107880, D4.w = o),
+// every other register filled with hx_fill_registers' pattern.
+inline void at_record(uint16_t o) {
+    hx_fill_registers(qvm_cpu);
+    qv_set_a(qvm_cpu, 2, SHARED);
+    qv_set_a(qvm_cpu, 3, MIRROR);
+    qv_set_d<uint16_t>(qvm_cpu, 4, o);
+}
+
 // Every address written, the driver's stack slots left out.
 inline std::set<uint32_t> written() { return hx_written_outside(SP - 16, SP); }
 
@@ -48,6 +57,11 @@ protected:
 #define OBJECTS_REGISTER(name) ASSERT_TRUE(hx_register(qvm_rt, name##_fns, name##_fns_n));
         OBJECTS_LIST(OBJECTS_REGISTER)
 #undef OBJECTS_REGISTER
+    }
+    // A fresh board with one file's routines only (their callees stubbed by the test).
+    static void fresh_only(const qv_fn_desc* d, uint32_t n) {
+        hx_fresh();
+        ASSERT_TRUE(hx_register(qvm_rt, d, n));
     }
     static hx_result run(uint32_t entry) { return hx_run_returning(qvm_rt, entry, SP); }
 };
