@@ -5,6 +5,8 @@
 
 #include "tests/master/objects/objects_fixture.h"
 
+namespace behaviours_test {
+
 namespace {
 
 using namespace ot;
@@ -170,3 +172,5 @@ TEST_F(Objects, BehaviourCopiesCostOneUnitPerInstruction) {
 }
 
 }  // namespace
+
+}  // namespace behaviours_test

@@ -6,6 +6,8 @@
 
 #include "tests/master/objects/objects_fixture.h"
 
+namespace stage_setup_test {
+
 namespace {
 
 using namespace ot;
@@ -223,3 +225,5 @@ TEST_F(Objects, StageSetupBTakesKindRowsAndTheArenaLong) {
 }
 
 }  // namespace
+
+}  // namespace stage_setup_test

@@ -2,6 +2,8 @@
 // step limit of the drive words and the decay of the motion words.
 #include "tests/master/objects/objects_fixture.h"
 
+namespace steering_test {
+
 namespace {
 
 using namespace ot;
@@ -224,3 +226,5 @@ TEST_F(Objects, DecayMovesTheMotionWordsTowardsZeroBy72) {
 }
 
 }  // namespace
+
+}  // namespace steering_test

@@ -4,6 +4,8 @@
 
 #include "tests/master/objects/objects_fixture.h"
 
+namespace like_states_test {
+
 namespace {
 
 using namespace ot;
@@ -167,3 +169,5 @@ TEST_F(Objects, ApplyFlagsHitEffectAndSoundFlag) {
 }
 
 }  // namespace
+
+}  // namespace like_states_test
