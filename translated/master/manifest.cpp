@@ -88,6 +88,14 @@
     X(master_kind8_limit_steer) \
     X(master_zone_tests) \
     X(master_item_seek) \
+    X(master_replay_rec) \
+    X(master_game_end) \
+    X(master_state_entries) \
+    X(master_flag_setters) \
+    X(master_state_data_rows) \
+    X(master_replay_play) \
+    X(master_camera_orbits) \
+    X(master_results) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
