@@ -80,9 +80,7 @@ uint32_t master_camera_orbit(uint32_t pc) {
 
 namespace {
 
-template <uint32_t B, int... N>
-inline constexpr uint32_t at_offsets[] = {(B + N)...};
-#define ORBIT_CASES(B) at_offsets<B, 0, 6, 12, 18, 24, 30, 36, 44, 52, 60, 68, 76, 82, 88, 94, 98, 100, 102, 108, 114, 120, 126, 132, 136, 138, 144, 150, 158, 166, 174, 180, 186, 190, 196, 204>
+#define ORBIT_CASES(B) master_cases_at<B, 0, 6, 12, 18, 24, 30, 36, 44, 52, 60, 68, 76, 82, 88, 94, 98, 100, 102, 108, 114, 120, 126, 132, 136, 138, 144, 150, 158, 166, 174, 180, 186, 190, 196, 204>
 
 }  // namespace
 

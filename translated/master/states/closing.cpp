@@ -14,8 +14,6 @@
 //
 // Comments give the 68000 instruction of each case; `//~` marks a form chosen
 // to fit the routines' known addresses and instruction counts.
-#include <algorithm>
-#include <array>
 #include <iterator>
 
 #include "cpu68k/qv_kit.h"
@@ -277,8 +275,6 @@ const uint32_t master_state_close_d_cases[] = {
     0x013E7C, 0x013E82, 0x013E88, 0x013E8E, 0x013E94, 0x013E9A, 0x013EA0, 0x013EA6, 0x013EAC,
     0x013EB2, 0x013EB8, 0x013EBE, 0x013EC4, 0x013ECA, 0x013ED0, 0x013ED6, 0x013ED8, 0x013EDC};
 
-template <uint32_t B, int... N>
-inline constexpr uint32_t at_offsets[] = {(B + N)...};
 // the decision's cases from D: with the count test (37) or without it (35)
 #define DECIDE_COUNT_OFFSETS 0, 6, 8, 16, 20, 26, 30, 34, 40, 44, 50, 54, 62, 64, 70, 76, 80, 88, 96, 98, \
     106, 108, 114, 120, 124, 126, 128, 134, 136, 144, 146, 154, 160, 166, 172, 178, 186
@@ -300,18 +296,11 @@ const uint32_t close_b_front[] = {0x013AA0, 0x013AA8, 0x013AAC, 0x013AB4, 0x013A
 const uint32_t close_c_front[] = {0x013C5C, 0x013C64, 0x013C68, 0x013C70, 0x013C78, 0x013C82, 0x013C88,
                                   0x013C90, 0x013C98, 0x013CA0, 0x013CA6, 0x013CA8, 0x013CB0, 0x013CB8};
 
-template <size_t... N>
-constexpr auto join(const uint32_t (&... parts)[N]) {
-    std::array<uint32_t, (N + ...)> out{};
-    size_t i = 0;
-    ((std::copy(parts, parts + N, out.begin() + i), i += N), ...);
-    return out;
-}
-const auto close_a_cases = join(close_a_front, at_offsets<0x013960, DECIDE_COUNT_OFFSETS>);
-const auto close_b_cases = join(close_b_front, at_offsets<0x013AF4, VEHICLE_FRAME_OFFSETS>,
-                                at_offsets<0x013BA0, DECIDE_COUNT_OFFSETS>);
-const auto close_c_cases = join(close_c_front, at_offsets<0x013CC0, VEHICLE_FRAME_OFFSETS>,
-                                at_offsets<0x013D6C, DECIDE_OFFSETS>);
+const auto close_a_cases = master_cases_join(close_a_front, master_cases_at<0x013960, DECIDE_COUNT_OFFSETS>);
+const auto close_b_cases = master_cases_join(close_b_front, master_cases_at<0x013AF4, VEHICLE_FRAME_OFFSETS>,
+                                master_cases_at<0x013BA0, DECIDE_COUNT_OFFSETS>);
+const auto close_c_cases = master_cases_join(close_c_front, master_cases_at<0x013CC0, VEHICLE_FRAME_OFFSETS>,
+                                master_cases_at<0x013D6C, DECIDE_OFFSETS>);
 
 }  // namespace
 

@@ -13,8 +13,6 @@
 //
 // Comments give the 68000 instruction of each case; `//~` marks a form chosen
 // to fit the routines' known addresses and instruction counts.
-#include <algorithm>
-#include <array>
 #include <iterator>
 
 #include "cpu68k/qv_kit.h"
@@ -202,8 +200,6 @@ uint32_t master_state_game_end(uint32_t pc) {
 
 namespace {
 
-template <uint32_t B, int... N>
-inline constexpr uint32_t at_offsets[] = {(B + N)...};
 #define VIEW_OFFSETS 0, 4, 10, 12, 18, 20, 26, 32, 38, 44, 50, 56, 62, 68, 70
 #define WINDOW_OFFSETS 0, 6, 8, 14, 18, 20, 28, 36, 38, 46
 #define RECORD_OFFSETS 0, 6, 12, 16
@@ -224,18 +220,11 @@ const uint32_t game_end_last[] = {0x014152, 0x014156, 0x01415C, 0x014160, 0x0141
                                   0x0141AA, 0x0141B2, 0x0141B8, 0x0141BA, 0x0141C0, 0x0141C6, 0x0141C8,
                                   0x0141CA, 0x0141D2, 0x0141D4, 0x0141DC, 0x0141E2, 0x0141E8, 0x0141EC};
 
-template <size_t... N>
-constexpr auto join(const uint32_t (&... parts)[N]) {
-    std::array<uint32_t, (N + ...)> out{};
-    size_t i = 0;
-    ((std::copy(parts, parts + N, out.begin() + i), i += N), ...);
-    return out;
-}
-const auto close_e_cases = join(close_e_first, at_offsets<0x013F46, VIEW_OFFSETS>, close_e_leave,
-                                at_offsets<0x013FDE, WINDOW_OFFSETS>, at_offsets<0x014014, RECORD_OFFSETS>,
+const auto close_e_cases = master_cases_join(close_e_first, master_cases_at<0x013F46, VIEW_OFFSETS>, close_e_leave,
+                                master_cases_at<0x013FDE, WINDOW_OFFSETS>, master_cases_at<0x014014, RECORD_OFFSETS>,
                                 close_e_last);
-const auto game_end_cases = join(game_end_first, at_offsets<0x014076, VIEW_OFFSETS>, game_end_leave,
-                                 at_offsets<0x014108, WINDOW_OFFSETS>, at_offsets<0x01413E, RECORD_OFFSETS>,
+const auto game_end_cases = master_cases_join(game_end_first, master_cases_at<0x014076, VIEW_OFFSETS>, game_end_leave,
+                                 master_cases_at<0x014108, WINDOW_OFFSETS>, master_cases_at<0x01413E, RECORD_OFFSETS>,
                                  game_end_last);
 
 }  // namespace
