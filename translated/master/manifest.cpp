@@ -104,6 +104,14 @@
     X(master_obj_steering) \
     X(master_obj_stage_setup) \
     X(master_like_states) \
+    X(master_replay_rec) \
+    X(master_game_end) \
+    X(master_state_entries) \
+    X(master_flag_setters) \
+    X(master_state_data_rows) \
+    X(master_replay_play) \
+    X(master_camera_orbits) \
+    X(master_results) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \

@@ -14,6 +14,7 @@
 #include <iterator>
 
 #include "cpu68k/qv_kit.h"
+#include "translated/master/states/state_calls.h"
 #include "translated/master/states/play_runs.h"
 
 namespace {
@@ -28,8 +29,6 @@ constexpr uint32_t play_d_rts = 0x00FBBE;   // the rts of master_bout_end_plus3_
 
 }  // namespace
 
-#define MOVEW(A, V) qv_move_at<uint16_t>(rt, (A), uint16_t(V))
-#define CALL6(AT, T) QV_AT(AT) QV_JSR(AT, AT + 6, T);
 
 // One table call through a ROM table of four routine longs:
 //~ lea T(pc),a0
