@@ -88,6 +88,8 @@
     X(master_kind8_limit_steer) \
     X(master_zone_tests) \
     X(master_item_seek) \
+    X(master_play_e) \
+    X(master_arena_routines) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
