@@ -120,7 +120,9 @@ TEST_F(PlayE, FrameCallOrderAndCounters) {
 // side records, the time, the mode word and the two counts.
 TEST_F(PlayE, Ends) {
     enum sides { NONE, ALL_OUT, ONE_IN };
+    enum kinds { ENERGY, SIDE_END, OTHER };
     struct row {
+        kinds kind;
         const char* name;
         uint16_t energy, pick, time, mode, n20, n22;
         sides side;
@@ -129,20 +131,20 @@ TEST_F(PlayE, Ends) {
         uint8_t timeout;
     };
     const row rows[] = {
-        {"E1", 0xFFFF, 0x0100, 0x0130, 0, 0, 0, NONE, 1, 1, 11, 0, 0, 0},
-        {"E1 at time-out", 0x8000, 0x0100, 0, 0, 1, 2, NONE, 1, 1, 11, 0, 0, 0},
-        {"E1 before the side end", 0xFFFF, 0x0100, 0x0130, 0, 0, 0, ALL_OUT, 1, 1, 11, 0, 0, 0},
-        {"E2", 0x0000, 0x0100, 0x0130, 0, 0, 0, ALL_OUT, 0, 0, 11, 0, 0, 0},
-        {"E2 before the time-out", 0x0300, 0x0100, 0, 1, 0, 0, ALL_OUT, 0, 0, 11, 0, 0, 0},
-        {"goes on", 0x0300, 0x0100, 0x0130, 0, 0, 0, ONE_IN, -1, 0x5555, 10, 0, 0, 0},
-        {"E3", 0x0300, 0x0100, 0, 0, 1, 2, NONE, 3, 0, 10, 0, 1, 0xFF},
-        {"E3 whatever the energies", 0x0300, 0x0300, 0, 0, 4, 0, ONE_IN, 3, 0, 10, 0, 1, 0xFF},
-        {"E4", 0x0300, 0x0300, 0, 1, 0, 0, NONE, 2, 0, 10, 1, 2, 0xFF},
-        {"E4 mode 0, counts equal", 0x0300, 0x0300, 0, 0, 2, 2, NONE, 2, 0, 10, 1, 2, 0xFF},
-        {"E5", 0x0300, 0x0100, 0, 1, 0, 0, NONE, 0, 0, 11, 1, 2, 0xFF},
-        {"E6", 0x0100, 0x0300, 0, 1, 0, 0, NONE, 1, 0x5555, 11, 1, 2, 0xFF},
-        {"E6 at the energy 0", 0x0000, 0x7FFF, 0, 1, 0, 0, NONE, 1, 0x5555, 11, 1, 2, 0xFF},
-        {"E5 by bit 15 of the difference", 0x0000, 0x8000, 0, 1, 0, 0, NONE, 0, 0, 11, 1, 2, 0xFF},
+        {ENERGY, "energy below zero", 0xFFFF, 0x0100, 0x0130, 0, 0, 0, NONE, 1, 1, 11, 0, 0, 0},
+        {ENERGY, "energy below zero at the time-out", 0x8000, 0x0100, 0, 0, 1, 2, NONE, 1, 1, 11, 0, 0, 0},
+        {ENERGY, "energy before the side end", 0xFFFF, 0x0100, 0x0130, 0, 0, 0, ALL_OUT, 1, 1, 11, 0, 0, 0},
+        {SIDE_END, "side out", 0x0000, 0x0100, 0x0130, 0, 0, 0, ALL_OUT, 0, 0, 11, 0, 0, 0},
+        {SIDE_END, "side out before the time-out", 0x0300, 0x0100, 0, 1, 0, 0, ALL_OUT, 0, 0, 11, 0, 0, 0},
+        {OTHER, "goes on", 0x0300, 0x0100, 0x0130, 0, 0, 0, ONE_IN, -1, 0x5555, 10, 0, 0, 0},
+        {OTHER, "split", 0x0300, 0x0100, 0, 0, 1, 2, NONE, 3, 0, 10, 0, 1, 0xFF},
+        {OTHER, "split whatever the energies", 0x0300, 0x0300, 0, 0, 4, 0, ONE_IN, 3, 0, 10, 0, 1, 0xFF},
+        {OTHER, "even", 0x0300, 0x0300, 0, 1, 0, 0, NONE, 2, 0, 10, 1, 2, 0xFF},
+        {OTHER, "even, mode 0 with equal counts", 0x0300, 0x0300, 0, 0, 2, 2, NONE, 2, 0, 10, 1, 2, 0xFF},
+        {OTHER, "lower", 0x0300, 0x0100, 0, 1, 0, 0, NONE, 0, 0, 11, 1, 2, 0xFF},
+        {OTHER, "higher", 0x0100, 0x0300, 0, 1, 0, 0, NONE, 1, 0x5555, 11, 1, 2, 0xFF},
+        {OTHER, "higher at the energy 0", 0x0000, 0x7FFF, 0, 1, 0, 0, NONE, 1, 0x5555, 11, 1, 2, 0xFF},
+        {OTHER, "lower by bit 15 of the difference", 0x0000, 0x8000, 0, 1, 0, 0, NONE, 0, 0, 11, 1, 2, 0xFF},
     };
     for (const row& k : rows) {
         SCOPED_TRACE(k.name);
@@ -184,8 +186,8 @@ TEST_F(PlayE, Ends) {
             EXPECT_TRUE(hx_writes_at(0x10C918).empty());
         }
         // the energy end's words
-        const bool e1 = k.name[1] == '1';
-        const bool e2 = k.name[1] == '2';
+        const bool e1 = k.kind == ENERGY;
+        const bool e2 = k.kind == SIDE_END;
         EXPECT_EQ(peek(0x10C91E), e1 ? 120u : 0u);
         EXPECT_EQ(peek(0x900F8C), e1 ? 2u : 0u);
         EXPECT_EQ(peek(0x102200), e1 ? 0x40u : 0x0123u);
