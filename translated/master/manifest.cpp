@@ -112,6 +112,8 @@
     X(master_replay_play) \
     X(master_camera_orbits) \
     X(master_results) \
+    X(master_play_e) \
+    X(master_arena_routines) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \

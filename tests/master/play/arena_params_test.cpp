@@ -2,6 +2,8 @@
 // entry table and mode table in ROM.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "cpu68k/qv_kit.h"
 #include "tests/harness.h"
 
@@ -62,6 +64,50 @@ TEST(ArenaParams, ModesAndTheSpeedScaleOverride) {
             EXPECT_EQ(qv_a(qvm_cpu, 0), 0x014490u);
             EXPECT_EQ(qv_d(qvm_cpu, 0), 0x11110000u + 64u * k.entry);
         }
+    }
+}
+
+// The score difference: the lead's word (first or second table, the lead up
+// to 3; 0 when equal) and the item rate by the second count's lead + 2,
+// limited to 0..4 (a 16-bit index with bit 15 set counts as negative).
+TEST(ArenaParams, ScoreDifference) {
+    struct row {
+        uint16_t first, second;
+        uint32_t word_at;   // 0: the word is 0
+        uint16_t d1;        // 2 x the word index
+        uint16_t rate;      // index of the long
+        int64_t insns;
+    };
+    const row rows[] = {
+        {5, 2, 0x0146F4 + 6, 6, 0, 26},      {2, 3, 0x0146FC + 2, 2, 3, 26},
+        {4, 4, 0, 0, 2, 17},                 {0, 9, 0x0146FC + 6, 6, 4, 28},
+        {1, 0, 0x0146F4 + 2, 2, 1, 24},      {0x8000, 0, 0x0146FC + 6, 6, 0, 28},
+        {0, 0x7FFF, 0x0146FC + 6, 6, 0, 28},   // the lead 0x7fff + 2 wraps negative
+    };
+    for (const row& k : rows) {
+        SCOPED_TRACE(testing::Message() << k.first << " " << k.second);
+        hx_fresh();
+        ASSERT_TRUE(hx_register(qvm_rt, master_arena_params_fns, master_arena_params_fns_n));
+        for (uint32_t i = 0; i < 4; i++) {
+            hx_rom_w16(BOARD_MASTER, 0x0146F4 + 2 * i, uint16_t(0xA000 + i));
+            hx_rom_w16(BOARD_MASTER, 0x0146FC + 2 * i, uint16_t(0xB000 + i));
+        }
+        for (uint32_t i = 0; i < 5; i++) hx_rom_l(BOARD_MASTER, 0x014704 + 4 * i, 0xC0000000u + i);
+        set_w(0x901D20, k.first);
+        set_w(0x901D22, k.second);
+        set_w(0x100934, 0x5555);
+        hx_writes.clear();
+        hx_fill_registers(qvm_cpu);
+        hx_result r = hx_run_returning(qvm_rt, 0x014684, SP);
+        const uint16_t word = k.word_at ? uint16_t(0xA000 + (k.word_at >= 0x0146FC ? 0x1000 : 0) + k.d1 / 2) : 0;
+        EXPECT_EQ(w(0x100934), word);
+        EXPECT_EQ(hx_peek(BOARD_MASTER, 0x104406, 4), 0xC0000000u + k.rate);
+        EXPECT_EQ(hx_written_outside(SP - 16, SP), (std::set<uint32_t>{0x100934, 0x104406}));
+        EXPECT_EQ(r.insns, k.insns);
+        EXPECT_EQ(qv_d(qvm_cpu, 0), 0x11110000u + 4u * k.rate);
+        EXPECT_EQ(qv_d(qvm_cpu, 1), 0x22220000u + k.d1);
+        EXPECT_EQ(qv_a(qvm_cpu, 0), 0x014704u);
+        hx_expect_kept(qvm_cpu, 0xFC, 0x7E);
     }
 }
 

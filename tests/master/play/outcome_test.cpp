@@ -49,7 +49,7 @@ TEST_F(Outcome, StateStepAndRequest) {
     }
 }
 
-TEST_F(Outcome, TimerPath) {
+TEST_F(Outcome, EnergyPath) {
     poke(0x901D02, 0xFFFF);
     run(CHECK);
     EXPECT_EQ(peek(0x100962), 2u);
@@ -64,19 +64,19 @@ TEST_F(Outcome, TimerPath) {
 }
 
 // The comparison path, entered by the check, the side check and the gate
-// while 0x10c932 is non-zero: the sign of level - timer.
+// while 0x10c932 is non-zero: the sign of level - own energy.
 TEST_F(Outcome, ComparisonPath) {
     struct row {
-        uint16_t level, timer, result;
+        uint16_t level, energy, result;
     };
     const row rows[] = {{0x0400, 0x0400, 2}, {0x03FF, 0x0400, 0}, {0x0401, 0x0400, 1}, {0x7000, 0x9000, 0},
                         {0x9000, 0x7000, 1}, {0x0000, 0x8001, 1}};
     poke(0x10C932, 1);
     for (uint32_t entry : {CHECK, SIDE, GATE}) {
         for (const row& k : rows) {
-            SCOPED_TRACE(testing::Message() << std::hex << entry << " " << k.level << " " << k.timer);
+            SCOPED_TRACE(testing::Message() << std::hex << entry << " " << k.level << " " << k.energy);
             poke(0x904000 + 0x0200 + 34, k.level);
-            poke(0x901D02, k.timer);
+            poke(0x901D02, k.energy);
             hx_result r = run(entry);
             EXPECT_EQ(peek(0x100962), k.result);
             EXPECT_EQ(writes(), std::set<uint32_t>{0x100962});

@@ -4,6 +4,12 @@
 // items and the bonus; with both mode words set the bonus time 0x100942 comes
 // from the ROM table 0x014634 instead. The two speed scales 0x101900 and
 // 0x101902 end at 14628 whatever the entry holds.
+//
+// master_score_diff_select turns the difference of the two counts 0x901d20
+// and 0x901d22 into the handicap word 0x100934 (a word of the ROM table
+// 0x0146f4 when the first leads, 0x0146fc when the second does, by the lead
+// up to 3; 0 when they are equal) and the item rate 0x104406 (a long of the
+// ROM table 0x014704 by the second's lead + 2, limited to 0..4).
 #include <iterator>
 
 #include "cpu68k/qv_kit.h"
@@ -12,6 +18,10 @@ namespace {
 
 constexpr uint32_t master_arena_param_table = 0x014490;   // ROM, 64-byte entries
 constexpr uint32_t master_arena_mode_table = 0x014634;    // ROM, rows of 8 words
+constexpr uint32_t master_lead_words_first = 0x0146F4;    // ROM, 4 words
+constexpr uint32_t master_lead_words_second = 0x0146FC;   // ROM, 4 words
+constexpr uint32_t master_item_rates = 0x014704;          // ROM, 5 longs
+constexpr uint32_t master_item_rate = 0x104406;
 
 // move.w d(a0,d0.w),abs.l
 inline void tab_w(qv_rt& rt, qv_cpu& c, uint8_t d, uint32_t to) {
@@ -74,6 +84,48 @@ uint32_t master_arena_params_load(uint32_t pc) {
     QV_END(master_arena_params_load)
 }
 
+uint32_t master_score_diff_select(uint32_t pc) {
+    QV_BEGIN(qvm_rt, 0x014684)
+    // step: the difference of the two counts
+    QV_AT(0x014684) SET_DW(0, qv_move<uint16_t>(c, 0));                                   //~ move.w #0,d0
+    QV_AT(0x014688) SET_DW(1, qv_load_at<uint16_t>(rt, 0x901D20));                       //~ move.w $901D20.l,d1
+    QV_AT(0x01468E) SET_DW(1, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, 0x901D22), DW(1)));  //~ sub.w $901D22.l,d1
+    QV_AT(0x014694) QV_BCC(qv_cond(c, QV_CC_EQ), 0x014694, 0x0146BC);                    //~ beq.w $0146BC
+    // step: the lead's table and size, up to 3
+    QV_AT(0x014698) QV_BCC(qv_cond(c, QV_CC_PL), 0x014698, 0x0146A6);                    //~ bpl.w $0146A6
+    QV_AT(0x01469C) SET_A(0, master_lead_words_second);                                  //~ lea $146FC(pc),a0
+    QV_AT(0x0146A0) ;                                                                    //~ nop
+    QV_AT(0x0146A2) SET_DW(1, qv_neg<uint16_t>(c, DW(1)));                               //~ neg.w d1
+    QV_AT(0x0146A4) QV_GOTO(0x0146A4, 0x0146AC);                                         //~ bra.s $0146AC
+    QV_AT(0x0146A6) SET_A(0, master_lead_words_first);                                   //~ lea $146F4(pc),a0
+    QV_AT(0x0146AA) ;                                                                    //~ nop
+    QV_AT(0x0146AC) qv_cmp<uint16_t>(c, 3, DW(1));                                       //~ cmpi.w #3,d1
+    QV_AT(0x0146B0) QV_BCC(qv_cond(c, QV_CC_CS), 0x0146B0, 0x0146B6);                    //~ bcs.s $0146B6
+    QV_AT(0x0146B2) SET_DW(1, qv_move<uint16_t>(c, 3));                                   //~ move.w #3,d1
+    QV_AT(0x0146B6) SET_DW(1, qv_add<uint16_t>(c, DW(1), DW(1)));                        //~ add.w d1,d1
+    QV_AT(0x0146B8) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(1), true))));
+                                                                                         //~ move.w 0(a0,d1.w),d0
+    QV_AT(0x0146BC) qv_wr<uint16_t>(rt, 0x100934, qv_move<uint16_t>(c, DW(0)));          //~ move.w d0,$100934.l
+    // step: the item rate by the second count's lead + 2, limited to 0..4
+    QV_AT(0x0146C2) SET_DW(0, qv_load_at<uint16_t>(rt, 0x901D22));                       //~ move.w $901D22.l,d0
+    QV_AT(0x0146C8) SET_DW(0, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, 0x901D20), DW(0)));  //~ sub.w $901D20.l,d0
+    QV_AT(0x0146CE) SET_DW(0, qv_add<uint16_t>(c, 2, DW(0)));                            //~ addq.w #2,d0
+    QV_AT(0x0146D0) QV_BCC(qv_cond(c, QV_CC_PL), 0x0146D0, 0x0146D6);                    //~ bpl.s $0146D6
+    QV_AT(0x0146D2) SET_DW(0, qv_move<uint16_t>(c, 0));                                   //~ move.w #0,d0
+    QV_AT(0x0146D6) qv_cmp<uint16_t>(c, 4, DW(0));                                       //~ cmpi.w #4,d0
+    QV_AT(0x0146DA) QV_BCC(qv_cond(c, QV_CC_LS), 0x0146DA, 0x0146E0);                    //~ bls.s $0146E0
+    QV_AT(0x0146DC) SET_DW(0, qv_move<uint16_t>(c, 4));                                   //~ move.w #4,d0
+    QV_AT(0x0146E0) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                        //~ add.w d0,d0
+    QV_AT(0x0146E2) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                        //~ add.w d0,d0
+    QV_AT(0x0146E4) SET_A(0, master_item_rates);                                         //~ lea $14704(pc),a0
+    QV_AT(0x0146E8) ;                                                                    //~ nop
+    QV_AT(0x0146EA) qv_wr<uint32_t>(rt, master_item_rate,
+                                    qv_move<uint32_t>(c, qv_rd<uint32_t>(rt, qv_ea_idx(A(0), 0, D(0), true))));
+                                                                                         //~ move.l 0(a0,d0.w),$104406.l
+    QV_AT(0x0146F2) QV_RTS(0x0146F2);                                                    // rts
+    QV_END(master_score_diff_select)
+}
+
 namespace {
 const uint32_t master_arena_params_load_cases[] = {
     0x014382, 0x014386, 0x01438C, 0x01438E, 0x014394, 0x014396, 0x014398, 0x01439E, 0x0143A0,
@@ -81,10 +133,17 @@ const uint32_t master_arena_params_load_cases[] = {
     0x0143E8, 0x0143F0, 0x0143F8, 0x014400, 0x014408, 0x014410, 0x014418, 0x014420, 0x014428,
     0x014430, 0x014438, 0x014440, 0x014448, 0x014450, 0x014456, 0x014458, 0x01445E, 0x014460,
     0x014466, 0x014468, 0x01446E, 0x014470, 0x014472, 0x014476, 0x01447E, 0x014486, 0x01448E};
+const uint32_t master_score_diff_select_cases[] = {
+    0x014684, 0x014688, 0x01468E, 0x014694, 0x014698, 0x01469C, 0x0146A0, 0x0146A2, 0x0146A4,
+    0x0146A6, 0x0146AA, 0x0146AC, 0x0146B0, 0x0146B2, 0x0146B6, 0x0146B8, 0x0146BC, 0x0146C2,
+    0x0146C8, 0x0146CE, 0x0146D0, 0x0146D2, 0x0146D6, 0x0146DA, 0x0146DC, 0x0146E0, 0x0146E2,
+    0x0146E4, 0x0146E8, 0x0146EA, 0x0146F2};
 }  // namespace
 
 extern const qv_fn_desc master_arena_params_fns[] = {
     {"master_arena_params_load", 0x014382, 0x01448E, 45, master_arena_params_load, master_arena_params_load_cases,
      std::size(master_arena_params_load_cases)},
+    {"master_score_diff_select", 0x014684, 0x0146F2, 31, master_score_diff_select, master_score_diff_select_cases,
+     std::size(master_score_diff_select_cases)},
 };
 extern const uint32_t master_arena_params_fns_n = std::size(master_arena_params_fns);

@@ -2,7 +2,7 @@
 // (only a computed jump through a ROM table could enter them at their entry):
 // the state step by 4 with request 0x1E, whose rts 0x0134c0 also ends the
 // frames of play F and of the closing states that branch to it; the outcome
-// checks that set the bout result 0x100962 from the play timer 0x901d02, the
+// checks that set the bout result 0x100962 from the own energy 0x901d02, the
 // level word of the record at 0x900216 or the side records; and three
 // routines that only return.
 #include <iterator>
@@ -16,7 +16,7 @@ constexpr uint32_t master_bout_over = 0x100960;
 constexpr uint32_t master_bout_result = 0x100962;
 constexpr uint32_t master_pullback_count = 0x10C91E;
 constexpr uint32_t master_compare_mode = 0x10C932;
-constexpr uint32_t master_play_timer = 0x901D02;
+constexpr uint32_t master_own_energy = 0x901D02;
 constexpr uint32_t master_shared_records = 0x904000;
 
 inline void mv(qv_rt& rt, uint32_t a, uint16_t v) { qv_move_at<uint16_t>(rt, a, v); }
@@ -34,20 +34,20 @@ uint32_t master_state_add4_req_1e(uint32_t pc) {
 
 uint32_t master_outcome_check(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x0134C2)
-    // step: the timer path unless the compare mode is on
+    // step: the energy path unless the compare mode is on
     QV_AT(0x0134C2) qv_tst_at<uint16_t>(rt, master_compare_mode);            //~ tst.w $10C932.l
     QV_AT(0x0134C8) QV_BCC(qv_cond(c, QV_CC_NE), 0x0134C8, 0x0134EC);        //~ bne.s $0134EC
-    QV_AT(0x0134CA) qv_tst_at<uint16_t>(rt, master_play_timer);              //~ tst.w $901D02.l
+    QV_AT(0x0134CA) qv_tst_at<uint16_t>(rt, master_own_energy);              //~ tst.w $901D02.l
     QV_AT(0x0134D0) QV_BCC(qv_cond(c, QV_CC_PL), 0x0134D0, 0x0134EA);        //~ bpl.s $0134EA
     QV_AT(0x0134D2) mv(rt, master_bout_result, 2);                            //~ move.w #2,$100962.l
     QV_AT(0x0134DA) mv(rt, master_bout_over, 1);                              //~ move.w #1,$100960.l
     QV_AT(0x0134E2) mv(rt, master_pullback_count, 120);                       //~ move.w #120,$10C91E.l
     QV_AT(0x0134EA) QV_RTS(0x0134EA);                                         // rts
-    // step: second entry: the level word of the record at 0x900216 against the timer
+    // step: second entry: the level word of the record at 0x900216 against the own energy
     QV_AT(0x0134EC) SET_A(2, master_shared_records);                          //~ lea $904000.l,a2
     QV_AT(0x0134F2) SET_DW(4, qv_load_at<uint16_t>(rt, 0x900216));            //~ move.w $900216.l,d4
     QV_AT(0x0134F8) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, rec(c, 34))));  //~ move.w 34(a2,d4.w),d0
-    QV_AT(0x0134FC) qv_cmp<uint16_t>(c, qv_rd<uint16_t>(rt, master_play_timer), DW(0));  //~ cmp.w $901D02.l,d0
+    QV_AT(0x0134FC) qv_cmp<uint16_t>(c, qv_rd<uint16_t>(rt, master_own_energy), DW(0));  //~ cmp.w $901D02.l,d0
     QV_AT(0x013502) QV_BCC(qv_cond(c, QV_CC_EQ), 0x013502, 0x013510);        //~ beq.w $013510
     QV_AT(0x013506) QV_BCC(qv_cond(c, QV_CC_MI), 0x013506, 0x01351A);        //~ bmi.w $01351A
     QV_AT(0x01350A) QV_GOTO(0x01350A, 0x013524);                              //~ bra.w $013524

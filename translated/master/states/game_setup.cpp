@@ -37,6 +37,7 @@ constexpr uint32_t master_stage_arena = 0x901D80;
 constexpr uint32_t master_cabinet_number = 0x900204;
 constexpr uint32_t master_play_mode = 0x902010;
 constexpr uint32_t master_bout_time = 0x10C906;
+constexpr uint32_t master_own_energy = 0x901D02;
 
 // move.w #v,abs.l / clr.w abs.l
 inline void mv(qv_rt& rt, uint32_t a, uint16_t v) { qv_move_at<uint16_t>(rt, a, v); }
@@ -303,7 +304,7 @@ uint32_t master_state_ready_c(uint32_t pc) {
     QV_AT(0x012AB4) QV_BCC(qv_cond(c, QV_CC_NE), 0x012AB4, 0x012AD0);  //~ bne.s $012AD0
     QV_AT(0x012AB6) mv(rt, 0x901F42, 1);                         //~ move.w #1,$901F42.l
     QV_AT(0x012ABE) mv(rt, 0x901D04, 0x1000);                    //~ move.w #$1000,$901D04.l
-    QV_AT(0x012AC6) qv_copy_at<uint16_t>(rt, 0x100940, 0x901D02);  //~ move.w $100940.l,$901D02.l
+    QV_AT(0x012AC6) qv_copy_at<uint16_t>(rt, 0x100940, master_own_energy);  //~ move.w $100940.l,$901D02.l
     // step: the ready banner and its sound at 90
     QV_AT(0x012AD0) qv_cmpi_at<uint16_t>(rt, 90, master_state_timer);  //~ cmpi.w #90,$100922.l
     QV_AT(0x012AD8) QV_BCC(qv_cond(c, QV_CC_NE), 0x012AD8, 0x012AEC);  //~ bne.s $012AEC
