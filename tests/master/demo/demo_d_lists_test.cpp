@@ -69,6 +69,7 @@ TEST_F(DemoDLists, ListAWindows) {
     set_w(VARIANT, 12);
     set_l(LIST_PTR, LIST + 0x40);
     hx_writes.clear();
+    hx_calls.clear();
     run(LIST_A);
     EXPECT_EQ(w(LIST + 0x40), 0xFFFF);
     EXPECT_EQ(l(LIST_PTR), LIST + 0x40);

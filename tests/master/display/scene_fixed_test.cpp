@@ -58,7 +58,10 @@ TEST_F(SceneFixed, SceneRecordsCopyTheRomEntriesAndTheSeedsVariant) {
             want[15] = 0;                    // word +30
             EXPECT_EQ(words(RECORDS + 32 * k, 16), want) << "record " << k << " seed " << seed_high;
         }
-        EXPECT_EQ(written(), addrs(RECORDS, 9 * 16)) << "the nine records and nothing else";
+        std::set<uint32_t> fields;   // the write addresses of each record's fields (longs at +2, +6, +10, +22, +26)
+        for (uint32_t k = 0; k < 9; ++k)
+            for (uint32_t f : {0, 2, 6, 10, 14, 16, 18, 20, 22, 26, 30}) fields.insert(RECORDS + 32 * k + f);
+        EXPECT_EQ(written(), fields) << "the nine records and nothing else";
         EXPECT_EQ(qv_a(qvm_cpu, 0), 0x10C334u);
         EXPECT_EQ(qv_a(qvm_cpu, 1), VARIANT_LISTS + 18 * v + 18);
         EXPECT_EQ(qv_d(qvm_cpu, 0), 4 * v);
