@@ -114,6 +114,14 @@
     X(master_results) \
     X(master_play_e) \
     X(master_arena_routines) \
+    X(master_attract_screens) \
+    X(master_scene_fixed) \
+    X(master_startup_steps) \
+    X(master_demo_d_stream) \
+    X(master_demo_d_setup) \
+    X(master_demo_d_events) \
+    X(master_demo_d_pickups) \
+    X(master_demo_d_lists) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \

@@ -16,57 +16,13 @@
 #include <iterator>
 
 #include "cpu68k/qv_kit.h"
+#include "translated/master/display/fixed_entry.h"
 
 namespace {
 
-constexpr uint32_t VIEW_PTR = 0x100820, LIST_PTR = 0x100824;
+using fixed_entry::LIST_PTR;
+using fixed_entry_desc = fixed_entry::desc;
 constexpr uint32_t FLASH_COUNT = 0x1009DC, FLASH_LEVELS = 0x025844;
-
-// ---- fixed type-256 entry: 15 instructions ----
-struct fixed_entry_desc {
-    uint32_t base;
-    uint16_t w[11];
-};
-template <const fixed_entry_desc& K>
-uint32_t master_list_fixed_entry(uint32_t pc) {
-    constexpr uint32_t B = K.base;
-    QV_BEGIN(qvm_rt, B)
-    QV_ATL(B + 0, l0) SET_A(3, qv_rd<uint32_t>(rt, LIST_PTR));                       //~ movea.l $100824,a3
-    QV_ATL(B + 6, l6) qv_move_postinc<uint16_t>(rt, 3, K.w[0]);                      //~ move.w #w0,(a3)+
-    QV_ATL(B + 10, l10) qv_move_postinc<uint16_t>(rt, 3, K.w[1]);                    //~ move.w #w1,(a3)+
-    QV_ATL(B + 14, l14) qv_move_postinc<uint16_t>(rt, 3, K.w[2]);                    //~ move.w #w2,(a3)+
-    QV_ATL(B + 18, l18) qv_move_postinc<uint16_t>(rt, 3, K.w[3]);                    //~ move.w #w3,(a3)+
-    QV_ATL(B + 22, l22) qv_move_postinc<uint16_t>(rt, 3, K.w[4]);                    //~ move.w #w4,(a3)+
-    QV_ATL(B + 26, l26) qv_move_postinc<uint16_t>(rt, 3, K.w[5]);                    //~ move.w #w5,(a3)+
-    QV_ATL(B + 30, l30) qv_move_postinc<uint16_t>(rt, 3, K.w[6]);                    //~ move.w #w6,(a3)+
-    QV_ATL(B + 34, l34) qv_move_postinc<uint16_t>(rt, 3, K.w[7]);                    //~ move.w #w7,(a3)+
-    QV_ATL(B + 38, l38) qv_move_postinc<uint16_t>(rt, 3, K.w[8]);                    //~ move.w #w8,(a3)+
-    QV_ATL(B + 42, l42) qv_move_postinc<uint16_t>(rt, 3, K.w[9]);                    //~ move.w #w9,(a3)+
-    QV_ATL(B + 46, l46) qv_move_postinc<uint16_t>(rt, 3, K.w[10]);                   //~ move.w #w10,(a3)+
-    QV_ATL(B + 50, l50) qv_wr<uint16_t>(rt, A(3), qv_move<uint16_t>(c, 0xFFFF));     //~ move.w #$FFFF,(a3)
-    QV_ATL(B + 54, l54) qv_wr<uint32_t>(rt, LIST_PTR, A(3));                         //~ move.l a3,$100824
-    QV_ATL(B + 60, l60) QV_RTS(B + 60);                                              //~ rts
-    QV_END((master_list_fixed_entry<K>))
-}
-template <const fixed_entry_desc& K>
-constexpr uint32_t fixed_entry_cases[] = {K.base,      K.base + 6,  K.base + 10, K.base + 14, K.base + 18,
-                                          K.base + 22, K.base + 26, K.base + 30, K.base + 34, K.base + 38,
-                                          K.base + 42, K.base + 46, K.base + 50, K.base + 54, K.base + 60};
-
-// ---- view blank: 6 instructions ----
-template <uint32_t B>
-uint32_t master_dsp_view_blank(uint32_t pc) {
-    QV_BEGIN(qvm_rt, B)
-    QV_ATL(B + 0, l0) SET_A(3, qv_rd<uint32_t>(rt, VIEW_PTR));                       //~ movea.l $100820,a3
-    QV_ATL(B + 6, l6) SET_D(0, qv_move<uint32_t>(c, 0x00007FFF));                    //~ move.l #$7FFF,d0
-    QV_ATL(B + 12, l12) qv_move_postinc<uint32_t>(rt, 3, D(0));                      //~ move.l d0,(a3)+
-    QV_ATL(B + 14, l14) qv_move_postinc<uint32_t>(rt, 3, D(0));                      //~ move.l d0,(a3)+
-    QV_ATL(B + 16, l16) qv_move_postinc<uint32_t>(rt, 3, D(0));                      //~ move.l d0,(a3)+
-    QV_ATL(B + 18, l18) QV_RTS(B + 18);                                              //~ rts
-    QV_END((master_dsp_view_blank<B>))
-}
-template <uint32_t B>
-constexpr uint32_t view_blank_cases[] = {B, B + 6, B + 12, B + 14, B + 16, B + 18};
 
 // ---- hit flash entry: 24 instructions ----
 uint32_t master_dsp_list_flash(uint32_t pc) {
@@ -117,12 +73,11 @@ constexpr fixed_entry_desc fixed_b3{
 
 template <const fixed_entry_desc& K>
 constexpr qv_fn_desc fixed(const char* name) {
-    return {name, K.base, K.base + 60, 15, master_list_fixed_entry<K>, fixed_entry_cases<K>,
-            std::size(fixed_entry_cases<K>)};
+    return fixed_entry::entry_fn<K>(name);
 }
 template <uint32_t B>
 constexpr qv_fn_desc blank(const char* name) {
-    return {name, B, B + 18, 6, master_dsp_view_blank<B>, view_blank_cases<B>, std::size(view_blank_cases<B>)};
+    return fixed_entry::blank_fn<B>(name);
 }
 
 }  // namespace
