@@ -5,6 +5,8 @@
 
 #include "tests/master/demo/demo_d_fixture.h"
 
+namespace demo_d_events_test {
+
 namespace {
 
 using namespace demo_d_t;
@@ -269,3 +271,5 @@ TEST_F(DemoDEvents, List104c00FillAndSoundFlag60) {
 }
 
 }  // namespace
+
+}  // namespace demo_d_events_test

@@ -2,6 +2,8 @@
 // of the second writer, and the five-object scene with its countdown.
 #include "tests/master/demo/demo_d_fixture.h"
 
+namespace demo_d_lists_test {
+
 namespace {
 
 using namespace demo_d_t;
@@ -156,3 +158,5 @@ TEST_F(DemoDLists, FiveObjectScene) {
 }
 
 }  // namespace
+
+}  // namespace demo_d_lists_test

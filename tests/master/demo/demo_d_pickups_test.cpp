@@ -3,6 +3,8 @@
 // with its debris and quarter turn.
 #include "tests/master/demo/demo_d_fixture.h"
 
+namespace demo_d_pickups_test {
+
 namespace {
 
 using namespace demo_d_t;
@@ -190,3 +192,5 @@ TEST_F(DemoDPickups, QuarterTurnRounding) {
 }
 
 }  // namespace
+
+}  // namespace demo_d_pickups_test

@@ -3,6 +3,8 @@
 // objects from the recording's entry.
 #include "tests/master/demo/demo_d_fixture.h"
 
+namespace demo_d_setup_test {
+
 namespace {
 
 using namespace demo_d_t;
@@ -132,3 +134,5 @@ TEST_F(DemoDSetup, ObjectsPlacedAndClearedByTheRecordingsEntry) {
 }
 
 }  // namespace
+
+}  // namespace demo_d_setup_test

@@ -6,6 +6,8 @@
 
 #include "tests/master/demo/demo_d_fixture.h"
 
+namespace demo_d_stream_test {
+
 namespace {
 
 using namespace demo_d_t;
@@ -222,3 +224,5 @@ TEST_F(DemoDStream, EventWindowsActiveWhenStartBelowCountUpToEnd) {
 }
 
 }  // namespace
+
+}  // namespace demo_d_stream_test

@@ -9,6 +9,8 @@
 extern const qv_fn_desc master_scene_fixed_fns[];
 extern const uint32_t master_scene_fixed_fns_n;
 
+namespace scene_fixed_test {
+
 namespace {
 
 using namespace dt;
@@ -141,3 +143,5 @@ TEST_F(SceneFixed, FixedFramesMaskAllButTheWindow) {
 }
 
 }  // namespace
+
+}  // namespace scene_fixed_test

@@ -11,6 +11,8 @@
 extern const qv_fn_desc master_flag_setters_fns[];
 extern const uint32_t master_flag_setters_fns_n;
 
+namespace flag_setters_test {
+
 namespace {
 
 constexpr uint32_t SP = 0x10F000, FLAGS_15 = 0x017BF8, FLAGS_AND2 = 0x017C1C, FLAGS_0 = 0x017C40,
@@ -132,3 +134,5 @@ TEST(FlagSetters, TurnToReverseBearing) {
 }
 
 }  // namespace
+
+}  // namespace flag_setters_test

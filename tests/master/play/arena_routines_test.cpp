@@ -10,6 +10,8 @@
 extern const qv_fn_desc master_arena_routines_fns[];
 extern const uint32_t master_arena_routines_fns_n;
 
+namespace arena_routines_test {
+
 namespace {
 
 constexpr uint32_t SP = 0x10F000;
@@ -87,3 +89,5 @@ TEST_F(ArenaRoutines, TableLongThatIsNoRoutineStopsTheProgram) {
 }
 
 }  // namespace
+
+}  // namespace arena_routines_test

@@ -12,6 +12,8 @@
 extern const qv_fn_desc master_camera_orbits_fns[];
 extern const uint32_t master_camera_orbits_fns_n;
 
+namespace camera_orbits_test {
+
 namespace {
 
 constexpr uint32_t SP = 0x10F000, SIN = 0x02A238, COS = 0x02A234, PATH = 0x040000;
@@ -105,3 +107,5 @@ TEST(CameraOrbits, FiveHundredTwelveCallsATurn) {
 }
 
 }  // namespace
+
+}  // namespace camera_orbits_test

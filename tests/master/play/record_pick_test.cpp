@@ -11,6 +11,8 @@
 extern const qv_fn_desc master_replay_play_fns[];
 extern const uint32_t master_replay_play_fns_n;
 
+namespace record_pick_test {
+
 namespace {
 
 constexpr uint32_t SP = 0x10F000, PICK = 0x00E73E, PUBLISHED = 0x901D04;
@@ -93,3 +95,5 @@ TEST(RecordPick, ContactHold) {
 }
 
 }  // namespace
+
+}  // namespace record_pick_test

@@ -14,6 +14,8 @@ extern const uint32_t master_replay_rec_fns_n;
 extern const qv_fn_desc master_replay_play_fns[];
 extern const uint32_t master_replay_play_fns_n;
 
+namespace replay_rec_test {
+
 namespace {
 
 constexpr uint32_t SP = 0x10F000, RECORD = 0x00B7A4, LOG_ADD = 0x00B8CA, LOG_WARN = 0x00B90E;
@@ -322,3 +324,5 @@ TEST(PressLog, WarningWhenLittleRoomIsLeft) {
 }
 
 }  // namespace
+
+}  // namespace replay_rec_test

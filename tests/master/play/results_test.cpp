@@ -10,6 +10,8 @@
 extern const qv_fn_desc master_results_fns[];
 extern const uint32_t master_results_fns_n;
 
+namespace results_test {
+
 namespace {
 
 constexpr uint32_t SP = 0x10F000, CLEAR = 0x011B4A, STORE = 0x011B5E, TOTALS = 0x011B9C, RANK = 0x011BEA;
@@ -92,3 +94,5 @@ TEST(Results, ClearEmptiesTheTableOnly) {
 }
 
 }  // namespace
+
+}  // namespace results_test

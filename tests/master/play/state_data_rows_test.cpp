@@ -10,6 +10,8 @@
 extern const qv_fn_desc master_state_data_rows_fns[];
 extern const uint32_t master_state_data_rows_fns_n;
 
+namespace state_data_rows_test {
+
 namespace {
 
 using namespace enc;
@@ -73,3 +75,5 @@ TEST(StateDataRows, TheJumpInFrontOfTheKindRootDispatcherTraps) {
 }
 
 }  // namespace
+
+}  // namespace state_data_rows_test

@@ -10,6 +10,8 @@
 extern const qv_fn_desc master_attract_screens_fns[];
 extern const uint32_t master_attract_screens_fns_n;
 
+namespace attract_screens_test {
+
 namespace attract_t {
 
 using mt::dp;
@@ -346,3 +348,5 @@ TEST_F(AttractScreens, PresetsWriteTheirWordsInOrder) {
 }
 
 }  // namespace attract_t
+
+}  // namespace attract_screens_test

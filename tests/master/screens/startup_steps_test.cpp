@@ -8,6 +8,8 @@
 extern const qv_fn_desc master_startup_steps_fns[];
 extern const uint32_t master_startup_steps_fns_n;
 
+namespace startup_steps_test {
+
 namespace startup_t {
 
 using mt::set_w;
@@ -160,3 +162,5 @@ TEST_F(StartupSteps, WaitStepStaysOnAFailedSlave) {
 }
 
 }  // namespace startup_t
+
+}  // namespace startup_steps_test

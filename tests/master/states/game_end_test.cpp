@@ -12,6 +12,8 @@
 extern const qv_fn_desc master_game_end_fns[];
 extern const uint32_t master_game_end_fns_n;
 
+namespace game_end_test {
+
 namespace {
 
 constexpr uint32_t SP = 0x10F000, CLOSE_E = 0x013EDE, GAME_END = 0x014056, TAIL = 0x014160;
@@ -229,3 +231,5 @@ TEST(GameEnd, TailAndItsCoinPath) {
 }
 
 }  // namespace
+
+}  // namespace game_end_test

@@ -11,6 +11,8 @@
 extern const qv_fn_desc master_play_e_fns[];
 extern const uint32_t master_play_e_fns_n;
 
+namespace play_e_test {
+
 namespace {
 
 constexpr uint32_t PLAY_E = 0x012C22, SP = 0x10F000;
@@ -365,3 +367,5 @@ TEST_F(PlayE, StartBanner) {
 }
 
 }  // namespace
+
+}  // namespace play_e_test

@@ -13,6 +13,8 @@ extern const uint32_t master_state_entries_fns_n;
 extern const qv_fn_desc master_replay_play_fns[];
 extern const uint32_t master_replay_play_fns_n;
 
+namespace state_entries_test {
+
 namespace {
 
 constexpr uint32_t SP = 0x10F000, GAME_START_AB = 0x00CCA2, NEW_GAME = 0x00E994, RESUME = 0x011116,
@@ -249,3 +251,5 @@ TEST(StateEntries, LoneRtsOfTheResumeStretch) {
 }
 
 }  // namespace
+
+}  // namespace state_entries_test
