@@ -40,7 +40,6 @@
     X(master_fe_s16_parts) \
     X(master_play_end) \
     X(master_stage_setup) \
-    X(master_like_states) \
     X(master_play_ab) \
     X(master_play_c) \
     X(master_fe_helpers) \
