@@ -5,6 +5,10 @@
 
 // One line per translated source file, e.g. "    X(slave_example) \\".
 #define QVS_LISTS(X) \
+    X(slave_fe_phases) \
+    X(slave_fe_groups) \
+    X(slave_fe_setup) \
+    X(slave_fe_slides) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
