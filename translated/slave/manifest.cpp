@@ -9,6 +9,7 @@
     X(slave_fe_groups) \
     X(slave_fe_setup) \
     X(slave_fe_slides) \
+    X(slave_fe_options) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
