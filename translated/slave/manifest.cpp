@@ -10,6 +10,8 @@
     X(slave_fe_setup) \
     X(slave_fe_slides) \
     X(slave_fe_options) \
+    X(slave_fe_data) \
+    X(slave_fe_marker) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
