@@ -11,7 +11,7 @@
     X(slave_fe_slides) \
     X(slave_fe_options) \
     X(slave_fe_data) \
-    X(slave_fe_marker) \
+    X(slave_fe_carousel) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \

@@ -25,8 +25,8 @@ extern const qv_fn_desc slave_fe_options_fns[];
 extern const uint32_t slave_fe_options_fns_n;
 extern const qv_fn_desc slave_fe_data_fns[];
 extern const uint32_t slave_fe_data_fns_n;
-extern const qv_fn_desc slave_fe_marker_fns[];
-extern const uint32_t slave_fe_marker_fns_n;
+extern const qv_fn_desc slave_fe_carousel_fns[];
+extern const uint32_t slave_fe_carousel_fns_n;
 
 namespace fe31 {
 
@@ -113,7 +113,7 @@ protected:
         ASSERT_TRUE(hx_register(qvs_rt, slave_fe_slides_fns, slave_fe_slides_fns_n));
         ASSERT_TRUE(hx_register(qvs_rt, slave_fe_options_fns, slave_fe_options_fns_n));
         ASSERT_TRUE(hx_register(qvs_rt, slave_fe_data_fns, slave_fe_data_fns_n));
-        ASSERT_TRUE(hx_register(qvs_rt, slave_fe_marker_fns, slave_fe_marker_fns_n));
+        ASSERT_TRUE(hx_register(qvs_rt, slave_fe_carousel_fns, slave_fe_carousel_fns_n));
     }
     // Stubs at addresses, optional actions.
     void stub(std::initializer_list<uint32_t> addrs, const std::map<uint32_t, std::function<void()>>& act = {}) {
