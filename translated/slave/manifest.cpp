@@ -12,6 +12,7 @@
     X(slave_fe_options) \
     X(slave_fe_data) \
     X(slave_fe_carousel) \
+    X(slave_fe_records) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
