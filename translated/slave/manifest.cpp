@@ -13,6 +13,7 @@
     X(slave_fe_data) \
     X(slave_fe_carousel) \
     X(slave_fe_records) \
+    X(slave_fe_panels) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \

@@ -29,6 +29,8 @@ extern const qv_fn_desc slave_fe_carousel_fns[];
 extern const uint32_t slave_fe_carousel_fns_n;
 extern const qv_fn_desc slave_fe_records_fns[];
 extern const uint32_t slave_fe_records_fns_n;
+extern const qv_fn_desc slave_fe_panels_fns[];
+extern const uint32_t slave_fe_panels_fns_n;
 
 namespace fe31 {
 
@@ -117,6 +119,7 @@ protected:
         ASSERT_TRUE(hx_register(qvs_rt, slave_fe_data_fns, slave_fe_data_fns_n));
         ASSERT_TRUE(hx_register(qvs_rt, slave_fe_carousel_fns, slave_fe_carousel_fns_n));
         ASSERT_TRUE(hx_register(qvs_rt, slave_fe_records_fns, slave_fe_records_fns_n));
+        ASSERT_TRUE(hx_register(qvs_rt, slave_fe_panels_fns, slave_fe_panels_fns_n));
     }
     // Stubs at addresses, optional actions.
     void stub(std::initializer_list<uint32_t> addrs, const std::map<uint32_t, std::function<void()>>& act = {}) {

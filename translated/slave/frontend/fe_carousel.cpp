@@ -12,21 +12,12 @@
 #include <iterator>
 
 #include "cpu68k/qv_kit.h"
+#include "translated/slave/frontend/fe_list.h"
 
 namespace {
 
 constexpr uint32_t list_entry = 0x109000, list_link = 0x109004, list_count = 0x109008;
 constexpr uint32_t current = 0x90200C, blink = 0x902002, frame_low = 0x100007;
-
-// The entry pointer back, the link word, the count, from Q (labels with
-// prefix P).
-#define SLAVE_LIST_UPDATE(Q, P)                                                                              \
-    QV_ATL(Q + 0x00, P##00) qv_wr<uint32_t>(rt, list_entry, qv_move<uint32_t>(c, A(0)));  /*~ move.l a0,$109000.l */  \
-    QV_ATL(Q + 0x06, P##06) SET_A(0, qv_rd<uint32_t>(rt, list_link));                     /*~ movea.l $109004.l,a0 */ \
-    QV_ATL(Q + 0x0C, P##0c) qv_wr<uint16_t>(rt, A(0), qv_load_at<uint16_t>(rt, list_count));                      \
-                            SET_A(0, A(0) + 2);                                   /*~ move.w $109008.l,(a0)+ */       \
-    QV_ATL(Q + 0x12, P##12) qv_wr<uint32_t>(rt, list_link, qv_move<uint32_t>(c, A(0)));   /*~ move.l a0,$109004.l */  \
-    QV_ATL(Q + 0x18, P##18) qv_addi_at<uint16_t>(rt, 1, list_count);                      /*~ addq.w #1,$109008.l */
 
 // The link word and the count through A1, both pointers back, from Q.
 #define SLAVE_PAIR_UPDATE(Q, P)                                                                              \
@@ -35,9 +26,6 @@ constexpr uint32_t current = 0x90200C, blink = 0x902002, frame_low = 0x100007;
     QV_ATL(Q + 0x06, P##06) qv_addi_at<uint16_t>(rt, 1, list_count);                      /*~ addq.w #1,$109008.l */  \
     QV_ATL(Q + 0x0C, P##0c) qv_wr<uint32_t>(rt, list_entry, qv_move<uint32_t>(c, A(0)));  /*~ move.l a0,$109000.l */  \
     QV_ATL(Q + 0x12, P##12) qv_wr<uint32_t>(rt, list_link, qv_move<uint32_t>(c, A(1)));   /*~ move.l a1,$109004.l */
-
-// A word through (a0)+.
-#define SLAVE_PUT(V) qv_wr<uint16_t>(rt, A(0), qv_move<uint16_t>(c, (V))); SET_A(0, A(0) + 2)
 
 uint32_t slave_marker_90200c(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x006CBA)
