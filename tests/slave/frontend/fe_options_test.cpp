@@ -6,6 +6,19 @@
 
 namespace fe_options_test {
 
+// A caller that prints its caption and then jumps into the digit pair's
+// second entry, as the element before it does (a test driver outside ROM).
+uint32_t digit_pair_jumper(uint32_t pc) {
+    QV_BEGIN(qvs_rt, 0x0A0000)
+    QV_AT(0x0A0000) SET_D(0, qv_moveq(c, 6));
+    QV_AT(0x0A0002) SET_D(1, qv_moveq(c, 1));
+    QV_AT(0x0A0004) QV_JMP(0x0A0004, 0x00472A);
+    QV_END(digit_pair_jumper)
+}
+const uint32_t digit_pair_jumper_cases[] = {0x0A0000, 0x0A0002, 0x0A0004};
+const qv_fn_desc digit_pair_jumper_fns[] = {
+    {"test_digit_pair_jumper", 0x0A0000, 0x0A0004, 3, digit_pair_jumper, digit_pair_jumper_cases, 3}};
+
 using namespace fe31;
 
 namespace {
@@ -286,6 +299,17 @@ TEST_F(Fe31, DigitPairDrawsTwoDigitsAtBothEntries) {
         }
         hx_expect_kept(qvs_cpu, 0x78, 0x1C);
     }
+}
+
+TEST_F(Fe31, DigitPairSecondEntryReturnsToTheJumpingRoutinesCaller) {
+    ASSERT_TRUE(hx_register(qvs_rt, digit_pair_jumper_fns, 1));
+    start_list(0);
+    hx_result r = run(0x0A0000);
+    EXPECT_TRUE(r.returned);
+    EXPECT_TRUE(r.balanced);
+    EXPECT_EQ(entry_word(0, 0), 846 + 6);
+    EXPECT_EQ(entry_word(1, 0), 846 + 1);
+    EXPECT_EQ(r.insns, 3 + 8 + 2 * 13 + 3);
 }
 
 TEST_F(Fe31, DigitPairSplitOfALargeNumberRunsOverManyYields) {
