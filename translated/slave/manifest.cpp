@@ -5,6 +5,15 @@
 
 // One line per translated source file, e.g. "    X(slave_example) \\".
 #define QVS_LISTS(X) \
+    X(slave_fe_phases) \
+    X(slave_fe_groups) \
+    X(slave_fe_setup) \
+    X(slave_fe_slides) \
+    X(slave_fe_options) \
+    X(slave_fe_data) \
+    X(slave_fe_carousel) \
+    X(slave_fe_records) \
+    X(slave_fe_panels) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
