@@ -5,6 +5,8 @@
 
 // One line per translated source file, e.g. "    X(slave_example) \\".
 #define QVS_LISTS(X) \
+    X(slave_printer) \
+    X(slave_random) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
