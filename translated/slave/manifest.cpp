@@ -7,6 +7,7 @@
 #define QVS_LISTS(X) \
     X(slave_printer) \
     X(slave_random) \
+    X(slave_sprite_copies) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
