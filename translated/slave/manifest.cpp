@@ -8,6 +8,7 @@
     X(slave_printer) \
     X(slave_random) \
     X(slave_sprite_copies) \
+    X(slave_caption_parts) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \

@@ -15,7 +15,7 @@
 #include "tests/harness.h"
 #include "tests/slave/slave_fixture.h"
 
-#define PRINT_T_LISTS(X) X(slave_printer) X(slave_random) X(slave_sprite_copies)
+#define PRINT_T_LISTS(X) X(slave_printer) X(slave_random) X(slave_sprite_copies) X(slave_caption_parts)
 #define PRINT_T_DECLARE(name)             \
     extern const qv_fn_desc name##_fns[]; \
     extern const uint32_t name##_fns_n;
