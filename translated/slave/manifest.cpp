@@ -14,6 +14,10 @@
     X(slave_fe_carousel) \
     X(slave_fe_records) \
     X(slave_fe_panels) \
+    X(slave_printer) \
+    X(slave_random) \
+    X(slave_sprite_copies) \
+    X(slave_caption_parts) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
