@@ -7,6 +7,7 @@
 #define QVS_LISTS(X) \
     X(slave_devtest_sound_palette) \
     X(slave_devtest_viewers) \
+    X(slave_devtest_shared) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \

@@ -17,6 +17,8 @@ extern const qv_fn_desc slave_devtest_sound_palette_fns[];
 extern const uint32_t slave_devtest_sound_palette_fns_n;
 extern const qv_fn_desc slave_devtest_viewers_fns[];
 extern const uint32_t slave_devtest_viewers_fns_n;
+extern const qv_fn_desc slave_devtest_shared_fns[];
+extern const uint32_t slave_devtest_shared_fns_n;
 
 namespace devpage_t {
 
@@ -30,6 +32,7 @@ constexpr uint32_t PALETTE_SELECT = 0x003E82;
 inline const qv_desc_list lists[] = {
     {slave_devtest_sound_palette_fns, slave_devtest_sound_palette_fns_n},
     {slave_devtest_viewers_fns, slave_devtest_viewers_fns_n},
+    {slave_devtest_shared_fns, slave_devtest_shared_fns_n},
 };
 
 struct printed {
@@ -65,12 +68,6 @@ inline void start_list() {
     st::set_w(0x109008, 0);
 }
 
-// Routines of the shared page routines' file that the pages call, stubbed
-// until that file is registered.
-inline const hx_addrs shared_routines = {0x001D56, 0x001D70, 0x001D84, 0x002102, 0x002142, 0x00227E, 0x0022C0,
-                                         0x002364, 0x002378, 0x00238E, 0x0025F8, 0x0026D0, 0x002710, 0x002A7A,
-                                         0x002AD0, 0x002B6C, 0x002C76};
-
 // A fresh board: the page routines whose entries are in real registered, the
 // rest stubbed (with actions where given), the printer, slave_sprite_put and
 // the shape and palette loaders stubbed; the sprite list started as the test
@@ -83,7 +80,6 @@ inline void setup(const hx_addrs& real, const hx_actions& actions = {}) {
     hx_actions ext = {{PRINT, fake_print}, {SPRITE_PUT, fake_put}};
     for (const auto& [a, f] : actions) ext[a] = f;
     hx_addrs ext_entries = {PRINT, SPRITE_PUT, LOAD_SHAPES, PALETTE_SELECT};
-    for (uint32_t a : shared_routines) ext_entries.v.push_back(a);
     hx_stub_all(qvs_rt, ext_entries, real, ext);
     start_list();
 }
