@@ -253,6 +253,47 @@ TEST(DevtestWholePages, PaletteThenTheSwitchPageHidesTheGrid) {
     EXPECT_EQ(DW(0), 0);
 }
 
+TEST(DevtestWholePages, SpriteViewerSpriteDigitsLinesAndAReload) {
+    setup(all_page_routines());
+    const uint16_t v[8] = {0x0123, 0, 5, 6, 0x8010, 0x0020, 0x00F7, 2};
+    for (uint32_t i = 0; i < 8; i++) st::set_w(0x902202 + 2 * i, v[i]);
+    for (uint32_t i = 0; i < 32; i++) hx_rom_l(BOARD_SLAVE, 0x21DA + 4 * i, ((32 + 8 * i) << 16) | 100);
+    st::set_w(0x902212, 8);
+    st::set_w(0x10A002, 0x0040);
+    run(0x001F06);
+    std::vector<entry> got = entries();
+    ASSERT_EQ(got.size(), 33u);
+    EXPECT_EQ(got[0], (entry{0x0123, 0, 512, 288, 0x8010, 0x0020, 55, 0}));
+    const uint16_t digits[32] = {0, 1, 2, 3, 0, 0, 0, 0, 0, 0, 0, 5, 0, 0, 0, 6,
+                                 8, 0, 1, 0, 0, 0, 2, 0, 0, 0, 15, 7, 0, 0, 0, 2};
+    for (uint32_t i = 0; i < 32; i++) {
+        EXPECT_EQ(got[1 + i], (entry{digits[i], 0, uint16_t(32 + 8 * i), 100, 8, 16, 63, 0})) << i;
+    }
+    ASSERT_EQ(prints.size(), 9u);
+    EXPECT_EQ(prints[8], (printed{96, 0x20EA}));   // the cursor's line
+    EXPECT_EQ(prints[0], (printed{0, 0x2066}));
+    EXPECT_TRUE(hx_calls_match({{LOAD_SHAPES}, {PALETTE_SELECT}}, {.only_listed = true}));
+    EXPECT_EQ(st::w(0x101080), 2);
+    EXPECT_EQ(st::w(0x901D80), 2);
+}
+
+TEST(DevtestWholePages, ObjectViewerWithIndexWords2And0) {
+    setup(all_page_routines());
+    for (uint32_t i = 0; i < 11; i++) hx_rom_l(BOARD_SLAVE, 0x2488 + 4 * i, 0x3000 + 0x10 * i);
+    hx_rom_l(BOARD_SLAVE, 0x255C, 0x3600);
+    hx_rom_l(BOARD_SLAVE, 0x25C0, 0x3700);
+    st::set_w(0x902300, 5);
+    st::set_w(0x90230C, 2);
+    st::set_w(0x90230E, 0);
+    run(0x00225A);
+    std::vector<printed> want;
+    for (uint32_t i = 0; i < 11; i++) want.push_back({uint16_t(i == 5 ? 96 : 0), 0x3000 + 0x10 * i});
+    want.push_back({0, 0x3600});
+    want.push_back({0, 0x3700});
+    EXPECT_EQ(prints, want);
+    EXPECT_EQ(entries().size(), 32u);
+}
+
 // ---- reached through the developer test mode -------------------------------------------------
 
 // A stand-in for the test loop's page call and one normal test page.
