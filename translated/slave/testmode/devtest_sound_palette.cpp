@@ -22,6 +22,9 @@ constexpr uint32_t sound_digits = 0x10D12C;  // 8 digit words
 constexpr uint32_t palette_setting = 0x901B06;
 constexpr uint32_t palette_digit = 0x10D13C;
 constexpr uint32_t grid_toggle = 0x10D13E;
+// The two roots: title, cursor, lines, numbers; title, column, flag, grid.
+constexpr devtest_chain4 sound_root{0x002A68, {0x002A7A, 0x002AA8, 0x002AD0, 0x002AF8}};
+constexpr devtest_chain4 palette_root{0x002C64, {0x002C76, 0x002CA8, 0x002CFA, 0x002D58}};
 }  // namespace
 
 // ---- lever centring countdown -------------------------------------------------------
@@ -60,16 +63,6 @@ uint32_t slave_devtest_countdown_sprite(uint32_t pc) {
 }
 
 // ---- sound test ---------------------------------------------------------------------
-
-uint32_t slave_devtest_sound(uint32_t pc) {
-    QV_BEGIN(qvs_rt, 0x002A68)
-    QV_AT(0x002A68) QV_JSR(0x002A68, 0x002A6C, 0x002A7A);   // bsr slave_devtest_sound_title
-    QV_AT(0x002A6C) QV_JSR(0x002A6C, 0x002A70, 0x002AA8);   // bsr slave_devtest_sound_cursor
-    QV_AT(0x002A70) QV_JSR(0x002A70, 0x002A74, 0x002AD0);   // bsr slave_devtest_sound_lines
-    QV_AT(0x002A74) QV_JSR(0x002A74, 0x002A78, 0x002AF8);   // bsr slave_devtest_sound_numbers
-    QV_AT(0x002A78) QV_RTS(0x002A78);                       // rts
-    QV_END(slave_devtest_sound)
-}
 
 // The four line bases cleared, the cursor's line marked 96 (the cursor is not
 // tested: the master keeps it within 0-3).
@@ -123,16 +116,6 @@ uint32_t slave_devtest_sound_numbers(uint32_t pc) {
 }
 
 // ---- palette grid -------------------------------------------------------------------
-
-uint32_t slave_devtest_palette(uint32_t pc) {
-    QV_BEGIN(qvs_rt, 0x002C64)
-    QV_AT(0x002C64) QV_JSR(0x002C64, 0x002C68, 0x002C76);   // bsr slave_devtest_palette_title
-    QV_AT(0x002C68) QV_JSR(0x002C68, 0x002C6C, 0x002CA8);   // bsr slave_devtest_palette_column
-    QV_AT(0x002C6C) QV_JSR(0x002C6C, 0x002C70, 0x002CFA);   // bsr slave_devtest_palette_flag
-    QV_AT(0x002C70) QV_JSR(0x002C70, 0x002C74, 0x002D58);   // bsr slave_devtest_palette_grid
-    QV_AT(0x002C74) QV_RTS(0x002C74);                       // rts
-    QV_END(slave_devtest_palette)
-}
 
 // The digits F down to 0 in one column at x 336, from y 422 up by 20.
 uint32_t slave_devtest_palette_column(uint32_t pc) {
@@ -270,14 +253,12 @@ const uint32_t countdown_cases[] = {0x0029EC, 0x0029F4, 0x0029FE, 0x002A04, 0x00
 const uint32_t countdown_sprite_cases[] = {0x002A10, 0x002A16, 0x002A18, 0x002A1C, 0x002A20, 0x002A24,
                                            0x002A28, 0x002A2C, 0x002A30, 0x002A34, 0x002A3A, 0x002A40,
                                            0x002A46, 0x002A4C, 0x002A52};
-const uint32_t sound_cases[] = {0x002A68, 0x002A6C, 0x002A70, 0x002A74, 0x002A78};
 const uint32_t sound_cursor_cases[] = {0x002AA8, 0x002AAE, 0x002AB2, 0x002AB6, 0x002ABA,
                                        0x002AC0, 0x002AC6, 0x002AC8, 0x002ACE};
 const uint32_t sound_numbers_cases[] = {0x002AF8, 0x002AFE, 0x002B04, 0x002B08, 0x002B0E, 0x002B14, 0x002B18,
                                         0x002B1E, 0x002B24, 0x002B28, 0x002B2A, 0x002B30, 0x002B34, 0x002B36,
                                         0x002B3A, 0x002B3C, 0x002B3E, 0x002B42, 0x002B46, 0x002B4A, 0x002B4E,
                                         0x002B54, 0x002B5A, 0x002B5E, 0x002B64, 0x002B6A};
-const uint32_t palette_cases[] = {0x002C64, 0x002C68, 0x002C6C, 0x002C70, 0x002C74};
 const uint32_t palette_column_cases[] = {0x002CA8, 0x002CAE, 0x002CB4, 0x002CB8, 0x002CBC, 0x002CBE, 0x002CC2,
                                          0x002CC6, 0x002CC8, 0x002CCC, 0x002CD0, 0x002CD4, 0x002CD8, 0x002CDE,
                                          0x002CE4, 0x002CE8, 0x002CEC, 0x002CF2, 0x002CF8};
@@ -299,10 +280,10 @@ const uint32_t backdrop_cases[] = {0x002DF6, 0x002DFA, 0x002DFC, 0x002E00, 0x002
 extern const qv_fn_desc slave_devtest_sound_palette_fns[] = {
     DESC(slave_devtest_countdown, 0x0029EC, 0x002A0E, 6, countdown_cases),
     DESC(slave_devtest_countdown_sprite, 0x002A10, 0x002A52, 15, countdown_sprite_cases),
-    DESC(slave_devtest_sound, 0x002A68, 0x002A78, 5, sound_cases),
+    {"slave_devtest_sound", 0x002A68, 0x002A78, 5, slave_devtest_chain4<sound_root>, chain4_cases<sound_root>, 5},
     DESC(slave_devtest_sound_cursor, 0x002AA8, 0x002ACE, 9, sound_cursor_cases),
     DESC(slave_devtest_sound_numbers, 0x002AF8, 0x002B6A, 26, sound_numbers_cases),
-    DESC(slave_devtest_palette, 0x002C64, 0x002C74, 5, palette_cases),
+    {"slave_devtest_palette", 0x002C64, 0x002C74, 5, slave_devtest_chain4<palette_root>, chain4_cases<palette_root>, 5},
     DESC(slave_devtest_palette_column, 0x002CA8, 0x002CF8, 19, palette_column_cases),
     DESC(slave_devtest_palette_flag, 0x002CFA, 0x002D56, 19, palette_flag_cases),
     DESC(slave_devtest_palette_grid, 0x002D58, 0x002DC2, 22, palette_grid_cases),

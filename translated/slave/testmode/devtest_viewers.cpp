@@ -24,6 +24,14 @@ constexpr uint32_t arena_word = 0x901D80;
 constexpr uint32_t load_shapes = 0x004130;
 constexpr uint32_t palette_select_b = 0x003E82;
 constexpr uint32_t switch_flags = 0x10D0C4;
+// The roots that are only calls: the sprite viewer (sprite, lines, values,
+// reload), the object viewer's menu (clear, cursor, lines), the switch page
+// (clear, bits, captions, values) and its values (lever digits, lever
+// sprites, flag sprites).
+constexpr devtest_chain4 sprite_viewer{0x001F06, {0x001F18, 0x001F72, 0x0020F8, 0x002196}};
+constexpr devtest_chain3 object_menu{0x002270, {0x002364, 0x002378, 0x00238E}};
+constexpr devtest_chain4 switches{0x0025E6, {0x0025F8, 0x00260C, 0x00266E, 0x0026C2}};
+constexpr devtest_chain3 switch_values{0x0026C2, {0x0026D0, 0x002710, 0x002764}};
 }  // namespace
 
 // ---- developer menu -------------------------------------------------------------------
@@ -67,16 +75,6 @@ uint32_t slave_devtest_page_digit(uint32_t pc) {
 }
 
 // ---- sprite viewer ----------------------------------------------------------------------
-
-uint32_t slave_devtest_sprite_viewer(uint32_t pc) {
-    QV_BEGIN(qvs_rt, 0x001F06)
-    QV_AT(0x001F06) QV_JSR(0x001F06, 0x001F0A, 0x001F18);   // bsr slave_devtest_sprite_show
-    QV_AT(0x001F0A) QV_JSR(0x001F0A, 0x001F0E, 0x001F72);   // bsr slave_devtest_sprite_lines
-    QV_AT(0x001F0E) QV_JSR(0x001F0E, 0x001F12, 0x0020F8);   // bsr slave_devtest_sprite_values
-    QV_AT(0x001F12) QV_JSR(0x001F12, 0x001F16, 0x002196);   // bsr slave_devtest_bank_reload
-    QV_AT(0x001F16) QV_RTS(0x001F16);                       // rts
-    QV_END(slave_devtest_sprite_viewer)
-}
 
 // The sprite of the master's words at x 512, y 288, colour from 0x90220E,
 // priority 3; the entry pointer is stored before the link word is written.
@@ -178,15 +176,6 @@ uint32_t slave_devtest_object_viewer(uint32_t pc) {
     QV_END(slave_devtest_object_viewer)
 }
 
-uint32_t slave_devtest_object_menu(uint32_t pc) {
-    QV_BEGIN(qvs_rt, 0x002270)
-    QV_AT(0x002270) QV_JSR(0x002270, 0x002274, 0x002364);   // bsr slave_devtest_object_bases_clear
-    QV_AT(0x002274) QV_JSR(0x002274, 0x002278, 0x002378);   // bsr slave_devtest_object_cursor
-    QV_AT(0x002278) QV_JSR(0x002278, 0x00227C, 0x00238E);   // bsr slave_devtest_object_lines
-    QV_AT(0x00227C) QV_RTS(0x00227C);                       // rts
-    QV_END(slave_devtest_object_menu)
-}
-
 // A text whose descriptor is the long at <table> + 4 x <index word> (the
 // index is not tested), printed at shape base 0.
 struct text_desc {
@@ -214,16 +203,6 @@ uint32_t slave_devtest_object_text(uint32_t pc) {
 }
 
 // ---- switch and lever test ------------------------------------------------------------------
-
-uint32_t slave_devtest_switches(uint32_t pc) {
-    QV_BEGIN(qvs_rt, 0x0025E6)
-    QV_AT(0x0025E6) QV_JSR(0x0025E6, 0x0025EA, 0x0025F8);   // bsr slave_devtest_switch_flags_clear
-    QV_AT(0x0025EA) QV_JSR(0x0025EA, 0x0025EE, 0x00260C);   // bsr slave_devtest_switch_bits
-    QV_AT(0x0025EE) QV_JSR(0x0025EE, 0x0025F2, 0x00266E);   // bsr slave_devtest_switch_captions
-    QV_AT(0x0025F2) QV_JSR(0x0025F2, 0x0025F6, 0x0026C2);   // bsr slave_devtest_switch_values
-    QV_AT(0x0025F6) QV_RTS(0x0025F6);                       // rts
-    QV_END(slave_devtest_switches)
-}
 
 // One group: lea <word>.l,a0; lea <flags>.l,a1; bsr slave_devtest_bits_to_flags
 #define DEVTEST_BITS(AT, WORD, FLAGS)                                                       \
@@ -283,15 +262,6 @@ uint32_t slave_devtest_switch_captions(uint32_t pc) {
     QV_END(slave_devtest_switch_captions)
 }
 
-uint32_t slave_devtest_switch_values(uint32_t pc) {
-    QV_BEGIN(qvs_rt, 0x0026C2)
-    QV_AT(0x0026C2) QV_JSR(0x0026C2, 0x0026C6, 0x0026D0);   // bsr slave_devtest_analog_hex
-    QV_AT(0x0026C6) QV_JSR(0x0026C6, 0x0026CA, 0x002710);   // bsr slave_devtest_analog_digits
-    QV_AT(0x0026CA) QV_JSR(0x0026CA, 0x0026CE, 0x002764);   // bsr slave_devtest_flag_digits
-    QV_AT(0x0026CE) QV_RTS(0x0026CE);                       // rts
-    QV_END(slave_devtest_switch_values)
-}
-
 // The 32 flags as sprites: shape 0 for a clear bit, 97 (96 + 1) for a set
 // one, at the positions of the ROM table 0x2800.
 uint32_t slave_devtest_flag_digits(uint32_t pc) {
@@ -329,7 +299,6 @@ const uint32_t menu_cases[] = {0x001D30, 0x001D34, 0x001D38, 0x001D3E, 0x001D42,
 const uint32_t page_digit_cases[] = {0x001DAC, 0x001DB0, 0x001DB6, 0x001DBC, 0x001DC2, 0x001DC6,
                                      0x001DCA, 0x001DCE, 0x001DD2, 0x001DD6, 0x001DDA, 0x001DDE,
                                      0x001DE4, 0x001DEA, 0x001DF0, 0x001DF6, 0x001DFA};
-const uint32_t sprite_viewer_cases[] = {0x001F06, 0x001F0A, 0x001F0E, 0x001F12, 0x001F16};
 const uint32_t sprite_show_cases[] = {0x001F18, 0x001F1E, 0x001F24, 0x001F2A, 0x001F2E, 0x001F32,
                                       0x001F38, 0x001F3E, 0x001F44, 0x001F48, 0x001F4C, 0x001F4E,
                                       0x001F52, 0x001F58, 0x001F5E, 0x001F64, 0x001F6A, 0x001F70};
@@ -342,18 +311,15 @@ const uint32_t sprite_values_cases[] = {0x0020F8, 0x0020FC, 0x002100};
 const uint32_t bank_reload_cases[] = {0x002196, 0x00219C, 0x0021A0, 0x0021A4, 0x0021AE, 0x0021B4,
                                       0x0021BE, 0x0021C6, 0x0021CA, 0x0021D2, 0x0021D8};
 const uint32_t object_viewer_cases[] = {0x00225A, 0x00225E, 0x002262, 0x002266, 0x00226A, 0x00226E};
-const uint32_t object_menu_cases[] = {0x002270, 0x002274, 0x002278, 0x00227C};
 template <const text_desc& K>
 constexpr uint32_t text_cases[] = {K.entry,      K.entry + 6,  K.entry + 8,  K.entry + 10, K.entry + 14,
                                    K.entry + 16, K.entry + 24, K.entry + 32, K.entry + 38};
-const uint32_t switches_cases[] = {0x0025E6, 0x0025EA, 0x0025EE, 0x0025F2, 0x0025F6};
 const uint32_t switch_bits_cases[] = {0x00260C, 0x002612, 0x002618, 0x00261C, 0x002622, 0x002628, 0x00262C,
                                       0x002632, 0x002638, 0x00263C, 0x002642, 0x002648, 0x00264C};
 const uint32_t bits_to_flags_cases[] = {0x00264E, 0x002650, 0x002652, 0x002656, 0x002658, 0x00265C,
                                         0x00265E, 0x002660, 0x002666, 0x002668, 0x00266C};
 const uint32_t switch_captions_cases[] = {0x00266E, 0x002676, 0x002680, 0x002686, 0x00268A, 0x00268C, 0x002690,
                                           0x002698, 0x00269E, 0x0026A4, 0x0026A8, 0x0026B0, 0x0026BA, 0x0026C0};
-const uint32_t switch_values_cases[] = {0x0026C2, 0x0026C6, 0x0026CA, 0x0026CE};
 const uint32_t flag_digits_cases[] = {0x002764, 0x00276A, 0x002770, 0x002776, 0x00277A, 0x00277C,
                                       0x002780, 0x002782, 0x002786, 0x002788, 0x00278A, 0x00278E,
                                       0x002790, 0x002792, 0x002796, 0x00279A, 0x00279E, 0x0027A2,
@@ -364,21 +330,21 @@ const uint32_t flag_digits_cases[] = {0x002764, 0x00276A, 0x002770, 0x002776, 0x
 extern const qv_fn_desc slave_devtest_viewers_fns[] = {
     DESC("slave_devtest_menu", slave_devtest_menu, 0x001D30, 0x001D54, 9, menu_cases),
     DESC("slave_devtest_page_digit", slave_devtest_page_digit, 0x001DAC, 0x001DFA, 17, page_digit_cases),
-    DESC("slave_devtest_sprite_viewer", slave_devtest_sprite_viewer, 0x001F06, 0x001F16, 5, sprite_viewer_cases),
+    DESC("slave_devtest_sprite_viewer", slave_devtest_chain4<sprite_viewer>, 0x001F06, 0x001F16, 5, chain4_cases<sprite_viewer>),
     DESC("slave_devtest_sprite_show", slave_devtest_sprite_show, 0x001F18, 0x001F70, 18, sprite_show_cases),
     DESC("slave_devtest_sprite_lines", slave_devtest_sprite_lines, 0x001F72, 0x002064, 38, sprite_lines_cases),
     DESC("slave_devtest_sprite_values", slave_devtest_sprite_values, 0x0020F8, 0x002100, 3, sprite_values_cases),
     DESC("slave_devtest_bank_reload", slave_devtest_bank_reload, 0x002196, 0x0021D8, 11, bank_reload_cases),
     DESC("slave_devtest_object_viewer", slave_devtest_object_viewer, 0x00225A, 0x00226E, 6, object_viewer_cases),
-    DESC("slave_devtest_object_menu", slave_devtest_object_menu, 0x002270, 0x00227C, 4, object_menu_cases),
+    DESC("slave_devtest_object_menu", slave_devtest_chain3<object_menu>, 0x002270, 0x00227C, 4, chain3_cases<object_menu>),
     DESC("slave_devtest_object_text_a", slave_devtest_object_text<text_a>, 0x002314, 0x00233A, 9, text_cases<text_a>),
     DESC("slave_devtest_object_text_b", slave_devtest_object_text<text_b>, 0x00233C, 0x002362, 9, text_cases<text_b>),
-    DESC("slave_devtest_switches", slave_devtest_switches, 0x0025E6, 0x0025F6, 5, switches_cases),
+    DESC("slave_devtest_switches", slave_devtest_chain4<switches>, 0x0025E6, 0x0025F6, 5, chain4_cases<switches>),
     DESC("slave_devtest_switch_bits", slave_devtest_switch_bits, 0x00260C, 0x00264C, 13, switch_bits_cases),
     DESC("slave_devtest_bits_to_flags", slave_devtest_bits_to_flags, 0x00264E, 0x00266C, 11, bits_to_flags_cases),
     DESC("slave_devtest_switch_captions", slave_devtest_switch_captions, 0x00266E, 0x0026C0, 14,
          switch_captions_cases),
-    DESC("slave_devtest_switch_values", slave_devtest_switch_values, 0x0026C2, 0x0026CE, 4, switch_values_cases),
+    DESC("slave_devtest_switch_values", slave_devtest_chain3<switch_values>, 0x0026C2, 0x0026CE, 4, chain3_cases<switch_values>),
     DESC("slave_devtest_flag_digits", slave_devtest_flag_digits, 0x002764, 0x0027BE, 23, flag_digits_cases),
 };
 #undef DESC
