@@ -21,7 +21,7 @@ constexpr uint32_t MENU = 0x001D30, MENU_TITLE = 0x001D56, MENU_CLEAR = 0x001D70
                    CAPTIONS = 0x00266E, SWITCH_VALUES = 0x0026C2, ANALOG_HEX = 0x0026D0,
                    ANALOG_DIGITS = 0x002710, FLAG_DIGITS = 0x002764;
 
-TEST(DevtestViewerPages, RootsCallTheirPartsInOrder) {
+TEST(DevtestViewerPages, RootsCallTheirRoutinesInOrder) {
     const struct {
         uint32_t root;
         std::vector<uint32_t> calls;

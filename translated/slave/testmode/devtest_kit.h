@@ -34,23 +34,23 @@ inline void mark(qv_rt& rt, int an, int dm, uint16_t v) {
 }
 
 
-// A root that is only calls: bsr to each part in turn, then rts (one body
-// for every root of three or four parts; each bsr is four bytes).
+// A root that is only calls: bsr to each routine in turn, then rts (one body
+// for every root of three or four calls; each bsr is four bytes).
 struct devtest_chain3 {
     uint32_t entry;
-    uint32_t part[3];
+    uint32_t call[3];
 };
 struct devtest_chain4 {
     uint32_t entry;
-    uint32_t part[4];
+    uint32_t call[4];
 };
 
 template <const devtest::devtest_chain3& K>
 uint32_t slave_devtest_chain3(uint32_t pc) {
     QV_BEGIN(qvs_rt, K.entry)
-    QV_ATL(K.entry, l0) QV_JSR(K.entry, K.entry + 4, K.part[0]);          // bsr <part 0>
-    QV_ATL(K.entry + 4, l4) QV_JSR(K.entry + 4, K.entry + 8, K.part[1]);  // bsr <part 1>
-    QV_ATL(K.entry + 8, l8) QV_JSR(K.entry + 8, K.entry + 12, K.part[2]); // bsr <part 2>
+    QV_ATL(K.entry, l0) QV_JSR(K.entry, K.entry + 4, K.call[0]);          // bsr <call 0>
+    QV_ATL(K.entry + 4, l4) QV_JSR(K.entry + 4, K.entry + 8, K.call[1]);  // bsr <call 1>
+    QV_ATL(K.entry + 8, l8) QV_JSR(K.entry + 8, K.entry + 12, K.call[2]); // bsr <call 2>
     QV_ATL(K.entry + 12, l12) QV_RTS(K.entry + 12);                       // rts
     QV_END((slave_devtest_chain3<K>))
 }
@@ -60,10 +60,10 @@ constexpr uint32_t chain3_cases[] = {K.entry, K.entry + 4, K.entry + 8, K.entry 
 template <const devtest::devtest_chain4& K>
 uint32_t slave_devtest_chain4(uint32_t pc) {
     QV_BEGIN(qvs_rt, K.entry)
-    QV_ATL(K.entry, l0) QV_JSR(K.entry, K.entry + 4, K.part[0]);              // bsr <part 0>
-    QV_ATL(K.entry + 4, l4) QV_JSR(K.entry + 4, K.entry + 8, K.part[1]);      // bsr <part 1>
-    QV_ATL(K.entry + 8, l8) QV_JSR(K.entry + 8, K.entry + 12, K.part[2]);     // bsr <part 2>
-    QV_ATL(K.entry + 12, l12) QV_JSR(K.entry + 12, K.entry + 16, K.part[3]);  // bsr <part 3>
+    QV_ATL(K.entry, l0) QV_JSR(K.entry, K.entry + 4, K.call[0]);              // bsr <call 0>
+    QV_ATL(K.entry + 4, l4) QV_JSR(K.entry + 4, K.entry + 8, K.call[1]);      // bsr <call 1>
+    QV_ATL(K.entry + 8, l8) QV_JSR(K.entry + 8, K.entry + 12, K.call[2]);     // bsr <call 2>
+    QV_ATL(K.entry + 12, l12) QV_JSR(K.entry + 12, K.entry + 16, K.call[3]);  // bsr <call 3>
     QV_ATL(K.entry + 16, l16) QV_RTS(K.entry + 16);                           // rts
     QV_END((slave_devtest_chain4<K>))
 }
