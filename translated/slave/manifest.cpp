@@ -18,6 +18,9 @@
     X(slave_random) \
     X(slave_sprite_copies) \
     X(slave_caption_parts) \
+    X(slave_devtest_sound_palette) \
+    X(slave_devtest_viewers) \
+    X(slave_devtest_shared) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
