@@ -5,6 +5,9 @@
 
 // One line per translated source file, e.g. "    X(slave_example) \\".
 #define QVS_LISTS(X) \
+    X(slave_main_loop) \
+    X(slave_commands) \
+    X(slave_sprite_list) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
