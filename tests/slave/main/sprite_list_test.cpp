@@ -31,7 +31,7 @@ TEST(SlaveSpriteList, BothListStartsWriteEntryZeroAndPresetEveryLinkWord) {
         EXPECT_EQ(qv_a(qvs_cpu, 0), 0x714002u);
         EXPECT_EQ(qv_d(qvs_cpu, 0) & 0xFFFF, 0x100u);
         EXPECT_EQ(qv_d(qvs_cpu, 7) & 0xFFFF, 0xFFFFu);
-        EXPECT_EQ(r.insns, entry == START_CALL ? 20 + 256 * 2 - 1 + 3 : 20 + 256 * 2 - 1);
+        EXPECT_EQ(r.insns, entry == START_CALL ? 18 + 256 * 2 + 3 : 18 + 256 * 2);
         std::set<uint32_t> out = hx_written_outside(0x710000, 0x714200);
         out.erase(0x109000), out.erase(0x109002), out.erase(0x109004), out.erase(0x109006), out.erase(0x109008);
         for (uint32_t a = 0x702000; a < 0x702200; a += 2) out.erase(a);
