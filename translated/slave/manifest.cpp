@@ -8,6 +8,8 @@
     X(slave_main_loop) \
     X(slave_commands) \
     X(slave_sprite_list) \
+    X(slave_controls) \
+    X(slave_test_loop) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
