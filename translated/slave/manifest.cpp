@@ -10,6 +10,7 @@
     X(slave_sprite_list) \
     X(slave_controls) \
     X(slave_test_loop) \
+    X(slave_palettes) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
