@@ -11,6 +11,7 @@
     X(slave_controls) \
     X(slave_test_loop) \
     X(slave_palettes) \
+    X(slave_shapes) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
