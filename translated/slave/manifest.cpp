@@ -12,6 +12,7 @@
     X(slave_test_loop) \
     X(slave_palettes) \
     X(slave_shapes) \
+    X(slave_video) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
