@@ -141,3 +141,38 @@ TEST(SlaveShapes, DirectoryCopiesAndTheirShortLengths) {
 }  // namespace
 
 }  // namespace shapes_test
+
+namespace shapes_test {
+
+namespace {
+
+TEST(SlaveShapes, GeneratedGridShapesAndTheirTileBlocks) {
+    hx_fresh();
+    ASSERT_TRUE(st::program({0x00407A, 0x0040DE}));
+    // Source words: word i of the bank at 0x898000 + 0x4000 is i.
+    for (uint32_t i = 0; i < 0x1000; i++) hx_rom_w16(BOARD_SLAVE, 0x89C000 + 2 * i, uint16_t(i));
+    st::set_l(0x100300, 0x4000);
+    st::set_w(0x100304, 0);
+    st::set_w(0x100306, 0x7777);   // the length is not used
+    qv_set_a(qvs_cpu, 1, 0x100300);
+    hx_run_returning(qvs_rt, 0x00407A, st::SP);
+    EXPECT_EQ(qv_a(qvs_cpu, 1), 0x100308u);
+    EXPECT_EQ(words(0x704C00, 8), (std::vector<uint16_t>{0, 1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(words(0x704C10, 8), (std::vector<uint16_t>{384, 34, 15, 15, 388, 34, 15, 15}));
+    uint32_t end = 0x704C10 + 8 * 450;
+    EXPECT_EQ(words(end - 8, 4), (std::vector<uint16_t>{2180, 34, 15, 15}));
+    EXPECT_EQ(st::l(0x100080), end);
+    EXPECT_EQ(st::w(0x10D262), 8 + 4 * 18 - 1) << "the last of the skipped words";
+    // The tiles: 384 copied, then blocks of two rows of 10 codes.
+    qv_set_a(qvs_cpu, 1, 0x100300);
+    hx_run_returning(qvs_rt, 0x0040DE, st::SP);
+    EXPECT_EQ(st::w(0x708000 + 2 * 383), 383);
+    EXPECT_EQ(words(0x708000 + 2 * 384, 8), (std::vector<uint16_t>{384, 385, 394, 395, 386, 387, 396, 397}));
+    // The second pass starts 40 bytes (20 codes) after the first.
+    EXPECT_EQ(words(0x708000 + 2 * (384 + 20), 4), (std::vector<uint16_t>{404, 405, 414, 415}));
+    EXPECT_EQ(st::l(0x100084), 0x708000u + 2 * (384 + 1800));
+}
+
+}  // namespace
+
+}  // namespace shapes_test

@@ -80,6 +80,71 @@ constexpr slave_dir_copy_desc dir_tiles{0x00405C, 0x708000};
 
 }  // namespace
 
+// The generated 2 x 2-tile shapes: two records copied, then 18 rows of 25
+// records {D0.w, 34, 15, 15} from tile code 384 on, four source words of
+// each row to the sink word 0x10D262; the record pointer stored.
+uint32_t slave_dir_shapes_grid(uint32_t pc) {
+    QV_BEGIN(qvs_rt, 0x00407A)
+    QV_AT(0x00407A) SET_A(2, qv_rd<uint32_t>(rt, A(1))); SET_A(1, A(1) + 4);  //~ movea.l (a1)+,a2
+    QV_AT(0x00407C) SET_A(2, A(2) + 0x898000);  //~ adda.l #$898000,a2
+    QV_AT(0x004082) SET_A(3, qv_sx16(qv_rd<uint16_t>(rt, A(1)))); SET_A(1, A(1) + 2);  //~ movea.w (a1)+,a3
+    QV_AT(0x004084) SET_A(3, A(3) + 0x704C00);  //~ adda.l #$704C00,a3
+    QV_AT(0x00408A) SET_DW(7, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(1)))); SET_A(1, A(1) + 2);  //~ move.w (a1)+,d7
+    QV_AT(0x00408C) SET_DW(7, qv_move<uint16_t>(c, 7));  //~ move.w #7,d7
+    QV_AT(0x004090) { uint16_t v = qv_rd<uint16_t>(rt, A(2)); SET_A(2, A(2) + 2); qv_move_postinc<uint16_t>(rt, 3, v); }  //~ move.w (a2)+,(a3)+
+    QV_AT(0x004092) QV_DBCC(QV_CC_F, 7, 0x004092, 0x004090);  // dbra d7,$4090
+    // step: 18 rows of 25 generated records
+    QV_AT(0x004096) SET_D(0, qv_moveq(c, 0));  //~ moveq #0,d0
+    QV_AT(0x004098) SET_DW(0, qv_move<uint16_t>(c, 384));  //~ move.w #384,d0
+    QV_AT(0x00409C) SET_D(4, qv_moveq(c, 0));  //~ moveq #0,d4
+    QV_AT(0x00409E) SET_DW(4, qv_move<uint16_t>(c, 17));  //~ move.w #17,d4
+    QV_AT(0x0040A2) SET_DW(7, qv_move<uint16_t>(c, 24));  //~ move.w #24,d7
+    QV_AT(0x0040A6) qv_move_postinc<uint16_t>(rt, 3, DW(0));  //~ move.w d0,(a3)+
+    QV_AT(0x0040A8) qv_move_postinc<uint16_t>(rt, 3, 34);  //~ move.w #34,(a3)+
+    QV_AT(0x0040AC) qv_move_postinc<uint16_t>(rt, 3, 15);  //~ move.w #15,(a3)+
+    QV_AT(0x0040B0) qv_move_postinc<uint16_t>(rt, 3, 15);  //~ move.w #15,(a3)+
+    QV_AT(0x0040B4) SET_DW(0, qv_add<uint16_t>(c, 4, DW(0)));  //~ addq.w #4,d0
+    QV_AT(0x0040B6) QV_DBCC(QV_CC_F, 7, 0x0040B6, 0x0040A6);  // dbra d7,$40A6
+    QV_AT(0x0040BA) qv_wr<uint16_t>(rt, 0x10D262, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(2)))); SET_A(2, A(2) + 2);  //~ move.w (a2)+,$10D262
+    QV_AT(0x0040C0) qv_wr<uint16_t>(rt, 0x10D262, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(2)))); SET_A(2, A(2) + 2);  //~ move.w (a2)+,$10D262
+    QV_AT(0x0040C6) qv_wr<uint16_t>(rt, 0x10D262, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(2)))); SET_A(2, A(2) + 2);  //~ move.w (a2)+,$10D262
+    QV_AT(0x0040CC) qv_wr<uint16_t>(rt, 0x10D262, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(2)))); SET_A(2, A(2) + 2);  //~ move.w (a2)+,$10D262
+    QV_AT(0x0040D2) QV_DBCC(QV_CC_F, 4, 0x0040D2, 0x0040A2);  // dbra d4,$40A2
+    QV_AT(0x0040D6) qv_wr<uint32_t>(rt, 0x100080, qv_move<uint32_t>(c, A(3)));  //~ move.l a3,$100080
+    QV_AT(0x0040DC) QV_RTS(0x0040DC);  // rts
+    QV_END(slave_dir_shapes_grid)
+}
+
+// The tile codes of the generated shapes: 384 copied, then 90 passes of
+// five 2 x 2 blocks from two source rows of 10 codes; the pointer stored.
+uint32_t slave_dir_tiles_grid(uint32_t pc) {
+    QV_BEGIN(qvs_rt, 0x0040DE)
+    QV_AT(0x0040DE) SET_A(2, qv_rd<uint32_t>(rt, A(1))); SET_A(1, A(1) + 4);  //~ movea.l (a1)+,a2
+    QV_AT(0x0040E0) SET_A(2, A(2) + 0x898000);  //~ adda.l #$898000,a2
+    QV_AT(0x0040E6) SET_A(3, qv_sx16(qv_rd<uint16_t>(rt, A(1)))); SET_A(1, A(1) + 2);  //~ movea.w (a1)+,a3
+    QV_AT(0x0040E8) SET_A(3, A(3) + 0x708000);  //~ adda.l #$708000,a3
+    QV_AT(0x0040EE) SET_DW(7, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(1)))); SET_A(1, A(1) + 2);  //~ move.w (a1)+,d7
+    QV_AT(0x0040F0) SET_D(7, qv_moveq(c, 0));  //~ moveq #0,d7
+    QV_AT(0x0040F2) SET_DW(7, qv_move<uint16_t>(c, 383));  //~ move.w #383,d7
+    QV_AT(0x0040F6) { uint16_t v = qv_rd<uint16_t>(rt, A(2)); SET_A(2, A(2) + 2); qv_move_postinc<uint16_t>(rt, 3, v); }  //~ move.w (a2)+,(a3)+
+    QV_AT(0x0040F8) QV_DBCC(QV_CC_F, 7, 0x0040F8, 0x0040F6);  // dbra d7,$40F6
+    // step: 90 passes of five blocks
+    QV_AT(0x0040FC) SET_D(4, qv_moveq(c, 0));  //~ moveq #0,d4
+    QV_AT(0x0040FE) SET_DW(4, qv_move<uint16_t>(c, 89));  //~ move.w #89,d4
+    QV_AT(0x004102) SET_DW(7, qv_move<uint16_t>(c, 4));  //~ move.w #4,d7
+    QV_AT(0x004106) qv_move_postinc<uint16_t>(rt, 3, qv_rd<uint16_t>(rt, A(2)));  //~ move.w (a2),(a3)+
+    QV_AT(0x004108) qv_move_postinc<uint16_t>(rt, 3, qv_rd<uint16_t>(rt, A(2) + 2));  //~ move.w 2(a2),(a3)+
+    QV_AT(0x00410C) qv_move_postinc<uint16_t>(rt, 3, qv_rd<uint16_t>(rt, A(2) + 20));  //~ move.w 20(a2),(a3)+
+    QV_AT(0x004110) qv_move_postinc<uint16_t>(rt, 3, qv_rd<uint16_t>(rt, A(2) + 22));  //~ move.w 22(a2),(a3)+
+    QV_AT(0x004114) SET_A(2, A(2) + 4);  //~ adda.l #4,a2
+    QV_AT(0x00411A) QV_DBCC(QV_CC_F, 7, 0x00411A, 0x004106);  // dbra d7,$4106
+    QV_AT(0x00411E) SET_A(2, A(2) + 20);  //~ adda.l #20,a2
+    QV_AT(0x004124) QV_DBCC(QV_CC_F, 4, 0x004124, 0x004102);  // dbra d4,$4102
+    QV_AT(0x004128) qv_wr<uint32_t>(rt, 0x100084, qv_move<uint32_t>(c, A(3)));  //~ move.l a3,$100084
+    QV_AT(0x00412E) QV_RTS(0x00412E);  // rts
+    QV_END(slave_dir_tiles_grid)
+}
+
 uint32_t slave_load_shapes(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x004130)
     // step: the pointers back to the bases, the set's two lists
@@ -146,6 +211,8 @@ const uint32_t slave_dir_shapes_copy_cases[] = {
 const uint32_t slave_dir_tiles_copy_cases[] = {
     0x00405C, 0x00405E, 0x004064, 0x004066, 0x00406C, 0x00406E, 0x004070, 0x004072, 0x004074, 0x004078,
 };
+const uint32_t slave_dir_shapes_grid_cases[] = {0x00407A, 0x00407C, 0x004082, 0x004084, 0x00408A, 0x00408C, 0x004090, 0x004092, 0x004096, 0x004098, 0x00409C, 0x00409E, 0x0040A2, 0x0040A6, 0x0040A8, 0x0040AC, 0x0040B0, 0x0040B4, 0x0040B6, 0x0040BA, 0x0040C0, 0x0040C6, 0x0040CC, 0x0040D2, 0x0040D6, 0x0040DC};
+const uint32_t slave_dir_tiles_grid_cases[] = {0x0040DE, 0x0040E0, 0x0040E6, 0x0040E8, 0x0040EE, 0x0040F0, 0x0040F2, 0x0040F6, 0x0040F8, 0x0040FC, 0x0040FE, 0x004102, 0x004106, 0x004108, 0x00410C, 0x004110, 0x004114, 0x00411A, 0x00411E, 0x004124, 0x004128, 0x00412E};
 const uint32_t slave_load_shapes_cases[] = {
     0x004130, 0x004136, 0x004140, 0x00414A, 0x004150, 0x004152, 0x004154, 0x004156, 0x00415A, 0x00415C,
     0x004160, 0x004164, 0x004166, 0x00416A, 0x00416C, 0x00416E, 0x004170, 0x004172, 0x004174, 0x00417A,
@@ -162,6 +229,8 @@ const qv_fn_desc slave_shapes_fns[] = {
     SLAVE_FN("slave_shapes_resident", 0x003C7E, 0x003CE4, 33, slave_shapes_resident, slave_shapes_resident_cases),
     SLAVE_FN("slave_dir_shapes_copy", 0x00403E, 0x00405A, 10, slave_dir_copy<dir_shapes>, slave_dir_shapes_copy_cases),
     SLAVE_FN("slave_dir_tiles_copy", 0x00405C, 0x004078, 10, slave_dir_copy<dir_tiles>, slave_dir_tiles_copy_cases),
+    SLAVE_FN("slave_dir_shapes_grid", 0x00407A, 0x0040DC, 26, slave_dir_shapes_grid, slave_dir_shapes_grid_cases),
+    SLAVE_FN("slave_dir_tiles_grid", 0x0040DE, 0x00412E, 22, slave_dir_tiles_grid, slave_dir_tiles_grid_cases),
     SLAVE_FN("slave_load_shapes", 0x004130, 0x0041C6, 44, slave_load_shapes, slave_load_shapes_cases),
 };
 #undef SLAVE_FN
