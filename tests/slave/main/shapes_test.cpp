@@ -176,3 +176,28 @@ TEST(SlaveShapes, GeneratedGridShapesAndTheirTileBlocks) {
 }  // namespace
 
 }  // namespace shapes_test
+
+namespace shapes_test {
+
+namespace {
+
+TEST(SlaveShapes, TileFillReadsSixCodesABlockFromItsA5) {
+    hx_fresh();
+    ASSERT_TRUE(st::program({0x003FD6}));
+    hx_rom_l(BOARD_SLAVE, 0x898018, 0x1000);
+    for (uint32_t i = 0; i < 0x1800; i++) hx_rom_w16(BOARD_SLAVE, 0x89C000 + 2 * i, uint16_t(0x4000 + i));
+    st::set_w(0x708000 + 2 * 2700, 0x1234);
+    qv_set_a(qvs_cpu, 5, 0x89B000);
+    hx_result r = hx_run_returning(qvs_rt, 0x003FD6, st::SP);
+    EXPECT_EQ(words(0x708000, 12), (std::vector<uint16_t>{0x4000, 0x4001, 0x400A, 0x400B, 0x4014, 0x4015, 0x4015,
+                                                          0x4016, 0x401F, 0x4020, 0x4029, 0x402A}));
+    // Five blocks (A5 42 bytes on each), then 40 bytes more: 125 words a pass.
+    EXPECT_EQ(st::w(0x708000 + 2 * 30), 0x4000 + 125);
+    EXPECT_EQ(st::w(0x708000 + 2 * 2700), 0x1234) << "2,700 codes";
+    EXPECT_EQ(qv_a(qvs_cpu, 5), 0x89C000u + 90 * 250);
+    EXPECT_EQ(r.insns, 4 + 384 * 4 + 5 + 90 * (2 + 5 * 8 + 2) + 1);
+}
+
+}  // namespace
+
+}  // namespace shapes_test

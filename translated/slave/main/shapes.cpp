@@ -50,6 +50,42 @@ uint32_t slave_shapes_resident(uint32_t pc) {
     QV_END(slave_shapes_resident)
 }
 
+// Tile codes 0-383, then 90 passes of five blocks of six codes read from
+// A5 (an input it does not set) plus the tile-code offset of directory
+// entry 1, each block leaving A5 42 bytes on; written over the first codes.
+uint32_t slave_tiles_fill_3fd6(uint32_t pc) {
+    QV_BEGIN(qvs_rt, 0x003FD6)
+    // step: tile codes 0-383 name tiles 0-383
+    QV_AT(0x003FD6) SET_A(6, 0x708000);  //~ lea $708000,a6
+    QV_AT(0x003FDC) SET_D(0, qv_moveq(c, 0));  //~ moveq #0,d0
+    QV_AT(0x003FDE) SET_D(7, qv_moveq(c, 0));  //~ moveq #0,d7
+    QV_AT(0x003FE0) SET_DW(7, qv_move<uint16_t>(c, 383));  //~ move.w #383,d7
+    QV_AT(0x003FE4) qv_clr_at<uint16_t>(rt, 0x1E6000);  //~ clr.w $1E6000
+    QV_AT(0x003FEA) qv_move_postinc<uint16_t>(rt, 6, DW(0));  //~ move.w d0,(a6)+
+    QV_AT(0x003FEC) SET_DW(0, qv_add<uint16_t>(c, 1, DW(0)));  //~ addq.w #1,d0
+    QV_AT(0x003FEE) QV_DBCC(QV_CC_F, 7, 0x003FEE, 0x003FE4);  // dbra d7,$3FE4
+    // step: 90 passes of five blocks from A5 plus entry 1's tile offset
+    QV_AT(0x003FF2) SET_A(6, 0x708000);  //~ lea $708000,a6
+    QV_AT(0x003FF8) SET_A(4, 0x898000);  //~ lea $898000,a4
+    QV_AT(0x003FFE) SET_A(5, A(5) + qv_rd<uint32_t>(rt, A(4) + 24));  //~ adda.l 24(a4),a5
+    QV_AT(0x004002) SET_D(7, qv_moveq(c, 0));  //~ moveq #0,d7
+    QV_AT(0x004004) SET_DW(7, qv_move<uint16_t>(c, 89));  //~ move.w #89,d7
+    QV_AT(0x004008) qv_clr_at<uint16_t>(rt, 0x1E6000);  //~ clr.w $1E6000
+    QV_AT(0x00400E) SET_DW(6, qv_move<uint16_t>(c, 4));  //~ move.w #4,d6
+    QV_AT(0x004012) qv_move_postinc<uint16_t>(rt, 6, qv_rd<uint16_t>(rt, A(5)));  //~ move.w (a5),(a6)+
+    QV_AT(0x004014) qv_move_postinc<uint16_t>(rt, 6, qv_rd<uint16_t>(rt, A(5) + 2));  //~ move.w 2(a5),(a6)+
+    QV_AT(0x004018) qv_move_postinc<uint16_t>(rt, 6, qv_rd<uint16_t>(rt, A(5) + 20));  //~ move.w 20(a5),(a6)+
+    QV_AT(0x00401C) qv_move_postinc<uint16_t>(rt, 6, qv_rd<uint16_t>(rt, A(5) + 22));  //~ move.w 22(a5),(a6)+
+    QV_AT(0x004020) qv_move_postinc<uint16_t>(rt, 6, qv_rd<uint16_t>(rt, A(5) + 40));  //~ move.w 40(a5),(a6)+
+    QV_AT(0x004024) qv_move_postinc<uint16_t>(rt, 6, qv_rd<uint16_t>(rt, A(5) + 42));  //~ move.w 42(a5),(a6)+
+    QV_AT(0x004028) SET_A(5, A(5) + 42);  //~ adda.l #42,a5
+    QV_AT(0x00402E) QV_DBCC(QV_CC_F, 6, 0x00402E, 0x004012);  // dbra d6,$4012
+    QV_AT(0x004032) SET_A(5, A(5) + 40);  //~ adda.l #40,a5
+    QV_AT(0x004038) QV_DBCC(QV_CC_F, 7, 0x004038, 0x004008);  // dbra d7,$4008
+    QV_AT(0x00403C) QV_RTS(0x00403C);  // rts
+    QV_END(slave_tiles_fill_3fd6)
+}
+
 namespace {
 
 // The two straight directory copies: A1 = {long source offset, word
@@ -213,6 +249,7 @@ const uint32_t slave_dir_tiles_copy_cases[] = {
 };
 const uint32_t slave_dir_shapes_grid_cases[] = {0x00407A, 0x00407C, 0x004082, 0x004084, 0x00408A, 0x00408C, 0x004090, 0x004092, 0x004096, 0x004098, 0x00409C, 0x00409E, 0x0040A2, 0x0040A6, 0x0040A8, 0x0040AC, 0x0040B0, 0x0040B4, 0x0040B6, 0x0040BA, 0x0040C0, 0x0040C6, 0x0040CC, 0x0040D2, 0x0040D6, 0x0040DC};
 const uint32_t slave_dir_tiles_grid_cases[] = {0x0040DE, 0x0040E0, 0x0040E6, 0x0040E8, 0x0040EE, 0x0040F0, 0x0040F2, 0x0040F6, 0x0040F8, 0x0040FC, 0x0040FE, 0x004102, 0x004106, 0x004108, 0x00410C, 0x004110, 0x004114, 0x00411A, 0x00411E, 0x004124, 0x004128, 0x00412E};
+const uint32_t slave_tiles_fill_3fd6_cases[] = {0x003FD6, 0x003FDC, 0x003FDE, 0x003FE0, 0x003FE4, 0x003FEA, 0x003FEC, 0x003FEE, 0x003FF2, 0x003FF8, 0x003FFE, 0x004002, 0x004004, 0x004008, 0x00400E, 0x004012, 0x004014, 0x004018, 0x00401C, 0x004020, 0x004024, 0x004028, 0x00402E, 0x004032, 0x004038, 0x00403C};
 const uint32_t slave_load_shapes_cases[] = {
     0x004130, 0x004136, 0x004140, 0x00414A, 0x004150, 0x004152, 0x004154, 0x004156, 0x00415A, 0x00415C,
     0x004160, 0x004164, 0x004166, 0x00416A, 0x00416C, 0x00416E, 0x004170, 0x004172, 0x004174, 0x00417A,
@@ -227,6 +264,7 @@ extern const uint32_t slave_shapes_fns_n;
 #define SLAVE_FN(name, entry, last, n, fn, cases) {name, entry, last, n, fn, cases, std::size(cases)}
 const qv_fn_desc slave_shapes_fns[] = {
     SLAVE_FN("slave_shapes_resident", 0x003C7E, 0x003CE4, 33, slave_shapes_resident, slave_shapes_resident_cases),
+    SLAVE_FN("slave_tiles_fill_3fd6", 0x003FD6, 0x00403C, 26, slave_tiles_fill_3fd6, slave_tiles_fill_3fd6_cases),
     SLAVE_FN("slave_dir_shapes_copy", 0x00403E, 0x00405A, 10, slave_dir_copy<dir_shapes>, slave_dir_shapes_copy_cases),
     SLAVE_FN("slave_dir_tiles_copy", 0x00405C, 0x004078, 10, slave_dir_copy<dir_tiles>, slave_dir_tiles_copy_cases),
     SLAVE_FN("slave_dir_shapes_grid", 0x00407A, 0x0040DC, 26, slave_dir_shapes_grid, slave_dir_shapes_grid_cases),
