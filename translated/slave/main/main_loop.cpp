@@ -14,6 +14,29 @@
 // Comments give the 68000 instruction each case stands for.
 #include "cpu68k/qv_kit.h"
 
+// The set-up pass, run twice from B (labels P...): the command words, the
+// start-up routines, the load pointers, the palette halves.
+#define SLAVE_SETUP_PASS(B, P) \
+    QV_ATL(B + 0, P##0) qv_move_at<uint16_t>(rt, 0x900000, 0); /*~ move.w #0,$900000 */ \
+    QV_ATL(B + 8, P##8) qv_move_at<uint16_t>(rt, 0x900002, 0); /*~ move.w #0,$900002 */ \
+    QV_ATL(B + 16, P##16) qv_move_at<uint16_t>(rt, 0x104000, 60); /*~ move.w #60,$104000 */ \
+    QV_ATL(B + 24, P##24) QV_JSR(B + 24, B + 30, 0x013D8E); /*~ jsr $13D8E */ \
+    QV_ATL(B + 30, P##30) qv_move_at<uint32_t>(rt, 0x107100, 0xA5A5A5A5u); /*~ move.l #$A5A5A5A5,$107100 */ \
+    QV_ATL(B + 40, P##40) qv_clr_at<uint16_t>(rt, 0x900300); /*~ clr.w $900300 */ \
+    QV_ATL(B + 46, P##46) qv_clr_at<uint16_t>(rt, 0x901C2C); /*~ clr.w $901C2C */ \
+    QV_ATL(B + 52, P##52) qv_clr_at<uint16_t>(rt, 0x900302); /*~ clr.w $900302 */ \
+    QV_ATL(B + 58, P##58) qv_clr_at<uint16_t>(rt, 0x900304); /*~ clr.w $900304 */ \
+    QV_ATL(B + 64, P##64) QV_JSR(B + 64, B + 70, 0x003692); /*~ jsr $3692 */ \
+    QV_ATL(B + 70, P##70) qv_move_at<uint32_t>(rt, 0x100080, 0x704000); /*~ move.l #$704000,$100080 */ \
+    QV_ATL(B + 80, P##80) qv_move_at<uint32_t>(rt, 0x100084, 0x708000); /*~ move.l #$708000,$100084 */ \
+    QV_ATL(B + 90, P##90) qv_clr_at<uint16_t>(rt, 0x1E6000); /*~ clr.w $1E6000 */ \
+    QV_ATL(B + 96, P##96) QV_JSR(B + 96, B + 102, 0x003ACC); /*~ jsr $3ACC */ \
+    QV_ATL(B + 102, P##102) QV_JSR(B + 102, B + 108, 0x01248A); /*~ jsr $1248A */ \
+    QV_ATL(B + 108, P##108) qv_clr_at<uint16_t>(rt, 0x1E6000); /*~ clr.w $1E6000 */ \
+    QV_ATL(B + 114, P##114) QV_JSR(B + 114, B + 120, 0x00DA30); /*~ jsr $DA30 */ \
+    QV_ATL(B + 120, P##120) qv_clr_at<uint16_t>(rt, 0x1E6000); /*~ clr.w $1E6000 */ \
+    QV_ATL(B + 126, P##126) QV_JSR(B + 126, B + 132, 0x00DAD2); /*~ jsr $DAD2 */
+
 uint32_t slave_main(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x001000)
     // step: mask, stack, display off
@@ -43,25 +66,7 @@ uint32_t slave_main(uint32_t pc) {
     QV_AT(0x001080) qv_clr_at<uint16_t>(rt, 0x1E6000);  //~ clr.w $1E6000
     QV_AT(0x001086) QV_DBCC(QV_CC_F, 7, 0x001086, 0x001080);  // dbra d7,$1080
     // step: the first set-up pass
-    QV_AT(0x00108A) qv_move_at<uint16_t>(rt, 0x900000, 0);  //~ move.w #0,$900000
-    QV_AT(0x001092) qv_move_at<uint16_t>(rt, 0x900002, 0);  //~ move.w #0,$900002
-    QV_AT(0x00109A) qv_move_at<uint16_t>(rt, 0x104000, 60);  //~ move.w #60,$104000
-    QV_AT(0x0010A2) QV_JSR(0x0010A2, 0x0010A8, 0x013D8E);  //~ jsr $13D8E
-    QV_AT(0x0010A8) qv_move_at<uint32_t>(rt, 0x107100, 0xA5A5A5A5u);  //~ move.l #$A5A5A5A5,$107100
-    QV_AT(0x0010B2) qv_clr_at<uint16_t>(rt, 0x900300);  //~ clr.w $900300
-    QV_AT(0x0010B8) qv_clr_at<uint16_t>(rt, 0x901C2C);  //~ clr.w $901C2C
-    QV_AT(0x0010BE) qv_clr_at<uint16_t>(rt, 0x900302);  //~ clr.w $900302
-    QV_AT(0x0010C4) qv_clr_at<uint16_t>(rt, 0x900304);  //~ clr.w $900304
-    QV_AT(0x0010CA) QV_JSR(0x0010CA, 0x0010D0, 0x003692);  //~ jsr $3692
-    QV_AT(0x0010D0) qv_move_at<uint32_t>(rt, 0x100080, 0x704000);  //~ move.l #$704000,$100080
-    QV_AT(0x0010DA) qv_move_at<uint32_t>(rt, 0x100084, 0x708000);  //~ move.l #$708000,$100084
-    QV_AT(0x0010E4) qv_clr_at<uint16_t>(rt, 0x1E6000);  //~ clr.w $1E6000
-    QV_AT(0x0010EA) QV_JSR(0x0010EA, 0x0010F0, 0x003ACC);  //~ jsr $3ACC
-    QV_AT(0x0010F0) QV_JSR(0x0010F0, 0x0010F6, 0x01248A);  //~ jsr $1248A
-    QV_AT(0x0010F6) qv_clr_at<uint16_t>(rt, 0x1E6000);  //~ clr.w $1E6000
-    QV_AT(0x0010FC) QV_JSR(0x0010FC, 0x001102, 0x00DA30);  //~ jsr $DA30
-    QV_AT(0x001102) qv_clr_at<uint16_t>(rt, 0x1E6000);  //~ clr.w $1E6000
-    QV_AT(0x001108) QV_JSR(0x001108, 0x00110E, 0x00DAD2);  //~ jsr $DAD2
+    SLAVE_SETUP_PASS(0x00108A, la)
     // step: the start-up check (returns only for start mode 0)
     QV_AT(0x00110E) QV_JSR(0x00110E, 0x001114, 0x001B90);  //~ jsr $1B90
     // step: the second clear, from A6 as the set-up left it
@@ -71,25 +76,7 @@ uint32_t slave_main(uint32_t pc) {
     QV_AT(0x001122) qv_wr<uint32_t>(rt, A(0), qv_clr<uint32_t>(c)); SET_A(0, A(0) + 4);  //~ clr.l (a0)+
     QV_AT(0x001124) QV_DBCC(QV_CC_F, 0, 0x001124, 0x00111A);  // dbra d0,$111A
     // step: the second set-up pass
-    QV_AT(0x001128) qv_move_at<uint16_t>(rt, 0x900000, 0);  //~ move.w #0,$900000
-    QV_AT(0x001130) qv_move_at<uint16_t>(rt, 0x900002, 0);  //~ move.w #0,$900002
-    QV_AT(0x001138) qv_move_at<uint16_t>(rt, 0x104000, 60);  //~ move.w #60,$104000
-    QV_AT(0x001140) QV_JSR(0x001140, 0x001146, 0x013D8E);  //~ jsr $13D8E
-    QV_AT(0x001146) qv_move_at<uint32_t>(rt, 0x107100, 0xA5A5A5A5u);  //~ move.l #$A5A5A5A5,$107100
-    QV_AT(0x001150) qv_clr_at<uint16_t>(rt, 0x900300);  //~ clr.w $900300
-    QV_AT(0x001156) qv_clr_at<uint16_t>(rt, 0x901C2C);  //~ clr.w $901C2C
-    QV_AT(0x00115C) qv_clr_at<uint16_t>(rt, 0x900302);  //~ clr.w $900302
-    QV_AT(0x001162) qv_clr_at<uint16_t>(rt, 0x900304);  //~ clr.w $900304
-    QV_AT(0x001168) QV_JSR(0x001168, 0x00116E, 0x003692);  //~ jsr $3692
-    QV_AT(0x00116E) qv_move_at<uint32_t>(rt, 0x100080, 0x704000);  //~ move.l #$704000,$100080
-    QV_AT(0x001178) qv_move_at<uint32_t>(rt, 0x100084, 0x708000);  //~ move.l #$708000,$100084
-    QV_AT(0x001182) qv_clr_at<uint16_t>(rt, 0x1E6000);  //~ clr.w $1E6000
-    QV_AT(0x001188) QV_JSR(0x001188, 0x00118E, 0x003ACC);  //~ jsr $3ACC
-    QV_AT(0x00118E) QV_JSR(0x00118E, 0x001194, 0x01248A);  //~ jsr $1248A
-    QV_AT(0x001194) qv_clr_at<uint16_t>(rt, 0x1E6000);  //~ clr.w $1E6000
-    QV_AT(0x00119A) QV_JSR(0x00119A, 0x0011A0, 0x00DA30);  //~ jsr $DA30
-    QV_AT(0x0011A0) qv_clr_at<uint16_t>(rt, 0x1E6000);  //~ clr.w $1E6000
-    QV_AT(0x0011A6) QV_JSR(0x0011A6, 0x0011AC, 0x00DAD2);  //~ jsr $DAD2
+    SLAVE_SETUP_PASS(0x001128, lb)
     // step: display words, interrupts on
     QV_AT(0x0011AC) qv_move_at<uint32_t>(rt, 0x10D008, 0x10B900);  //~ move.l #$10B900,$10D008
     QV_AT(0x0011B6) qv_clr_at<uint16_t>(rt, 0x900206);  //~ clr.w $900206
@@ -136,6 +123,8 @@ uint32_t slave_main(uint32_t pc) {
     QV_AT(0x00127E) QV_GOTO(0x00127E, 0x0011D0);  //~ bra.w $11D0
     QV_END(slave_main)
 }
+
+#undef SLAVE_SETUP_PASS
 
 // The three empty hooks of the loop.
 uint32_t slave_rts_163a(uint32_t pc) {
