@@ -165,6 +165,15 @@ TEST(SlaveMainLoop, CommandWordSelectsByItsLowThreeBits) {
     }
 }
 
+TEST(SlaveMainLoop, ACommandEntryWithNoTranslationIsTheRuntimesTrap) {
+    boot();
+    hx_rom_l(BOARD_SLAVE, st::CMD_TABLE + 4 * 5, 0x050000);   // nothing there
+    ASSERT_EQ(st::frames(10), 0);
+    st::set_w(0x900000, 5);
+    EXPECT_EQ(st::frames(5), 5) << "the trap ends the run with exit status 5";
+    EXPECT_TRUE(qv_stopped(qvs_rt));
+}
+
 }  // namespace
 
 }  // namespace main_loop_test
