@@ -21,6 +21,14 @@
     X(slave_devtest_sound_palette) \
     X(slave_devtest_viewers) \
     X(slave_devtest_shared) \
+    X(slave_main_loop) \
+    X(slave_commands) \
+    X(slave_sprite_list) \
+    X(slave_controls) \
+    X(slave_test_loop) \
+    X(slave_palettes) \
+    X(slave_shapes) \
+    X(slave_video) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
