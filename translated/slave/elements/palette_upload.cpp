@@ -17,18 +17,12 @@
 #include <iterator>
 
 #include "cpu68k/qv_kit.h"
+#include "translated/slave/elements/shade_steps.h"
 
 namespace {
 
 constexpr uint32_t WATCHDOG = 0x1E6000, PALETTE_SET = 0x901C2C, SCENE_VARIANT = 0x900300;
 
-// The shade steps: D1 = D0 >> D5 masked with D4 gives each byte's quarter
-// step; subtracting it from D0 twice gives the half values, three times the
-// quarter values (no byte borrows from its neighbour).
-inline void copy_d0_d1(qv_cpu& c) { qv_set_d<uint32_t>(c, 1, qv_move<uint32_t>(c, qv_d(c, 0))); }
-inline void lsr_d5_d1(qv_cpu& c) { qv_set_d<uint32_t>(c, 1, qv_lsr<uint32_t>(c, qv_d(c, 1), qv_d(c, 5) & 63)); }
-inline void and_d4_d1(qv_cpu& c) { qv_set_d<uint32_t>(c, 1, qv_and<uint32_t>(c, qv_d(c, 4), qv_d(c, 1))); }
-inline void sub_d1_d0(qv_cpu& c) { qv_set_d<uint32_t>(c, 0, qv_sub<uint32_t>(c, qv_d(c, 1), qv_d(c, 0))); }
 
 }  // namespace
 
@@ -122,14 +116,14 @@ uint32_t slave_palette_upload(uint32_t pc) {
     QV_AT(0x00DB0A) SET_D(0, qv_move<uint32_t>(c, qv_rd<uint32_t>(rt, A(2))));
                     SET_A(2, A(2) + 4);                                                   //~ move.l (a2)+,d0
     QV_AT(0x00DB0C) qv_movep_store<uint32_t>(rt, 0, A(0));                                //~ movep.l d0,0(a0)
-    QV_AT(0x00DB10) copy_d0_d1(c);                                                        //~ move.l d0,d1
-    QV_AT(0x00DB12) lsr_d5_d1(c);                                                         //~ lsr.l d5,d1
-    QV_AT(0x00DB14) and_d4_d1(c);                                                         //~ and.l d4,d1
-    QV_AT(0x00DB16) sub_d1_d0(c);                                                         //~ sub.l d1,d0
-    QV_AT(0x00DB18) sub_d1_d0(c);                                                         //~ sub.l d1,d0
+    QV_AT(0x00DB10) slave_copy_d0_d1(c);                                                  //~ move.l d0,d1
+    QV_AT(0x00DB12) slave_lsr_d5_d1(c);                                                   //~ lsr.l d5,d1
+    QV_AT(0x00DB14) slave_and_d4_d1(c);                                                   //~ and.l d4,d1
+    QV_AT(0x00DB16) slave_sub_d1_d0(c);                                                   //~ sub.l d1,d0
+    QV_AT(0x00DB18) slave_sub_d1_d0(c);                                                   //~ sub.l d1,d0
     QV_AT(0x00DB1A) qv_movep_store<uint32_t>(rt, 0, A(3));                                //~ movep.l d0,0(a3)
     QV_AT(0x00DB1E) qv_movep_store<uint32_t>(rt, 0, A(3) - 0x200);                        //~ movep.l d0,-$200(a3)
-    QV_AT(0x00DB22) sub_d1_d0(c);                                                         //~ sub.l d1,d0
+    QV_AT(0x00DB22) slave_sub_d1_d0(c);                                                   //~ sub.l d1,d0
     QV_AT(0x00DB24) qv_movep_store<uint32_t>(rt, 0, A(3) + 0x4000);                       //~ movep.l d0,$4000(a3)
     QV_AT(0x00DB28) qv_movep_store<uint32_t>(rt, 0, A(3) + 0x3E00);                       //~ movep.l d0,$3E00(a3)
     QV_AT(0x00DB2C) SET_A(0, A(0) + 8);                                                   //~ addq.l #8,a0
@@ -149,14 +143,14 @@ uint32_t slave_palette_upload(uint32_t pc) {
     QV_AT(0x00DB66) SET_D(0, qv_move<uint32_t>(c, qv_rd<uint32_t>(rt, A(2))));
                     SET_A(2, A(2) + 4);                                                   //~ move.l (a2)+,d0
     QV_AT(0x00DB68) qv_move_postinc<uint32_t>(rt, 0, D(0));                               //~ move.l d0,(a0)+
-    QV_AT(0x00DB6A) copy_d0_d1(c);                                                        //~ move.l d0,d1
-    QV_AT(0x00DB6C) lsr_d5_d1(c);                                                         //~ lsr.l d5,d1
-    QV_AT(0x00DB6E) and_d4_d1(c);                                                         //~ and.l d4,d1
-    QV_AT(0x00DB70) sub_d1_d0(c);                                                         //~ sub.l d1,d0
-    QV_AT(0x00DB72) sub_d1_d0(c);                                                         //~ sub.l d1,d0
+    QV_AT(0x00DB6A) slave_copy_d0_d1(c);                                                  //~ move.l d0,d1
+    QV_AT(0x00DB6C) slave_lsr_d5_d1(c);                                                   //~ lsr.l d5,d1
+    QV_AT(0x00DB6E) slave_and_d4_d1(c);                                                   //~ and.l d4,d1
+    QV_AT(0x00DB70) slave_sub_d1_d0(c);                                                   //~ sub.l d1,d0
+    QV_AT(0x00DB72) slave_sub_d1_d0(c);                                                   //~ sub.l d1,d0
     QV_AT(0x00DB74) qv_wr<uint32_t>(rt, A(3), qv_move<uint32_t>(c, D(0)));                //~ move.l d0,(a3)
     QV_AT(0x00DB76) qv_wr<uint32_t>(rt, A(3) - 0x200, qv_move<uint32_t>(c, D(0)));        //~ move.l d0,-$200(a3)
-    QV_AT(0x00DB7A) sub_d1_d0(c);                                                         //~ sub.l d1,d0
+    QV_AT(0x00DB7A) slave_sub_d1_d0(c);                                                   //~ sub.l d1,d0
     QV_AT(0x00DB7C) qv_wr<uint32_t>(rt, A(3) + 0x4000, qv_move<uint32_t>(c, D(0)));       //~ move.l d0,$4000(a3)
     QV_AT(0x00DB80) qv_wr<uint32_t>(rt, A(3) + 0x3E00, qv_move<uint32_t>(c, D(0)));       //~ move.l d0,$3E00(a3)
     QV_AT(0x00DB84) SET_A(3, A(3) + 4);                                                   //~ addq.l #4,a3
