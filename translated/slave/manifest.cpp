@@ -7,6 +7,7 @@
 #define QVS_LISTS(X) \
     X(slave_palette_upload) \
     X(slave_palette_shade) \
+    X(slave_list_writers) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
