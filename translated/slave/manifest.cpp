@@ -8,6 +8,7 @@
     X(slave_palette_upload) \
     X(slave_palette_shade) \
     X(slave_list_writers) \
+    X(slave_fade_colours) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
