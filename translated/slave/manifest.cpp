@@ -9,6 +9,7 @@
     X(slave_palette_shade) \
     X(slave_list_writers) \
     X(slave_fade_colours) \
+    X(slave_whiteout) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \

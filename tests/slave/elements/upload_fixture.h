@@ -12,7 +12,7 @@
 #include "tests/harness.h"
 #include "tests/slave/slave_fixture.h"
 
-#define UPLOAD_LISTS(X) X(slave_palette_upload) X(slave_palette_shade) X(slave_list_writers) X(slave_fade_colours)
+#define UPLOAD_LISTS(X) X(slave_palette_upload) X(slave_palette_shade) X(slave_list_writers) X(slave_fade_colours) X(slave_whiteout)
 #define UPLOAD_DECLARE(name)              \
     extern const qv_fn_desc name##_fns[]; \
     extern const uint32_t name##_fns_n;
