@@ -10,6 +10,7 @@
     X(slave_list_writers) \
     X(slave_fade_colours) \
     X(slave_whiteout) \
+    X(slave_bursts) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \

@@ -6,13 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <iterator>
 #include <set>
 
 #include "cpu68k/qv_kit.h"
 #include "tests/harness.h"
 #include "tests/slave/slave_fixture.h"
 
-#define UPLOAD_LISTS(X) X(slave_palette_upload) X(slave_palette_shade) X(slave_list_writers) X(slave_fade_colours) X(slave_whiteout)
+#define UPLOAD_LISTS(X) X(slave_palette_upload) X(slave_palette_shade) X(slave_list_writers) X(slave_fade_colours) X(slave_whiteout) X(slave_bursts)
 #define UPLOAD_DECLARE(name)              \
     extern const qv_fn_desc name##_fns[]; \
     extern const uint32_t name##_fns_n;
@@ -37,6 +38,18 @@ inline void fresh() {
 #define UPLOAD_REGISTER(name) ASSERT_TRUE(hx_register(qvs_rt, name##_fns, name##_fns_n));
     UPLOAD_LISTS(UPLOAD_REGISTER)
 #undef UPLOAD_REGISTER
+}
+// The same with the routines at the stubbed entries replaced by stubs.
+inline void fresh(const hx_addrs& stubbed) {
+    hx_fresh();
+#define UPLOAD_LIST_ENTRY(name) {name##_fns, name##_fns_n},
+    const qv_desc_list lists[] = {UPLOAD_LISTS(UPLOAD_LIST_ENTRY)};
+#undef UPLOAD_LIST_ENTRY
+    hx_addrs real;
+    for (const qv_desc_list& list : lists)
+        for (uint32_t i = 0; i < list.n; i++)
+            if (!stubbed.has(list.descs[i].entry)) real.v.push_back(list.descs[i].entry);
+    ASSERT_TRUE(hx_stub_all(qvs_rt, lists, uint32_t(std::size(lists)), real));
 }
 inline hx_result run(uint32_t entry) { return hx_run_returning(qvs_rt, entry, SP); }
 // Every address written but the driver's stack slots.
