@@ -26,6 +26,22 @@ constexpr uint32_t WATCHDOG = 0x1E6000, PALETTE_SET = 0x901C2C, SCENE_VARIANT = 
 
 }  // namespace
 
+// The entry: the list of the palette set from the long table at TABLE ...
+#define PALETTE_SET_LIST(B, TABLE, P) \
+    QV_ATL(B, P##_00) SET_DW(0, qv_load_at<uint16_t>(rt, PALETTE_SET));                 /*~ move.w $901C2C,d0 */ \
+    QV_ATL(B + 0x06, P##_06) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));              /*~ add.w d0,d0 */ \
+    QV_ATL(B + 0x08, P##_08) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));              /*~ add.w d0,d0 */ \
+    QV_ATL(B + 0x0A, P##_0A) SET_A(0, TABLE);                                           /*~ lea TABLE(pc),a0 */ \
+    QV_ATL(B + 0x0E, P##_0E)                                                            /*~ nop */ \
+    QV_ATL(B + 0x10, P##_10) SET_A(1, qv_rd<uint32_t>(rt, qv_ea_idx(A(0), 0, D(0), true)));   /*~ movea.l 0(a0,d0.w),a1 */
+// ... then 4 x the scene variant (16-bit, sign-extended) on, and the shade constants.
+#define PALETTE_VARIANT(B, P) \
+    QV_ATL(B, P##_00) SET_DW(0, qv_load_at<uint16_t>(rt, SCENE_VARIANT));               /*~ move.w $900300,d0 */ \
+    QV_ATL(B + 0x06, P##_06) SET_DW(0, qv_lsl<uint16_t>(c, DW(0), 2));                  /*~ lsl.w #2,d0 */ \
+    QV_ATL(B + 0x08, P##_08) SET_A(1, A(1) + qv_sx16(DW(0)));                           /*~ adda.w d0,a1 */ \
+    QV_ATL(B + 0x0A, P##_0A) SET_D(5, qv_moveq(c, 2));                                  /*~ moveq #2,d5 */ \
+    QV_ATL(B + 0x0C, P##_0C) SET_D(4, qv_move<uint32_t>(c, 0x3F3F3F3F));                /*~ move.l #$3F3F3F3F,d4 */
+
 uint32_t slave_palette_upload_both(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x00DA12)
     QV_AT(0x00DA12) qv_clr_at<uint16_t>(rt, WATCHDOG);                                    //~ clr.w $1E6000
@@ -47,17 +63,8 @@ uint32_t slave_palette_upload_fixed(uint32_t pc) {
 uint32_t slave_palette_upload_odd(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x00DA30)
     // step: the entry: list table 0xE00C by the palette set, then the scene variant
-    QV_AT(0x00DA30) SET_DW(0, qv_load_at<uint16_t>(rt, PALETTE_SET));                     //~ move.w $901C2C,d0
-    QV_AT(0x00DA36) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                         //~ add.w d0,d0
-    QV_AT(0x00DA38) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                         //~ add.w d0,d0
-    QV_AT(0x00DA3A) SET_A(0, 0x00E00C);                                                   //~ lea $E00C(pc),a0
-    QV_AT(0x00DA3E)                                                                       //~ nop
-    QV_AT(0x00DA40) SET_A(1, qv_rd<uint32_t>(rt, qv_ea_idx(A(0), 0, D(0), true)));         //~ movea.l 0(a0,d0.w),a1
-    QV_AT(0x00DA44) SET_DW(0, qv_load_at<uint16_t>(rt, SCENE_VARIANT));                   //~ move.w $900300,d0
-    QV_AT(0x00DA4A) SET_DW(0, qv_lsl<uint16_t>(c, DW(0), 2));                             //~ lsl.w #2,d0
-    QV_AT(0x00DA4C) SET_A(1, A(1) + qv_sx16(DW(0)));                                      //~ adda.w d0,a1
-    QV_AT(0x00DA4E) SET_D(5, qv_moveq(c, 2));                                             //~ moveq #2,d5
-    QV_AT(0x00DA50) SET_D(4, qv_move<uint32_t>(c, 0x3F3F3F3F));                           //~ move.l #$3F3F3F3F,d4
+    PALETTE_SET_LIST(0x00DA30, 0x00E00C, odd_set)
+    PALETTE_VARIANT(0x00DA44, odd_variant)
     // step: B pass, 16 rows of 64 groups of four blue bytes into palettes 33 + 2r
     QV_AT(0x00DA56) SET_A(2, qv_rd<uint32_t>(rt, A(1)));                                  //~ movea.l (a1),a2
     QV_AT(0x00DA58) SET_A(0, 0x754201);                                                   //~ movea.l #$754201,a0
@@ -98,15 +105,11 @@ uint32_t slave_palette_upload_odd(uint32_t pc) {
 uint32_t slave_palette_upload(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x00DAD2)
     QV_AT(0x00DAD2) qv_tst_at<uint16_t>(rt, PALETTE_SET);                                 //~ tst.w $901C2C
-    QV_AT(0x00DAD8) QV_BCC(qv_cond(c, QV_CC_NE), 0x00DAD8, 0x00DBA6);                     //~ bne.w $DBA6
+    QV_AT(0x00DAD8) QV_BCCL(qv_cond(c, QV_CC_NE), 0x00DAD8, 0x00DBA6, stored_set_00);   //~ bne.w $DBA6
     // step: computed shades: the entry in place at 0xDCFC
     QV_AT(0x00DADC) SET_A(1, 0x00DCFC);                                                   //~ lea $DCFC(pc),a1
     QV_AT(0x00DAE0)                                                                       //~ nop
-    QV_AT(0x00DAE2) SET_DW(0, qv_load_at<uint16_t>(rt, SCENE_VARIANT));                   //~ move.w $900300,d0
-    QV_AT(0x00DAE8) SET_DW(0, qv_lsl<uint16_t>(c, DW(0), 2));                             //~ lsl.w #2,d0
-    QV_AT(0x00DAEA) SET_A(1, A(1) + qv_sx16(DW(0)));                                      //~ adda.w d0,a1
-    QV_AT(0x00DAEC) SET_D(5, qv_moveq(c, 2));                                             //~ moveq #2,d5
-    QV_AT(0x00DAEE) SET_D(4, qv_move<uint32_t>(c, 0x3F3F3F3F));                           //~ move.l #$3F3F3F3F,d4
+    PALETTE_VARIANT(0x00DAE2, computed_variant)
     // step: B pass: depth row, half values into 95 - 2r and 94 - 2r, quarters into 127 - 2r and 126 - 2r
     QV_AT(0x00DAF4) SET_A(0, 0x754001);                                                   //~ movea.l #$754001,a0
     QV_AT(0x00DAFA) SET_A(3, 0x75BE01);                                                   //~ movea.l #$75BE01,a3
@@ -162,17 +165,8 @@ uint32_t slave_palette_upload(uint32_t pc) {
     QV_AT(0x00DBA0) QV_DBCC(QV_CC_F, 2, 0x00DBA0, 0x00DB62);                              //~ dbf d2,$DB62
     QV_AT(0x00DBA4) QV_RTS(0x00DBA4);                                                     // rts
     // step: stored shades: list table 0xDE7C by the palette set, then the scene variant
-    QV_AT(0x00DBA6) SET_DW(0, qv_load_at<uint16_t>(rt, PALETTE_SET));                     //~ move.w $901C2C,d0
-    QV_AT(0x00DBAC) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                         //~ add.w d0,d0
-    QV_AT(0x00DBAE) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                         //~ add.w d0,d0
-    QV_AT(0x00DBB0) SET_A(0, 0x00DE7C);                                                   //~ lea $DE7C(pc),a0
-    QV_AT(0x00DBB4)                                                                       //~ nop
-    QV_AT(0x00DBB6) SET_A(1, qv_rd<uint32_t>(rt, qv_ea_idx(A(0), 0, D(0), true)));         //~ movea.l 0(a0,d0.w),a1
-    QV_AT(0x00DBBA) SET_DW(0, qv_load_at<uint16_t>(rt, SCENE_VARIANT));                   //~ move.w $900300,d0
-    QV_AT(0x00DBC0) SET_DW(0, qv_lsl<uint16_t>(c, DW(0), 2));                             //~ lsl.w #2,d0
-    QV_AT(0x00DBC2) SET_A(1, A(1) + qv_sx16(DW(0)));                                      //~ adda.w d0,a1
-    QV_AT(0x00DBC4) SET_D(5, qv_moveq(c, 2));                                             //~ moveq #2,d5
-    QV_AT(0x00DBC6) SET_D(4, qv_move<uint32_t>(c, 0x3F3F3F3F));                           //~ move.l #$3F3F3F3F,d4
+    PALETTE_SET_LIST(0x00DBA6, 0x00DE7C, stored_set)
+    PALETTE_VARIANT(0x00DBBA, stored_variant)
     // step: B pass: depth row, the shade row into all four shade palettes of the row
     QV_AT(0x00DBCC) SET_A(0, 0x754001);                                                   //~ movea.l #$754001,a0
     QV_AT(0x00DBD2) SET_A(3, 0x75BE01);                                                   //~ movea.l #$75BE01,a3
@@ -225,6 +219,9 @@ uint32_t slave_palette_upload(uint32_t pc) {
     QV_AT(0x00DC78) QV_RTS(0x00DC78);                                                     // rts
     QV_END(slave_palette_upload)
 }
+
+#undef PALETTE_SET_LIST
+#undef PALETTE_VARIANT
 
 namespace {
 const uint32_t slave_palette_upload_both_cases[] = {
