@@ -22,8 +22,6 @@
 namespace {
 
 constexpr uint32_t WATCHDOG = 0x1E6000, PALETTE_SET = 0x901C2C, SCENE_VARIANT = 0x900300;
-
-
 }  // namespace
 
 // The entry: the list of the palette set from the long table at TABLE ...
