@@ -131,6 +131,21 @@ TEST(SlaveWhiteout, StepWithoutPrepareIsWhiteAndReadsTheLastSequenceWord) {
     EXPECT_EQ(w(STEPS), 15);
 }
 
+TEST(SlaveWhiteout, BackdropSequenceHeldAsCodeRunsItsSixWordsAndFallsOff) {
+    fresh();
+    // ori.b #0,d0 three times, ori.l #1,d0, ori.l #2,d0, cmpi.l #0,$1000.w: 4, 4, 4, 6, 6 and 8 bytes
+    const uint16_t words[16] = {0, 0, 0, 0, 0, 0, 0x0080, 0, 1, 0x0080, 0, 2, 0x0CB8, 0, 0, 0x1000};
+    for (int i = 0; i < 16; i++) hx_rom_w16(BOARD_SLAVE, 0x009BC4 + 2 * uint32_t(i), words[i]);
+    qv_set_d<uint32_t>(qvs_cpu, 0, 0x100);
+    hx_opts o;
+    o.sp = SP;
+    hx_result r = hx_run(qvs_rt, 0x009BC4, o);
+    EXPECT_FALSE(r.returned);
+    EXPECT_EQ(r.fatal, 5);
+    EXPECT_EQ(qv_d(qvs_cpu, 0), 0x103u) << "both ori.l ran";
+    EXPECT_NE(std::string(qvs_rt.last_trap).find("fell off function end"), std::string::npos) << qvs_rt.last_trap;
+}
+
 }  // namespace
 
 }  // namespace whiteout_test
