@@ -29,6 +29,12 @@
     X(slave_palettes) \
     X(slave_shapes) \
     X(slave_video) \
+    X(slave_palette_upload) \
+    X(slave_palette_shade) \
+    X(slave_list_writers) \
+    X(slave_fade_colours) \
+    X(slave_whiteout) \
+    X(slave_bursts) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
