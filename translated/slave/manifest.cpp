@@ -5,6 +5,7 @@
 
 // One line per translated source file, e.g. "    X(slave_example) \\".
 #define QVS_LISTS(X) \
+    X(slave_vblank) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
