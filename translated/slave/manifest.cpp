@@ -6,6 +6,7 @@
 // One line per translated source file, e.g. "    X(slave_example) \\".
 #define QVS_LISTS(X) \
     X(slave_vblank) \
+    X(slave_link_driver) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
