@@ -7,6 +7,7 @@
 #define QVS_LISTS(X) \
     X(slave_vblank) \
     X(slave_link_driver) \
+    X(slave_link_frame) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
