@@ -8,6 +8,7 @@
     X(slave_vblank) \
     X(slave_link_driver) \
     X(slave_link_frame) \
+    X(slave_exceptions) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
