@@ -35,6 +35,10 @@
     X(slave_fade_colours) \
     X(slave_whiteout) \
     X(slave_bursts) \
+    X(slave_vblank) \
+    X(slave_link_driver) \
+    X(slave_link_frame) \
+    X(slave_exceptions) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
