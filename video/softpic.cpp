@@ -20,6 +20,14 @@
 #include "board/board.h"
 #include "video/spr.h"
 
+// Depths are formed add by add and multiply by multiply, never fused, so
+// that a build for processors with fused multiply-add gives the same pixels.
+#if defined(__clang__)
+#pragma clang fp contract(off)
+#elif defined(__GNUC__)
+#pragma GCC optimize("fp-contract=off")
+#endif
+
 softpic_lists softpic_list;
 alignas(16) uint16_t softpic_index[SOFTPIC_H][SOFTPIC_W];
 alignas(16) float softpic_depth[SOFTPIC_H][SOFTPIC_W];
@@ -340,10 +348,18 @@ uint32_t softpic_palette[0x8001];
 
 // The palette is read afresh for every picture.
 void softpic_palette_build() {
-    for (uint32_t c = 0; c < 0x8000; c++) {
-        const uint8_t bytes[4] = {uint8_t(board_mem.pal_rg[c] >> 8), uint8_t(board_mem.pal_rg[c]),
-                                  uint8_t(board_mem.pal_b[c]), 0};
-        std::memcpy(&softpic_palette[c], bytes, 4);
+    const uint16_t* rg = board_mem.pal_rg;
+    const uint16_t* b = board_mem.pal_b;
+    if constexpr (std::endian::native == std::endian::little) {
+        // The bytes red, green, blue, 0 as one little-endian word (a loop the
+        // compiler does many entries at a time).
+        for (uint32_t c = 0; c < 0x8000; c++)
+            softpic_palette[c] = uint32_t(rg[c] >> 8) | uint32_t(rg[c] & 0xFF) << 8 | uint32_t(b[c] & 0xFF) << 16;
+    } else {
+        for (uint32_t c = 0; c < 0x8000; c++) {
+            const uint8_t bytes[4] = {uint8_t(rg[c] >> 8), uint8_t(rg[c]), uint8_t(b[c]), 0};
+            std::memcpy(&softpic_palette[c], bytes, 4);
+        }
     }
     softpic_palette[0x8000] = 0;
 }
