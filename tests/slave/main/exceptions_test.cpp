@@ -1,5 +1,6 @@
 // The slave's error monitor: it jumps through its table for a command it
-// finds, and repeats the lookup for good, yielding, for one it does not.
+// finds, and repeats the lookup for good, yielding, for one it does not; the
+// handler's rte reached without an interrupt frame ends the run.
 #include "tests/slave/slave_fixture.h"
 
 extern const qv_fn_desc slave_exceptions_fns[];
@@ -59,6 +60,16 @@ TEST_F(SlaveExceptions, MonitorJumpsThroughItsTableOrRepeatsTheLookup) {
     EXPECT_FALSE(w.returned);
     EXPECT_EQ(w.slices, 20);
     EXPECT_EQ(hx_calls_to(TARGET), 0);
+}
+
+// The handler's rte (stacked PC inside the monitor's code) reached by a plain
+// call, with no interrupt frame on the stack: the run ends with status 6.
+TEST_F(SlaveExceptions, AnRteWithoutAnInterruptFrameEndsTheRun) {
+    hx_opts o;
+    o.sp = st::SP;
+    hx_result r = hx_run(qvs_rt, 0x000118, o);
+    EXPECT_FALSE(r.returned);
+    EXPECT_EQ(r.fatal, 6);
 }
 
 }  // namespace
