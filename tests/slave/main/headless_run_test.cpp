@@ -1,6 +1,8 @@
 // The slave program from its reset vector for hundreds of board frames on a
 // synthetic slave ROM, the master held: start-up, then one sprite list a
 // frame through the command routine, the screen and the list start.
+#include <algorithm>
+
 #include "tests/slave/slave_fixture.h"
 
 namespace headless_run_test {
@@ -17,15 +19,18 @@ TEST(SlaveHeadlessRun, OneListPerFrameForHundredsOfFrames) {
         st::append_entry({uint16_t(300 + (f & 7)), 0, f, 2, 16, 16, 3, 0});
         st::append_entry({301, 0, 1, 2, 16, 16, 3, 0});
     };
-    // Every translated slave routine real, the rest stubs.
+    // Every translated slave routine real except the ones stubbed here, the
+    // rest stubs.
+    const std::vector<uint32_t> stubbed = {st::INIT_10EAAA, st::LINK_INIT, st::INIT_901C50,
+                                           st::PALETTE_UPLOAD_ODD, st::PALETTE_UPLOAD, SCREEN};
     std::vector<uint32_t> real;
     for (uint32_t i = 0; i < qvs_manifest_n; i++) {
-        for (uint32_t k = 0; k < qvs_manifest[i].n; k++) real.push_back(qvs_manifest[i].descs[k].entry);
+        for (uint32_t k = 0; k < qvs_manifest[i].n; k++) {
+            uint32_t e = qvs_manifest[i].descs[k].entry;
+            if (std::find(stubbed.begin(), stubbed.end(), e) == stubbed.end()) real.push_back(e);
+        }
     }
-    ASSERT_TRUE(st::program(real,
-                            {st::INIT_10EAAA, st::LINK_INIT, st::INIT_901C50, st::PALETTE_UPLOAD_ODD,
-                             st::PALETTE_UPLOAD, SCREEN},
-                            actions));
+    ASSERT_TRUE(st::program(real, stubbed, actions));
     ASSERT_TRUE(st::vblank_handler());
     // Command 3 -> the third family's routine, screen 0 of its table.
     st::rom_table(st::CMD_TABLE, {0x0012A2, 0x0012A4, 0x0012A4, 0x00152E, 0x0012A4, 0x0012A4, 0x0012A4, 0x0012A4});
