@@ -20,13 +20,9 @@
 #include "board/board.h"
 #include "video/spr.h"
 
-// Depths are formed add by add and multiply by multiply, never fused, so
-// that a build for processors with fused multiply-add gives the same pixels.
-#if defined(__clang__)
-#pragma clang fp contract(off)
-#elif defined(__GNUC__)
-#pragma GCC optimize("fp-contract=off")
-#endif
+// Depths are formed add by add and multiply by multiply, never fused (the
+// build compiles this file with -ffp-contract=off), so that a build for
+// processors with fused multiply-add gives the same pixels.
 
 softpic_lists softpic_list;
 alignas(16) uint16_t softpic_index[SOFTPIC_H][SOFTPIC_W];
