@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "board/board.h"
@@ -231,6 +232,14 @@ X68_INLINE uint16_t fetch16(int cpu, uint32_t addr) {
         if (addr < 0x100000) [[likely]] return board_mem.mprog[addr >> 1];
     } else if (addr < 0x80000) [[likely]] {
         return board_mem.sprog[addr >> 1];
+    }
+    // Code elsewhere in plain memory (RAM, the data ROMs): through the
+    // runtime's read pages; devices and unmapped space through the map.
+    const uint8_t* p = (cpu == BOARD_MASTER ? qvm_rt : qvs_rt).rd_page[addr >> QV_PAGE_SHIFT];
+    if (p) {
+        uint16_t w;
+        std::memcpy(&w, p + (addr & (QV_PAGE_SIZE - 2)), 2);
+        return w;
     }
     return uint16_t(board_read(cpu, addr, 2));
 }

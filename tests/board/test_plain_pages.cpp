@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "cpu68k/exec68k.h"
 #include "tests/board/board_fixture.h"
 
 namespace test_plain_pages {
@@ -160,6 +161,30 @@ TEST_F(BoardTest, DirectPathAgreesWithTheFullMapEverywhere) {
     EXPECT_EQ(std::memcmp(board_mem.data, start->data, sizeof board_mem.data), 0);
     EXPECT_EQ(std::memcmp(board_mem.data2, start->data2, sizeof board_mem.data2), 0);
     EXPECT_EQ(std::memcmp(board_irq, irq_map, sizeof irq_map), 0);
+}
+
+// The executor fetches instruction words from plain memory through the same
+// pages: every word it fetches is the word the map reads there.
+TEST_F(BoardTest, InstructionFetchAgreesWithTheFullMap) {
+    fill_pattern(reinterpret_cast<uint8_t*>(&board_mem), sizeof board_mem, 7);
+    static const std::vector<uint32_t> offs = sweep_offsets();
+    int reported = 0, direct = 0;
+    for (int cpu = 0; cpu < 2; cpu++) {
+        for (uint32_t page = 0; page < QV_PAGES; page++) {
+            if (!rt_of(cpu).rd_page[page]) continue;   // devices: the map itself
+            direct++;
+            for (uint32_t o : offs) {
+                uint32_t a = (page << QV_PAGE_SHIFT) | o;
+                uint16_t want = uint16_t(board_read(cpu, a & ~1u, 2));
+                if (x68_fetch(cpu, a) != want && reported++ < 10)
+                    ADD_FAILURE() << (cpu ? "slave" : "master") << " fetch differs at " << std::hex << a;
+                // The top byte of the address is not decoded.
+                if (o == 0 && x68_fetch(cpu, a | 0xAB000000u) != want && reported++ < 10)
+                    ADD_FAILURE() << (cpu ? "slave" : "master") << " fetch decodes the top byte at " << std::hex << a;
+            }
+        }
+    }
+    EXPECT_GT(direct, 0x200);
 }
 
 }  // namespace
