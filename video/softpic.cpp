@@ -339,8 +339,10 @@ void spr_merge_group(const uint16_t* spr, const uint16_t* poly, uint16_t* out, i
 
 namespace {
 // The palette of one picture: per colour its red, green and blue bytes in
-// picture order (then a spare byte); index 0x8000 is black.
-uint32_t softpic_palette[0x8001];
+// picture order (then a spare byte). Entry SOFTPIC_NONE is black; the
+// entries between 0x8000 and it are never filled (the merged colours of a
+// picture are below 0x8000 or SOFTPIC_NONE) and stay black.
+uint32_t softpic_palette[0x10000];
 
 // The palette is read afresh for every picture.
 void softpic_palette_build() {
@@ -357,17 +359,15 @@ void softpic_palette_build() {
             std::memcpy(&softpic_palette[c], bytes, 4);
         }
     }
-    softpic_palette[0x8000] = 0;
+    softpic_palette[SOFTPIC_NONE] = 0;
 }
 
 // n colour indexes through the palette into RGB bytes: four bytes stored per
 // pixel, the fourth overwritten by the next pixel; the last pixel is stored
-// as its three bytes.
-void softpic_rgb_run(const uint16_t* colour, uint8_t* rgb, int n) {
-    auto entry = [&](int i) {
-        uint32_t c = colour[i];
-        return softpic_palette[c == SOFTPIC_NONE ? 0x8000u : (c & 0x7FFFu)];
-    };
+// as its three bytes. Index is the colour's palette entry.
+template <class Index>
+void softpic_rgb_run(const uint16_t* colour, uint8_t* rgb, int n, Index index) {
+    auto entry = [&](int i) { return softpic_palette[index(colour[i])]; };
     int i = 0;
     if constexpr (std::endian::native == std::endian::little) {
         // Four pixels as twelve bytes in two stores.
@@ -392,7 +392,8 @@ void softpic_rgb_run(const uint16_t* colour, uint8_t* rgb, int n) {
 
 void bx7v_draw_picture(const uint16_t* colour, uint8_t* rgb, int n) {
     softpic_palette_build();
-    softpic_rgb_run(colour, rgb, n);
+    // Any colour word: bit 15 is not decoded.
+    softpic_rgb_run(colour, rgb, n, [](uint32_t c) { return c == SOFTPIC_NONE ? c : c & 0x7FFFu; });
 }
 
 void softpic_compose() {
@@ -408,7 +409,8 @@ void softpic_compose() {
     // Merge and palette row by row, while the row is at hand.
     for (int y = 0; y < SOFTPIC_H; y++) {
         spr_merge_group(spr_layer[y], softpic_index[y], softpic_colour_buf[y], SOFTPIC_W, mixing);
-        softpic_rgb_run(softpic_colour_buf[y], softpic_rgb + size_t(y) * SOFTPIC_W * 3, SOFTPIC_W);
+        softpic_rgb_run(softpic_colour_buf[y], softpic_rgb + size_t(y) * SOFTPIC_W * 3, SOFTPIC_W,
+                        [](uint32_t c) { return c; });
     }
 }
 
