@@ -34,16 +34,25 @@ namespace {
 
 // Floor and ceiling of a / b for b > 0.
 inline int64_t softpic_floordiv(int64_t a, int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
-// The same for an edge's bound, in 32 bits when the values allow (most
-// quads), which divides several times faster.
-inline int64_t softpic_edge_floordiv(int64_t a, int64_t b) {
-    if (a > -0x40000000 && a < 0x40000000 && b < 0x40000000) {
-        int32_t a32 = int32_t(a), b32 = int32_t(b);
-        return a32 >= 0 ? a32 / b32 : -((-a32 + b32 - 1) / b32);
-    }
-    return softpic_floordiv(a, b);
-}
 inline int64_t softpic_ceildiv(int64_t a, int64_t b) { return a >= 0 ? (a + b - 1) / b : -((-a) / b); }
+
+// Floor quotient and remainder (0 <= rem < b) of a / b for b > 0 without a
+// branch on the sign (signs are irregular), in 32 bits when the values
+// allow (most quads), which divides several times faster.
+struct softpic_qr {
+    int64_t q, rem;
+};
+inline softpic_qr softpic_floor_qr(int64_t a, int64_t b) {
+    int64_t q, r;
+    if (a > -0x40000000 && a < 0x40000000 && b < 0x40000000) [[likely]] {
+        int32_t a32 = int32_t(a), b32 = int32_t(b);
+        q = a32 / b32, r = a32 % b32;
+    } else {
+        q = a / b, r = a % b;
+    }
+    int64_t neg = r < 0;   // truncated towards zero: one less, b more
+    return {q - neg, r + neg * b};
+}
 
 // One edge's bound on the pixel column of a row, stepped row by row without
 // division: the bound is R / d (ceiling for a left edge, floor for a right
@@ -142,64 +151,54 @@ void softpic_triangle(int64_t X0, int64_t Y0, double Z0, int64_t X1, int64_t Y1,
     int64_t area = (X1 - X0) * (Y2 - Y0) - (Y1 - Y0) * (X2 - X0);
     if (area == 0) return;
     if (area < 0) {
-        int64_t tx = X1, ty = Y1;
-        double tz = Z1;
-        X1 = X2, Y1 = Y2, Z1 = Z2;
-        X2 = tx, Y2 = ty, Z2 = tz;
+        std::swap(X1, X2), std::swap(Y1, Y2), std::swap(Z1, Z2);
         area = -area;
     }
-    int64_t ymin = Y0 < Y1 ? (Y0 < Y2 ? Y0 : Y2) : (Y1 < Y2 ? Y1 : Y2);
-    int64_t ymax = Y0 > Y1 ? (Y0 > Y2 ? Y0 : Y2) : (Y1 > Y2 ? Y1 : Y2);
-    int64_t py0 = softpic_ceildiv(ymin - 1, 2), py1 = softpic_floordiv(ymax - 1, 2);
+    // The vertices from the top down (t, m, b); the long edge t-b lies on
+    // one side of every row, t-m (rows above m) and m-b (rows below) on the
+    // other. Vertices lie on even coordinates and centres on odd ones, so a
+    // horizontal edge bounds no row.
+    int64_t tx = X0, ty = Y0, mx = X1, my = Y1, bx = X2, by = Y2;
+    auto order = [](int64_t& ax, int64_t& ay, int64_t& cx, int64_t& cy) {
+        bool s = cy < ay;
+        int64_t x = s ? cx : ax, y = s ? cy : ay;
+        cx = s ? ax : cx, cy = s ? ay : cy;
+        ax = x, ay = y;
+    };
+    order(tx, ty, mx, my);
+    order(mx, my, bx, by);
+    order(tx, ty, mx, my);
+    int64_t py0 = softpic_ceildiv(ty - 1, 2), py1 = softpic_floordiv(by - 1, 2);
     if (py0 < 0) py0 = 0;
     if (py1 > SOFTPIC_H - 1) py1 = SOFTPIC_H - 1;
     if (py0 > py1) return;
+    // Rows up to pm lie above m.
+    int64_t pm = softpic_floordiv(my - 1, 2);
+    // m left of the long edge: the short edges bound rows on the left.
+    bool short_left = (mx - tx) * (by - ty) < (bx - tx) * (my - ty);
 
-    // Edge from (xa, ya) by (dx, dy): a centre X = 2 px + 1 of row Y is inside
-    // when dx (Y - ya) - dy (X - xa) >= bias (0 for an edge the triangle owns,
-    // else 1), that is 2A px >= R with A = -dy, R = bias - A - dx (Y - ya) -
-    // dy xa; R changes by -2 dx per row. Edges with A > 0 bound a row on the
-    // left, those with A < 0 on the right. A horizontal edge (A = 0) bounds
-    // nothing inside the rows: vertices lie on even coordinates and centres
-    // on odd ones, and the triangle lies on its inner side. Of two edges on
-    // one side, the upper one binds the rows above the vertex they share and
-    // the lower one the rows below it.
-    const int64_t ex[3] = {X0, X1, X2}, ey[3] = {Y0, Y1, Y2};
-    struct side_edge {
-        int64_t xa, ya, dx, dy, top;
-    };
-    side_edge left[2], right[2];
-    int nl = 0, nr = 0;
-    for (int i = 0; i < 3; i++) {
-        int j = i == 2 ? 0 : i + 1;
-        int64_t dx = ex[j] - ex[i], dy = ey[j] - ey[i];
-        if (dy == 0) continue;
-        side_edge e{ex[i], ey[i], dx, dy, ey[i] < ey[j] ? ey[i] : ey[j]};
-        if (dy < 0 && nl < 2)
-            left[nl++] = e;
-        else if (dy > 0 && nr < 2)
-            right[nr++] = e;
-    }
-    if (nl == 0 || nr == 0) return;   // cannot happen with a non-zero area
-    if (nl == 2 && left[1].top < left[0].top) std::swap(left[0], left[1]);
-    if (nr == 2 && right[1].top < right[0].top) std::swap(right[0], right[1]);
-    // The shared vertex's row split: rows up to pm use the upper edges.
-    int64_t split = nl == 2 ? left[1].top : nr == 2 ? right[1].top : ymax;
-    int64_t pm = softpic_floordiv(split - 1, 2);
-
-    auto setup = [](const side_edge& s, int64_t Y) {
-        softpic_edge e;
-        int64_t A = -s.dy;
-        int64_t bias = s.dy < 0 ? 0 : 1;
-        int64_t R = bias - A - s.dx * (Y - s.ya) - s.dy * s.xa;
-        int64_t S = -2 * s.dx;
+    // Edge from (xa, ya) by (dx, dy), taken clockwise: a centre X = 2 px + 1
+    // of row Y is inside when dx (Y - ya) - dy (X - xa) >= bias (0 for an
+    // edge the triangle owns, else 1), that is 2A px >= R with A = -dy,
+    // R = bias - A - dx (Y - ya) - dy xa; R changes by -2 dx per row. The
+    // left edges run upwards (A > 0, owned) and bound a row from below at
+    // the ceiling of R / 2A, the right ones downwards (A < 0) from above at
+    // the floor of R / 2A; a left edge's R is raised by 2A - 1 so that both
+    // are floors.
+    auto setup = [](int64_t ux, int64_t uy, int64_t lx, int64_t ly, bool left, int64_t Y) {
+        int64_t xa = left ? lx : ux, ya = left ? ly : uy;
+        int64_t dx = left ? ux - lx : lx - ux, dy = left ? uy - ly : ly - uy;
+        int64_t A = -dy;
+        int64_t R = (left ? 0 : 1) - A - dx * (Y - ya) - dy * xa;
+        int64_t S = -2 * dx;
         int64_t D = 2 * A;
-        if (D < 0) D = -D, R = -R, S = -S;
+        if (!left) D = -D, R = -R, S = -S;
+        if (left) R += D - 1;
+        softpic_edge e;
+        softpic_qr r = softpic_floor_qr(R, D), st = softpic_floor_qr(S, D);
         e.d = D;
-        e.q = softpic_edge_floordiv(R, D);
-        e.rem = R - e.q * D;
-        e.sq = softpic_edge_floordiv(S, D);
-        e.sr = S - e.sq * D;
+        e.q = r.q, e.rem = r.rem;
+        e.sq = st.q, e.sr = st.rem;
         return e;
     };
 
@@ -209,16 +208,22 @@ void softpic_triangle(int64_t X0, int64_t Y0, double Z0, int64_t X1, int64_t Y1,
     double dzdy = ((Z2 - Z0) * double(X1 - X0) - (Z1 - Z0) * double(X2 - X0)) / a;
     const softpic_span_ctx span = softpic_span_setup(float(2 * dzdx), colour);
 
+    // The long edge is set up once, at the first row drawn, and stepped on
+    // through both parts.
+    softpic_edge le{};
+    bool le_set = false;
     for (int phase = 0; phase < 2; phase++) {
         int64_t first = phase == 0 ? py0 : (pm + 1 > py0 ? pm + 1 : py0);
         int64_t last = phase == 0 ? (pm < py1 ? pm : py1) : py1;
         if (first > last) continue;
         int64_t Y = 2 * first + 1;
-        softpic_edge l = setup(left[phase && nl == 2 ? 1 : 0], Y);
-        softpic_edge r = setup(right[phase && nr == 2 ? 1 : 0], Y);
+        if (!le_set) le = setup(tx, ty, bx, by, !short_left, Y), le_set = true;
+        softpic_edge se = phase == 0 ? setup(tx, ty, mx, my, short_left, Y) : setup(mx, my, bx, by, short_left, Y);
+        softpic_edge& l = short_left ? se : le;
+        softpic_edge& r = short_left ? le : se;
         double zbase = Z0 + dzdx * double(1 - X0) + dzdy * double(Y - Y0);   // pixel 0 of the row
         for (int64_t py = first; py <= last; py++, zbase += 2 * dzdy) {
-            int64_t lo = l.q + (l.rem != 0), hi = r.q;
+            int64_t lo = l.q, hi = r.q;
             softpic_edge_next(l);
             softpic_edge_next(r);
             if (lo < 0) lo = 0;

@@ -60,6 +60,54 @@ TEST_F(PictureIdentity, BusyScenesGiveTheSamePixels) {
     }
 }
 
+// Quads of any shape: vertices anywhere around a centre (slivers, concave
+// and crossed quads, steep and shallow edges), some reaching far past the
+// picture, depths of either sign and planes that tilt steeply.
+void odd_quads(unsigned seed) {
+    std::mt19937 rng(seed);
+    pic_scene_opts o;
+    o.quads = 0, o.sprites = 0, o.seed = seed;
+    pic_scene(o);
+    auto pick = [&](int lo, int hi) { return lo + int(rng() % unsigned(hi - lo + 1)); };
+    for (int i = 0; i < 2500; i++) {
+        engine_quad q{};
+        int cx = pick(-300, 300), cy = pick(-290, 290);
+        int reach = i % 50 == 0 ? 3000 : i % 5 == 0 ? 200 : 30;
+        int z = pick(-40000, 40000);
+        for (int v = 0; v < 4; v++) {
+            q.x[v] = cx + pick(-reach, reach);
+            q.y[v] = cy + pick(-reach, reach);
+            q.z[v] = z + pick(-3000, 3000) * (i % 3 == 0 ? 20 : 1);
+        }
+        if (i % 7 == 0) q.y[1] = q.y[0];   // a horizontal edge
+        if (i % 11 == 0) q.x[3] = q.x[2];  // a vertical one
+        q.attr = rng() & 0x2FF;
+        softpic_quad_sink(&q);
+    }
+    softpic_frame_end();
+}
+
+TEST_F(PictureIdentity, QuadsOfAnyShapeGiveTheSamePixels) {
+    struct odd_case {
+        unsigned seed;
+        uint64_t index, depth;
+    };
+    const odd_case odd_cases[] = {
+        {21, 0xCA4AE400B6D46261ull, 0x4DA72D16E7D0419Eull},
+        {22, 0xA6BEB983EC4C5021ull, 0xD4B6DF832AC13C47ull},
+    };
+    for (const odd_case& c : odd_cases) {
+        SCOPED_TRACE(c.seed);
+        odd_quads(c.seed);
+        softpic_compose();
+        const uint64_t h0 = 0xCBF29CE484222325ull;
+        uint64_t index = fnv(h0, softpic_index, sizeof softpic_index);
+        uint64_t depth = fnv(h0, softpic_depth, sizeof softpic_depth);
+        EXPECT_EQ(index, c.index) << std::hex << index;
+        EXPECT_EQ(depth, c.depth) << std::hex << depth;
+    }
+}
+
 }  // namespace
 
 }  // namespace identity_test
