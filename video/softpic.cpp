@@ -12,6 +12,12 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#define SOFTPIC_WIDE 1
+#include <immintrin.h>
+#else
+#define SOFTPIC_WIDE 0
+#endif
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -26,7 +32,7 @@
 
 softpic_lists softpic_list;
 alignas(16) uint16_t softpic_index[SOFTPIC_H][SOFTPIC_W];
-alignas(16) float softpic_depth[SOFTPIC_H][SOFTPIC_W];
+alignas(32) float softpic_depth[SOFTPIC_H][SOFTPIC_W];
 uint16_t softpic_colour_buf[SOFTPIC_H][SOFTPIC_W];
 uint8_t softpic_rgb[SOFTPIC_H * SOFTPIC_W * 3];
 
@@ -72,16 +78,19 @@ inline void softpic_edge_next(softpic_edge& e) {
 }
 
 // Depth test and write of the pixels lo..hi of one row: depth z0 + step
-// (x - lo) at pixel x. The vector path works on aligned groups of four
-// pixels (lanes outside the span masked off), so a group's loads always meet
-// the stores of earlier spans whole; a group's depths are the previous
-// group's plus four steps, the first group's z0 + step (g - lo) plus each
-// lane's steps. What stays the same for a whole triangle is set up once.
+// (x - lo) at pixel x, formed group by group. The pixels go in aligned
+// groups of four (lanes outside the span masked off); a group's depths are
+// the previous group's plus four steps, the first group's z0 + step (g - lo)
+// plus each lane's steps (0, step, 2 step, 3 step). Every path below forms
+// exactly these sums, so all give the same pixels. What stays the same for a
+// whole triangle is set up once.
 struct softpic_span_ctx {
     float step;
     uint16_t colour;
+    float lane[4];   // 0, step, 2 step, 3 step
+    float step4;     // 4 step
 #if defined(__SSE2__)
-    __m128 step4, lanes;   // 4 step; 0, step, 2 step, 3 step
+    __m128 step4v, lanes;
     __m128i col;
 #endif
 };
@@ -90,9 +99,11 @@ inline softpic_span_ctx softpic_span_setup(float step, uint16_t colour) {
     softpic_span_ctx k;
     k.step = step;
     k.colour = colour;
+    for (int i = 0; i < 4; i++) k.lane[i] = step * float(i);
+    k.step4 = 4 * step;
 #if defined(__SSE2__)
-    k.step4 = _mm_set1_ps(4 * step);
-    k.lanes = _mm_mul_ps(_mm_set1_ps(step), _mm_set_ps(3, 2, 1, 0));
+    k.step4v = _mm_set1_ps(k.step4);
+    k.lanes = _mm_set_ps(k.lane[3], k.lane[2], k.lane[1], k.lane[0]);
     k.col = _mm_set1_epi16(short(colour));
 #endif
     return k;
@@ -105,9 +116,9 @@ alignas(16) const int32_t softpic_to_lane[4][4] = {{-1, 0, 0, 0}, {-1, -1, 0, 0}
 #endif
 
 inline void softpic_span(const softpic_span_ctx& k, float* d, uint16_t* out, int lo, int hi, float z0) {
-    int x = lo;
+    int g = lo & ~3;
 #if defined(__SSE2__)
-    int g = lo & ~3, glast = hi & ~3;
+    int glast = hi & ~3;
     __m128 zv = _mm_add_ps(_mm_set1_ps(z0 + k.step * float(g - lo)), k.lanes);
     // One aligned group of four; keep masks off the pixels outside the span.
     auto group = [&](int at, __m128 keep) {
@@ -118,7 +129,7 @@ inline void softpic_span(const softpic_span_ctx& k, float* d, uint16_t* out, int
         __m128i o = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(out + at));
         o = _mm_or_si128(_mm_and_si128(m16, k.col), _mm_andnot_si128(m16, o));
         _mm_storel_epi64(reinterpret_cast<__m128i*>(out + at), o);
-        zv = _mm_add_ps(zv, k.step4);
+        zv = _mm_add_ps(zv, k.step4v);
     };
     __m128 first = _mm_load_ps(reinterpret_cast<const float*>(softpic_from_lane[lo & 3]));
     __m128 last = _mm_load_ps(reinterpret_cast<const float*>(softpic_to_lane[hi & 3]));
@@ -130,24 +141,85 @@ inline void softpic_span(const softpic_span_ctx& k, float* d, uint16_t* out, int
     group(g, first);
     for (g += 4; g < glast; g += 4) group(g, all);
     group(g, last);
-    x = hi + 1;
-#endif
-    for (; x <= hi; x++) {
-        float z = z0 + k.step * float(x - lo);
-        if (z <= d[x]) {
-            d[x] = z;
-            out[x] = k.colour;
+#else
+    float base = z0 + k.step * float(g - lo);
+    float zg[4];
+    for (int i = 0; i < 4; i++) zg[i] = base + k.lane[i];
+    for (; g <= hi; g += 4) {
+        for (int i = 0; i < 4; i++) {
+            int x = g + i;
+            if (x >= lo && x <= hi && zg[i] <= d[x]) {
+                d[x] = zg[i];
+                out[x] = k.colour;
+            }
+            zg[i] += k.step4;
         }
     }
+#endif
 }
+
+#if SOFTPIC_WIDE
+// The same eight pixels at a time (two groups side by side; the depths of
+// both step by four steps twice), for processors with AVX2.
+alignas(32) const int32_t softpic_from_lane8[8][8] = {
+    {-1, -1, -1, -1, -1, -1, -1, -1}, {0, -1, -1, -1, -1, -1, -1, -1}, {0, 0, -1, -1, -1, -1, -1, -1},
+    {0, 0, 0, -1, -1, -1, -1, -1},    {0, 0, 0, 0, -1, -1, -1, -1},    {0, 0, 0, 0, 0, -1, -1, -1},
+    {0, 0, 0, 0, 0, 0, -1, -1},       {0, 0, 0, 0, 0, 0, 0, -1}};
+alignas(32) const int32_t softpic_to_lane8[8][8] = {
+    {-1, 0, 0, 0, 0, 0, 0, 0},     {-1, -1, 0, 0, 0, 0, 0, 0},     {-1, -1, -1, 0, 0, 0, 0, 0},
+    {-1, -1, -1, -1, 0, 0, 0, 0},  {-1, -1, -1, -1, -1, 0, 0, 0},  {-1, -1, -1, -1, -1, -1, 0, 0},
+    {-1, -1, -1, -1, -1, -1, -1, 0}, {-1, -1, -1, -1, -1, -1, -1, -1}};
+
+__attribute__((target("avx2"))) inline void softpic_unit8(float* d, uint16_t* out, int at, __m256 zv, __m256 keep,
+                                                         __m128i col) {
+    __m256 dv = _mm256_load_ps(d + at);
+    __m256 m = _mm256_and_ps(_mm256_cmp_ps(zv, dv, _CMP_LE_OQ), keep);
+    _mm256_store_ps(d + at, _mm256_blendv_ps(dv, zv, m));
+    __m256i mi = _mm256_castps_si256(m);
+    __m128i m16 = _mm_packs_epi32(_mm256_castsi256_si128(mi), _mm256_extracti128_si256(mi, 1));
+    __m128i* o = reinterpret_cast<__m128i*>(out + at);
+    _mm_store_si128(o, _mm_blendv_epi8(_mm_load_si128(o), col, m16));
+}
+
+__attribute__((target("avx2"))) inline void softpic_span_wide(const softpic_span_ctx& k, float* d, uint16_t* out,
+                                                             int lo, int hi, float z0) {
+    int g = lo & ~7, glast = hi & ~7;
+    // The group holding lo starts the sums; a group left of it (lo in the
+    // upper half) is masked off, whatever its depths.
+    __m128 zs = _mm_add_ps(_mm_set1_ps(z0 + k.step * float((lo & ~3) - lo)), k.lanes);
+    __m128 upper = _mm_blendv_ps(_mm_add_ps(zs, k.step4v), zs, _mm_castsi128_ps(_mm_set1_epi32(-((lo >> 2) & 1))));
+    __m256 zv = _mm256_set_m128(upper, zs);
+    const __m256 step4 = _mm256_set1_ps(k.step4);
+    __m256 first = _mm256_load_ps(reinterpret_cast<const float*>(softpic_from_lane8[lo & 7]));
+    __m256 last = _mm256_load_ps(reinterpret_cast<const float*>(softpic_to_lane8[hi & 7]));
+    if (g == glast) {
+        softpic_unit8(d, out, g, zv, _mm256_and_ps(first, last), k.col);
+        return;
+    }
+    softpic_unit8(d, out, g, zv, first, k.col);
+    // The next two groups from the upper one (the lower one may be a
+    // masked stand-in); from there on each half is its neighbour's plus
+    // four steps, so both step by four steps twice.
+    zv = _mm256_permute2f128_ps(zv, zv, 0x11);
+    zv = _mm256_add_ps(_mm256_add_ps(zv, step4), _mm256_set_m128(k.step4v, _mm_setzero_ps()));
+    const __m256 all = _mm256_castsi256_ps(_mm256_set1_epi32(-1));
+    for (g += 8; g < glast; g += 8) {
+        softpic_unit8(d, out, g, zv, all, k.col);
+        zv = _mm256_add_ps(_mm256_add_ps(zv, step4), step4);
+    }
+    softpic_unit8(d, out, g, zv, last, k.col);
+}
+#endif
 
 // One triangle, vertices in doubled picture coordinates (pixel p has its
 // centre at 2p + 1), so every edge test is exact integer arithmetic. Taken
 // clockwise on the screen (y downwards), a pixel centre on an edge belongs to the
 // triangle when the edge runs upwards; of two triangles that share an edge
 // exactly one has it, so shared edges leave no gap and no double pixel.
-void softpic_triangle(int64_t X0, int64_t Y0, double Z0, int64_t X1, int64_t Y1, double Z1, int64_t X2,
-                      int64_t Y2, double Z2, uint16_t colour) {
+template <bool Wide>
+__attribute__((always_inline)) inline void softpic_triangle(int64_t X0, int64_t Y0, double Z0, int64_t X1, int64_t Y1,
+                                                            double Z1, int64_t X2, int64_t Y2, double Z2,
+                                                            uint16_t colour) {
     int64_t area = (X1 - X0) * (Y2 - Y0) - (Y1 - Y0) * (X2 - X0);
     if (area == 0) return;
     if (area < 0) {
@@ -229,8 +301,14 @@ void softpic_triangle(int64_t X0, int64_t Y0, double Z0, int64_t X1, int64_t Y1,
             if (lo < 0) lo = 0;
             if (hi > SOFTPIC_W - 1) hi = SOFTPIC_W - 1;
             if (lo > hi) continue;
-            softpic_span(span, softpic_depth[py], softpic_index[py], int(lo), int(hi),
-                         float(zbase + 2 * dzdx * double(lo)));
+            float z0 = float(zbase + 2 * dzdx * double(lo));
+#if SOFTPIC_WIDE
+            if constexpr (Wide) {
+                softpic_span_wide(span, softpic_depth[py], softpic_index[py], int(lo), int(hi), z0);
+                continue;
+            }
+#endif
+            softpic_span(span, softpic_depth[py], softpic_index[py], int(lo), int(hi), z0);
         }
     }
 }
@@ -242,7 +320,9 @@ bool softpic_in_guard(const engine_quad& q) {
     return true;
 }
 
-void softpic_draw_quad(const softpic_quad& sq) {
+// The two triangles of a quad: vertices 0, 1, 2 and 0, 2, 3.
+template <bool Wide>
+__attribute__((always_inline)) inline void softpic_draw_quad(const softpic_quad& sq) {
     const engine_quad& q = sq.q;
     if (!softpic_in_guard(q)) return;
     int64_t X[4], Y[4];
@@ -252,9 +332,22 @@ void softpic_draw_quad(const softpic_quad& sq) {
         Y[i] = 2 * (int64_t(q.y[i]) + SOFTPIC_H / 2);
         Z[i] = double(q.z[i]);
     }
-    softpic_triangle(X[0], Y[0], Z[0], X[1], Y[1], Z[1], X[2], Y[2], Z[2], sq.colour);
-    softpic_triangle(X[0], Y[0], Z[0], X[2], Y[2], Z[2], X[3], Y[3], Z[3], sq.colour);
+    softpic_triangle<Wide>(X[0], Y[0], Z[0], X[1], Y[1], Z[1], X[2], Y[2], Z[2], sq.colour);
+    softpic_triangle<Wide>(X[0], Y[0], Z[0], X[2], Y[2], Z[2], X[3], Y[3], Z[3], sq.colour);
 }
+
+void softpic_draw_quads(const softpic_quad* quads, int n) {
+    for (int i = 0; i < n; i++) softpic_draw_quad<false>(quads[i]);
+}
+
+#if SOFTPIC_WIDE
+__attribute__((target("avx2"), flatten)) void softpic_draw_quads_wide(const softpic_quad* quads, int n) {
+    for (int i = 0; i < n; i++) softpic_draw_quad<true>(quads[i]);
+}
+bool softpic_wide_on = __builtin_cpu_supports("avx2");
+#else
+bool softpic_wide_on = false;
+#endif
 
 }  // namespace
 
@@ -299,7 +392,22 @@ void softpic_raster(const softpic_quad* quads, int n) {
     std::memset(softpic_index, 0xFF, sizeof softpic_index);
     float* d = &softpic_depth[0][0];
     for (int i = 0; i < SOFTPIC_W * SOFTPIC_H; i++) d[i] = FLT_MAX;
-    for (int i = 0; i < n; i++) softpic_draw_quad(quads[i]);
+#if SOFTPIC_WIDE
+    if (softpic_wide_on) {
+        softpic_draw_quads_wide(quads, n);
+        return;
+    }
+#endif
+    softpic_draw_quads(quads, n);
+}
+
+bool softpic_wide(bool on) {
+#if SOFTPIC_WIDE
+    softpic_wide_on = on && __builtin_cpu_supports("avx2");
+#else
+    (void)on;
+#endif
+    return softpic_wide_on;
 }
 
 void spr_merge_group(const uint16_t* spr, const uint16_t* poly, uint16_t* out, int n, bool mixing) {

@@ -33,7 +33,7 @@ extern softpic_lists softpic_list;
 
 // Buffers of the last composed picture.
 alignas(16) extern uint16_t softpic_index[SOFTPIC_H][SOFTPIC_W];   // polygon colour index or SOFTPIC_NONE
-alignas(16) extern float softpic_depth[SOFTPIC_H][SOFTPIC_W];
+alignas(32) extern float softpic_depth[SOFTPIC_H][SOFTPIC_W];
 extern uint16_t softpic_colour_buf[SOFTPIC_H][SOFTPIC_W]; // merged colour index or SOFTPIC_NONE
 extern uint8_t softpic_rgb[SOFTPIC_H * SOFTPIC_W * 3];
 
@@ -52,6 +52,12 @@ void softpic_reset();
 // Clears the index and depth buffers and rasterises n quads into them; a
 // nearer or equally near pixel of a later quad replaces an earlier one.
 void softpic_raster(const softpic_quad* quads, int n);
+
+// Rows are drawn eight pixels at a time on processors with AVX2, else four
+// at a time; the pixels are the same either way. softpic_wide(false) keeps
+// to four, softpic_wide(true) restores the default; it returns whether eight
+// are in use.
+bool softpic_wide(bool on);
 
 // Merges n pixels of the sprite layer (spr) over the polygon indexes (poly)
 // into colour indexes (out): no sprite pixel shows the polygon; pens 0 and 1

@@ -43,9 +43,13 @@ const scene_case scene_cases[] = {
 
 using PictureIdentity = PictureTest;
 
+// Rows drawn four pixels at a time, and eight where the processor can.
+const bool row_widths[] = {false, true};
+
 TEST_F(PictureIdentity, BusyScenesGiveTheSamePixels) {
+    for (bool wide : row_widths)
     for (const scene_case& c : scene_cases) {
-        SCOPED_TRACE(c.what);
+        SCOPED_TRACE(testing::Message() << c.what << (softpic_wide(wide) ? ", eight pixels at a time" : ""));
         pic_scene(c.opts);
         softpic_compose();
         const uint64_t h0 = 0xCBF29CE484222325ull;
@@ -96,8 +100,9 @@ TEST_F(PictureIdentity, QuadsOfAnyShapeGiveTheSamePixels) {
         {21, 0xCA4AE400B6D46261ull, 0x4DA72D16E7D0419Eull},
         {22, 0xA6BEB983EC4C5021ull, 0xD4B6DF832AC13C47ull},
     };
+    for (bool wide : row_widths)
     for (const odd_case& c : odd_cases) {
-        SCOPED_TRACE(c.seed);
+        SCOPED_TRACE(testing::Message() << c.seed << (softpic_wide(wide) ? ", eight pixels at a time" : ""));
         odd_quads(c.seed);
         softpic_compose();
         const uint64_t h0 = 0xCBF29CE484222325ull;

@@ -82,5 +82,8 @@ struct PictureTest : ::testing::Test {
             pic_tilecode(uint32_t(k), uint16_t(k));
         }
     }
-    void TearDown() override { spr_rom_set(nullptr, 0); }
+    void TearDown() override {
+        spr_rom_set(nullptr, 0);
+        softpic_wide(true);
+    }
 };
