@@ -6,6 +6,12 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#define SPR_SHUFFLE 1
+#include <tmmintrin.h>
+#else
+#define SPR_SHUFFLE 0
+#endif
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -64,13 +70,19 @@ void spr_put_row(uint16_t* out, const uint8_t* pens, int n, uint16_t colour) {
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128(), clear = _mm_set1_epi16(SPR_PEN_CLEAR);
     const __m128i code = _mm_set1_epi16(short(colour));
-    for (; i + 8 <= n; i += 8) {
-        __m128i p = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(pens + i)), zero);
+    auto group = [&](int at) {
+        __m128i p = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(pens + at)), zero);
         __m128i keep = _mm_cmpeq_epi16(p, clear);
-        __m128i o = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i));
+        __m128i o = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + at));
         __m128i v = _mm_or_si128(p, code);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at),
                          _mm_or_si128(_mm_and_si128(keep, o), _mm_andnot_si128(keep, v)));
+    };
+    for (; i + 8 <= n; i += 8) group(i);
+    // The rest as the last eight again: putting a pixel twice gives the same.
+    if (i < n && n >= 8) {
+        group(n - 8);
+        return;
     }
 #endif
     for (; i < n; i++) {
@@ -78,6 +90,45 @@ void spr_put_row(uint16_t* out, const uint8_t* pens, int n, uint16_t colour) {
         out[i] = uint16_t((out[i] & ~m) | ((colour | pens[i]) & m));
     }
 }
+
+#if SPR_SHUFFLE
+bool spr_has_shuffle = __builtin_cpu_supports("ssse3");
+
+// Scaled columns sixteen at a time where a block's sources lie within
+// sixteen bytes (a sprite drawn at least about as wide as its shape): block
+// j is the sixteen bytes of the row from base[j], shuffled by rel.
+struct spr_blocks {
+    int n;                       // blocks
+    int base[SPR_W / 16 + 1];
+    alignas(16) uint8_t rel[SPR_W + 16];
+};
+
+// False when some block's sources lie further apart.
+bool spr_blocks_make(spr_blocks& b, const uint8_t* col_src, int n) {
+    b.n = (n + 15) / 16;
+    for (int j = 0; j < b.n; j++) {
+        int lo = 255, hi = 0;
+        for (int i = 16 * j; i < 16 * j + 16 && i < n; i++) {
+            lo = col_src[i] < lo ? col_src[i] : lo;
+            hi = col_src[i] > hi ? col_src[i] : hi;
+        }
+        if (hi - lo > 15) return false;
+        b.base[j] = lo;
+        for (int i = 16 * j; i < 16 * j + 16; i++) b.rel[i] = uint8_t(i < n ? col_src[i] - lo : 0);
+    }
+    return true;
+}
+
+// The row's pens (src, with sixteen readable bytes past any base) into out
+// (room for whole blocks).
+__attribute__((target("ssse3"))) void spr_blocks_gather(const spr_blocks& b, const uint8_t* src, uint8_t* out) {
+    for (int j = 0; j < b.n; j++) {
+        __m128i row = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + b.base[j]));
+        __m128i sel = _mm_load_si128(reinterpret_cast<const __m128i*>(b.rel + 16 * j));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 16 * j), _mm_shuffle_epi8(row, sel));
+    }
+}
+#endif
 
 // Draws list entry e into spr_layer.
 void spr_draw_entry(uint32_t e, int xoff, int yoff) {
@@ -112,10 +163,14 @@ void spr_draw_entry(uint32_t e, int xoff, int yoff) {
         col_src[x - x0] = uint8_t(hflip ? nat_w - 1 - sx : sx);
     }
     bool direct = dw == nat_w && !hflip;   // drawn columns are the shape's own
+#if SPR_SHUFFLE
+    spr_blocks blocks;
+    bool shuffled = !direct && spr_has_shuffle && spr_blocks_make(blocks, col_src, x1 - x0 + 1);
+#endif
     uint16_t colour = uint16_t((attr & 15) << 8);
     // A drawn row repeats the pens of the row above when both come from the
     // same shape row (a sprite drawn taller than its shape).
-    uint8_t src[256], scaled[SPR_W];
+    uint8_t src[256 + 16] = {}, scaled[SPR_W + 16];
     const uint8_t* pens = nullptr;
     int n = x1 - x0 + 1, prev_sy = -1;
     for (int y = y0; y <= y1; y++) {
@@ -136,7 +191,12 @@ void spr_draw_entry(uint32_t e, int xoff, int yoff) {
             }
             pens = src + (x0 - left);
             if (!direct) {
-                for (int i = 0; i < n; i++) scaled[i] = src[col_src[i]];
+#if SPR_SHUFFLE
+                if (shuffled)
+                    spr_blocks_gather(blocks, src, scaled);
+                else
+#endif
+                    for (int i = 0; i < n; i++) scaled[i] = src[col_src[i]];
                 pens = scaled;
             }
         }
