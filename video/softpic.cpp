@@ -410,8 +410,43 @@ bool softpic_wide(bool on) {
     return softpic_wide_on;
 }
 
+#if SOFTPIC_WIDE
+namespace {
+// Sixteen pixels at a time for processors with AVX2: the rule below written
+// with masks; returns the pixels done.
+__attribute__((target("avx2"))) int spr_merge_wide(const uint16_t* spr, const uint16_t* poly, uint16_t* out, int n,
+                                                   bool mixing) {
+    const __m256i none = _mm256_set1_epi16(-1), low8 = _mm256_set1_epi16(0xFF), fifteen = _mm256_set1_epi16(15);
+    const __m256i one = _mm256_set1_epi16(1), zero = _mm256_setzero_si256();
+    const __m256i low13 = _mm256_set1_epi16(0x1FFF), shade_base = _mm256_set1_epi16(0x4000);
+    const __m256i shade_pen = _mm256_set1_epi16(0x2000), upper = _mm256_set1_epi16(0x1000);
+    const __m256i mix = mixing ? none : zero;
+    int i = 0;
+    for (; i + 16 <= n; i += 16) {
+        __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(spr + i));
+        __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(poly + i));
+        __m256i pen = _mm256_and_si256(s, low8);
+        __m256i pal = _mm256_xor_si256(_mm256_and_si256(_mm256_srli_epi16(s, 8), fifteen), fifteen);
+        __m256i plain = _mm256_or_si256(_mm256_slli_epi16(pal, 8), pen);
+        __m256i other = _mm256_add_epi16(plain, upper);
+        __m256i shade = _mm256_or_si256(_mm256_or_si256(_mm256_and_si256(d, low13), shade_base),
+                                        _mm256_andnot_si256(_mm256_cmpeq_epi16(pen, zero), shade_pen));
+        __m256i use_shade = _mm256_andnot_si256(_mm256_cmpeq_epi16(d, none), mix);
+        __m256i low = _mm256_blendv_epi8(plain, shade, use_shade);
+        __m256i v = _mm256_blendv_epi8(low, other, _mm256_cmpgt_epi16(pen, one));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_blendv_epi8(v, d, _mm256_cmpeq_epi16(s, none)));
+    }
+    return i;
+}
+bool spr_merge_wide_on = __builtin_cpu_supports("avx2");
+}  // namespace
+#endif
+
 void spr_merge_group(const uint16_t* spr, const uint16_t* poly, uint16_t* out, int n, bool mixing) {
     int i = 0;
+#if SOFTPIC_WIDE
+    if (spr_merge_wide_on) i = spr_merge_wide(spr, poly, out, n, mixing);
+#endif
 #if defined(__SSE2__)
     // Eight pixels at a time, the rule below written with masks.
     const __m128i none = _mm_set1_epi16(-1), low8 = _mm_set1_epi16(0xFF), fifteen = _mm_set1_epi16(15);

@@ -234,6 +234,27 @@ TEST(SprMerge, PensOverPolygonAndOverNothing) {
         spr_merge_group(&c.spr, &c.poly, &out, 1, c.mixing);
         EXPECT_EQ(out, c.want) << std::hex << c.spr << " over " << c.poly << " mixing " << c.mixing;
     }
+    // Runs of every length up to 40 (groups of sixteen and eight pixels and
+    // single ones), the cases in turn at every place of a run.
+    const int n_cases = int(std::size(cases));
+    for (bool mixing : {false, true}) {
+        for (int n = 1; n <= 40; n++) {
+            for (int shift = 0; shift < n_cases; shift++) {
+                uint16_t spr[40], poly[40], out[41], want[40];
+                for (int i = 0; i < n; i++) {
+                    const merge_case& c = cases[(i + shift) % n_cases];
+                    spr[i] = c.spr, poly[i] = c.poly;
+                    uint16_t one = 0;
+                    spr_merge_group(&c.spr, &c.poly, &one, 1, mixing);
+                    want[i] = one;
+                }
+                out[n] = 0x5A5A;
+                spr_merge_group(spr, poly, out, n, mixing);
+                EXPECT_EQ(std::memcmp(out, want, size_t(n) * 2), 0) << "n " << n << " shift " << shift;
+                EXPECT_EQ(out[n], 0x5A5A) << "written past the run, n " << n;
+            }
+        }
+    }
 }
 
 TEST_F(RasterTest, DepthMixingSwitchIsBit0Or2OfBlueWord0HighByte) {
