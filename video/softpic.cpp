@@ -159,55 +159,59 @@ inline void softpic_span(const softpic_span_ctx& k, float* d, uint16_t* out, int
 }
 
 #if SOFTPIC_WIDE
-// The same eight pixels at a time (two groups side by side; the depths of
-// both step by four steps twice), for processors with AVX2.
-alignas(32) const int32_t softpic_from_lane8[8][8] = {
-    {-1, -1, -1, -1, -1, -1, -1, -1}, {0, -1, -1, -1, -1, -1, -1, -1}, {0, 0, -1, -1, -1, -1, -1, -1},
-    {0, 0, 0, -1, -1, -1, -1, -1},    {0, 0, 0, 0, -1, -1, -1, -1},    {0, 0, 0, 0, 0, -1, -1, -1},
-    {0, 0, 0, 0, 0, 0, -1, -1},       {0, 0, 0, 0, 0, 0, 0, -1}};
+// The same eight pixels at a time for processors with AVX2: two groups side
+// by side from the span's first group on (so a unit need not be aligned);
+// from one unit to the next both halves step by four steps twice.
+alignas(32) const int32_t softpic_from_lane8[4][8] = {{-1, -1, -1, -1, -1, -1, -1, -1},
+                                                      {0, -1, -1, -1, -1, -1, -1, -1},
+                                                      {0, 0, -1, -1, -1, -1, -1, -1},
+                                                      {0, 0, 0, -1, -1, -1, -1, -1}};
 alignas(32) const int32_t softpic_to_lane8[8][8] = {
     {-1, 0, 0, 0, 0, 0, 0, 0},     {-1, -1, 0, 0, 0, 0, 0, 0},     {-1, -1, -1, 0, 0, 0, 0, 0},
     {-1, -1, -1, -1, 0, 0, 0, 0},  {-1, -1, -1, -1, -1, 0, 0, 0},  {-1, -1, -1, -1, -1, -1, 0, 0},
     {-1, -1, -1, -1, -1, -1, -1, 0}, {-1, -1, -1, -1, -1, -1, -1, -1}};
 
 __attribute__((target("avx2"))) inline void softpic_unit8(float* d, uint16_t* out, int at, __m256 zv, __m256 keep,
-                                                         __m128i col) {
-    __m256 dv = _mm256_load_ps(d + at);
+                                                          __m128i col) {
+    __m256 dv = _mm256_loadu_ps(d + at);
     __m256 m = _mm256_and_ps(_mm256_cmp_ps(zv, dv, _CMP_LE_OQ), keep);
-    _mm256_store_ps(d + at, _mm256_blendv_ps(dv, zv, m));
+    _mm256_storeu_ps(d + at, _mm256_blendv_ps(dv, zv, m));
     __m256i mi = _mm256_castps_si256(m);
     __m128i m16 = _mm_packs_epi32(_mm256_castsi256_si128(mi), _mm256_extracti128_si256(mi, 1));
     __m128i* o = reinterpret_cast<__m128i*>(out + at);
-    _mm_store_si128(o, _mm_blendv_epi8(_mm_load_si128(o), col, m16));
+    _mm_storeu_si128(o, _mm_blendv_epi8(_mm_loadu_si128(o), col, m16));
 }
 
 __attribute__((target("avx2"))) inline void softpic_span_wide(const softpic_span_ctx& k, float* d, uint16_t* out,
-                                                             int lo, int hi, float z0) {
-    int g = lo & ~7, glast = hi & ~7;
-    // The group holding lo starts the sums; a group left of it (lo in the
-    // upper half) is masked off, whatever its depths.
-    __m128 zs = _mm_add_ps(_mm_set1_ps(z0 + k.step * float((lo & ~3) - lo)), k.lanes);
-    __m128 upper = _mm_blendv_ps(_mm_add_ps(zs, k.step4v), zs, _mm_castsi128_ps(_mm_set1_epi32(-((lo >> 2) & 1))));
-    __m256 zv = _mm256_set_m128(upper, zs);
+                                                              int lo, int hi, float z0) {
+    int g = lo & ~3;
+    __m128 zs = _mm_add_ps(_mm_set1_ps(z0 + k.step * float(g - lo)), k.lanes);
+    __m256 zv = _mm256_set_m128(_mm_add_ps(zs, k.step4v), zs);
     const __m256 step4 = _mm256_set1_ps(k.step4);
-    __m256 first = _mm256_load_ps(reinterpret_cast<const float*>(softpic_from_lane8[lo & 7]));
-    __m256 last = _mm256_load_ps(reinterpret_cast<const float*>(softpic_to_lane8[hi & 7]));
-    if (g == glast) {
-        softpic_unit8(d, out, g, zv, _mm256_and_ps(first, last), k.col);
-        return;
-    }
-    softpic_unit8(d, out, g, zv, first, k.col);
-    // The next two groups from the upper one (the lower one may be a
-    // masked stand-in); from there on each half is its neighbour's plus
-    // four steps, so both step by four steps twice.
-    zv = _mm256_permute2f128_ps(zv, zv, 0x11);
-    zv = _mm256_add_ps(_mm256_add_ps(zv, step4), _mm256_set_m128(k.step4v, _mm_setzero_ps()));
+    __m256 keep = _mm256_load_ps(reinterpret_cast<const float*>(softpic_from_lane8[lo & 3]));
     const __m256 all = _mm256_castsi256_ps(_mm256_set1_epi32(-1));
-    for (g += 8; g < glast; g += 8) {
-        softpic_unit8(d, out, g, zv, all, k.col);
+    for (;;) {
+        if (hi - g < 8) {
+            keep = _mm256_and_ps(keep, _mm256_load_ps(reinterpret_cast<const float*>(softpic_to_lane8[hi - g])));
+            if (g + 8 > SOFTPIC_W) [[unlikely]] {
+                // The last four pixels of the row alone.
+                __m128 zl = _mm256_castps256_ps128(zv), kl = _mm256_castps256_ps128(keep);
+                __m128 dv = _mm_load_ps(d + g);
+                __m128 m = _mm_and_ps(_mm_cmple_ps(zl, dv), kl);
+                _mm_store_ps(d + g, _mm_blendv_ps(dv, zl, m));
+                __m128i m16 = _mm_packs_epi32(_mm_castps_si128(m), _mm_castps_si128(m));
+                __m128i o = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(out + g));
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(out + g), _mm_blendv_epi8(o, k.col, m16));
+                return;
+            }
+            break;
+        }
+        softpic_unit8(d, out, g, zv, keep, k.col);
+        keep = all;
         zv = _mm256_add_ps(_mm256_add_ps(zv, step4), step4);
+        g += 8;
     }
-    softpic_unit8(d, out, g, zv, last, k.col);
+    softpic_unit8(d, out, g, zv, keep, k.col);
 }
 #endif
 
