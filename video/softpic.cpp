@@ -88,6 +88,7 @@ struct softpic_span_ctx {
     float step;
     uint16_t colour;
     float lane[4];   // 0, step, 2 step, 3 step
+    float back[4];   // step (-i): from a span's first pixel back to its group's
     float step4;     // 4 step
 #if defined(__SSE2__)
     __m128 step4v, lanes;
@@ -99,7 +100,7 @@ inline softpic_span_ctx softpic_span_setup(float step, uint16_t colour) {
     softpic_span_ctx k;
     k.step = step;
     k.colour = colour;
-    for (int i = 0; i < 4; i++) k.lane[i] = step * float(i);
+    for (int i = 0; i < 4; i++) k.lane[i] = step * float(i), k.back[i] = step * float(-i);
     k.step4 = 4 * step;
 #if defined(__SSE2__)
     k.step4v = _mm_set1_ps(k.step4);
@@ -119,7 +120,7 @@ inline void softpic_span(const softpic_span_ctx& k, float* d, uint16_t* out, int
     int g = lo & ~3;
 #if defined(__SSE2__)
     int glast = hi & ~3;
-    __m128 zv = _mm_add_ps(_mm_set1_ps(z0 + k.step * float(g - lo)), k.lanes);
+    __m128 zv = _mm_add_ps(_mm_set1_ps(z0 + k.back[lo & 3]), k.lanes);
     // One aligned group of four; keep masks off the pixels outside the span.
     auto group = [&](int at, __m128 keep) {
         __m128 dv = _mm_load_ps(d + at);
@@ -142,7 +143,7 @@ inline void softpic_span(const softpic_span_ctx& k, float* d, uint16_t* out, int
     for (g += 4; g < glast; g += 4) group(g, all);
     group(g, last);
 #else
-    float base = z0 + k.step * float(g - lo);
+    float base = z0 + k.back[lo & 3];
     float zg[4];
     for (int i = 0; i < 4; i++) zg[i] = base + k.lane[i];
     for (; g <= hi; g += 4) {
@@ -185,7 +186,7 @@ __attribute__((target("avx2"))) inline void softpic_unit8(float* d, uint16_t* ou
 __attribute__((target("avx2"))) inline void softpic_span_wide(const softpic_span_ctx& k, float* d, uint16_t* out,
                                                               int lo, int hi, float z0) {
     int g = lo & ~3;
-    __m128 zs = _mm_add_ps(_mm_set1_ps(z0 + k.step * float(g - lo)), k.lanes);
+    __m128 zs = _mm_add_ps(_mm_set1_ps(z0 + k.back[lo & 3]), k.lanes);
     __m256 zv = _mm256_set_m128(_mm_add_ps(zs, k.step4v), zs);
     const __m256 step4 = _mm256_set1_ps(k.step4);
     __m256 keep = _mm256_load_ps(reinterpret_cast<const float*>(softpic_from_lane8[lo & 3]));
