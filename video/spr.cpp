@@ -70,18 +70,18 @@ void spr_put_row(uint16_t* out, const uint8_t* pens, int n, uint16_t colour) {
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128(), clear = _mm_set1_epi16(SPR_PEN_CLEAR);
     const __m128i code = _mm_set1_epi16(short(colour));
-    auto group = [&](int at) {
+    auto put = [&](int at) {
         __m128i p = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(pens + at)), zero);
         __m128i keep = _mm_cmpeq_epi16(p, clear);
         __m128i o = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + at));
-        __m128i v = _mm_or_si128(p, code);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at),
-                         _mm_or_si128(_mm_and_si128(keep, o), _mm_andnot_si128(keep, v)));
+        return _mm_or_si128(_mm_and_si128(keep, o), _mm_andnot_si128(keep, _mm_or_si128(p, code)));
     };
-    for (; i + 8 <= n; i += 8) group(i);
-    // The rest as the last eight again: putting a pixel twice gives the same.
-    if (i < n && n >= 8) {
-        group(n - 8);
+    if (n >= 8) {
+        // The last eight pixels from the row as it was (before the groups
+        // below overwrite some of them, with the same values), stored last.
+        __m128i tail = put(n - 8);
+        for (; i + 8 <= n; i += 8) _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), put(i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + n - 8), tail);
         return;
     }
 #endif
@@ -130,6 +130,13 @@ __attribute__((target("ssse3"))) void spr_blocks_gather(const spr_blocks& b, con
 }
 #endif
 
+// The shape rows of the sprite being drawn (sixteen readable bytes past any
+// shuffle base), the same scaled to the drawn width (room for whole blocks
+// of sixteen), and per drawn row the shape row it shows.
+alignas(16) uint8_t spr_rows[256][256 + 16];
+alignas(16) uint8_t spr_scaled[256][SPR_W + 16];
+uint8_t spr_row_of[SPR_H];
+
 // Draws list entry e into spr_layer.
 void spr_draw_entry(uint32_t e, int xoff, int yoff) {
     uint32_t ew = SPR_W_ENTRIES + 8 * (e & 0xFF);
@@ -168,16 +175,16 @@ void spr_draw_entry(uint32_t e, int xoff, int yoff) {
     bool shuffled = !direct && spr_has_shuffle && spr_blocks_make(blocks, col_src, x1 - x0 + 1);
 #endif
     uint16_t colour = uint16_t((attr & 15) << 8);
-    // A drawn row repeats the pens of the row above when both come from the
-    // same shape row (a sprite drawn taller than its shape).
-    uint8_t src[256 + 16] = {}, scaled[SPR_W + 16];
-    const uint8_t* pens = nullptr;
-    int n = x1 - x0 + 1, prev_sy = -1;
+    // First the pens of every shape row shown (a drawn row repeats the row
+    // above when both come from the same shape row), then the drawn rows:
+    // a row read just after it was made would wait on its own stores.
+    int n = x1 - x0 + 1, prev_sy = -1, made = -1;
     for (int y = y0; y <= y1; y++) {
         int sy = (y - top) * nat_h / dh;
         if (vflip) sy = nat_h - 1 - sy;
         if (sy != prev_sy) {
             prev_sy = sy;
+            uint8_t* src = spr_rows[++made];
             int ty = sy >> 4, row = sy & 15;
             // The shape's pixel row: the tile rows across; an empty tile, or
             // one past the ROM, reads as see-through.
@@ -189,17 +196,21 @@ void spr_draw_entry(uint32_t e, int xoff, int yoff) {
                                        : spr_rom_data + size_t(tile) * SPR_TILE_BYTES + size_t(row) * 16;
                 std::memcpy(src + 16 * tx, r, 16);
             }
-            pens = src + (x0 - left);
             if (!direct) {
+                uint8_t* scaled = spr_scaled[made];
 #if SPR_SHUFFLE
                 if (shuffled)
                     spr_blocks_gather(blocks, src, scaled);
                 else
 #endif
                     for (int i = 0; i < n; i++) scaled[i] = src[col_src[i]];
-                pens = scaled;
             }
         }
+        spr_row_of[y - y0] = uint8_t(made);
+    }
+    for (int y = y0; y <= y1; y++) {
+        int k = spr_row_of[y - y0];
+        const uint8_t* pens = direct ? spr_rows[k] + (x0 - left) : spr_scaled[k];
         spr_put_row(spr_layer[y] + x0, pens, n, colour);
     }
 }
