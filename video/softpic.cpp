@@ -415,68 +415,57 @@ bool softpic_wide(bool on) {
     return softpic_wide_on;
 }
 
-#if SOFTPIC_WIDE
 namespace {
-// Sixteen pixels at a time for processors with AVX2: the rule below written
-// with masks; returns the pixels done.
-__attribute__((target("avx2"))) int spr_merge_wide(const uint16_t* spr, const uint16_t* poly, uint16_t* out, int n,
-                                                   bool mixing) {
-    const __m256i none = _mm256_set1_epi16(-1), low8 = _mm256_set1_epi16(0xFF), fifteen = _mm256_set1_epi16(15);
-    const __m256i one = _mm256_set1_epi16(1), zero = _mm256_setzero_si256();
-    const __m256i low13 = _mm256_set1_epi16(0x1FFF), shade_base = _mm256_set1_epi16(0x4000);
-    const __m256i shade_pen = _mm256_set1_epi16(0x2000), upper = _mm256_set1_epi16(0x1000);
-    const __m256i mix = mixing ? none : zero;
+// The merge rule below on a vector of pixels (GCC vector extensions: eight
+// pixels with SSE2, sixteen with AVX2), written with masks.
+typedef int16_t spr_s16x8 __attribute__((vector_size(16)));
+typedef uint16_t spr_u16x8 __attribute__((vector_size(16)));
+typedef int16_t spr_s16x16 __attribute__((vector_size(32)));
+typedef uint16_t spr_u16x16 __attribute__((vector_size(32)));
+
+// Whole vectors of the run; returns the pixels done.
+template <class V, class S>
+__attribute__((always_inline)) inline int spr_merge_vectors(const uint16_t* spr, const uint16_t* poly, uint16_t* out,
+                                                            int n, bool mixing) {
+    constexpr int lanes = int(sizeof(V) / 2);
+    constexpr uint16_t none = SOFTPIC_NONE, no_sprite = SPR_NONE;
+    const V mix = mixing ? ~V{} : V{};
     int i = 0;
-    for (; i + 16 <= n; i += 16) {
-        __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(spr + i));
-        __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(poly + i));
-        __m256i pen = _mm256_and_si256(s, low8);
-        __m256i pal = _mm256_xor_si256(_mm256_and_si256(_mm256_srli_epi16(s, 8), fifteen), fifteen);
-        __m256i plain = _mm256_or_si256(_mm256_slli_epi16(pal, 8), pen);
-        __m256i other = _mm256_add_epi16(plain, upper);
-        __m256i shade = _mm256_or_si256(_mm256_or_si256(_mm256_and_si256(d, low13), shade_base),
-                                        _mm256_andnot_si256(_mm256_cmpeq_epi16(pen, zero), shade_pen));
-        __m256i use_shade = _mm256_andnot_si256(_mm256_cmpeq_epi16(d, none), mix);
-        __m256i low = _mm256_blendv_epi8(plain, shade, use_shade);
-        __m256i v = _mm256_blendv_epi8(low, other, _mm256_cmpgt_epi16(pen, one));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_blendv_epi8(v, d, _mm256_cmpeq_epi16(s, none)));
+    for (; i + lanes <= n; i += lanes) {
+        V s, d;
+        std::memcpy(&s, spr + i, sizeof s);
+        std::memcpy(&d, poly + i, sizeof d);
+        V pen = s & 0xFF;
+        V pal = ((s >> 8) & 15) ^ 15;
+        V plain = (pal << 8) | pen;
+        V other = plain + 0x1000;
+        V shade = (d & 0x1FFF) | 0x4000 | ((V)(pen != 0) & 0x2000);
+        V use_shade = (V)(d != none) & mix;
+        V low = (use_shade & shade) | (~use_shade & plain);
+        V big = (V)((S)pen > 1);
+        V v = (big & other) | (~big & low);
+        V empty = (V)(s == no_sprite);
+        v = (empty & d) | (~empty & v);
+        std::memcpy(out + i, &v, sizeof v);
     }
     return i;
 }
+
+#if SOFTPIC_WIDE
+__attribute__((target("avx2"))) int spr_merge_wide(const uint16_t* spr, const uint16_t* poly, uint16_t* out, int n,
+                                                   bool mixing) {
+    return spr_merge_vectors<spr_u16x16, spr_s16x16>(spr, poly, out, n, mixing);
+}
 bool spr_merge_wide_on = __builtin_cpu_supports("avx2");
-}  // namespace
 #endif
+}  // namespace
 
 void spr_merge_group(const uint16_t* spr, const uint16_t* poly, uint16_t* out, int n, bool mixing) {
     int i = 0;
 #if SOFTPIC_WIDE
     if (spr_merge_wide_on) i = spr_merge_wide(spr, poly, out, n, mixing);
 #endif
-#if defined(__SSE2__)
-    // Eight pixels at a time, the rule below written with masks.
-    const __m128i none = _mm_set1_epi16(-1), low8 = _mm_set1_epi16(0xFF), fifteen = _mm_set1_epi16(15);
-    const __m128i one = _mm_set1_epi16(1), zero = _mm_setzero_si128();
-    const __m128i low13 = _mm_set1_epi16(0x1FFF), shade_base = _mm_set1_epi16(0x4000);
-    const __m128i shade_pen = _mm_set1_epi16(0x2000), upper = _mm_set1_epi16(0x1000);
-    const __m128i mix = mixing ? none : zero;
-    for (; i + 8 <= n; i += 8) {
-        __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(spr + i));
-        __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(poly + i));
-        __m128i pen = _mm_and_si128(s, low8);
-        __m128i pal = _mm_xor_si128(_mm_and_si128(_mm_srli_epi16(s, 8), fifteen), fifteen);
-        __m128i plain = _mm_or_si128(_mm_slli_epi16(pal, 8), pen);
-        __m128i other = _mm_add_epi16(plain, upper);
-        __m128i shade = _mm_or_si128(_mm_or_si128(_mm_and_si128(d, low13), shade_base),
-                                     _mm_andnot_si128(_mm_cmpeq_epi16(pen, zero), shade_pen));
-        __m128i use_shade = _mm_andnot_si128(_mm_cmpeq_epi16(d, none), mix);
-        __m128i low = _mm_or_si128(_mm_and_si128(use_shade, shade), _mm_andnot_si128(use_shade, plain));
-        __m128i big = _mm_cmpgt_epi16(pen, one);
-        __m128i v = _mm_or_si128(_mm_and_si128(big, other), _mm_andnot_si128(big, low));
-        __m128i empty = _mm_cmpeq_epi16(s, none);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
-                         _mm_or_si128(_mm_and_si128(empty, d), _mm_andnot_si128(empty, v)));
-    }
-#endif
+    i += spr_merge_vectors<spr_u16x8, spr_s16x8>(spr + i, poly + i, out + i, n - i, mixing);
     // Written as selects: sprite and polygon pixels alternate irregularly.
     for (; i < n; i++) {
         uint32_t s = spr[i], d = poly[i];
