@@ -349,7 +349,7 @@ void softpic_draw_quads(const softpic_quad* quads, int n) {
 __attribute__((target("avx2"), flatten)) void softpic_draw_quads_wide(const softpic_quad* quads, int n) {
     for (int i = 0; i < n; i++) softpic_draw_quad<true>(quads[i]);
 }
-bool softpic_wide_on = __builtin_cpu_supports("avx2");
+bool softpic_wide_on = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
 #else
 bool softpic_wide_on = false;
 #endif
@@ -456,7 +456,7 @@ __attribute__((target("avx2"))) int spr_merge_wide(const uint16_t* spr, const ui
                                                    bool mixing) {
     return spr_merge_vectors<spr_u16x16, spr_s16x16>(spr, poly, out, n, mixing);
 }
-bool spr_merge_wide_on = __builtin_cpu_supports("avx2");
+bool spr_merge_wide_on = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
 #endif
 }  // namespace
 

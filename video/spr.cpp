@@ -92,7 +92,9 @@ void spr_put_row(uint16_t* out, const uint8_t* pens, int n, uint16_t colour) {
 }
 
 #if SPR_SHUFFLE
-bool spr_has_shuffle = __builtin_cpu_supports("ssse3");
+// Whether the processor has SSSE3 (found at start-up, before main: the
+// feature checks are readied first).
+bool spr_has_shuffle = (__builtin_cpu_init(), __builtin_cpu_supports("ssse3"));
 
 // Scaled columns sixteen at a time where a block's sources lie within
 // sixteen bytes (a sprite drawn at least about as wide as its shape): block
