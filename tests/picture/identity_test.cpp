@@ -1,7 +1,8 @@
 // The composed picture of busy scenes, pinned pixel for pixel: a fingerprint
 // of the RGB picture, the polygon indexes, the merged colours and the sprite
 // layer of each scene, as the straightforward compose (one pass per stage)
-// gave them. A faster compose must give the very same pixels.
+// gave them, and the polygon indexes and depths of quads of any shape. A
+// faster compose must give the very same pixels, at every row width.
 #include "tests/picture/picture_fixture.h"
 #include "tests/picture/picture_scene.h"
 
@@ -9,10 +10,23 @@ namespace identity_test {
 
 namespace {
 
-uint64_t fnv(uint64_t h, const void* p, size_t n) {
-    const uint8_t* b = static_cast<const uint8_t*>(p);
-    for (size_t i = 0; i < n; i++) h = (h ^ b[i]) * 0x100000001B3ull;
+// FNV-1a of a whole buffer.
+template <class T>
+uint64_t print_of(const T& buffer) {
+    const uint8_t* b = reinterpret_cast<const uint8_t*>(&buffer);
+    uint64_t h = 0xCBF29CE484222325ull;
+    for (size_t i = 0; i < sizeof buffer; i++) h = (h ^ b[i]) * 0x100000001B3ull;
     return h;
+}
+
+// Each scene at both row widths: four pixels at a time, and eight where the
+// processor can.
+template <class F>
+void at_both_widths(const char* what, F scene) {
+    for (bool wide : {false, true}) {
+        SCOPED_TRACE(testing::Message() << what << (softpic_wide(wide) ? ", eight pixels at a time" : ""));
+        scene();
+    }
 }
 
 struct scene_case {
@@ -43,24 +57,16 @@ const scene_case scene_cases[] = {
 
 using PictureIdentity = PictureTest;
 
-// Rows drawn four pixels at a time, and eight where the processor can.
-const bool row_widths[] = {false, true};
-
 TEST_F(PictureIdentity, BusyScenesGiveTheSamePixels) {
-    for (bool wide : row_widths)
     for (const scene_case& c : scene_cases) {
-        SCOPED_TRACE(testing::Message() << c.what << (softpic_wide(wide) ? ", eight pixels at a time" : ""));
-        pic_scene(c.opts);
-        softpic_compose();
-        const uint64_t h0 = 0xCBF29CE484222325ull;
-        uint64_t rgb = fnv(h0, softpic_rgb, sizeof softpic_rgb);
-        uint64_t index = fnv(h0, softpic_index, sizeof softpic_index);
-        uint64_t colour = fnv(h0, softpic_colour_buf, sizeof softpic_colour_buf);
-        uint64_t layer = fnv(h0, spr_layer, sizeof spr_layer);
-        EXPECT_EQ(rgb, c.rgb);
-        EXPECT_EQ(index, c.index);
-        EXPECT_EQ(colour, c.colour);
-        EXPECT_EQ(layer, c.layer);
+        at_both_widths(c.what, [&] {
+            pic_scene(c.opts);
+            softpic_compose();
+            EXPECT_EQ(print_of(softpic_rgb), c.rgb);
+            EXPECT_EQ(print_of(softpic_index), c.index);
+            EXPECT_EQ(print_of(softpic_colour_buf), c.colour);
+            EXPECT_EQ(print_of(spr_layer), c.layer);
+        });
     }
 }
 
@@ -93,23 +99,21 @@ void odd_quads(unsigned seed) {
 
 TEST_F(PictureIdentity, QuadsOfAnyShapeGiveTheSamePixels) {
     struct odd_case {
+        const char* what;
         unsigned seed;
         uint64_t index, depth;
     };
     const odd_case odd_cases[] = {
-        {21, 0xCA4AE400B6D46261ull, 0x4DA72D16E7D0419Eull},
-        {22, 0xA6BEB983EC4C5021ull, 0xD4B6DF832AC13C47ull},
+        {"seed 21", 21, 0xCA4AE400B6D46261ull, 0x4DA72D16E7D0419Eull},
+        {"seed 22", 22, 0xA6BEB983EC4C5021ull, 0xD4B6DF832AC13C47ull},
     };
-    for (bool wide : row_widths)
     for (const odd_case& c : odd_cases) {
-        SCOPED_TRACE(testing::Message() << c.seed << (softpic_wide(wide) ? ", eight pixels at a time" : ""));
-        odd_quads(c.seed);
-        softpic_compose();
-        const uint64_t h0 = 0xCBF29CE484222325ull;
-        uint64_t index = fnv(h0, softpic_index, sizeof softpic_index);
-        uint64_t depth = fnv(h0, softpic_depth, sizeof softpic_depth);
-        EXPECT_EQ(index, c.index) << std::hex << index;
-        EXPECT_EQ(depth, c.depth) << std::hex << depth;
+        at_both_widths(c.what, [&] {
+            odd_quads(c.seed);
+            softpic_compose();
+            EXPECT_EQ(print_of(softpic_index), c.index);
+            EXPECT_EQ(print_of(softpic_depth), c.depth);
+        });
     }
 }
 
