@@ -37,6 +37,15 @@ inline uint32_t rec(uint16_t o, int d) { return uint32_t(SHARED + int16_t(o) + d
 inline uint32_t mir(uint16_t o, int d) { return uint32_t(MIRROR + int16_t(o) + d) & 0xFFFFFF; }
 inline uint32_t work(uint16_t o, int d) { return uint32_t(WORK + int16_t(o) + d) & 0xFFFFFF; }
 
+// A word anywhere a record field may lie: a negative offset puts the
+// shared record below 0x900000, in the data ROM.
+inline void put_w(uint32_t a, uint16_t v) {
+    if (a >= 0x800000 && a < 0x900000)
+        hx_rom_w16(BOARD_MASTER, a, v);
+    else
+        set_w(a, v);
+}
+
 // Shared record fields.
 enum : int { R_X = 0, R_Z = 2, R_DIR = 4, R_SPEED = 6, R_HEIGHT = 8, R_HEADING = 10, R_STATE = 20, R_HITS = 22,
              R_STRENGTH = 34, R_KIND = 38, R_SIDE = 80 };
