@@ -3,30 +3,29 @@
 #pragma once
 #include "cpu68k/qv_kit.h"
 
-// From B: D0 = the byte offset of the cell of (D0.w, D1.w). x - 0x3400 and
-// z - 0x7400 are each cleared (the whole register) when negative and held at
-// 0x17FF from 0x1800 up (unsigned); the column gives 2 bytes a 128 units, the
-// row 96 bytes a 128 units (its 32-byte step added three times). Nineteen
-// instructions, 0x36 bytes; P prefixes the labels.
-#define GRID_CELL_OFFSET(B, P)                                                                             \
-    QV_ATL(B + 0x00, P##_00) SET_DW(0, qv_sub<uint16_t>(c, 0x3400, DW(0))); /* subi.w #$3400,d0 */         \
+// From B: one coordinate in D<R> made a grid offset: R.w - START, the whole
+// register cleared when negative and held at 0x17FF from 0x1800 up
+// (unsigned), shifted right by SHIFT and masked with MASK. Eight
+// instructions, 0x18 bytes; P prefixes the labels.
+#define GRID_CELL_COORD(B, P, R, START, SHIFT, MASK)                                                       \
+    QV_ATL(B + 0x00, P##_00) SET_DW(R, qv_sub<uint16_t>(c, START, DW(R))); /* subi.w #START,dR */          \
     QV_ATL(B + 0x04, P##_04) QV_BCCL(qv_cond(c, QV_CC_PL), B + 0x04, B + 0x08, P##_08); /* bpl.s */       \
-    QV_ATL(B + 0x06, P##_06) SET_D(0, qv_clr<uint32_t>(c)); /* clr.l d0 */                                 \
-    QV_ATL(B + 0x08, P##_08) qv_cmp<uint16_t>(c, 0x1800, DW(0)); /* cmpi.w #$1800,d0 */                   \
+    QV_ATL(B + 0x06, P##_06) SET_D(R, qv_clr<uint32_t>(c)); /* clr.l dR */                                 \
+    QV_ATL(B + 0x08, P##_08) qv_cmp<uint16_t>(c, 0x1800, DW(R)); /* cmpi.w #$1800,dR */                   \
     QV_ATL(B + 0x0C, P##_0C) QV_BCCL(qv_cond(c, QV_CC_CS), B + 0x0C, B + 0x12, P##_12); /* bcs.s */       \
-    QV_ATL(B + 0x0E, P##_0E) SET_DW(0, qv_move<uint16_t>(c, 0x17FF)); /* move.w #$17FF,d0 */              \
-    QV_ATL(B + 0x12, P##_12) SET_DW(0, qv_lsr<uint16_t>(c, DW(0), 6)); /* lsr.w #6,d0 */                  \
-    QV_ATL(B + 0x14, P##_14) SET_DW(0, qv_and<uint16_t>(c, 0x007E, DW(0))); /* andi.w #$7E,d0 */           \
-    QV_ATL(B + 0x18, P##_18) SET_DW(1, qv_sub<uint16_t>(c, 0x7400, DW(1))); /* subi.w #$7400,d1 */         \
-    QV_ATL(B + 0x1C, P##_1C) QV_BCCL(qv_cond(c, QV_CC_PL), B + 0x1C, B + 0x20, P##_20); /* bpl.s */       \
-    QV_ATL(B + 0x1E, P##_1E) SET_D(1, qv_clr<uint32_t>(c)); /* clr.l d1 */                                 \
-    QV_ATL(B + 0x20, P##_20) qv_cmp<uint16_t>(c, 0x1800, DW(1)); /* cmpi.w #$1800,d1 */                   \
-    QV_ATL(B + 0x24, P##_24) QV_BCCL(qv_cond(c, QV_CC_CS), B + 0x24, B + 0x2A, P##_2A); /* bcs.s */       \
-    QV_ATL(B + 0x26, P##_26) SET_DW(1, qv_move<uint16_t>(c, 0x17FF)); /* move.w #$17FF,d1 */              \
-    QV_ATL(B + 0x2A, P##_2A) SET_DW(1, qv_lsr<uint16_t>(c, DW(1), 2)); /* lsr.w #2,d1 */                  \
-    QV_ATL(B + 0x2C, P##_2C) SET_DW(1, qv_and<uint16_t>(c, 0x07E0, DW(1))); /* andi.w #$7E0,d1 */          \
-    QV_ATL(B + 0x30, P##_30) SET_DW(0, qv_add<uint16_t>(c, DW(1), DW(0))); /* add.w d1,d0 */              \
-    QV_ATL(B + 0x32, P##_32) SET_DW(0, qv_add<uint16_t>(c, DW(1), DW(0))); /* add.w d1,d0 */              \
+    QV_ATL(B + 0x0E, P##_0E) SET_DW(R, qv_move<uint16_t>(c, 0x17FF)); /* move.w #$17FF,dR */              \
+    QV_ATL(B + 0x12, P##_12) SET_DW(R, qv_lsr<uint16_t>(c, DW(R), SHIFT)); /* lsr.w #SHIFT,dR */          \
+    QV_ATL(B + 0x14, P##_14) SET_DW(R, qv_and<uint16_t>(c, MASK, DW(R))); /* andi.w #MASK,dR */
+
+// From B: D0 = the byte offset of the cell of (D0.w, D1.w): 2 bytes a
+// 128-unit column (x from 0x3400) and 96 a 128-unit row (z from 0x7400; its
+// 32-byte step added three times). Nineteen instructions, 0x36 bytes; P
+// prefixes the labels.
+#define GRID_CELL_OFFSET(B, P)                                                                 \
+    GRID_CELL_COORD(B, P##_x, 0, 0x3400, 6, 0x007E)                                            \
+    GRID_CELL_COORD(B + 0x18, P##_z, 1, 0x7400, 2, 0x07E0)                                     \
+    QV_ATL(B + 0x30, P##_30) SET_DW(0, qv_add<uint16_t>(c, DW(1), DW(0))); /* add.w d1,d0 */  \
+    QV_ATL(B + 0x32, P##_32) SET_DW(0, qv_add<uint16_t>(c, DW(1), DW(0))); /* add.w d1,d0 */  \
     QV_ATL(B + 0x34, P##_34) SET_DW(0, qv_add<uint16_t>(c, DW(1), DW(0))); /* add.w d1,d0 */
 
 // From B: the word of the stage grid (pointer long 0x10B840) at the point D2
