@@ -18,6 +18,16 @@ namespace atan_sine_test {
 
 using namespace ocv;
 
+// The quarter turn that runs on into the sine reader, as the cosine does.
+uint32_t cos_runs_on(uint32_t pc) {
+    QV_BEGIN(qvm_rt, 0x02A234)
+    QV_AT(0x02A234) SET_DW(0, qv_add<uint16_t>(c, 0x4000, DW(0)));   // addi.w #$4000,d0
+    QV_FALL(0x02A238);
+    QV_END(cos_runs_on)
+}
+const uint32_t cos_runs_on_cases[] = {0x02A234};
+const qv_fn_desc cos_runs_on_fns[] = {{"cos_runs_on", 0x02A234, 0x02A234, 1, cos_runs_on, cos_runs_on_cases, 1}};
+
 constexpr uint32_t SIN_B = 0x02A292, SINCOS = 0x02A24A, SINCOS_B = 0x02A26C;
 
 class AtanSine : public Conventions {
@@ -160,6 +170,16 @@ TEST_F(AtanSine, SineReadersIgnoreBitZeroAndTheUpperWord) {
         EXPECT_EQ(qvm_cpu.r[QV_Z], t.word == 0);
         hx_expect_kept(qvm_cpu, 0xFE, 0x7E);   // D1-D7, A1-A6
     }
+}
+
+TEST_F(AtanSine, SineReaderEnteredByRunningOn) {
+    ASSERT_TRUE(hx_register(qvm_rt, cos_runs_on_fns, 1));
+    hx_fill_registers(qvm_cpu);
+    qv_set_d<uint32_t>(qvm_cpu, 0, 0xFFFFD001);   // 0xD001 + 0x4000 = 0x1001: the entry of 0x1000
+    hx_result r = run(COS);
+    EXPECT_EQ(r.insns, 1 + 4);
+    EXPECT_EQ(qv_d(qvm_cpu, 0), sine_word(0x1000));
+    EXPECT_EQ(qv_a(qvm_cpu, 0), SINE_TABLE);
 }
 
 TEST_F(AtanSine, SincosReadsTheWordAQuarterTurnOnWrapping) {

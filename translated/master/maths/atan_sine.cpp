@@ -39,7 +39,7 @@ constexpr uint32_t ATAN_TABLE = 0x033616;
 #define ATAN_TABLE_WORD(B, P, N, M)                                                         \
     ATAN_DIVIDEND(B, P, N)                                                                  \
     QV_ATL(B + 6, P##_6) qv_tst<uint16_t>(c, DW(M)); /* tst.w dM */                         \
-    QV_ATL(B + 8, P##_8) QV_BCCL(qv_cond(c, QV_CC_NE), B + 8, B + 12, P##_l0); /*~ bne.s */ \
+    QV_ATL(B + 8, P##_8) QV_BCCL(qv_cond(c, QV_CC_NE), B + 8, B + 12, P##_l0); /*~ bne.s divide */ \
     QV_ATL(B + 10, P##_10) SET_D(M, qv_moveq(c, 1)); /*~ moveq #1,dM */                     \
     ATAN_LOOKUP(B + 12, P, N, M)
 
