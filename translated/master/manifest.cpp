@@ -121,6 +121,11 @@
     X(master_demo_d_events) \
     X(master_demo_d_pickups) \
     X(master_demo_d_lists) \
+    X(master_atan_sine) \
+    X(master_grid_look) \
+    X(master_kind_steps) \
+    X(master_lead_bearing) \
+    X(master_contact_geometry) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
