@@ -121,6 +121,8 @@
     X(master_demo_d_events) \
     X(master_demo_d_pickups) \
     X(master_demo_d_lists) \
+    X(master_obj_pursue) \
+    X(master_obj_route) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
