@@ -212,7 +212,9 @@ constexpr uint32_t pick_at(const bands_desc& b, uint32_t bands) {
     QV_ATL(B5 + 0x12, l_b5_12) qv_cmp<uint16_t>(c, BD.margin, DW(3));         /* cmpi.w #margin,d3 */           \
     QV_ATL(B5 + 0x16, l_b5_16) QV_BCCL(qv_cond(c, BD.margin_cc), B5 + 0x16, C8, l_c8);      /* bge.s or bpl.s pick */ \
     QV_ATL(B5 + 0x18, l_b5_18) qv_cmp<uint32_t>(c, BD.inner, D(1));           /* cmpi.l #inner,d1 */            \
-    QV_ATL(B5 + 0x1E, l_b5_1e) QV_BCCL(qv_cond(c, QV_CC_CS), B5 + 0x1E, C7B, l_c7b);        /* bcs.s inner */   \
+    QV_ATL(B5 + 0x1E, l_b5_1e)                                                                                  \
+    if constexpr (BD.inner_strength) QV_BCCL(qv_cond(c, QV_CC_CS), B5 + 0x1E, C7B, l_c7b);  /* bcs.s inner */   \
+    else QV_BCCL(qv_cond(c, QV_CC_CS), B5 + 0x1E, C7B, l_c7b_q);                                                \
     if constexpr (!BD.margin2) goto l_c7a;                                                                      \
     QV_ATL(only(BD.margin2, 10, B5 + 0x20), l_m2) SET_DW(3, qv_move<uint16_t>(c, REC_W(34)));   /* move.w 34(a2,d4.w),d3 */ \
     QV_ATL(only(BD.margin2, 10, B5 + 0x24), l_m2_4) SET_DW(3, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, own_strength), DW(3)));   /* sub.w $901d02,d3 */ \
