@@ -46,8 +46,8 @@ constexpr uint16_t OWN = 0x1234;          // the own vehicle's heading
 constexpr uint16_t ARENA_WORD = 3;
 constexpr uint32_t KIND5_LIST = 0x01ea46; // kind 5's near tables by arena
 
-// Units on the paths with no negation and a small heading error, as the
-// Parts count them for kind 1; the others by their differences.
+// Units when the timer runs out, with no negation and a small heading error:
+// kind 1's layout, and the kinds with more instructions on the way.
 int64_t units_table_run_out(const kind_case& k, bool far) {
     int64_t u = far ? 31 : 29;
     if (k.f == ARENA) u += 4;
