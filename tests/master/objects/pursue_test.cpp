@@ -213,8 +213,11 @@ TEST_F(Pursue, BreakOffSideByFoundRecordSignAndProbe) {
             EXPECT_EQ(w(mirror(-92)), s.selector);
             EXPECT_EQ(w(mirror(-94)), k.timer);
             ASSERT_EQ(hx_calls_to(okt::GRID), 1);
-            for (const hx_call_rec& call : hx_calls)
-                if (call.addr == okt::GRID) EXPECT_EQ(call.d[0] & 0xFFFF, probed);
+            for (const hx_call_rec& call : hx_calls) {
+                if (call.addr == okt::GRID) {
+                    EXPECT_EQ(call.d[0] & 0xFFFF, probed);
+                }
+            }
             int64_t u = s.units;
             if (k.f == DRAW) u += 4;
             if (k.f == NEAR_ONLY) u -= 3 + (!s.found && s.negative);   // no sector test
@@ -254,7 +257,9 @@ TEST_F(Pursue, BreakOffRangeAndForwardSector) {
             SCOPED_TRACE(testing::Message() << "kind " << k.kind << " diff " << rc.diff << " dist " << dist);
             ASSERT_TRUE(r.returned);
             EXPECT_EQ(w(mirror(-94)), rc.breaks ? k.timer : 4);
-            if (!rc.breaks) EXPECT_EQ(rfx::own_units(r), rc.units + (k.f == LATERAL ? 3 : 0));
+            if (!rc.breaks) {
+                EXPECT_EQ(rfx::own_units(r), rc.units + (k.f == LATERAL ? 3 : 0));
+            }
             EXPECT_EQ(hx_calls_to(okt::GRID), rc.breaks ? 1 : 0);
         }
     }
@@ -274,7 +279,9 @@ TEST_F(Pursue, Kind2SelectorThirtyTwoOnOneBreakOffInFour) {
         EXPECT_EQ(w(mirror(-92)), draw32 ? 32 : 48) << seed;
         EXPECT_EQ(w(mirror(-94)), draw32 ? 60 : 90) << seed;
         EXPECT_EQ(hx_calls_to(okt::GRID), draw32 ? 0 : 1);
-        if (draw32) EXPECT_EQ(rfx::own_units(r), 28);
+        if (draw32) {
+            EXPECT_EQ(rfx::own_units(r), 28);
+        }
     }
 }
 

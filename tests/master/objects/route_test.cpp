@@ -148,8 +148,12 @@ void expect_outcome(const route_kind& rk, const scene& s, const row& r, const hx
         EXPECT_EQ(w(AIM_COUNT), 0x0100);
         EXPECT_EQ(w(mirror(-90)), 0x4444);
     }
-    if (r.o == TAIL) EXPECT_EQ(w(STATE), uint16_t(s.state));
-    if (r.o == NONE) EXPECT_EQ(w(STATE), 0xFFFF);
+    if (r.o == TAIL) {
+        EXPECT_EQ(w(STATE), uint16_t(s.state));
+    }
+    if (r.o == NONE) {
+        EXPECT_EQ(w(STATE), 0xFFFF);
+    }
     if (r.o == RESET && !rk.reset_stub) {
         EXPECT_EQ(w(STATE), 0xFFFF);
         EXPECT_EQ(w(FRAMES), 0);
@@ -159,10 +163,16 @@ void expect_outcome(const route_kind& rk, const scene& s, const row& r, const hx
     } else {
         EXPECT_EQ(w(mirror(-92)), 0x7777);
         EXPECT_EQ(w(mirror(-94)), 0x6666);
-        if (!stubbed_reset) EXPECT_EQ(w(COOLDOWN), s.cooldown ? s.cooldown - 1 : 0);
+        if (!stubbed_reset) {
+            EXPECT_EQ(w(COOLDOWN), s.cooldown ? s.cooldown - 1 : 0);
+        }
     }
-    if (r.flag >= 0) EXPECT_EQ(b(rk.flag), r.flag);
-    if (r.units >= 0) EXPECT_EQ(rfx::own_units(res), r.units);
+    if (r.flag >= 0) {
+        EXPECT_EQ(b(rk.flag), r.flag);
+    }
+    if (r.units >= 0) {
+        EXPECT_EQ(rfx::own_units(res), r.units);
+    }
     EXPECT_EQ(qv_a(qvm_cpu, 2), okt::SHARED);
     EXPECT_EQ(qv_a(qvm_cpu, 3), okt::MIRROR);
     EXPECT_EQ(qv_d<uint16_t>(qvm_cpu, 4), rfx::O);
@@ -493,7 +503,9 @@ TEST_F(Route, EveryListedCaseIsACaseOfItsFunction) {
                 o.per_slice = 400;
                 o.max_slices = 1;
                 (void)hx_run(qvm_rt, at, o);
-                for (const x68t_trap& t : x68t_traps) EXPECT_NE(t.to, at) << descs[i].name << " " << std::hex << at << " " << t.text;
+                for (const x68t_trap& t : x68t_traps) {
+                    EXPECT_NE(t.to, at) << descs[i].name << " " << std::hex << at << " " << t.text;
+                }
             }
         }
     }
