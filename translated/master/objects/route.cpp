@@ -380,7 +380,7 @@ uint32_t master_kind_choose_action(uint32_t pc) {
     if constexpr (K.far_to_np) QV_BCCL(qv_cond(c, QV_CC_CC), F + 0x08, NP, l_np);             // bcc.s no-point test
     else QV_BCCL(qv_cond(c, QV_CC_CC), F + 0x08, C1, l_c1);                                  // bcc.s area test
     QV_ATL(F + 0x0A, l_fa_) qv_cmp<uint32_t>(c, 0x40000, qv_rd<uint32_t>(rt, MIR(64)));       // cmpi.l #$40000,64(a3,d4.w)
-    QV_ATL(F + 0x12, l_f12_) CHOOSE_TO_RESET_IF(QV_CC_CS, F + 0x12);                          // bcs reset
+    QV_ATL(F + 0x12, l_f12_) CHOOSE_TO_RESET_IF(QV_CC_CS, F + 0x12);                          // bcs.s or bcs.w reset
     // step: the own vehicle behind the record and aiming at it resets
 #define CHOOSE_TO_AREA_IF(CC, AT) QV_BCCL(qv_cond(c, CC), AT, C1, l_c1)
 #define CHOOSE_TO_RESET(AT) QV_GOTOL(AT, R, l_r)
