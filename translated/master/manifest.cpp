@@ -126,6 +126,8 @@
     X(master_kind_steps) \
     X(master_lead_bearing) \
     X(master_contact_geometry) \
+    X(master_obj_pursue) \
+    X(master_obj_route) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
