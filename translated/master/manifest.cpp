@@ -121,6 +121,12 @@
     X(master_demo_d_events) \
     X(master_demo_d_pickups) \
     X(master_demo_d_lists) \
+    X(master_kind_chase) \
+    X(master_kind_side_watch) \
+    X(master_kind_drives) \
+    X(master_kind1_halt) \
+    X(master_kind_veer) \
+    X(master_kind_approach) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
