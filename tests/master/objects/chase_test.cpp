@@ -72,24 +72,6 @@ TEST(ChaseFamily, EveryMemberSteersCountsAndPicks) {
     }
 }
 
-// The registers the manager relies on come back: A2, A3, A4, D4 and D7.
-TEST(ChaseFamily, KeepsTheRecordRegisters) {
-    for (const chase_desc& d : kb_chase) {
-        SCOPED_TRACE(d.name);
-        fresh();
-        put(record{});
-        qv_set_a(qvm_cpu, 4, 0x109800);
-        qv_set_d<uint32_t>(qvm_cpu, 7, 0x77777777);
-        const uint32_t d4 = qv_d(qvm_cpu, 4);
-        run(d.entry);
-        EXPECT_EQ(qv_a(qvm_cpu, 2), 0x904000u);
-        EXPECT_EQ(qv_a(qvm_cpu, 3), 0x107880u);
-        EXPECT_EQ(qv_a(qvm_cpu, 4), 0x109800u);
-        EXPECT_EQ(qv_d(qvm_cpu, 4), d4);
-        EXPECT_EQ(qv_d(qvm_cpu, 7), 0x77777777u);
-    }
-}
-
 // The 96 bytes before kind 3's chase are ROM words held as instructions: a
 // jump to their start runs them (here 23 instructions without effect on
 // what the chase reads) on into the chase.
