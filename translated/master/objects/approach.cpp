@@ -27,25 +27,15 @@ uint32_t master_kind_approach(uint32_t pc) {
     QV_ATL(E + 0x18, l18) KB_MIR_SET(-90, 0);                                              // move.w #0,-90(a3,d4.w)
     // step: the grid 0x0300 ahead
     QV_ATL(E + 0x1e, l1e) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, KB_REC(10))));   // move.w 10(a2,d4.w),d0
-    QV_ATL(E + 0x22, l22) SET_DW(2, qv_move<uint16_t>(c, 0x0300));                         // move.w #$300,d2
-    QV_ATL(E + 0x26, l26) QV_JSR(E + 0x26, E + 0x2a, kb_grid_cell_at_heading);             // bsr.w master_grid_cell_at_heading
-    QV_ATL(E + 0x2a, l2a) qv_tst<uint16_t>(c, DW(0));                                      // tst.w d0
-    QV_ATL(E + 0x2c, l2c) QV_BCCL(qv_cond(c, QV_CC_NE), E + 0x2c, E + 0x80, l_pick_00);    // bne.s <pick>
+    KB_PROBE(E + 0x22, 0x0300, E + 0x80, l_pick_00, l_probe)
     // step: within 512 units and facing the own vehicle?
-    QV_ATL(E + 0x2e, l2e) SET_D(0, qv_move<uint32_t>(c, qv_rd<uint32_t>(rt, KB_MIR(64))));   // move.l 64(a3,d4.w),d0
-    QV_ATL(E + 0x32, l32) qv_cmp<uint32_t>(c, kb_near_square, D(0));                       // cmpi.l #$40000,d0
-    QV_ATL(E + 0x38, l38) QV_BCCL(qv_cond(c, QV_CC_CC), E + 0x38, E + 0x50, l50);          // bcc.s <timer>
-    KB_FACING(E + 0x3a, E + 0x64, l64, l_face)
+    KB_NEAR_FACING(E + 0x2e, E + 0x50, l_count_00, E + 0x64, l64, l_near)
     // step: the timer, the hand-over to 12
-    QV_ATL(E + 0x50, l50) KB_MIR_DEC(-94);                                                 // subq.w #1,-94(a3,d4.w)
-    QV_ATL(E + 0x54, l54) QV_BCCL(qv_cond(c, QV_CC_PL), E + 0x54, E + 0x62, l62);          // bpl.s <rts>
-    QV_ATL(E + 0x56, l56) KB_MIR_SET(-92, 12);                                             // move.w #12,-92(a3,d4.w)
-    QV_ATL(E + 0x5c, l5c) KB_MIR_SET(-94, 30);                                             // move.w #30,-94(a3,d4.w)
-    QV_ATL(E + 0x62, l62) QV_RTS(E + 0x62);                                                // rts
+    KB_COUNT_HAND_OVER(E + 0x50, 12, l_count)
     // step: near and facing: by bit 1 of the frame counter
     QV_ATL(E + 0x64, l64) SET_DW(0, qv_load_at<uint16_t>(rt, kb_frame_count));             // move.w $100806,d0
     QV_ATL(E + 0x6a, l6a) SET_DW(0, qv_and<uint16_t>(c, 0x0002, DW(0)));                   // andi.w #2,d0
-    QV_ATL(E + 0x6e, l6e) QV_BCCL(qv_cond(c, QV_CC_EQ), E + 0x6e, E + 0x56, l56);          // beq.w <hand-over to 12>
+    QV_ATL(E + 0x6e, l6e) QV_BCCL(qv_cond(c, QV_CC_EQ), E + 0x6e, E + 0x56, l_count_06);   // beq.w <hand-over to 12>
     QV_ATL(E + 0x72, l72) KB_MIR_SET(-92, 32);                                             // move.w #32,-92(a3,d4.w)
     QV_ATL(E + 0x78, l78) KB_MIR_SET(-94, 50);                                             // move.w #50,-94(a3,d4.w)
     QV_ATL(E + 0x7e, l7e) QV_RTS(E + 0x7e);                                                // rts
@@ -63,8 +53,7 @@ constexpr kb_cases approach_cases = kb_cases_at(kb_approach[I].entry, approach_o
 
 template <size_t I>
 constexpr qv_fn_desc approach_fn() {
-    constexpr const kb_cases& k = approach_cases<I>;
-    return {kb_approach[I].name, kb_approach[I].entry, k.a[k.n - 1], k.n, master_kind_approach<kb_approach, I>, k.a, k.n};
+    return kb_fn_desc<approach_cases<I>>(kb_approach[I].name, kb_approach[I].entry, master_kind_approach<kb_approach, I>);
 }
 
 }  // namespace

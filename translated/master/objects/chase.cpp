@@ -52,8 +52,7 @@ constexpr kb_cases chase_cases = kb_chase[I].mode_table ? kb_cases_at(kb_chase[I
 
 template <size_t I>
 constexpr qv_fn_desc chase_fn() {
-    constexpr const kb_cases& k = chase_cases<I>;
-    return {kb_chase[I].name, kb_chase[I].entry, k.a[k.n - 1], k.n, master_kind_chase<kb_chase, I>, k.a, k.n};
+    return kb_fn_desc<chase_cases<I>>(kb_chase[I].name, kb_chase[I].entry, master_kind_chase<kb_chase, I>);
 }
 
 // The ROM data in front of kind 3's chase, run on into its entry.

@@ -78,22 +78,12 @@ uint32_t master_kind_drive(uint32_t pc) {
     QV_ATL(P, l_p00) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, KB_REC(10))));     // move.w 10(a2,d4.w),d0
     QV_ATL(P + 0x04, l_p04) if constexpr (K.probe < 0) SET_DW(0, qv_sub<uint16_t>(c, probe, DW(0)));   // subi.w #probe,d0
                             else SET_DW(0, qv_add<uint16_t>(c, probe, DW(0)));                         // addi.w #probe,d0
-    QV_ATL(P + 0x08, l_p08) SET_DW(2, qv_move<uint16_t>(c, 0x0300));                       // move.w #$300,d2
-    QV_ATL(P + 0x0c, l_p0c) QV_JSR(P + 0x0c, P + 0x10, kb_grid_cell_at_heading);           // bsr.w master_grid_cell_at_heading
-    QV_ATL(P + 0x10, l_p10) qv_tst<uint16_t>(c, DW(0));                                    // tst.w d0
-    QV_ATL(P + 0x12, l_p12) QV_BCCL(qv_cond(c, QV_CC_NE), P + 0x12, P + 0x4e, l_pick_00);  // bne.s <pick>
+    KB_PROBE(P + 0x08, 0x0300, P + 0x4e, l_pick_00, l_probe)
     // step: within 512 units of the own vehicle and facing it?
-    QV_ATL(P + 0x14, l_p14) SET_D(0, qv_move<uint32_t>(c, qv_rd<uint32_t>(rt, KB_MIR(64))));   // move.l 64(a3,d4.w),d0
-    QV_ATL(P + 0x18, l_p18) qv_cmp<uint32_t>(c, kb_near_square, D(0));                     // cmpi.l #$40000,d0
-    QV_ATL(P + 0x1e, l_p1e) QV_BCCL(qv_cond(c, QV_CC_CC), P + 0x1e, P + 0x36, l_p36);      // bcc.s <timer>
-    KB_FACING(P + 0x20, P + 0x4a, l_p4a, l_face)
+    KB_NEAR_FACING(P + 0x14, P + 0x36, l_count_00, P + 0x4a, l_p4a, l_near)
     // step: the timer, the hand-over
-    QV_ATL(P + 0x36, l_p36) KB_MIR_DEC(-94);                                               // subq.w #1,-94(a3,d4.w)
-    QV_ATL(P + 0x3a, l_p3a) QV_BCCL(qv_cond(c, QV_CC_PL), P + 0x3a, P + 0x48, l_p48);      // bpl.s <rts>
-    QV_ATL(P + 0x3c, l_p3c) KB_MIR_SET(-92, K.hand_over);                                  // move.w #H,-92(a3,d4.w)
-    QV_ATL(P + 0x42, l_p42) KB_MIR_SET(-94, 30);                                           // move.w #30,-94(a3,d4.w)
-    QV_ATL(P + 0x48, l_p48) QV_RTS(P + 0x48);                                              // rts
-    QV_ATL(P + 0x4a, l_p4a) QV_GOTOL(P + 0x4a, P + 0x3c, l_p3c);                           // bra.w <hand-over>
+    KB_COUNT_HAND_OVER(P + 0x36, K.hand_over, l_count)
+    QV_ATL(P + 0x4a, l_p4a) QV_GOTOL(P + 0x4a, P + 0x3c, l_count_06);                           // bra.w <hand-over>
     // step: grid occupied: a pick from the table
     KB_PICK(P + 0x4e, K.table, 0x0c, l_pick)
     QV_END((master_kind_drive<T, I>))
@@ -128,8 +118,7 @@ constexpr kb_cases drive_cases = drive_cases_for(kb_drive[I]);
 
 template <size_t I>
 constexpr qv_fn_desc drive_fn() {
-    constexpr const kb_cases& k = drive_cases<I>;
-    return {kb_drive[I].name, kb_drive[I].entry, k.a[k.n - 1], k.n, master_kind_drive<kb_drive, I>, k.a, k.n};
+    return kb_fn_desc<drive_cases<I>>(kb_drive[I].name, kb_drive[I].entry, master_kind_drive<kb_drive, I>);
 }
 
 static_assert(drive_cases_for(kb_drive[0]).n == 36 && drive_cases_for(kb_drive[9]).n == 39 &&

@@ -33,16 +33,10 @@ uint32_t master_kind1_halt(uint32_t pc) {
     // step: the grid behind, 0x0180 and 0x0300 away
     QV_AT(0x018aa6) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, KB_REC(10))));      // move.w 10(a2,d4.w),d0
     QV_AT(0x018aaa) SET_DW(0, qv_add<uint16_t>(c, 0x8000, DW(0)));                         // addi.w #$8000,d0
-    QV_AT(0x018aae) SET_DW(2, qv_move<uint16_t>(c, 0x0180));                               // move.w #$180,d2
-    QV_AT(0x018ab2) QV_JSR(0x018ab2, 0x018ab6, kb_grid_cell_at_heading);                   // bsr.w master_grid_cell_at_heading
-    QV_AT(0x018ab6) qv_tst<uint16_t>(c, DW(0));                                            // tst.w d0
-    QV_AT(0x018ab8) QV_BCC(qv_cond(c, QV_CC_NE), 0x018ab8, 0x018af6);                      // bne.s $18af6
+    KB_PROBE(0x018aae, 0x0180, 0x018af6, L_0x018af6, l_near)
     QV_AT(0x018aba) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, KB_REC(10))));      // move.w 10(a2,d4.w),d0
     QV_AT(0x018abe) SET_DW(0, qv_add<uint16_t>(c, 0x8000, DW(0)));                         // addi.w #$8000,d0
-    QV_AT(0x018ac2) SET_DW(2, qv_move<uint16_t>(c, 0x0300));                               // move.w #$300,d2
-    QV_AT(0x018ac6) QV_JSR(0x018ac6, 0x018aca, kb_grid_cell_at_heading);                   // bsr.w master_grid_cell_at_heading
-    QV_AT(0x018aca) qv_tst<uint16_t>(c, DW(0));                                            // tst.w d0
-    QV_AT(0x018acc) QV_BCC(qv_cond(c, QV_CC_NE), 0x018acc, 0x018af6);                      // bne.s $18af6
+    KB_PROBE(0x018ac2, 0x0300, 0x018af6, L_0x018af6, l_far)
     // step: the target record near and behind?
     QV_AT(0x018ace) SET_D(0, qv_load_at<uint32_t>(rt, kind1_target_dist));                 // move.l $10cc74,d0
     QV_AT(0x018ad4) qv_cmp<uint32_t>(c, kb_near_square, D(0));                             // cmpi.l #$40000,d0

@@ -157,6 +157,11 @@ struct kb_cases {
     uint32_t a[64];
     uint32_t n;
 };
+// A member's descriptor from its case list.
+template <const kb_cases& K>
+constexpr qv_fn_desc kb_fn_desc(const char* name, uint32_t entry, qv_fn fn) {
+    return {name, entry, K.a[K.n - 1], K.n, fn, K.a, K.n};
+}
 template <size_t N>
 constexpr kb_cases kb_cases_at(uint32_t entry, const uint16_t (&off)[N]) {
     static_assert(N <= 64);
@@ -195,6 +200,34 @@ constexpr kb_cases kb_cases_at(uint32_t entry, const uint16_t (&off)[N]) {
     QV_ATL(B + 0x1c, P##_1c) KB_MIR_SET(-94, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 2, D(0), true)));             \
                                                                                  /* move.w 2(a0,d0.w),-94(a3,d4.w) */ \
     QV_ATL(B + 0x22, P##_22) QV_RTS(B + 0x22);                                   /* rts */
+
+// The grid word DIST x 0x100 away along the angle in D0.w; a branch to
+// HIT_AT (label HIT) when it is not zero. Four instructions, 12 bytes.
+#define KB_PROBE(B, DIST, HIT_AT, HIT, P)                                                                      \
+    QV_ATL(B + 0x00, P##_00) SET_DW(2, qv_move<uint16_t>(c, (DIST)));            /* move.w #DIST,d2 */         \
+    QV_ATL(B + 0x04, P##_04) QV_JSR(B + 0x04, B + 0x08, kb_grid_cell_at_heading);                              \
+                                                                                 /* bsr.w master_grid_cell_at_heading */ \
+    QV_ATL(B + 0x08, P##_08) qv_tst<uint16_t>(c, DW(0));                         /* tst.w d0 */                \
+    QV_ATL(B + 0x0a, P##_0a) QV_BCCL(qv_cond(c, QV_CC_NE), B + 0x0a, HIT_AT, HIT);   /* bne.s HIT */
+
+// Within 512 units of the own vehicle (mirror +64) and facing it: a branch to
+// FAR_AT (label FAR) when 512 or more, to NEAR_AT (label NEAR) when facing;
+// else on after the 34 bytes. Ten instructions (nine, eleven).
+#define KB_NEAR_FACING(B, FAR_AT, FAR, NEAR_AT, NEAR, P)                                                       \
+    QV_ATL(B + 0x00, P##_00) SET_D(0, qv_move<uint32_t>(c, qv_rd<uint32_t>(rt, KB_MIR(64))));                  \
+                                                                                 /* move.l 64(a3,d4.w),d0 */   \
+    QV_ATL(B + 0x04, P##_04) qv_cmp<uint32_t>(c, kb_near_square, D(0));          /* cmpi.l #$40000,d0 */       \
+    QV_ATL(B + 0x0a, P##_0a) QV_BCCL(qv_cond(c, QV_CC_CC), B + 0x0a, FAR_AT, FAR);   /* bcc.s FAR */           \
+    KB_FACING(B + 0x0c, NEAR_AT, NEAR, P##_f)
+
+// The timer counted down: 0 or more, rts; else H to mirror -92 and 30 to
+// mirror -94, rts. Five instructions, 20 bytes (the rts at B + 0x12).
+#define KB_COUNT_HAND_OVER(B, H, P)                                                                            \
+    QV_ATL(B + 0x00, P##_00) KB_MIR_DEC(-94);                                    /* subq.w #1,-94(a3,d4.w) */  \
+    QV_ATL(B + 0x04, P##_04) QV_BCCL(qv_cond(c, QV_CC_PL), B + 0x04, B + 0x12, P##_12);   /* bpl.s B+$12 */     \
+    QV_ATL(B + 0x06, P##_06) KB_MIR_SET(-92, (H));                               /* move.w #H,-92(a3,d4.w) */  \
+    QV_ATL(B + 0x0c, P##_0c) KB_MIR_SET(-94, 30);                                /* move.w #30,-94(a3,d4.w) */ \
+    QV_ATL(B + 0x12, P##_12) QV_RTS(B + 0x12);                                   /* rts */
 
 // D0.w = |mirror +72 + 0x8000 - shared +10| (0x8000 stays), compared with
 // 0x1000; a branch to NEAR_AT (label NEAR) when below. Seven instructions

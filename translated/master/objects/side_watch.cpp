@@ -46,18 +46,12 @@ uint32_t master_kind_side_watch(uint32_t pc) {
     QV_ATL(E + 0x40, l40) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, KB_REC(10))));   // move.w 10(a2,d4.w),d0
     QV_ATL(E + 0x44, l44) if constexpr (K.minus) SET_DW(0, qv_sub<uint16_t>(c, 0x4000, DW(0)));   // subi.w #$4000,d0
                           else SET_DW(0, qv_add<uint16_t>(c, side, DW(0)));                       // addi.w #$4000,d0
-    QV_ATL(E + 0x48, l48) SET_DW(2, qv_move<uint16_t>(c, 0x0100));                         // move.w #$100,d2
-    QV_ATL(E + 0x4c, l4c) QV_JSR(E + 0x4c, E + 0x50, kb_grid_cell_at_heading);             // bsr.w master_grid_cell_at_heading
-    QV_ATL(E + 0x50, l50) qv_tst<uint16_t>(c, DW(0));                                      // tst.w d0
-    QV_ATL(E + 0x52, l52) QV_BCCL(qv_cond(c, QV_CC_NE), E + 0x52, E + 0x92, l92);          // bne.s E+$92
+    KB_PROBE(E + 0x48, 0x0100, E + 0x92, l92, l_probe1)
     // step: the side 0x0300 away
     QV_ATL(E + 0x54, l54) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, KB_REC(10))));   // move.w 10(a2,d4.w),d0
     QV_ATL(E + 0x58, l58) if constexpr (K.minus) SET_DW(0, qv_sub<uint16_t>(c, 0x4000, DW(0)));   // subi.w #$4000,d0
                           else SET_DW(0, qv_add<uint16_t>(c, side, DW(0)));                       // addi.w #$4000,d0
-    QV_ATL(E + 0x5c, l5c) SET_DW(2, qv_move<uint16_t>(c, 0x0300));                         // move.w #$300,d2
-    QV_ATL(E + 0x60, l60) QV_JSR(E + 0x60, E + 0x64, kb_grid_cell_at_heading);             // bsr.w master_grid_cell_at_heading
-    QV_ATL(E + 0x64, l64) qv_tst<uint16_t>(c, DW(0));                                      // tst.w d0
-    QV_ATL(E + 0x66, l66) QV_BCCL(qv_cond(c, QV_CC_NE), E + 0x66, E + 0x92, l92);          // bne.s E+$92
+    KB_PROBE(E + 0x5c, 0x0300, E + 0x92, l92, l_probe2)
     // step: the timer
     QV_ATL(E + 0x68, l68) KB_MIR_DEC(-94);                                                 // subq.w #1,-94(a3,d4.w)
     QV_ATL(E + 0x6c, l6c) QV_BCCL(qv_cond(c, QV_CC_PL), E + 0x6c, E + 0x90, l_pick8_22);   // bpl.s E+$90
@@ -84,9 +78,8 @@ constexpr kb_cases side_watch_cases = kb_cases_at(kb_side_watch[I].entry, side_w
 
 template <size_t I>
 constexpr qv_fn_desc side_watch_fn() {
-    constexpr const kb_cases& k = side_watch_cases<I>;
-    return {kb_side_watch[I].name, kb_side_watch[I].entry, k.a[k.n - 1], k.n, master_kind_side_watch<kb_side_watch, I>,
-            k.a, k.n};
+    return kb_fn_desc<side_watch_cases<I>>(kb_side_watch[I].name, kb_side_watch[I].entry,
+                                           master_kind_side_watch<kb_side_watch, I>);
 }
 
 }  // namespace

@@ -34,10 +34,7 @@ uint32_t master_kind_veer(uint32_t pc) {
     QV_ATL(B + 0x18, l18) KB_MIR_SET(-90, K.handler);                                      // move.w #M,-90(a3,d4.w)
     // step: the grid 0x0300 ahead
     QV_ATL(B + 0x1e, l1e) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, KB_REC(10))));   // move.w 10(a2,d4.w),d0
-    QV_ATL(B + 0x22, l22) SET_DW(2, qv_move<uint16_t>(c, 0x0300));                         // move.w #$300,d2
-    QV_ATL(B + 0x26, l26) QV_JSR(B + 0x26, B + 0x2a, kb_grid_cell_at_heading);             // bsr.w master_grid_cell_at_heading
-    QV_ATL(B + 0x2a, l2a) qv_tst<uint16_t>(c, DW(0));                                      // tst.w d0
-    QV_ATL(B + 0x2c, l2c) QV_BCCL(qv_cond(c, QV_CC_NE), B + 0x2c, B + 0x62, l62);          // bne.s <blocked>
+    KB_PROBE(B + 0x22, 0x0300, B + 0x62, l62, l_probe)
     // step: the dwell count, the timer
     QV_ATL(B + 0x2e, l2e) qv_cmp<uint16_t>(c, K.dwell, qv_rd<uint16_t>(rt, KB_MIR(-34)));  // cmpi.w #dwell,-34(a3,d4.w)
     QV_ATL(B + 0x34, l34) QV_BCCL(qv_cond(c, QV_CC_CC), B + 0x34, B + 0x3c, l_pick_00);    // bcc.s <pick>
@@ -67,8 +64,7 @@ constexpr kb_cases veer_cases = veer_cases_for(kb_veer[I]);
 
 template <size_t I>
 constexpr qv_fn_desc veer_fn() {
-    constexpr const kb_cases& k = veer_cases<I>;
-    return {kb_veer[I].name, kb_veer[I].entry, k.a[k.n - 1], k.n, master_kind_veer<kb_veer, I>, k.a, k.n};
+    return kb_fn_desc<veer_cases<I>>(kb_veer[I].name, kb_veer[I].entry, master_kind_veer<kb_veer, I>);
 }
 static_assert(veer_cases_for(kb_veer[0]).n == 28 && veer_cases_for(kb_veer[2]).n == 27);
 
