@@ -37,11 +37,9 @@ TEST(ChaseFamily, EveryMemberSteersCountsAndPicks) {
     for (const chase_desc& d : kb_chase) {
         for (const chase_case& k : cases) {
             SCOPED_TRACE(::testing::Message() << d.name << ": " << k.what);
-            fresh();
-            fill_table(d.table, 8);
+            prepare(d.table, 8, {}, k.entry, 0x1C);
             if (d.mode_table) fill_table(d.mode_table, 8);
             ans().bearing = k.bearing;
-            ans().seed_high = seed_for(k.entry, 0x1C);
             record rec;
             rec.timer = k.timer;
             rec.mode = k.mode;
@@ -53,13 +51,9 @@ TEST(ChaseFamily, EveryMemberSteersCountsAndPicks) {
             std::vector<mwrite> want = {{-116, uint16_t(k.bearing + k.wander)}, {-76, 0}, {-74, 0}, {-90, d.handler}};
             uint32_t table = o == MODE_PICK ? d.mode_table : d.table;
             if (o != MODE_PICK) want.push_back({-94, uint16_t(k.timer - 1)});
-            if (o != COUNT) {
-                want.push_back({-92, entry_selector(table, k.entry)});
-                want.push_back({-94, entry_timer(table, k.entry)});
-            }
+            if (o != COUNT) add_entry(want, table, k.entry);
             EXPECT_EQ(writes(), want);
-            EXPECT_EQ(l(SEED), o == COUNT ? 0x12345678u : uint32_t(ans().seed_high) << 16 | 0x5555)
-                << "the seed advances only on a pick";
+            EXPECT_EQ(l(SEED), seed_after(o != COUNT)) << "the seed advances only on a pick";
             if (o == COUNT) {
                 EXPECT_TRUE(hx_calls_match({{AIM}}));
             } else {

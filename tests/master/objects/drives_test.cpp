@@ -75,10 +75,7 @@ TEST(DriveFamilies, EveryMemberProbesTestsCountsAndPicks) {
     for (const drive_desc& d : kb_drive) {
         for (const tail_case& k : tails) {
             SCOPED_TRACE(::testing::Message() << d.name << ": " << k.what);
-            fresh();
-            fill_table(d.table, 4);
-            ans().cells = k.cells;
-            ans().seed_high = seed_for(k.entry, 0x0C);
+            prepare(d.table, 4, k.cells, k.entry, 0x0C);
             record rec;
             rec.heading = 0x1234 + 0x0100 - 0x0200;   // the steering error 0x0200
             rec.timer = k.timer;
@@ -92,8 +89,7 @@ TEST(DriveFamilies, EveryMemberProbesTestsCountsAndPicks) {
             want.insert(want.end(), h.writes.begin(), h.writes.end());
             if (k.o == COUNT || k.o == HAND_OVER_OUT) want.push_back({-94, uint16_t(k.timer - 1)});
             if (k.o == PICK) {
-                want.push_back({-92, entry_selector(d.table, k.entry)});
-                want.push_back({-94, entry_timer(d.table, k.entry)});
+                add_entry(want, d.table, k.entry);
             } else if (k.o != COUNT) {
                 want.push_back({-92, d.hand_over});
                 want.push_back({-94, 30});
@@ -101,7 +97,7 @@ TEST(DriveFamilies, EveryMemberProbesTestsCountsAndPicks) {
             EXPECT_EQ(writes(), want);
             EXPECT_TRUE(hx_calls_match(k.o == PICK ? std::vector<hx_call_want>{{AIM}, {GRID, {{HX_D2, 0x0300, HX_W}}}, {RANDOM}}
                                                    : std::vector<hx_call_want>{{AIM}, {GRID, {{HX_D2, 0x0300, HX_W}}}}));
-            EXPECT_EQ(l(SEED), k.o == PICK ? uint32_t(ans().seed_high) << 16 | 0x5555 : 0x12345678u);
+            EXPECT_EQ(l(SEED), seed_after(k.o == PICK));
             EXPECT_EQ(own_units(r), h.units + k.units);
         }
     }

@@ -145,6 +145,22 @@ inline void fresh() {
     ans() = answers{};
     set_l(SEED, 0x12345678);
 }
+// A fresh board for one call: TABLE's ENTRIES filled, the grid words of the
+// probes, and the seed that selects entry k through MASK (0x1C or 0x0C).
+inline void prepare(uint32_t table, int entries, const std::vector<uint16_t>& cells, int k, uint16_t mask) {
+    fresh();
+    fill_table(table, entries);
+    ans().cells = cells;
+    ans().seed_high = seed_for(k, mask);
+}
+// The two writes of a pick of entry k of TABLE: selector, then timer.
+inline void add_entry(std::vector<mwrite>& v, uint32_t table, int k) {
+    v.push_back({-92, entry_selector(table, k)});
+    v.push_back({-94, entry_timer(table, k)});
+}
+// The seed long after the call: advanced by the stub only when a pick was made.
+inline uint32_t seed_after(bool picked) { return picked ? uint32_t(ans().seed_high) << 16 | 0x5555 : 0x12345678u; }
+
 // Runs the routine from its entry (after put()); the records of hx_writes made
 // by put() are dropped first.
 inline hx_result run(uint32_t entry) {

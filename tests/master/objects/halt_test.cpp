@@ -51,10 +51,7 @@ const halt_case cases[] = {
 TEST(Kind1Halt, WatchesBehindAndEndsBySelectorHistory) {
     for (const halt_case& k : cases) {
         SCOPED_TRACE(k.what);
-        fresh();
-        fill_table(TABLE, 4);
-        ans().cells = k.cells;
-        ans().seed_high = seed_for(k.entry, 0x0C);
+        prepare(TABLE, 4, k.cells, k.entry, 0x0C);
         record rec;
         rec.heading = 0x3000;
         rec.timer = k.timer;
@@ -73,15 +70,14 @@ TEST(Kind1Halt, WatchesBehindAndEndsBySelectorHistory) {
         if (k.o == COUNT || k.o == OUT_0 || k.o == OUT_PICK) want.push_back({-94, uint16_t(k.timer - 1)});
         if (k.o == OUT_0 || k.o == END_0) want.insert(want.end(), {{-92, 0}, {-94, 60}});
         if (pick) {
-            want.push_back({-92, entry_selector(TABLE, k.entry)});
-            want.push_back({-94, entry_timer(TABLE, k.entry)});
+            add_entry(want, TABLE, k.entry);
         }
         EXPECT_EQ(writes(), want);
         std::vector<std::pair<uint16_t, uint16_t>> want_probes = {{0xB000, 0x0180}, {0xB000, 0x0300}};
         want_probes.resize(k.probes);
         EXPECT_EQ(probes(), want_probes);
         EXPECT_EQ(hx_calls_to(RANDOM), pick ? 1 : 0);
-        EXPECT_EQ(l(SEED), pick ? uint32_t(ans().seed_high) << 16 | 0x5555 : 0x12345678u);
+        EXPECT_EQ(l(SEED), seed_after(pick));
         EXPECT_EQ(own_units(r), k.units);
     }
 }

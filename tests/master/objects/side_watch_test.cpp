@@ -44,12 +44,8 @@ TEST(SideWatchFamily, EveryMemberWatchesItsSide) {
     for (const side_watch_desc& d : kb_side_watch) {
         for (const watch_case& k : cases) {
             SCOPED_TRACE(::testing::Message() << d.name << ": " << k.what);
-            fresh();
-            fill_table(d.table8, 8);
+            prepare(d.table8, 8, k.cells, k.entry, k.o == BLOCKED ? 0x0C : 0x1C);
             fill_table(d.table4, 4);
-            const uint16_t mask = k.o == BLOCKED ? 0x0C : 0x1C;
-            ans().seed_high = seed_for(k.entry, mask);
-            ans().cells = k.cells;
             record rec;
             rec.heading = 0x2400;
             rec.timer = k.timer;
@@ -63,11 +59,9 @@ TEST(SideWatchFamily, EveryMemberWatchesItsSide) {
             std::vector<mwrite> want = {{-116, uint16_t(0x1234 + 0x0100)}, {-90, 4}, {-76, d.drive}, {-74, d.drive}};
             if (k.o == COUNT || k.o == TIMER_OUT) want.push_back({-94, uint16_t(k.timer - 1)});
             if (k.o == TIMER_OUT || k.o == AT_SIDE) {
-                want.push_back({-92, entry_selector(d.table8, k.entry)});
-                want.push_back({-94, entry_timer(d.table8, k.entry)});
+                add_entry(want, d.table8, k.entry);
             } else if (k.o == BLOCKED) {
-                want.push_back({-92, entry_selector(d.table4, k.entry)});
-                want.push_back({-94, entry_timer(d.table4, k.entry)});
+                add_entry(want, d.table4, k.entry);
             } else if (k.o == BLOCKED_FIXED) {
                 want.push_back({-92, uint16_t(d.minus ? 24 : 28)});
                 want.push_back({-94, 60});
@@ -80,7 +74,7 @@ TEST(SideWatchFamily, EveryMemberWatchesItsSide) {
             EXPECT_EQ(probes(), want_probes);
             const bool picked = k.o == TIMER_OUT || k.o == AT_SIDE || k.o == BLOCKED;
             EXPECT_EQ(hx_calls_to(RANDOM), picked ? 1 : 0);
-            EXPECT_EQ(l(SEED), picked ? uint32_t(ans().seed_high) << 16 | 0x5555 : 0x12345678u);
+            EXPECT_EQ(l(SEED), seed_after(picked));
             EXPECT_EQ(own_units(r), k.units);
         }
     }

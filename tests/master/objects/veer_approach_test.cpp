@@ -38,10 +38,7 @@ TEST(VeerFamily, EveryMemberHoldsItsCourseUntilBlockedOrDone) {
     for (const veer_desc& d : kb_veer) {
         for (const veer_case& k : veer_cases) {
             SCOPED_TRACE(::testing::Message() << d.name << ": " << k.what);
-            fresh();
-            fill_table(d.table, 4);
-            ans().cells = k.cells;
-            ans().seed_high = seed_for(k.entry, 0x0C);
+            prepare(d.table, 4, k.cells, k.entry, 0x0C);
             record rec;
             rec.heading = 0x5000;
             rec.timer = k.timer;
@@ -57,14 +54,13 @@ TEST(VeerFamily, EveryMemberHoldsItsCourseUntilBlockedOrDone) {
             if (k.o == V_BLOCKED) {
                 want.insert(want.end(), {{-92, 0}, {-94, 40}});
             } else if (k.o != V_COUNT) {
-                want.push_back({-92, entry_selector(d.table, k.entry)});
-                want.push_back({-94, entry_timer(d.table, k.entry)});
+                add_entry(want, d.table, k.entry);
             }
             EXPECT_EQ(writes(), want);
             EXPECT_EQ(probes(), (std::vector<std::pair<uint16_t, uint16_t>>{{0x5000, 0x0300}}));
             const bool picked = k.o == V_PICK || k.o == V_COUNT_PICK;
             EXPECT_EQ(hx_calls_to(RANDOM), picked ? 1 : 0);
-            EXPECT_EQ(l(SEED), picked ? uint32_t(ans().seed_high) << 16 | 0x5555 : 0x12345678u);
+            EXPECT_EQ(l(SEED), seed_after(picked));
             EXPECT_EQ(own_units(r), k.units + (d.publish ? 1 : 0));
         }
     }
@@ -97,10 +93,7 @@ TEST(ApproachFamily, EveryMemberApproachesAndHandsOver) {
     for (const approach_desc& d : kb_approach) {
         for (const approach_case& k : approach_cases) {
             SCOPED_TRACE(::testing::Message() << d.name << ": " << k.what);
-            fresh();
-            fill_table(d.table, 4);
-            ans().cells = k.cells;
-            ans().seed_high = seed_for(k.entry, 0x0C);
+            prepare(d.table, 4, k.cells, k.entry, 0x0C);
             ans().bearing = 0x1000;
             set_w(kb_frame_count, k.frame);
             record rec;
@@ -114,8 +107,7 @@ TEST(ApproachFamily, EveryMemberApproachesAndHandsOver) {
             std::vector<mwrite> want = {{-116, 0xF800}, {-76, 0xFFF0}, {-74, 0xFFF0}, {-90, 0}};
             if (k.o == A_COUNT || k.o == A_OUT) want.push_back({-94, uint16_t(k.timer - 1)});
             if (k.o == A_PICK) {
-                want.push_back({-92, entry_selector(d.table, k.entry)});
-                want.push_back({-94, entry_timer(d.table, k.entry)});
+                add_entry(want, d.table, k.entry);
             } else if (k.o == A_NEAR_32) {
                 want.insert(want.end(), {{-92, 32}, {-94, 50}});
             } else if (k.o != A_COUNT) {
@@ -124,6 +116,7 @@ TEST(ApproachFamily, EveryMemberApproachesAndHandsOver) {
             EXPECT_EQ(writes(), want);
             EXPECT_EQ(probes(), (std::vector<std::pair<uint16_t, uint16_t>>{{k.heading, 0x0300}}));
             EXPECT_EQ(hx_calls_to(RANDOM), k.o == A_PICK ? 1 : 0);
+            EXPECT_EQ(l(SEED), seed_after(k.o == A_PICK));
             EXPECT_EQ(own_units(r), k.units);
         }
     }
