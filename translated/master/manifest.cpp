@@ -128,6 +128,12 @@
     X(master_contact_geometry) \
     X(master_obj_pursue) \
     X(master_obj_route) \
+    X(master_kind_chase) \
+    X(master_kind_side_watch) \
+    X(master_kind_drives) \
+    X(master_kind1_halt) \
+    X(master_kind_veer) \
+    X(master_kind_approach) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
