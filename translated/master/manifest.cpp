@@ -121,6 +121,11 @@
     X(master_demo_d_events) \
     X(master_demo_d_pickups) \
     X(master_demo_d_lists) \
+    X(master_kind_body) \
+    X(master_kind_managers) \
+    X(master_kind_roots) \
+    X(master_kind8_behaviours) \
+    X(master_vehicle_update) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
