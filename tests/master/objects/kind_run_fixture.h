@@ -62,6 +62,26 @@ inline void fresh(const hx_addrs& stubs = {}, const hx_actions& actions = {}) {
     if (!stubs.v.empty()) hx_stub_all(qvm_rt, stubs, {}, actions);
 }
 
+// A fresh board (trap log on) where only the routines of these files whose
+// entries are in real run; every other entry of the files, and the entries
+// in stubs, are stubs (with their actions).
+inline void fresh_real(const hx_addrs& real, const hx_addrs& stubs = {}, const hx_actions& actions = {}) {
+    x68t_fresh();
+#define KIND_RUN_STUB(name) ASSERT_TRUE(hx_stub_all(qvm_rt, name##_fns, name##_fns_n, real, actions));
+    KIND_RUN_LIST(KIND_RUN_STUB)
+#undef KIND_RUN_STUB
+    hx_addrs others;   // the stubs that are not entries of these files (those are stubs already)
+    for (uint32_t a : stubs) {
+        bool ours = false;
+#define KIND_RUN_OURS(name) \
+    for (uint32_t i = 0; i < name##_fns_n; i++) ours |= name##_fns[i].entry == a;
+        KIND_RUN_LIST(KIND_RUN_OURS)
+#undef KIND_RUN_OURS
+        if (!ours) others.v.push_back(a);
+    }
+    if (!others.v.empty()) hx_stub_all(qvm_rt, others, {}, actions);
+}
+
 // Runs a routine as a jsr would, with A7 = SP.
 inline hx_result run(uint32_t entry) {
     hx_opts o;
