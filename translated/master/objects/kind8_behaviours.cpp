@@ -30,17 +30,20 @@ constexpr uint32_t target_ofs = 0x10cddc, target_dist = 0x10cdde, target_bearing
 
 constexpr uint32_t never(uint32_t a) { return 0x1000000 | a; }   // a case no address reaches
 
-// The random choice from the pair table in A0 (six instructions from X, the
-// last the rts): the pair at the masked random word.
-#define RANDOM_PAIR(X, L, MASK)                                                                             \
+// The random choice from the pair table in A0 (five instructions from X):
+// the pair at the masked random word becomes the state and the timer.
+#define RANDOM_PICK(X, L, MASK)                                                                             \
     QV_ATL(X, L##0) QV_JSR(X, (X) + 6, random_);                                   /*~ jsr $32f0c.l */     \
     QV_ATL((X) + 6, L##6) SET_DW(0, qv_load_at<uint16_t>(rt, rand_high));          /*~ move.w $100880,d0 */ \
     QV_ATL((X) + 12, L##12) SET_DW(0, qv_and<uint16_t>(c, MASK, DW(0)));           /*~ andi.w #mask,d0 */  \
     QV_ATL((X) + 16, L##16) qv_wr<uint16_t>(rt, MI(-92), qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(0), true)))); \
                                                                                    /*~ move.w 0(a0,d0.w),-92(a3,d4.w) */ \
     QV_ATL((X) + 22, L##22) qv_wr<uint16_t>(rt, MI(-94), qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 2, D(0), true)))); \
-                                                                                   /*~ move.w 2(a0,d0.w),-94(a3,d4.w) */ \
-    QV_ATL((X) + 28, L##28) QV_RTS((X) + 28);                                      /*~ rts */
+                                                                                   /*~ move.w 2(a0,d0.w),-94(a3,d4.w) */
+// The same, then rts (six instructions).
+#define RANDOM_PAIR(X, L, MASK) \
+    RANDOM_PICK(X, L, MASK)     \
+    QV_ATL((X) + 28, L##28) QV_RTS((X) + 28); /*~ rts */
 // The table load before it: lea and the instruction without effect.
 #define PAIR_TABLE(X, L, TABLE)                                                    \
     QV_ATL(X, L##0) SET_A(0, TABLE);                        /*~ lea table(pc),a0 */ \
@@ -100,13 +103,7 @@ uint32_t master_kind8_chase(uint32_t pc) {
     QV_AT(0x021dfc) SET_DW(0, qv_rol<uint16_t>(c, DW(0), 5));                               // rol.w #5,d0
     QV_AT(0x021dfe) SET_DW(0, qv_and<uint16_t>(c, 0x1c, DW(0)));                            /*~ andi.w #$1c,d0 */
     QV_AT(0x021e02) SET_A(0, qv_rd<uint32_t>(rt, qv_ea_idx(A(0), 0, D(0), true)));          /*~ movea.l 0(a0,d0.w),a0 */
-    QV_AT(0x021e06) QV_JSR(0x021e06, 0x021e0c, random_);                                    /*~ jsr $32f0c.l */
-    QV_AT(0x021e0c) SET_DW(0, qv_load_at<uint16_t>(rt, rand_high));                         /*~ move.w $100880,d0 */
-    QV_AT(0x021e12) SET_DW(0, qv_and<uint16_t>(c, 0x1c, DW(0)));                            /*~ andi.w #$1c,d0 */
-    QV_AT(0x021e16) qv_wr<uint16_t>(rt, MI(-92), qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(0), true))));
-                                                                                            /*~ move.w 0(a0,d0.w),-92(a3,d4.w) */
-    QV_AT(0x021e1c) qv_wr<uint16_t>(rt, MI(-94), qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 2, D(0), true))));
-                                                                                            /*~ move.w 2(a0,d0.w),-94(a3,d4.w) */
+    RANDOM_PICK(0x021e06, o, 0x1c)
     QV_AT(0x021e22) QV_GOTO(0x021e22, 0x021eae);                                            /*~ bra.w $21eae */
     // step: near and in front (or very near): timer 50 and a side
     QV_AT(0x021e26) SET_D(2, qv_move<uint32_t>(c, qv_rd<uint32_t>(rt, MI(64))));             /*~ move.l 64(a3,d4.w),d2 */
