@@ -164,6 +164,33 @@ TEST_F(KindManagers, TheMovementBodyAlwaysGetsTheWorkTable) {
     }
 }
 
+TEST_F(KindManagers, WithTheRealBodyNothingIsWrittenOverTheOwnShots) {
+    for (int kind : {2, 5, 8}) {
+        SCOPED_TRACE(kind);
+        const kind_desc& k = kinds[kind - 1];
+        std::vector<uint32_t> stubs = {k.cur_dist, NEAREST, ATTACK, WANDER, GRID, AHEAD, HDWELL, ADWELL, TURN, NEAR_LIMIT,
+                                       behaviour(k.kind), 0x01c61c, 0x01ca2c, 0x02a238, 0x02a234, 0x02a1c2, 0x02a0b4,
+                                       0x01ca7c, 0x01c6fa};
+        if (k.target) stubs.push_back(k.target);
+        if (k.choose) stubs.push_back(k.choose);
+        fresh_real({k.entry, BODY}, stubs, {{NEAREST, [] { qv_set_a(qvm_cpu, 4, 0x103a00); }}});
+        for (int m = 0; m < 11; m++) rom_l(0x01c6ce + 4 * m, 0x01c6fa);
+        rom_l(k.table + 12, behaviour(k.kind));
+        set_w(CUR, O);
+        set_w(mir(O, -92), 12);
+        set_w(mir(O, -72), 60);   // a forward drive, so the speeds change
+        set_w(mir(O, -56), 1);
+        set_w(mir(O, -54), 1);
+        set_w(mir(O, 0), 0x4000);
+        hx_writes.clear();
+        manage(k);
+        for (uint32_t a : written()) {
+            EXPECT_FALSE(a >= 0x103a00 + O && a < 0x103a00 + O + 64) << std::hex << a << " written over the shot records";
+        }
+        EXPECT_EQ(w(WORK + O + 50), 120) << "the speed is kept in the work table";
+    }
+}
+
 TEST_F(KindManagers, KindsSixAndEightResetTheStateWhenTheSecondCountdownMeetsTheKindWord) {
     struct count_case {
         const char* what;

@@ -268,22 +268,24 @@ TEST_F(KindRoots, TableRootsRunTheChosenHandlerWithTheRegistersItLeaves) {
         const uint32_t h[4] = {0x0f1000, 0x0f1100, 0x0f1200, 0x0f1300};
         fresh_real({ROOT_TABLE, ROOT_TABLE_B}, {h[0], h[1], h[2], h[3], closing},
                    {{h[1], [] { qv_set_d<uint16_t>(qvm_cpu, 4, uint16_t(qv_d<uint16_t>(qvm_cpu, 4) + 0x100)); }},
-                    {h[2], [] { qv_set_a(qvm_cpu, 3, MIRROR + 0x10); }},
+                    {h[2], [] {
+                         qv_set_a(qvm_cpu, 2, SHARED + 0x100);
+                         qv_set_a(qvm_cpu, 3, MIRROR + 0x10);
+                     }},
                     {closing, [&] { window_seen = w(C24); }}});
         for (int i = 0; i < 4; i++) rom_l(HANDLERS + 4 * i, h[i]);
         stage(0x1000, 0x1600, {0x1000, 0x1100, 0x1300, 0x1400, 0x1500});
         set_w(mir(0x1000, -128), 0x0004);   // handler 1: skips the next record
         set_w(mir(0x1100, -128), 0x0000);   // skipped
-        set_w(mir(0x1300, -128), 0x0008);   // handler 2: moves A3 by 0x10
+        set_w(mir(0x1300, -128), 0x0008);   // handler 2: moves A2 by 0x100 and A3 by 0x10
         set_w(mir(0x1400, -128), 0xFFF3);   // bits 2-3 clear: handler 0, read at A3 + 0x10
         set_w(mir(0x1400, -128 + 0x10), 0x000C);
-        set_w(mir(0x1500, -128 + 0x10), 0x000C);
+        set_w(mir(0x1500, -128 + 0x10), 0x000C);   // not reached: its run bit is read at 0x1600
         set_w(CUR, 0x4321);
         hx_result r = walk({0, entry, 0, 0, 0, 0});
         EXPECT_TRUE(hx_calls_match({{h[1], {{HX_D4, 0x1000, HX_W}, {HX_D0, 4, HX_W}, {HX_A1, h[1]}}},
                                     {h[2], {{HX_D4, 0x1300, HX_W}, {HX_A3, MIRROR}}},
-                                    {h[3], {{HX_D4, 0x1400, HX_W}, {HX_A3, MIRROR + 0x10}}},
-                                    {h[3], {{HX_D4, 0x1500, HX_W}}},
+                                    {h[3], {{HX_D4, 0x1400, HX_W}, {HX_A2, SHARED + 0x100}, {HX_A3, MIRROR + 0x10}}},
                                     {closing}}));
         EXPECT_EQ(window_seen, uint16_t(2 * c22)) << "the window is stored before the closing call";
         EXPECT_EQ(w(C22), c22);
