@@ -120,6 +120,17 @@ TEST_F(KindRoots, DispatchersCallTheRootOfTheSubStateUnbounded) {
     }
 }
 
+TEST_F(KindRoots, ATableLongThatIsNoRoutineTrapsAndEndsTheRun) {
+    fresh_real({DISPATCH_A});
+    rom_l(TABLE_A + 4, 0x0f0002);
+    set_w(SUBSTATE, 1);
+    hx_fill_registers(qvm_cpu);
+    hx_result r = run(DISPATCH_A);
+    EXPECT_FALSE(r.returned);
+    EXPECT_EQ(r.fatal, 5);
+    x68t_expect_traps({{DISPATCH_A + 20, 0x0f0002, X68T_NOINSN}});
+}
+
 TEST_F(KindRoots, EveryRootRunsOnlyActiveRecordsWithFreshRegistersAndOldConstants) {
     for (const root_desc& k : roots) {
         SCOPED_TRACE(k.kind);
