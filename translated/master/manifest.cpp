@@ -139,6 +139,8 @@
     X(master_kind_roots) \
     X(master_kind8_behaviours) \
     X(master_vehicle_update) \
+    X(master_hits) \
+    X(master_hit_events) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
