@@ -141,6 +141,8 @@
     X(master_vehicle_update) \
     X(master_hits) \
     X(master_hit_events) \
+    X(master_own_shot) \
+    X(master_ground_fit) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
