@@ -143,6 +143,8 @@
     X(master_hit_events) \
     X(master_own_shot) \
     X(master_ground_fit) \
+    X(master_shot_sweep) \
+    X(master_event_effects) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
