@@ -10,7 +10,8 @@
 // (limit 0x9C400), pushing only the own vehicle and setting bit 3 of
 // 0x100872; the hold-off counts down on every call.
 // master_hit_event_own: bit 3 of the target record's +22 pushes the own
-// vehicle through master_vehicle_push_b.
+// vehicle through master_vehicle_push_b (the second copy of the push body of
+// objects/contact_geometry.cpp, by address).
 // master_record_box_test: the record's box (half-axis terms from the
 // direction of its negated heading, x 128 and x 160 / 65536) tested corner
 // by corner, then at the four edge midpoints, until a point is inside.
@@ -21,11 +22,8 @@
 #include <iterator>
 
 #include "cpu68k/qv_kit.h"
-#include "translated/master/play/vehicle_push.h"
 
 namespace {
-
-constexpr master_vehicle_push_desc push_b = {0x0246F6, 0x10CFAC, 0x10CFA8, 0x10CFAA, 0x024892};
 
 uint32_t master_hit_event_own_b(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x0240B8)
@@ -418,7 +416,5 @@ extern const qv_fn_desc master_hit_events_fns[] = {
     {"master_own_box_point_test", 0x0243F4, 0x024484, 39, master_own_box_point_test, master_own_box_point_test_cases, std::size(master_own_box_point_test_cases)},
     {"master_hit_record_push", 0x02462A, 0x0246AC, 45, master_hit_record_push, master_hit_record_push_cases, std::size(master_hit_record_push_cases)},
     {"master_hit_event_own", 0x0246AE, 0x0246F4, 14, master_hit_event_own, master_hit_event_own_cases, std::size(master_hit_event_own_cases)},
-    {"master_vehicle_push_b", 0x0246F6, 0x024832, 90, master_vehicle_push_body<push_b>, master_vehicle_push_cases<0x0246F6>.data(),
-     master_vehicle_push_cases<0x0246F6>.size()},
 };
 extern const uint32_t master_hit_events_fns_n = std::size(master_hit_events_fns);
