@@ -200,7 +200,11 @@ TEST(OwnShot, HitsOwnEndsTheShotOnBitFourOfTheTargetInSingleTargetMode) {
         set_b(shot(32, 6), 1);
         set_w(shot(32, 0), 0x1234);
         set_w(shot(32, 14), 0x55);
-        run(HITS_OWN, 32);
+        qv_set_a(qvm_cpu, 4, SHOTS);
+        qv_set_d(qvm_cpu, 4, 32u);
+        hx_result r = hx_run_returning(qvm_rt, HITS_OWN, SP);
+        // Mode 0: 3 units; bit 4 clear: 7; the end of the shot: 13 and the stub's.
+        EXPECT_EQ(r.insns, !mode ? 3 : ends ? 14 : 7);
         EXPECT_EQ(hx_calls_to(BURST), ends ? 1 : 0);
         EXPECT_EQ(b(shot(32, 6)), ends ? 0 : 1);
         EXPECT_EQ(w(shot(32, 0)), ends ? 0 : 0x1234);
@@ -284,12 +288,14 @@ TEST(OwnShot, BurstFillsEightEntriesAndTheSlavesBurstPoint) {
 TEST(OwnShot, CounterStopsWhileTheResultIndexIsNegative) {
     setup({COUNT});
     set_w(0x1009B0, 0xFFFF);
-    hx_run_returning(qvm_rt, COUNT, SP);
+    EXPECT_EQ(hx_run_returning(qvm_rt, COUNT, SP).insns, 5);
     EXPECT_EQ(w(0x1009B0), 0) << "wraps";
     EXPECT_EQ(qv_a(qvm_cpu, 0), 0x906800u);
     set_w(0x906900, 0x8000);
-    hx_run_returning(qvm_rt, COUNT, SP);
+    qv_set_a(qvm_cpu, 0, 0u);
+    EXPECT_EQ(hx_run_returning(qvm_rt, COUNT, SP).insns, 3);
     EXPECT_EQ(w(0x1009B0), 0);
+    EXPECT_EQ(qv_a(qvm_cpu, 0), 0u);
 }
 
 struct damage_case {
