@@ -139,6 +139,12 @@
     X(master_kind_roots) \
     X(master_kind8_behaviours) \
     X(master_vehicle_update) \
+    X(master_hits) \
+    X(master_hit_events) \
+    X(master_own_shot) \
+    X(master_ground_fit) \
+    X(master_shot_sweep) \
+    X(master_event_effects) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \

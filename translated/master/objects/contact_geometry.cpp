@@ -21,6 +21,9 @@
 // velocity words 0x101A02/0x101A00 take them, or half of them added when the
 // byte 0x101A18 is set; 0x100204 = 0xFFFF. Ends by a jump to an rts of the
 // routine that follows.
+// master_vehicle_push_b (0x0246F6) is the second copy of the same body, with
+// its own scratch words 0x10CFAC/0x10CFA8/0x10CFAA, called by
+// master_hit_event_own; it ends at the rts 0x024892.
 #include <array>
 #include <iterator>
 
@@ -92,6 +95,7 @@ struct push_desc {
     bool short_own_skip;
 };
 constexpr push_desc push_a{0x024486, 0x10CFA6, 0x10CFA2, 0x10CFA4, 0x024628, false};
+constexpr push_desc push_b{0x0246F6, 0x10CFAC, 0x10CFA8, 0x10CFAA, 0x024892, true};
 
 }  // namespace
 
@@ -231,5 +235,7 @@ extern const qv_fn_desc master_contact_geometry_fns[] = {
      std::size(master_obj_box_corners_cases)},
     {"master_vehicle_push", 0x024486, 0x0245C4, 90, master_vehicle_push_body<push_a>, push_cases<push_a>.data(),
      push_cases<push_a>.size()},
+    {"master_vehicle_push_b", 0x0246F6, 0x024832, 90, master_vehicle_push_body<push_b>, push_cases<push_b>.data(),
+     push_cases<push_b>.size()},
 };
 extern const uint32_t master_contact_geometry_fns_n = std::size(master_contact_geometry_fns);
