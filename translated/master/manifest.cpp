@@ -121,6 +121,9 @@
     X(master_demo_d_events) \
     X(master_demo_d_pickups) \
     X(master_demo_d_lists) \
+    X(master_kind57_behaviours) \
+    X(master_kind_halts) \
+    X(master_special_objects) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
