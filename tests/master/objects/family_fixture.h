@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <set>
 #include <vector>
 
 #include "cpu68k/qv_kit.h"
@@ -57,6 +58,9 @@ inline void table(uint32_t t, int n, uint16_t base = 0x0100) {
     }
 }
 
+// Every address written, the driver's stack slots left out.
+inline std::set<uint32_t> written() { return hx_written_outside(SP - 16, SP); }
+
 // The calls the run made of one stub.
 inline int calls(uint32_t a) { return hx_calls_to(a); }
 inline std::vector<hx_call_rec> calls_of(uint32_t a) {
@@ -78,8 +82,8 @@ class Family : public ::testing::Test {
 protected:
     void SetUp() override { fresh(); }
     // A fresh board: the files' routines but those in `stubbed` registered,
-    // every callee of theirs a stand-in.
-    static void fresh(std::vector<uint32_t> stubbed = {}, std::vector<uint32_t> others = {}) {
+    // the callees above and `others` stand-ins (with `extra` actions).
+    static void fresh(std::vector<uint32_t> stubbed = {}, std::vector<uint32_t> others = {}, hx_actions extra = {}) {
         hx_fresh();
         ans() = answers{};
         const qv_fn_desc* lists[] = {master_kind57_behaviours_fns, master_kind_halts_fns, master_special_objects_fns};
@@ -107,6 +111,7 @@ protected:
             set_w(SEED_HI, s);
             qv_set_d(qvm_cpu, 0, uint32_t(s) << 16 | 0x1234);
         };
+        for (auto& [a, f] : extra) act[a] = f;
         std::vector<uint32_t> entries(std::begin(AIMS), std::end(AIMS));
         entries.push_back(GRID);
         entries.push_back(RANDOM);

@@ -83,27 +83,27 @@ uint32_t master_special_drive_aim(uint32_t pc) {
     QV_AT(0x022f42) SET_D(0, qv_muls(c, 6553, DW(0)));                    // muls.w #6553,d0
     QV_AT(0x022f46) SET_D(0, qv_swap(c, D(0)));                           // swap d0
     QV_AT(0x022f48) qv_tst_at<uint8_t>(rt, front_flag);                   /*~ tst.b $10cf10 */
-    QV_AT(0x022f4e) QV_BCC(qv_cond(c, QV_CC_EQ), 0x022f4e, 0x022f58);     /*~ beq.s $22f58 */
-    QV_AT(0x022f50) SET_DW(0, qv_sub<uint16_t>(c, 8, DW(0)));             /*~ subq.w #8,d0 */
-    QV_AT(0x022f52) SET_DW(0, qv_sub<uint16_t>(c, 16, DW(0)));            /*~ subi.w #16,d0 */
-    QV_AT(0x022f56) QV_GOTO(0x022f56, 0x022f72);                          /*~ bra.s $22f72 */
-    QV_AT(0x022f58) SET_DW(3, qv_move<uint16_t>(c, RW(MI(-124))));        /*~ move.w -124(a3,d4.w),d3 */
-    QV_AT(0x022f5c) SET_D(3, qv_mulu(c, 0xc000, DW(3)));                  // mulu.w #$c000,d3
-    QV_AT(0x022f60) SET_D(3, qv_swap(c, D(3)));                           // swap d3
-    QV_AT(0x022f62) qv_cmp<uint16_t>(c, RW(SH(6)), DW(3));                /*~ cmp.w 6(a2,d4.w),d3 */
-    QV_AT(0x022f66) QV_BCC(qv_cond(c, QV_CC_CC), 0x022f66, 0x022f6e);     /*~ bcc.s $22f6e */
-    QV_AT(0x022f68) SET_DW(0, qv_sub<uint16_t>(c, 16, DW(0)));            /*~ subi.w #16,d0 */
-    QV_AT(0x022f6c) QV_GOTO(0x022f6c, 0x022f72);                          /*~ bra.s $22f72 */
-    QV_AT(0x022f6e) SET_DW(0, qv_add<uint16_t>(c, RW(MI(-122)), DW(0)));  /*~ add.w -122(a3,d4.w),d0 */
-    QV_AT(0x022f72) WW(SH(6), qv_add<uint16_t>(c, DW(0), RW(SH(6))));     /*~ add.w d0,6(a2,d4.w) */
-    QV_AT(0x022f76) QV_BCC(qv_cond(c, QV_CC_PL), 0x022f76, 0x022f7e);     /*~ bpl.s $22f7e */
-    QV_AT(0x022f78) WW(SH(6), qv_move<uint16_t>(c, 0));                   /*~ move.w #0,6(a2,d4.w) */
-    QV_AT(0x022f7e) QV_JSR(0x022f7e, 0x022f82, route_follow_at);          /*~ bsr.w master_route_follow */
-    QV_AT(0x022f82) SET_DW(0, qv_move<uint16_t>(c, RW(MI(-116))));        /*~ move.w -116(a3,d4.w),d0 */
-    QV_AT(0x022f86) SET_DW(0, qv_sub<uint16_t>(c, RW(SH(4)), DW(0)));     /*~ sub.w 4(a2,d4.w),d0 */
-    QV_AT(0x022f8a) SET_D(0, qv_muls(c, RW(MI(-106)), DW(0)));            // muls.w -106(a3,d4.w),d0
-    QV_AT(0x022f8e) SET_D(0, qv_add<uint32_t>(c, D(0), D(0)));            /*~ add.l d0,d0 */
-    QV_AT(0x022f90) SET_D(0, qv_swap(c, D(0)));                           // swap d0
+    QV_AT(0x022f4e) QV_BCC(qv_cond(c, QV_CC_EQ), 0x022f4e, 0x022f56);     /*~ beq.s $22f56 */
+    QV_AT(0x022f50) SET_DW(0, qv_sub<uint16_t>(c, 8, DW(0)));             /*~ subi.w #8,d0 */
+    QV_AT(0x022f54) QV_GOTO(0x022f54, 0x022f66);                          /*~ bra.s $22f66 */
+    QV_AT(0x022f56) SET_DW(3, qv_move<uint16_t>(c, RW(MI(-124))));        /*~ move.w -124(a3,d4.w),d3 */
+    QV_AT(0x022f5a) SET_D(3, qv_mulu(c, 0xc000, DW(3)));                  // mulu.w #$c000,d3
+    QV_AT(0x022f5e) SET_D(3, qv_swap(c, D(3)));                           // swap d3
+    QV_AT(0x022f60) qv_cmp<uint16_t>(c, RW(SH(6)), DW(3));                /*~ cmp.w 6(a2,d4.w),d3 */
+    QV_AT(0x022f64) QV_BCC(qv_cond(c, QV_CC_CC), 0x022f64, 0x022f6c);     /*~ bcc.s $22f6c */
+    QV_AT(0x022f66) SET_DW(0, qv_sub<uint16_t>(c, 16, DW(0)));            /*~ subi.w #16,d0 */
+    QV_AT(0x022f6a) QV_GOTO(0x022f6a, 0x022f70);                          /*~ bra.s $22f70 */
+    QV_AT(0x022f6c) SET_DW(0, qv_add<uint16_t>(c, RW(MI(-122)), DW(0)));  /*~ add.w -122(a3,d4.w),d0 */
+    QV_AT(0x022f70) WW(SH(6), qv_add<uint16_t>(c, DW(0), RW(SH(6))));     /*~ add.w d0,6(a2,d4.w) */
+    QV_AT(0x022f74) QV_BCC(qv_cond(c, QV_CC_PL), 0x022f74, 0x022f7c);     /*~ bpl.s $22f7c */
+    QV_AT(0x022f76) WW(SH(6), qv_move<uint16_t>(c, 0));                   /*~ move.w #0,6(a2,d4.w) */
+    QV_AT(0x022f7c) QV_JSR(0x022f7c, 0x022f80, route_follow_at);          /*~ bsr.w master_route_follow */
+    QV_AT(0x022f80) SET_DW(0, qv_move<uint16_t>(c, RW(MI(-116))));        /*~ move.w -116(a3,d4.w),d0 */
+    QV_AT(0x022f84) SET_DW(0, qv_sub<uint16_t>(c, RW(SH(4)), DW(0)));     /*~ sub.w 4(a2,d4.w),d0 */
+    QV_AT(0x022f88) SET_D(0, qv_muls(c, RW(MI(-106)), DW(0)));            // muls.w -106(a3,d4.w),d0
+    QV_AT(0x022f8c) SET_D(0, qv_add<uint32_t>(c, D(0), D(0)));            /*~ add.l d0,d0 */
+    QV_AT(0x022f8e) SET_D(0, qv_swap(c, D(0)));                           // swap d0
+    QV_AT(0x022f90) qv_tst<uint16_t>(c, DW(0));                           /*~ tst.w d0 */
     QV_AT(0x022f92) QV_BCC(qv_cond(c, QV_CC_PL), 0x022f92, 0x022fa0);     /*~ bpl.s $22fa0 */
     QV_AT(0x022f94) qv_cmp<uint16_t>(c, 0xfde0, DW(0));                   /*~ cmpi.w #$fde0,d0 */
     QV_AT(0x022f98) QV_BCC(qv_cond(c, QV_CC_CC), 0x022f98, 0x022faa);     /*~ bcc.s $22faa */
@@ -460,9 +460,9 @@ constexpr x68_stretch rows[] = {
 const uint32_t drive_aim_cases[] = {
     0x022f02, 0x022f06, 0x022f0a, 0x022f0e, 0x022f12, 0x022f16, 0x022f18, 0x022f1c, 0x022f1e, 0x022f22,
     0x022f24, 0x022f28, 0x022f2a, 0x022f2e, 0x022f32, 0x022f34, 0x022f36, 0x022f38, 0x022f3c, 0x022f3e,
-    0x022f40, 0x022f42, 0x022f46, 0x022f48, 0x022f4e, 0x022f50, 0x022f52, 0x022f56, 0x022f58, 0x022f5c,
-    0x022f60, 0x022f62, 0x022f66, 0x022f68, 0x022f6c, 0x022f6e, 0x022f72, 0x022f76, 0x022f78, 0x022f7e,
-    0x022f82, 0x022f86, 0x022f8a, 0x022f8e, 0x022f90, 0x022f92, 0x022f94, 0x022f98, 0x022f9a, 0x022f9e,
+    0x022f40, 0x022f42, 0x022f46, 0x022f48, 0x022f4e, 0x022f50, 0x022f54, 0x022f56, 0x022f5a, 0x022f5e,
+    0x022f60, 0x022f64, 0x022f66, 0x022f6a, 0x022f6c, 0x022f70, 0x022f74, 0x022f76, 0x022f7c, 0x022f80,
+    0x022f84, 0x022f88, 0x022f8c, 0x022f8e, 0x022f90, 0x022f92, 0x022f94, 0x022f98, 0x022f9a, 0x022f9e,
     0x022fa0, 0x022fa4, 0x022fa6, 0x022faa, 0x022fac, 0x022fb0, 0x022fb2, 0x022fb6, 0x022fb8, 0x022fbc,
     0x022fc0, 0x022fc2, 0x022fc6, 0x022fc8, 0x022fcc, 0x022fd0, 0x022fd4, 0x022fd8, 0x022fdc, 0x022fe0,
     0x022fe6, 0x022fe8, 0x022fea, 0x022fee, 0x022ff0, 0x022ff4, 0x022ff6, 0x022ff8, 0x022ffa, 0x022ffe,
