@@ -180,23 +180,31 @@ uint32_t master_bf_side_watch_front(uint32_t pc) {
     BF_SIDE_WATCH_BODY(BF_KEEP, (master_bf_side_watch_front<K>))
 }
 
-// ---- timed drive, flank ----------------------------------------------------------
-// Aim (+ wander when `wander`), drives V, mirror -90 = M; the grid 0x0300
-// along heading +/- P occupied: four-entry table; near (< 0x40000) and facing
-// (within 0x0FFF): hand-over H for 30 passes; otherwise the timer, and H for
-// 30 when it runs out. The flank pair is the form without the wander offset
-// (every later instruction 4 bytes earlier).
-struct bf_timed_desc {
+// ---- timed drive, flank, course drive --------------------------------------------
+// Aim (+ wander when `wander`), drives V, mirror -90 = M; the course form
+// then stores the off-course value when |mirror -116 - heading| reaches the
+// limit. The grid 0x0300 along heading +/- P occupied: an entry of the table
+// (index mask 0x0C or 0x1C); near (< 0x40000) and facing (within 0x0FFF):
+// hand-over H for 30 passes; otherwise the timer, and when it runs out H for
+// 30, or an entry of the timeout table in the timeout form. The flank pair is
+// the timed drive without the wander offset.
+struct bf_drive_desc {
     uint32_t entry, aim, table;
     bool wander;
-    uint16_t drive, sel;   // V, M
-    bool probe_sub;        // heading - P (else + P)
-    uint16_t probe;        // P
-    uint16_t handover;     // H
+    uint16_t drive, sel;        // V, M (the on-course value)
+    bool course;
+    uint16_t off, limit;        // the off-course value and the course limit
+    bool probe_sub;             // heading - P (else + P)
+    uint16_t probe, handover;   // P, H
+    uint16_t mask;              // the table's index mask
+    uint32_t timeout;           // 0, or the table a run-out timer draws from
 };
 
-#define BF_TIMED_BODY(WANDER, SELF)                                                                        \
-    constexpr uint32_t E = K.entry, W = K.wander ? 0 : 4;                                                 \
+#define BF_DRIVE_BODY(WANDER, COURSE, TIMEOUT, SELF)                                                        \
+    /* offsets are those of the timed drive: W without the wander offset, C */                            \
+    /* with the course step, T with the timeout form's branch */                                          \
+    constexpr uint32_t E = K.entry, W = K.wander ? 0 : 4, C = K.course ? 0x18 : 0, T = K.timeout ? 2 : 0; \
+    constexpr uint32_t F = E - W + C;          /* after the course step */                                \
     QV_BEGIN(qvm_rt, E)                                                                                   \
     QV_ATL(E + 0x00, l00) QV_JSR(E + 0x00, E + 0x04, K.aim);                      /* bsr aim */           \
     WANDER(QV_ATL(E + 0x04, l04) SET_DW(0, qv_add<uint16_t>(c, BF_RW(BF_MI(-112)), DW(0)));)             \
@@ -205,51 +213,93 @@ struct bf_timed_desc {
     QV_ATL(E - W + 0x0C, l0c) BF_MOVE_W(BF_MI(-76), K.drive);      /* move.w #V,-76(a3,d4.w) */          \
     QV_ATL(E - W + 0x12, l12) BF_MOVE_W(BF_MI(-74), K.drive);      /* move.w #V,-74(a3,d4.w) */          \
     QV_ATL(E - W + 0x18, l18) BF_MOVE_W(BF_MI(-90), K.sel);        /* move.w #M,-90(a3,d4.w) */          \
-    QV_ATL(E - W + 0x1E, l1e) SET_DW(0, qv_move<uint16_t>(c, BF_RW(BF_SH(10))));  /* move.w 10(a2,d4.w),d0 */ \
-    QV_ATL(E - W + 0x22, l22) SET_DW(0, K.probe_sub ? qv_sub<uint16_t>(c, K.probe, DW(0))                 \
-                                                    : qv_add<uint16_t>(c, K.probe, DW(0)));               \
-                                                                    /* subi.w / addi.w #P,d0 */           \
-    QV_ATL(E - W + 0x26, l26) SET_DW(2, qv_move<uint16_t>(c, 0x0300));  /* move.w #$300,d2 */            \
-    QV_ATL(E - W + 0x2A, l2a) QV_JSR(E - W + 0x2A, E - W + 0x2E, bf_grid_cell);  /* bsr master_grid_cell_at_heading */ \
-    QV_ATL(E - W + 0x2E, l2e) qv_tst<uint16_t>(c, DW(0));          /* tst.w d0 */                        \
-    QV_ATL(E - W + 0x30, l30) QV_BCCL(qv_cond(c, QV_CC_NE), E - W + 0x30, E - W + 0x6C, l6c);  /* bne.s pick */ \
-    QV_ATL(E - W + 0x32, l32) SET_D(0, qv_move<uint32_t>(c, qv_rd<uint32_t>(rt, BF_MI(64))));            \
-                                                                    /* move.l 64(a3,d4.w),d0 */           \
-    QV_ATL(E - W + 0x36, l36) qv_cmp<uint32_t>(c, 0x00040000, D(0));  /* cmpi.l #$40000,d0 */            \
-    QV_ATL(E - W + 0x3C, l3c) QV_BCCL(qv_cond(c, QV_CC_CC), E - W + 0x3C, E - W + 0x54, l54);  /* bcc.s countdown */ \
-    QV_ATL(E - W + 0x3E, l3e) SET_DW(0, qv_move<uint16_t>(c, BF_RW(BF_MI(72))));  /* move.w 72(a3,d4.w),d0 */ \
-    QV_ATL(E - W + 0x42, l42) SET_DW(0, qv_add<uint16_t>(c, 0x8000, DW(0)));  /* addi.w #$8000,d0 */     \
-    QV_ATL(E - W + 0x46, l46) SET_DW(0, qv_sub<uint16_t>(c, BF_RW(BF_SH(10)), DW(0)));                    \
+    COURSE(                                                                                               \
+    /* step: off course */                                                                                \
+    QV_ATL(E - W + 0x1E, c1e) SET_DW(0, qv_move<uint16_t>(c, BF_RW(BF_MI(-116))));  /* move.w -116(a3,d4.w),d0 */ \
+    QV_ATL(E - W + 0x22, c22) SET_DW(0, qv_sub<uint16_t>(c, BF_RW(BF_SH(10)), DW(0)));                    \
                                                                     /* sub.w 10(a2,d4.w),d0 */            \
-    QV_ATL(E - W + 0x4A, l4a) QV_BCCL(qv_cond(c, QV_CC_PL), E - W + 0x4A, E - W + 0x4E, l4e);  /* bpl.s */ \
-    QV_ATL(E - W + 0x4C, l4c) SET_DW(0, qv_neg<uint16_t>(c, DW(0)));  /* neg.w d0 */                     \
-    QV_ATL(E - W + 0x4E, l4e) qv_cmp<uint16_t>(c, 0x1000, DW(0));  /* cmpi.w #$1000,d0 */                \
-    QV_ATL(E - W + 0x52, l52) QV_BCCL(qv_cond(c, QV_CC_CS), E - W + 0x52, E - W + 0x68, l68);  /* bcs.s facing */ \
-    QV_ATL(E - W + 0x54, l54) BF_SUBQ_W(BF_MI(-94));               /* subq.w #1,-94(a3,d4.w) */          \
-    QV_ATL(E - W + 0x58, l58) QV_BCCL(qv_cond(c, QV_CC_PL), E - W + 0x58, E - W + 0x66, l66);  /* bpl.s rts */ \
-    QV_ATL(E - W + 0x5A, l5a) BF_MOVE_W(BF_MI(-92), K.handover);   /* move.w #H,-92(a3,d4.w) */          \
-    QV_ATL(E - W + 0x60, l60) BF_MOVE_W(BF_MI(-94), 30);           /* move.w #30,-94(a3,d4.w) */         \
-    QV_ATL(E - W + 0x66, l66) QV_RTS(E - W + 0x66);                /* rts */                             \
-    QV_ATL(E - W + 0x68, l68) QV_GOTOL(E - W + 0x68, E - W + 0x5A, l5a);  /* bra.w hand-over */          \
-    QV_ATL(E - W + 0x6C, l6c) SET_A(0, K.table);                   /* lea table(pc),a0 */                \
-    QV_ATL(E - W + 0x70, l70) (void)0;                             /*~ nop */                            \
-    QV_ATL(E - W + 0x72, l72) QV_JSR(E - W + 0x72, E - W + 0x78, bf_random);  /* jsr master_random */    \
-    QV_ATL(E - W + 0x78, l78) SET_DW(0, qv_move<uint16_t>(c, BF_RW(bf_seed_hi)));  /* move.w $100880,d0 */ \
-    QV_ATL(E - W + 0x7E, l7e) SET_DW(0, qv_and<uint16_t>(c, 0x000C, DW(0)));  /* andi.w #$c,d0 */        \
-    QV_ATL(E - W + 0x82, l82) BF_MOVE_W(BF_MI(-92), BF_ENTRY_W(0));  /* move.w 0(a0,d0.w),-92(a3,d4.w) */ \
-    QV_ATL(E - W + 0x88, l88) BF_MOVE_W(BF_MI(-94), BF_ENTRY_W(2));  /* move.w 2(a0,d0.w),-94(a3,d4.w) */ \
-    QV_ATL(E - W + 0x8E, l8e) QV_RTS(E - W + 0x8E);                /* rts */                             \
+    QV_ATL(E - W + 0x26, c26) QV_BCCL(qv_cond(c, QV_CC_PL), E - W + 0x26, E - W + 0x2A, c2a);  /* bpl.s */ \
+    QV_ATL(E - W + 0x28, c28) SET_DW(0, qv_neg<uint16_t>(c, DW(0)));  /* neg.w d0 */                     \
+    QV_ATL(E - W + 0x2A, c2a) qv_cmp<uint16_t>(c, K.limit, DW(0));  /* cmpi.w #limit,d0 */               \
+    QV_ATL(E - W + 0x2E, c2e) QV_BCCL(qv_cond(c, QV_CC_CS), E - W + 0x2E, F + 0x1E, l1e);  /* bcs.s probe */ \
+    QV_ATL(E - W + 0x30, c30) BF_MOVE_W(BF_MI(-90), K.off);        /* move.w #off,-90(a3,d4.w) */        \
+    )                                                                                                     \
+    /* step: the probe */                                                                                 \
+    QV_ATL(F + 0x1E, l1e) SET_DW(0, qv_move<uint16_t>(c, BF_RW(BF_SH(10))));  /* move.w 10(a2,d4.w),d0 */ \
+    QV_ATL(F + 0x22, l22) SET_DW(0, K.probe_sub ? qv_sub<uint16_t>(c, K.probe, DW(0))                     \
+                                                : qv_add<uint16_t>(c, K.probe, DW(0)));                   \
+                                                                    /* subi.w / addi.w #P,d0 */           \
+    QV_ATL(F + 0x26, l26) SET_DW(2, qv_move<uint16_t>(c, 0x0300));  /* move.w #$300,d2 */                \
+    QV_ATL(F + 0x2A, l2a) QV_JSR(F + 0x2A, F + 0x2E, bf_grid_cell);  /* bsr master_grid_cell_at_heading */ \
+    QV_ATL(F + 0x2E, l2e) qv_tst<uint16_t>(c, DW(0));              /* tst.w d0 */                        \
+    QV_ATL(F + 0x30, l30) QV_BCCL(qv_cond(c, QV_CC_NE), F + 0x30, F + T + 0x6C, l6c);  /* bne.s pick */  \
+    /* step: near and facing the own vehicle */                                                           \
+    QV_ATL(F + 0x32, l32) SET_D(0, qv_move<uint32_t>(c, qv_rd<uint32_t>(rt, BF_MI(64))));                \
+                                                                    /* move.l 64(a3,d4.w),d0 */           \
+    QV_ATL(F + 0x36, l36) qv_cmp<uint32_t>(c, 0x00040000, D(0));   /* cmpi.l #$40000,d0 */               \
+    QV_ATL(F + 0x3C, l3c) QV_BCCL(qv_cond(c, QV_CC_CC), F + 0x3C, F + 0x54, l54);  /* bcc.s countdown */ \
+    QV_ATL(F + 0x3E, l3e) SET_DW(0, qv_move<uint16_t>(c, BF_RW(BF_MI(72))));  /* move.w 72(a3,d4.w),d0 */ \
+    QV_ATL(F + 0x42, l42) SET_DW(0, qv_add<uint16_t>(c, 0x8000, DW(0)));  /* addi.w #$8000,d0 */         \
+    QV_ATL(F + 0x46, l46) SET_DW(0, qv_sub<uint16_t>(c, BF_RW(BF_SH(10)), DW(0)));                        \
+                                                                    /* sub.w 10(a2,d4.w),d0 */            \
+    QV_ATL(F + 0x4A, l4a) QV_BCCL(qv_cond(c, QV_CC_PL), F + 0x4A, F + 0x4E, l4e);  /* bpl.s */           \
+    QV_ATL(F + 0x4C, l4c) SET_DW(0, qv_neg<uint16_t>(c, DW(0)));   /* neg.w d0 */                        \
+    QV_ATL(F + 0x4E, l4e) qv_cmp<uint16_t>(c, 0x1000, DW(0));      /* cmpi.w #$1000,d0 */                \
+    QV_ATL(F + 0x52, l52) QV_BCCL(qv_cond(c, QV_CC_CS), F + 0x52, F + T + 0x68, l68);  /* bcs.s facing */ \
+    /* step: the timer */                                                                                 \
+    QV_ATL(F + 0x54, l54) BF_SUBQ_W(BF_MI(-94));                   /* subq.w #1,-94(a3,d4.w) */          \
+    QV_ATL(F + 0x58, l58) QV_BCCL(qv_cond(c, QV_CC_PL), F + 0x58, F + T + 0x66, l66);  /* bpl.s rts */   \
+    TIMEOUT(QV_ATL(F + 0x5A, t5a) QV_GOTOL(F + 0x5A, F + 0x92, t92);)   /* bra.s timeout pick */         \
+    QV_ATL(F + T + 0x5A, l5a) BF_MOVE_W(BF_MI(-92), K.handover);   /* move.w #H,-92(a3,d4.w) */          \
+    QV_ATL(F + T + 0x60, l60) BF_MOVE_W(BF_MI(-94), 30);           /* move.w #30,-94(a3,d4.w) */         \
+    QV_ATL(F + T + 0x66, l66) QV_RTS(F + T + 0x66);                /* rts */                             \
+    QV_ATL(F + T + 0x68, l68) QV_GOTOL(F + T + 0x68, F + T + 0x5A, l5a);  /* bra.w hand-over */          \
+    /* step: a table entry */                                                                             \
+    QV_ATL(F + T + 0x6C, l6c) SET_A(0, K.table);                   /* lea table(pc),a0 */                \
+    QV_ATL(F + T + 0x70, l70) (void)0;                             /*~ nop */                            \
+    QV_ATL(F + T + 0x72, l72) QV_JSR(F + T + 0x72, F + T + 0x78, bf_random);  /* jsr master_random */    \
+    QV_ATL(F + T + 0x78, l78) SET_DW(0, qv_move<uint16_t>(c, BF_RW(bf_seed_hi)));  /* move.w $100880,d0 */ \
+    QV_ATL(F + T + 0x7E, l7e) SET_DW(0, qv_and<uint16_t>(c, K.mask, DW(0)));  /* andi.w #mask,d0 */      \
+    QV_ATL(F + T + 0x82, l82) BF_MOVE_W(BF_MI(-92), BF_ENTRY_W(0));  /* move.w 0(a0,d0.w),-92(a3,d4.w) */ \
+    QV_ATL(F + T + 0x88, l88) BF_MOVE_W(BF_MI(-94), BF_ENTRY_W(2));  /* move.w 2(a0,d0.w),-94(a3,d4.w) */ \
+    QV_ATL(F + T + 0x8E, l8e) QV_RTS(F + T + 0x8E);                /* rts */                             \
+    TIMEOUT(                                                                                              \
+    /* step: an entry of the timeout table */                                                             \
+    QV_ATL(F + 0x92, t92) SET_A(0, K.timeout);                     /* lea timeout(pc),a0 */              \
+    QV_ATL(F + 0x96, t96) (void)0;                                 /*~ nop */                            \
+    QV_ATL(F + 0x98, t98) QV_JSR(F + 0x98, F + 0x9E, bf_random);   /* jsr master_random */               \
+    QV_ATL(F + 0x9E, t9e) SET_DW(0, qv_move<uint16_t>(c, BF_RW(bf_seed_hi)));  /* move.w $100880,d0 */   \
+    QV_ATL(F + 0xA4, ta4) SET_DW(0, qv_and<uint16_t>(c, K.mask, DW(0)));  /* andi.w #mask,d0 */          \
+    QV_ATL(F + 0xA8, ta8) BF_MOVE_W(BF_MI(-92), BF_ENTRY_W(0));    /* move.w 0(a0,d0.w),-92(a3,d4.w) */  \
+    QV_ATL(F + 0xAE, tae) BF_MOVE_W(BF_MI(-94), BF_ENTRY_W(2));    /* move.w 2(a0,d0.w),-94(a3,d4.w) */  \
+    QV_ATL(F + 0xB4, tb4) QV_RTS(F + 0xB4);                        /* rts */                             \
+    )                                                                                                     \
     QV_END(SELF)
 
-template <const bf_timed_desc& K>
+template <const bf_drive_desc& K>
 uint32_t master_bf_timed(uint32_t pc) {
-    static_assert(K.wander);
-    BF_TIMED_BODY(BF_KEEP, (master_bf_timed<K>))
+    static_assert(K.wander && !K.course && !K.timeout);
+    BF_DRIVE_BODY(BF_KEEP, BF_DROP, BF_DROP, (master_bf_timed<K>))
 }
-template <const bf_timed_desc& K>
-uint32_t master_bf_timed_plain(uint32_t pc) {
-    static_assert(!K.wander);
-    BF_TIMED_BODY(BF_DROP, (master_bf_timed_plain<K>))
+template <const bf_drive_desc& K>
+uint32_t master_bf_flank(uint32_t pc) {
+    static_assert(!K.wander && !K.course && !K.timeout);
+    BF_DRIVE_BODY(BF_DROP, BF_DROP, BF_DROP, (master_bf_flank<K>))
+}
+template <const bf_drive_desc& K>
+uint32_t master_bf_timed_timeout(uint32_t pc) {
+    static_assert(K.wander && !K.course && K.timeout);
+    BF_DRIVE_BODY(BF_KEEP, BF_DROP, BF_KEEP, (master_bf_timed_timeout<K>))
+}
+template <const bf_drive_desc& K>
+uint32_t master_bf_course(uint32_t pc) {
+    static_assert(K.wander && K.course && !K.timeout);
+    BF_DRIVE_BODY(BF_KEEP, BF_KEEP, BF_DROP, (master_bf_course<K>))
+}
+template <const bf_drive_desc& K>
+uint32_t master_bf_course_plain(uint32_t pc) {
+    static_assert(!K.wander && K.course && !K.timeout);
+    BF_DRIVE_BODY(BF_DROP, BF_KEEP, BF_DROP, (master_bf_course_plain<K>))
 }
 
 // ---- veer ---------------------------------------------------------------------
@@ -354,150 +404,6 @@ uint32_t master_bf_approach(uint32_t pc) {
     QV_END((master_bf_approach<K>))
 }
 
-// ---- course drive ---------------------------------------------------------------
-// Aim (+ wander when `wander`), drives V, mirror -90 = on-course value, or
-// the off-course value when |mirror -116 - heading| reaches the limit; then
-// the timed drive's tests with the grid 0x0300 along heading +/- P, the
-// hand-over H for 30 and a table indexed by `mask`.
-struct bf_course_desc {
-    uint32_t entry, aim, table;
-    bool wander;
-    uint16_t drive, on, off, limit;
-    bool probe_sub;
-    uint16_t probe, handover, mask;
-};
-
-#define BF_COURSE_BODY(WANDER, SELF)                                                                       \
-    constexpr uint32_t E = K.entry, W = K.wander ? 0 : 4;                                                 \
-    QV_BEGIN(qvm_rt, E)                                                                                   \
-    QV_ATL(E + 0x00, l00) QV_JSR(E + 0x00, E + 0x04, K.aim);                      /* bsr aim */           \
-    WANDER(QV_ATL(E + 0x04, l04) SET_DW(0, qv_add<uint16_t>(c, BF_RW(BF_MI(-112)), DW(0)));)             \
-                                                                    /* add.w -112(a3,d4.w),d0 */          \
-    QV_ATL(E - W + 0x08, l08) BF_MOVE_W(BF_MI(-116), DW(0));       /* move.w d0,-116(a3,d4.w) */         \
-    QV_ATL(E - W + 0x0C, l0c) BF_MOVE_W(BF_MI(-76), K.drive);      /* move.w #V,-76(a3,d4.w) */          \
-    QV_ATL(E - W + 0x12, l12) BF_MOVE_W(BF_MI(-74), K.drive);      /* move.w #V,-74(a3,d4.w) */          \
-    QV_ATL(E - W + 0x18, l18) BF_MOVE_W(BF_MI(-90), K.on);         /* move.w #on,-90(a3,d4.w) */         \
-    /* step: off course */                                                                                \
-    QV_ATL(E - W + 0x1E, l1e) SET_DW(0, qv_move<uint16_t>(c, BF_RW(BF_MI(-116))));  /* move.w -116(a3,d4.w),d0 */ \
-    QV_ATL(E - W + 0x22, l22) SET_DW(0, qv_sub<uint16_t>(c, BF_RW(BF_SH(10)), DW(0)));                    \
-                                                                    /* sub.w 10(a2,d4.w),d0 */            \
-    QV_ATL(E - W + 0x26, l26) QV_BCCL(qv_cond(c, QV_CC_PL), E - W + 0x26, E - W + 0x2A, l2a);  /* bpl.s */ \
-    QV_ATL(E - W + 0x28, l28) SET_DW(0, qv_neg<uint16_t>(c, DW(0)));  /* neg.w d0 */                     \
-    QV_ATL(E - W + 0x2A, l2a) qv_cmp<uint16_t>(c, K.limit, DW(0));  /* cmpi.w #limit,d0 */               \
-    QV_ATL(E - W + 0x2E, l2e) QV_BCCL(qv_cond(c, QV_CC_CS), E - W + 0x2E, E - W + 0x36, l36);  /* bcs.s */ \
-    QV_ATL(E - W + 0x30, l30) BF_MOVE_W(BF_MI(-90), K.off);        /* move.w #off,-90(a3,d4.w) */        \
-    /* step: the probe */                                                                                 \
-    QV_ATL(E - W + 0x36, l36) SET_DW(0, qv_move<uint16_t>(c, BF_RW(BF_SH(10))));  /* move.w 10(a2,d4.w),d0 */ \
-    QV_ATL(E - W + 0x3A, l3a) SET_DW(0, K.probe_sub ? qv_sub<uint16_t>(c, K.probe, DW(0))                 \
-                                                    : qv_add<uint16_t>(c, K.probe, DW(0)));               \
-                                                                    /* subi.w / addi.w #P,d0 */           \
-    QV_ATL(E - W + 0x3E, l3e) SET_DW(2, qv_move<uint16_t>(c, 0x0300));  /* move.w #$300,d2 */            \
-    QV_ATL(E - W + 0x42, l42) QV_JSR(E - W + 0x42, E - W + 0x46, bf_grid_cell);  /* bsr master_grid_cell_at_heading */ \
-    QV_ATL(E - W + 0x46, l46) qv_tst<uint16_t>(c, DW(0));          /* tst.w d0 */                        \
-    QV_ATL(E - W + 0x48, l48) QV_BCCL(qv_cond(c, QV_CC_NE), E - W + 0x48, E - W + 0x84, l84);  /* bne.s pick */ \
-    QV_ATL(E - W + 0x4A, l4a) SET_D(0, qv_move<uint32_t>(c, qv_rd<uint32_t>(rt, BF_MI(64))));            \
-                                                                    /* move.l 64(a3,d4.w),d0 */           \
-    QV_ATL(E - W + 0x4E, l4e) qv_cmp<uint32_t>(c, 0x00040000, D(0));  /* cmpi.l #$40000,d0 */            \
-    QV_ATL(E - W + 0x54, l54) QV_BCCL(qv_cond(c, QV_CC_CC), E - W + 0x54, E - W + 0x6C, l6c);  /* bcc.s countdown */ \
-    QV_ATL(E - W + 0x56, l56) SET_DW(0, qv_move<uint16_t>(c, BF_RW(BF_MI(72))));  /* move.w 72(a3,d4.w),d0 */ \
-    QV_ATL(E - W + 0x5A, l5a) SET_DW(0, qv_add<uint16_t>(c, 0x8000, DW(0)));  /* addi.w #$8000,d0 */     \
-    QV_ATL(E - W + 0x5E, l5e) SET_DW(0, qv_sub<uint16_t>(c, BF_RW(BF_SH(10)), DW(0)));                    \
-                                                                    /* sub.w 10(a2,d4.w),d0 */            \
-    QV_ATL(E - W + 0x62, l62) QV_BCCL(qv_cond(c, QV_CC_PL), E - W + 0x62, E - W + 0x66, l66);  /* bpl.s */ \
-    QV_ATL(E - W + 0x64, l64) SET_DW(0, qv_neg<uint16_t>(c, DW(0)));  /* neg.w d0 */                     \
-    QV_ATL(E - W + 0x66, l66) qv_cmp<uint16_t>(c, 0x1000, DW(0));  /* cmpi.w #$1000,d0 */                \
-    QV_ATL(E - W + 0x6A, l6a) QV_BCCL(qv_cond(c, QV_CC_CS), E - W + 0x6A, E - W + 0x80, l80);  /* bcs.s facing */ \
-    QV_ATL(E - W + 0x6C, l6c) BF_SUBQ_W(BF_MI(-94));               /* subq.w #1,-94(a3,d4.w) */          \
-    QV_ATL(E - W + 0x70, l70) QV_BCCL(qv_cond(c, QV_CC_PL), E - W + 0x70, E - W + 0x7E, l7e);  /* bpl.s rts */ \
-    QV_ATL(E - W + 0x72, l72) BF_MOVE_W(BF_MI(-92), K.handover);   /* move.w #H,-92(a3,d4.w) */          \
-    QV_ATL(E - W + 0x78, l78) BF_MOVE_W(BF_MI(-94), 30);           /* move.w #30,-94(a3,d4.w) */         \
-    QV_ATL(E - W + 0x7E, l7e) QV_RTS(E - W + 0x7E);                /* rts */                             \
-    QV_ATL(E - W + 0x80, l80) QV_GOTOL(E - W + 0x80, E - W + 0x72, l72);  /* bra.w hand-over */          \
-    QV_ATL(E - W + 0x84, l84) SET_A(0, K.table);                   /* lea table(pc),a0 */                \
-    QV_ATL(E - W + 0x88, l88) (void)0;                             /*~ nop */                            \
-    QV_ATL(E - W + 0x8A, l8a) QV_JSR(E - W + 0x8A, E - W + 0x90, bf_random);  /* jsr master_random */    \
-    QV_ATL(E - W + 0x90, l90) SET_DW(0, qv_move<uint16_t>(c, BF_RW(bf_seed_hi)));  /* move.w $100880,d0 */ \
-    QV_ATL(E - W + 0x96, l96) SET_DW(0, qv_and<uint16_t>(c, K.mask, DW(0)));  /* andi.w #mask,d0 */      \
-    QV_ATL(E - W + 0x9A, l9a) BF_MOVE_W(BF_MI(-92), BF_ENTRY_W(0));  /* move.w 0(a0,d0.w),-92(a3,d4.w) */ \
-    QV_ATL(E - W + 0xA0, la0) BF_MOVE_W(BF_MI(-94), BF_ENTRY_W(2));  /* move.w 2(a0,d0.w),-94(a3,d4.w) */ \
-    QV_ATL(E - W + 0xA6, la6) QV_RTS(E - W + 0xA6);                /* rts */                             \
-    QV_END(SELF)
-
-template <const bf_course_desc& K>
-uint32_t master_bf_course(uint32_t pc) {
-    static_assert(K.wander);
-    BF_COURSE_BODY(BF_KEEP, (master_bf_course<K>))
-}
-template <const bf_course_desc& K>
-uint32_t master_bf_course_plain(uint32_t pc) {
-    static_assert(!K.wander);
-    BF_COURSE_BODY(BF_DROP, (master_bf_course_plain<K>))
-}
-
-// ---- timed drive with a second table ------------------------------------------------
-// The timed drive whose run-out timer draws from a second table instead of
-// handing over.
-struct bf_timed2_desc {
-    uint32_t entry, aim;
-    uint16_t drive, sel;
-    bool probe_sub;
-    uint16_t probe, handover;
-    uint32_t obstacle, timeout;   // the two four-entry tables
-};
-
-template <const bf_timed2_desc& K>
-uint32_t master_bf_timed2(uint32_t pc) {
-    constexpr uint32_t E = K.entry;
-    QV_BEGIN(qvm_rt, E)
-    QV_ATL(E + 0x00, l00) QV_JSR(E + 0x00, E + 0x04, K.aim);                                 // bsr aim
-    QV_ATL(E + 0x04, l04) SET_DW(0, qv_add<uint16_t>(c, BF_RW(BF_MI(-112)), DW(0)));         // add.w -112(a3,d4.w),d0
-    QV_ATL(E + 0x08, l08) BF_MOVE_W(BF_MI(-116), DW(0));                                     // move.w d0,-116(a3,d4.w)
-    QV_ATL(E + 0x0C, l0c) BF_MOVE_W(BF_MI(-76), K.drive);                                    // move.w #V,-76(a3,d4.w)
-    QV_ATL(E + 0x12, l12) BF_MOVE_W(BF_MI(-74), K.drive);                                    // move.w #V,-74(a3,d4.w)
-    QV_ATL(E + 0x18, l18) BF_MOVE_W(BF_MI(-90), K.sel);                                      // move.w #M,-90(a3,d4.w)
-    QV_ATL(E + 0x1E, l1e) SET_DW(0, qv_move<uint16_t>(c, BF_RW(BF_SH(10))));                 // move.w 10(a2,d4.w),d0
-    QV_ATL(E + 0x22, l22) SET_DW(0, K.probe_sub ? qv_sub<uint16_t>(c, K.probe, DW(0)) : qv_add<uint16_t>(c, K.probe, DW(0)));
-                                                                                             // subi.w / addi.w #P,d0
-    QV_ATL(E + 0x26, l26) SET_DW(2, qv_move<uint16_t>(c, 0x0300));                           // move.w #$300,d2
-    QV_ATL(E + 0x2A, l2a) QV_JSR(E + 0x2A, E + 0x2E, bf_grid_cell);                          // bsr master_grid_cell_at_heading
-    QV_ATL(E + 0x2E, l2e) qv_tst<uint16_t>(c, DW(0));                                        // tst.w d0
-    QV_ATL(E + 0x30, l30) QV_BCCL(qv_cond(c, QV_CC_NE), E + 0x30, E + 0x6E, l6e);            // bne.s obstacle pick
-    QV_ATL(E + 0x32, l32) SET_D(0, qv_move<uint32_t>(c, qv_rd<uint32_t>(rt, BF_MI(64))));    // move.l 64(a3,d4.w),d0
-    QV_ATL(E + 0x36, l36) qv_cmp<uint32_t>(c, 0x00040000, D(0));                             // cmpi.l #$40000,d0
-    QV_ATL(E + 0x3C, l3c) QV_BCCL(qv_cond(c, QV_CC_CC), E + 0x3C, E + 0x54, l54);            // bcc.s countdown
-    QV_ATL(E + 0x3E, l3e) SET_DW(0, qv_move<uint16_t>(c, BF_RW(BF_MI(72))));                 // move.w 72(a3,d4.w),d0
-    QV_ATL(E + 0x42, l42) SET_DW(0, qv_add<uint16_t>(c, 0x8000, DW(0)));                     // addi.w #$8000,d0
-    QV_ATL(E + 0x46, l46) SET_DW(0, qv_sub<uint16_t>(c, BF_RW(BF_SH(10)), DW(0)));           // sub.w 10(a2,d4.w),d0
-    QV_ATL(E + 0x4A, l4a) QV_BCCL(qv_cond(c, QV_CC_PL), E + 0x4A, E + 0x4E, l4e);            // bpl.s
-    QV_ATL(E + 0x4C, l4c) SET_DW(0, qv_neg<uint16_t>(c, DW(0)));                             // neg.w d0
-    QV_ATL(E + 0x4E, l4e) qv_cmp<uint16_t>(c, 0x1000, DW(0));                                // cmpi.w #$1000,d0
-    QV_ATL(E + 0x52, l52) QV_BCCL(qv_cond(c, QV_CC_CS), E + 0x52, E + 0x6A, l6a);            // bcs.s facing
-    QV_ATL(E + 0x54, l54) BF_SUBQ_W(BF_MI(-94));                                             // subq.w #1,-94(a3,d4.w)
-    QV_ATL(E + 0x58, l58) QV_BCCL(qv_cond(c, QV_CC_PL), E + 0x58, E + 0x68, l68);            // bpl.s rts
-    QV_ATL(E + 0x5A, l5a) QV_GOTOL(E + 0x5A, E + 0x92, l92);                                 // bra.s timeout pick
-    QV_ATL(E + 0x5C, l5c) BF_MOVE_W(BF_MI(-92), K.handover);                                 // move.w #H,-92(a3,d4.w)
-    QV_ATL(E + 0x62, l62) BF_MOVE_W(BF_MI(-94), 30);                                         // move.w #30,-94(a3,d4.w)
-    QV_ATL(E + 0x68, l68) QV_RTS(E + 0x68);                                                  // rts
-    QV_ATL(E + 0x6A, l6a) QV_GOTOL(E + 0x6A, E + 0x5C, l5c);                                 // bra.w hand-over
-    QV_ATL(E + 0x6E, l6e) SET_A(0, K.obstacle);                                              // lea obstacle(pc),a0
-    QV_ATL(E + 0x72, l72) (void)0;                                                           /*~ nop */
-    QV_ATL(E + 0x74, l74) QV_JSR(E + 0x74, E + 0x7A, bf_random);                             // jsr master_random
-    QV_ATL(E + 0x7A, l7a) SET_DW(0, qv_move<uint16_t>(c, BF_RW(bf_seed_hi)));                // move.w $100880,d0
-    QV_ATL(E + 0x80, l80) SET_DW(0, qv_and<uint16_t>(c, 0x000C, DW(0)));                     // andi.w #$c,d0
-    QV_ATL(E + 0x84, l84) BF_MOVE_W(BF_MI(-92), BF_ENTRY_W(0));                              // move.w 0(a0,d0.w),-92(a3,d4.w)
-    QV_ATL(E + 0x8A, l8a) BF_MOVE_W(BF_MI(-94), BF_ENTRY_W(2));                              // move.w 2(a0,d0.w),-94(a3,d4.w)
-    QV_ATL(E + 0x90, l90) QV_RTS(E + 0x90);                                                  // rts
-    QV_ATL(E + 0x92, l92) SET_A(0, K.timeout);                                               // lea timeout(pc),a0
-    QV_ATL(E + 0x96, l96) (void)0;                                                           /*~ nop */
-    QV_ATL(E + 0x98, l98) QV_JSR(E + 0x98, E + 0x9E, bf_random);                             // jsr master_random
-    QV_ATL(E + 0x9E, l9e) SET_DW(0, qv_move<uint16_t>(c, BF_RW(bf_seed_hi)));                // move.w $100880,d0
-    QV_ATL(E + 0xA4, la4) SET_DW(0, qv_and<uint16_t>(c, 0x000C, DW(0)));                     // andi.w #$c,d0
-    QV_ATL(E + 0xA8, la8) BF_MOVE_W(BF_MI(-92), BF_ENTRY_W(0));                              // move.w 0(a0,d0.w),-92(a3,d4.w)
-    QV_ATL(E + 0xAE, lae) BF_MOVE_W(BF_MI(-94), BF_ENTRY_W(2));                              // move.w 2(a0,d0.w),-94(a3,d4.w)
-    QV_ATL(E + 0xB4, lb4) QV_RTS(E + 0xB4);                                                  // rts
-    QV_END((master_bf_timed2<K>))
-}
-
 // ---- halt ------------------------------------------------------------------------
 // Aim (+ wander when `wander`), drives 0, mirror -90 = sel; ends (selector 0
 // with the member's timer) when the grid straight behind is occupied at
@@ -563,8 +469,7 @@ uint32_t master_bf_halt_plain(uint32_t pc) {
 }
 
 #undef BF_SIDE_WATCH_BODY
-#undef BF_TIMED_BODY
-#undef BF_COURSE_BODY
+#undef BF_DRIVE_BODY
 #undef BF_HALT_BODY
 #undef BF_KEEP
 #undef BF_DROP

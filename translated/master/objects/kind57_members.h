@@ -29,12 +29,12 @@ constexpr bf_side_watch_desc k6_side_minus{0x01fd58, aim_lead6_b, k6_dist, k6_be
 constexpr bf_side_watch_desc k7_side_plus{0x020ea8, aim_lead7, k7_dist, k7_bearing, 0x0038, false, false, 0x020f76, 0x020f96};
 constexpr bf_side_watch_desc k7_side_minus{0x020fa6, aim_lead7, k7_dist, k7_bearing, 0xffc8, true, false, 0x021074, 0x021094};
 
-constexpr bf_timed_desc k5_timed_a{0x01f008, aim_cabinet, 0x01f098, true, 0xffe0, 0, true, 0x1000, 12};
-constexpr bf_timed_desc k5_timed_b{0x01f0a8, aim_cabinet, 0x01f138, true, 0x0020, 0, false, 0x1000, 8};
-constexpr bf_timed_desc k5_timed_c{0x01f248, aim_cabinet, 0x01f2d8, true, 0xffe4, 36, true, 0x6800, 12};
-constexpr bf_timed_desc k5_timed_d{0x01f2e8, aim_cabinet, 0x01f378, true, 0x001c, 36, false, 0x6800, 8};
-constexpr bf_timed_desc k7_flank_minus{0x021346, aim_lead7, 0x0213d2, false, 0xffe0, 12, true, 0x1000, 12};
-constexpr bf_timed_desc k7_flank_plus{0x0213e2, aim_lead7, 0x02146e, false, 0x0020, 12, false, 0x1000, 8};
+constexpr bf_drive_desc k5_timed_a{0x01f008, aim_cabinet, 0x01f098, true, 0xffe0, 0, false, 0, 0, true, 0x1000, 12, 0x000c, 0};
+constexpr bf_drive_desc k5_timed_b{0x01f0a8, aim_cabinet, 0x01f138, true, 0x0020, 0, false, 0, 0, false, 0x1000, 8, 0x000c, 0};
+constexpr bf_drive_desc k5_timed_c{0x01f248, aim_cabinet, 0x01f2d8, true, 0xffe4, 36, false, 0, 0, true, 0x6800, 12, 0x000c, 0};
+constexpr bf_drive_desc k5_timed_d{0x01f2e8, aim_cabinet, 0x01f378, true, 0x001c, 36, false, 0, 0, false, 0x6800, 8, 0x000c, 0};
+constexpr bf_drive_desc k7_flank_minus{0x021346, aim_lead7, 0x0213d2, false, 0xffe0, 12, false, 0, 0, true, 0x1000, 12, 0x000c, 0};
+constexpr bf_drive_desc k7_flank_plus{0x0213e2, aim_lead7, 0x02146e, false, 0x0020, 12, false, 0, 0, false, 0x1000, 8, 0x000c, 0};
 
 constexpr bf_veer_desc k5_veer_plus{0x01f148, false, 0x1800, 0, 20, 0x01f1b8};
 constexpr bf_veer_desc k5_veer_minus{0x01f1c8, true, 0x1800, 0, 30, 0x01f238};
@@ -46,12 +46,12 @@ constexpr bf_veer_desc k7_veer_minus{0x0214fe, true, 0x1800, 12, 30, 0x02156e};
 constexpr bf_approach_desc k6_approach{0x01ff3a, aim_lead6, 0x01ffde};
 constexpr bf_approach_desc k7_approach{0x021166, aim_lead7, 0x02120a};
 
-constexpr bf_course_desc k6_course_minus{0x02011e, aim_lead6_b, 0x0201c6, true, 0xffe8, 12, 32, 0x1000, true, 0x1000, 12, 0x001c};
-constexpr bf_course_desc k6_course_plus{0x0201e6, aim_lead6_b, 0x02028e, true, 0x0018, 12, 32, 0x1000, false, 0x1000, 8, 0x001c};
-constexpr bf_course_desc k7_course_minus{0x02157e, aim_lead7, 0x021622, false, 0xffe8, 8, 40, 0x1400, true, 0x6800, 12, 0x000c};
-constexpr bf_course_desc k7_course_plus{0x021632, aim_lead7, 0x0216d6, false, 0x0018, 8, 40, 0x1400, false, 0x6800, 8, 0x000c};
+constexpr bf_drive_desc k6_course_minus{0x02011e, aim_lead6_b, 0x0201c6, true, 0xffe8, 12, true, 32, 0x1000, true, 0x1000, 12, 0x001c, 0};
+constexpr bf_drive_desc k6_course_plus{0x0201e6, aim_lead6_b, 0x02028e, true, 0x0018, 12, true, 32, 0x1000, false, 0x1000, 8, 0x001c, 0};
+constexpr bf_drive_desc k7_course_minus{0x02157e, aim_lead7, 0x021622, false, 0xffe8, 8, true, 40, 0x1400, true, 0x6800, 12, 0x000c, 0};
+constexpr bf_drive_desc k7_course_plus{0x021632, aim_lead7, 0x0216d6, false, 0x0018, 8, true, 40, 0x1400, false, 0x6800, 8, 0x000c, 0};
 
-constexpr bf_timed2_desc k6_timed_c{0x0203ae, aim_lead6, 0xffe4, 36, true, 0x6800, 12, 0x020464, 0x020474};
-constexpr bf_timed2_desc k6_timed_d{0x020484, aim_lead6, 0x001c, 36, false, 0x6800, 8, 0x02053a, 0x02054a};
+constexpr bf_drive_desc k6_timed_c{0x0203ae, aim_lead6, 0x020464, true, 0xffe4, 36, false, 0, 0, true, 0x6800, 12, 0x000c, 0x020474};
+constexpr bf_drive_desc k6_timed_d{0x020484, aim_lead6, 0x02053a, true, 0x001c, 36, false, 0, 0, false, 0x6800, 8, 0x000c, 0x02054a};
 
 }  // namespace kind57
