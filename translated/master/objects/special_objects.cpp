@@ -29,6 +29,28 @@
 #define RW(a) qv_rd<uint16_t>(rt, a)
 #define WW(a, v) qv_wr<uint16_t>(rt, a, v)
 
+// Blocks that stand in several routines at their own addresses. P names the
+// block's labels, B is its first address; the first case also has the
+// address label L_B, so that branches from outside reach it.
+#define SP_KEEP(...) __VA_ARGS__
+#define SP_DROP(...)
+
+// dR limited to -LIM..LIM (below -LIM unsigned: -LIM; LIM or more: LIM);
+// on at END, the address after the block.
+#define SP_CLAMP(P, B, R, LIM, END)                                                                     QV_ATL(B, L_##B) QV_BCCL(qv_cond(c, QV_CC_PL), B, B + 0x0e, P##_0e);     /*~ bpl.s B+$e */         QV_ATL(B + 0x02, P##_02) qv_cmp<uint16_t>(c, uint16_t(-(LIM)), DW(R));   /*~ cmpi.w #-LIM,dR */     QV_ATL(B + 0x06, P##_06) QV_BCC(qv_cond(c, QV_CC_CC), B + 0x06, END);    /*~ bcc.s END */          QV_ATL(B + 0x08, P##_08) SET_DW(R, qv_move<uint16_t>(c, uint16_t(-(LIM))));  /*~ move.w #-LIM,dR */     QV_ATL(B + 0x0c, P##_0c) QV_GOTO(B + 0x0c, END);                         /*~ bra.s END */          QV_ATL(B + 0x0e, P##_0e) qv_cmp<uint16_t>(c, LIM, DW(R));                /*~ cmpi.w #LIM,dR */     QV_ATL(B + 0x12, P##_12) QV_BCC(qv_cond(c, QV_CC_CS), B + 0x12, END);    /*~ bcs.s END */          QV_ATL(B + 0x14, P##_14) SET_DW(R, qv_move<uint16_t>(c, LIM))            /*~ move.w #LIM,dR */
+
+// The turn d0 limited to STEP from the last turn rate (mirror -108), then
+// stored there.
+#define SP_RATE(P, B, STEP)                                                                              QV_ATL(B, L_##B) SET_DW(1, qv_move<uint16_t>(c, DW(0)));                        /*~ move.w d0,d1 */     QV_ATL(B + 0x02, P##_02) SET_DW(1, qv_sub<uint16_t>(c, RW(MI(-108)), DW(1)));   /*~ sub.w -108(a3,d4.w),d1 */     QV_ATL(B + 0x06, P##_06) QV_BCCL(qv_cond(c, QV_CC_PL), B + 0x06, B + 0x18, P##_18);  /*~ bpl.s B+$18 */     QV_ATL(B + 0x08, P##_08) qv_cmp<uint16_t>(c, uint16_t(-(STEP)), DW(1));         /*~ cmpi.w #-STEP,d1 */     QV_ATL(B + 0x0c, P##_0c) QV_BCCL(qv_cond(c, QV_CC_CC), B + 0x0c, B + 0x26, P##_26);  /*~ bcc.s B+$26 */     QV_ATL(B + 0x0e, P##_0e) SET_DW(0, qv_move<uint16_t>(c, RW(MI(-108))));         /*~ move.w -108(a3,d4.w),d0 */     QV_ATL(B + 0x12, P##_12) SET_DW(0, qv_sub<uint16_t>(c, STEP, DW(0)));           /*~ subi.w #STEP,d0 */     QV_ATL(B + 0x16, P##_16) QV_GOTOL(B + 0x16, B + 0x26, P##_26);                  /*~ bra.s B+$26 */     QV_ATL(B + 0x18, P##_18) qv_cmp<uint16_t>(c, STEP, DW(1));                      /*~ cmpi.w #STEP,d1 */     QV_ATL(B + 0x1c, P##_1c) QV_BCCL(qv_cond(c, QV_CC_CS), B + 0x1c, B + 0x26, P##_26);  /*~ bcs.s B+$26 */     QV_ATL(B + 0x1e, P##_1e) SET_DW(0, qv_move<uint16_t>(c, RW(MI(-108))));         /*~ move.w -108(a3,d4.w),d0 */     QV_ATL(B + 0x22, P##_22) SET_DW(0, qv_add<uint16_t>(c, STEP, DW(0)));           /*~ addi.w #STEP,d0 */     QV_ATL(B + 0x26, P##_26) WW(MI(-108), qv_move<uint16_t>(c, DW(0)))              /*~ move.w d0,-108(a3,d4.w) */
+
+// The movement step; PUSH keeps or drops the push pair's additions (and
+// every later instruction moves with them).
+#define SP_MOVEMENT(P, B, PUSH)                                                                          QV_ATL(B, L_##B) SET_DW(0, qv_move<uint16_t>(c, RW(SH(4))));                   /*~ move.w 4(a2,d4.w),d0 */     QV_ATL(B + 0x04, P##_04) SET_DW(0, qv_add<uint16_t>(c, 0x8000, DW(0)));        /* addi.w #$8000,d0 */     QV_ATL(B + 0x08, P##_08) QV_JSR(B + 0x08, B + 0x0e, lookup_long_at);           /* jsr master_lookup_long */     QV_ATL(B + 0x0e, P##_0e) SET_DW(1, qv_move<uint16_t>(c, DW(0)));              /*~ move.w d0,d1 */     QV_ATL(B + 0x10, P##_10) SET_D(0, qv_swap(c, D(0)));                           /* swap d0 */     QV_ATL(B + 0x12, P##_12) SET_DW(2, qv_move<uint16_t>(c, RW(SH(6))));           /*~ move.w 6(a2,d4.w),d2 */     QV_ATL(B + 0x16, P##_16) SET_DW(2, qv_lsl<uint16_t>(c, DW(2), 2));             /*~ lsl.w #2,d2 */     QV_ATL(B + 0x18, P##_18) SET_D(2, qv_mulu(c, 54613, DW(2)));                   /* mulu.w #54613,d2 */     QV_ATL(B + 0x1c, P##_1c) SET_D(2, qv_swap(c, D(2)));                           /* swap d2 */     QV_ATL(B + 0x1e, P##_1e) SET_D(0, qv_muls(c, DW(2), DW(0)));                   /* muls.w d2,d0 */     QV_ATL(B + 0x20, P##_20) SET_D(0, qv_swap(c, D(0)));                           /* swap d0 */     PUSH(QV_ATL(B + 0x22, P##_22) SET_DW(0, qv_add<uint16_t>(c, RW(SH(84)), DW(0)));)  /*~ add.w 84(a2,d4.w),d0 */     QV_ATL(B + 0x22 PUSH(+ 4), P##_asr0) SET_DW(0, qv_asr<uint16_t>(c, DW(0), 8));  /* asr.w #8,d0 */     QV_ATL(B + 0x24 PUSH(+ 4), P##_x) WW(SH(0), qv_add<uint16_t>(c, DW(0), RW(SH(0))));  /*~ add.w d0,0(a2,d4.w) */     QV_ATL(B + 0x28 PUSH(+ 4), P##_mul1) SET_D(1, qv_muls(c, DW(2), DW(1)));       /* muls.w d2,d1 */     QV_ATL(B + 0x2a PUSH(+ 4), P##_swap1) SET_D(1, qv_swap(c, D(1)));              /* swap d1 */     PUSH(QV_ATL(B + 0x2c + 4, P##_30) SET_DW(1, qv_add<uint16_t>(c, RW(SH(86)), DW(1)));)  /*~ add.w 86(a2,d4.w),d1 */     QV_ATL(B + 0x2c PUSH(+ 8), P##_asr1) SET_DW(1, qv_asr<uint16_t>(c, DW(1), 8));  /* asr.w #8,d1 */     QV_ATL(B + 0x2e PUSH(+ 8), P##_z) WW(SH(2), qv_add<uint16_t>(c, DW(1), RW(SH(2))))  /*~ add.w d1,2(a2,d4.w) */
+
+// One push field moved 64 towards 0 (a value within 64 of 0 becomes 0); on
+// at NEXT, the address after the block.
+#define SP_DECAY(P, B, FIELD, NEXT)                                                                      QV_ATL(B, L_##B) SET_D(1, qv_moveq(c, 64));                                     /* moveq #64,d1 */     QV_ATL(B + 0x02, P##_02) SET_A(0, SH(FIELD));                                   /* lea FIELD(a2,d4.w),a0 */     QV_ATL(B + 0x06, P##_06) SET_DW(0, qv_move<uint16_t>(c, RW(A(0))));             /*~ move.w (a0),d0 */     QV_ATL(B + 0x08, P##_08) QV_BCC(qv_cond(c, QV_CC_EQ), B + 0x08, NEXT);          /*~ beq.s NEXT */     QV_ATL(B + 0x0a, P##_0a) QV_BCCL(qv_cond(c, QV_CC_MI), B + 0x0a, B + 0x12, P##_12);  /*~ bmi.s B+$12 */     QV_ATL(B + 0x0c, P##_0c) WW(A(0), qv_sub<uint16_t>(c, DW(1), RW(A(0))));        /* sub.w d1,(a0) */     QV_ATL(B + 0x0e, P##_0e) QV_BCCL(qv_cond(c, QV_CC_CS), B + 0x0e, B + 0x16, P##_16);  /*~ bcs.s B+$16 */     QV_ATL(B + 0x10, P##_10) QV_GOTO(B + 0x10, NEXT);                               /*~ bra.s NEXT */     QV_ATL(B + 0x12, P##_12) WW(A(0), qv_add<uint16_t>(c, DW(1), RW(A(0))));        /*~ add.w d1,(a0) */     QV_ATL(B + 0x14, P##_14) QV_BCC(qv_cond(c, QV_CC_CC), B + 0x14, NEXT);          /*~ bcc.s NEXT */     QV_ATL(B + 0x16, P##_16) WW(A(0), qv_clr<uint16_t>(c))                          /*~ clr.w (a0) */
+
 namespace {
 
 constexpr uint32_t frame_counter = 0x100806;
@@ -64,14 +86,7 @@ uint32_t master_special_drive_aim(uint32_t pc) {
     QV_AT(0x022f0a) SET_DW(0, qv_add<uint16_t>(c, 0x8000, DW(0)));        /*~ addi.w #$8000,d0 */
     QV_AT(0x022f0e) SET_DW(0, qv_add<uint16_t>(c, RW(MI(-112)), DW(0)));  /*~ add.w -112(a3,d4.w),d0 */
     QV_AT(0x022f12) SET_DW(0, qv_sub<uint16_t>(c, RW(SH(10)), DW(0)));    /*~ sub.w 10(a2,d4.w),d0 */
-    QV_AT(0x022f16) QV_BCC(qv_cond(c, QV_CC_PL), 0x022f16, 0x022f24);     /*~ bpl.s $22f24 */
-    QV_AT(0x022f18) qv_cmp<uint16_t>(c, 0xfec0, DW(0));                   /*~ cmpi.w #$fec0,d0 */
-    QV_AT(0x022f1c) QV_BCC(qv_cond(c, QV_CC_CC), 0x022f1c, 0x022f2e);     /*~ bcc.s $22f2e */
-    QV_AT(0x022f1e) SET_DW(0, qv_move<uint16_t>(c, 0xfec0));              /*~ move.w #-320,d0 */
-    QV_AT(0x022f22) QV_GOTO(0x022f22, 0x022f2e);                          /*~ bra.s $22f2e */
-    QV_AT(0x022f24) qv_cmp<uint16_t>(c, 320, DW(0));                      /*~ cmpi.w #320,d0 */
-    QV_AT(0x022f28) QV_BCC(qv_cond(c, QV_CC_CS), 0x022f28, 0x022f2e);     /*~ bcs.s $22f2e */
-    QV_AT(0x022f2a) SET_DW(0, qv_move<uint16_t>(c, 320));                 /*~ move.w #320,d0 */
+    SP_CLAMP(aim, 0x022f16, 0, 320, 0x022f2e);
     QV_AT(0x022f2e) WW(SH(10), qv_add<uint16_t>(c, DW(0), RW(SH(10))));   /*~ add.w d0,10(a2,d4.w) */
     QV_AT(0x022f32) qv_tst<uint16_t>(c, DW(0));                           /*~ tst.w d0 */
     QV_AT(0x022f34) QV_BCC(qv_cond(c, QV_CC_MI), 0x022f34, 0x022f38);     /*~ bmi.s $22f38 */
@@ -104,47 +119,10 @@ uint32_t master_special_drive_aim(uint32_t pc) {
     QV_AT(0x022f8c) SET_D(0, qv_add<uint32_t>(c, D(0), D(0)));            /*~ add.l d0,d0 */
     QV_AT(0x022f8e) SET_D(0, qv_swap(c, D(0)));                           // swap d0
     QV_AT(0x022f90) qv_tst<uint16_t>(c, DW(0));                           /*~ tst.w d0 */
-    QV_AT(0x022f92) QV_BCC(qv_cond(c, QV_CC_PL), 0x022f92, 0x022fa0);     /*~ bpl.s $22fa0 */
-    QV_AT(0x022f94) qv_cmp<uint16_t>(c, 0xfde0, DW(0));                   /*~ cmpi.w #$fde0,d0 */
-    QV_AT(0x022f98) QV_BCC(qv_cond(c, QV_CC_CC), 0x022f98, 0x022faa);     /*~ bcc.s $22faa */
-    QV_AT(0x022f9a) SET_DW(0, qv_move<uint16_t>(c, 0xfde0));              /*~ move.w #-544,d0 */
-    QV_AT(0x022f9e) QV_GOTO(0x022f9e, 0x022faa);                          /*~ bra.s $22faa */
-    QV_AT(0x022fa0) qv_cmp<uint16_t>(c, 544, DW(0));                      /*~ cmpi.w #544,d0 */
-    QV_AT(0x022fa4) QV_BCC(qv_cond(c, QV_CC_CS), 0x022fa4, 0x022faa);     /*~ bcs.s $22faa */
-    QV_AT(0x022fa6) SET_DW(0, qv_move<uint16_t>(c, 544));                 /*~ move.w #544,d0 */
-    QV_AT(0x022faa) SET_DW(1, qv_move<uint16_t>(c, DW(0)));               /*~ move.w d0,d1 */
-    QV_AT(0x022fac) SET_DW(1, qv_sub<uint16_t>(c, RW(MI(-108)), DW(1)));  /*~ sub.w -108(a3,d4.w),d1 */
-    QV_AT(0x022fb0) QV_BCC(qv_cond(c, QV_CC_PL), 0x022fb0, 0x022fc2);     /*~ bpl.s $22fc2 */
-    QV_AT(0x022fb2) qv_cmp<uint16_t>(c, 0xff98, DW(1));                   /*~ cmpi.w #$ff98,d1 */
-    QV_AT(0x022fb6) QV_BCC(qv_cond(c, QV_CC_CC), 0x022fb6, 0x022fd0);     /*~ bcc.s $22fd0 */
-    QV_AT(0x022fb8) SET_DW(0, qv_move<uint16_t>(c, RW(MI(-108))));        /*~ move.w -108(a3,d4.w),d0 */
-    QV_AT(0x022fbc) SET_DW(0, qv_sub<uint16_t>(c, 104, DW(0)));           /*~ subi.w #104,d0 */
-    QV_AT(0x022fc0) QV_GOTO(0x022fc0, 0x022fd0);                          /*~ bra.s $22fd0 */
-    QV_AT(0x022fc2) qv_cmp<uint16_t>(c, 104, DW(1));                      /*~ cmpi.w #104,d1 */
-    QV_AT(0x022fc6) QV_BCC(qv_cond(c, QV_CC_CS), 0x022fc6, 0x022fd0);     /*~ bcs.s $22fd0 */
-    QV_AT(0x022fc8) SET_DW(0, qv_move<uint16_t>(c, RW(MI(-108))));        /*~ move.w -108(a3,d4.w),d0 */
-    QV_AT(0x022fcc) SET_DW(0, qv_add<uint16_t>(c, 104, DW(0)));           /*~ addi.w #104,d0 */
-    QV_AT(0x022fd0) WW(MI(-108), qv_move<uint16_t>(c, DW(0)));            /*~ move.w d0,-108(a3,d4.w) */
+    SP_CLAMP(steer, 0x022f92, 0, 544, 0x022faa);
+    SP_RATE(rl, 0x022faa, 104);
     QV_AT(0x022fd4) WW(SH(4), qv_add<uint16_t>(c, DW(0), RW(SH(4))));     /*~ add.w d0,4(a2,d4.w) */
-    QV_AT(0x022fd8) SET_DW(0, qv_move<uint16_t>(c, RW(SH(4))));           /*~ move.w 4(a2,d4.w),d0 */
-    QV_AT(0x022fdc) SET_DW(0, qv_add<uint16_t>(c, 0x8000, DW(0)));        // addi.w #$8000,d0
-    QV_AT(0x022fe0) QV_JSR(0x022fe0, 0x022fe6, lookup_long_at);           // jsr master_lookup_long
-    QV_AT(0x022fe6) SET_DW(1, qv_move<uint16_t>(c, DW(0)));               /*~ move.w d0,d1 */
-    QV_AT(0x022fe8) SET_D(0, qv_swap(c, D(0)));                           // swap d0
-    QV_AT(0x022fea) SET_DW(2, qv_move<uint16_t>(c, RW(SH(6))));           /*~ move.w 6(a2,d4.w),d2 */
-    QV_AT(0x022fee) SET_DW(2, qv_lsl<uint16_t>(c, DW(2), 2));             /*~ lsl.w #2,d2 */
-    QV_AT(0x022ff0) SET_D(2, qv_mulu(c, 54613, DW(2)));                   // mulu.w #54613,d2
-    QV_AT(0x022ff4) SET_D(2, qv_swap(c, D(2)));                           // swap d2
-    QV_AT(0x022ff6) SET_D(0, qv_muls(c, DW(2), DW(0)));                   // muls.w d2,d0
-    QV_AT(0x022ff8) SET_D(0, qv_swap(c, D(0)));                           // swap d0
-    QV_AT(0x022ffa) SET_DW(0, qv_add<uint16_t>(c, RW(SH(84)), DW(0)));    /*~ add.w 84(a2,d4.w),d0 */
-    QV_AT(0x022ffe) SET_DW(0, qv_asr<uint16_t>(c, DW(0), 8));             // asr.w #8,d0
-    QV_AT(0x023000) WW(SH(0), qv_add<uint16_t>(c, DW(0), RW(SH(0))));     /*~ add.w d0,0(a2,d4.w) */
-    QV_AT(0x023004) SET_D(1, qv_muls(c, DW(2), DW(1)));                   // muls.w d2,d1
-    QV_AT(0x023006) SET_D(1, qv_swap(c, D(1)));                           // swap d1
-    QV_AT(0x023008) SET_DW(1, qv_add<uint16_t>(c, RW(SH(86)), DW(1)));    /*~ add.w 86(a2,d4.w),d1 */
-    QV_AT(0x02300c) SET_DW(1, qv_asr<uint16_t>(c, DW(1), 8));             // asr.w #8,d1
-    QV_AT(0x02300e) WW(SH(2), qv_add<uint16_t>(c, DW(1), RW(SH(2))));     /*~ add.w d1,2(a2,d4.w) */
+    SP_MOVEMENT(mv, 0x022fd8, SP_KEEP);
     QV_AT(0x023012) QV_JSR(0x023012, 0x023016, push_decay_at);            /*~ bsr.w master_special_push_decay */
     QV_AT(0x023016) QV_JSR(0x023016, 0x02301a, wander_at);                /*~ bsr.w master_special_wander */
     QV_AT(0x02301a) QV_RTS(0x02301a);                                     // rts
@@ -160,14 +138,7 @@ uint32_t master_special_stand(uint32_t pc) {
     QV_AT(0x023020) SET_DW(0, qv_add<uint16_t>(c, 0x8000, DW(0)));                  /*~ addi.w #$8000,d0 */
     QV_AT(0x023024) SET_DW(0, qv_add<uint16_t>(c, RW(MI(-112)), DW(0)));            /*~ add.w -112(a3,d4.w),d0 */
     QV_AT(0x023028) SET_DW(0, qv_sub<uint16_t>(c, RW(SH(10)), DW(0)));              /*~ sub.w 10(a2,d4.w),d0 */
-    QV_AT(0x02302c) QV_BCC(qv_cond(c, QV_CC_PL), 0x02302c, 0x02303a);               /*~ bpl.s $2303a */
-    QV_AT(0x02302e) qv_cmp<uint16_t>(c, 0xfe20, DW(0));                             /*~ cmpi.w #$fe20,d0 */
-    QV_AT(0x023032) QV_BCC(qv_cond(c, QV_CC_CC), 0x023032, 0x023044);               /*~ bcc.s $23044 */
-    QV_AT(0x023034) SET_DW(0, qv_move<uint16_t>(c, 0xfe20));                        /*~ move.w #-480,d0 */
-    QV_AT(0x023038) QV_GOTO(0x023038, 0x023044);                                    /*~ bra.s $23044 */
-    QV_AT(0x02303a) qv_cmp<uint16_t>(c, 480, DW(0));                                /*~ cmpi.w #480,d0 */
-    QV_AT(0x02303e) QV_BCC(qv_cond(c, QV_CC_CS), 0x02303e, 0x023044);               /*~ bcs.s $23044 */
-    QV_AT(0x023040) SET_DW(0, qv_move<uint16_t>(c, 480));                           /*~ move.w #480,d0 */
+    SP_CLAMP(lim, 0x02302c, 0, 480, 0x023044);
     QV_AT(0x023044) WW(SH(10), qv_add<uint16_t>(c, DW(0), RW(SH(10))));             /*~ add.w d0,10(a2,d4.w) */
     QV_AT(0x023048) SET_A(1, route_table);                                          /*~ lea $23674(pc),a1 */
     QV_AT(0x02304c) (void)0;                                                        /*~ nop */
@@ -197,27 +168,8 @@ uint32_t master_special_drive(uint32_t pc) {
     QV_AT(0x023082) SET_D(0, qv_muls(c, RW(MI(-106)), DW(0)));                        // muls.w -106(a3,d4.w),d0
     QV_AT(0x023086) SET_D(0, qv_swap(c, D(0)));                                       // swap d0
     QV_AT(0x023088) qv_tst<uint16_t>(c, DW(0));                                       // tst.w d0
-    QV_AT(0x02308a) QV_BCC(qv_cond(c, QV_CC_PL), 0x02308a, 0x023098);                 /*~ bpl.s $23098 */
-    QV_AT(0x02308c) qv_cmp<uint16_t>(c, 0xfe00, DW(0));                               /*~ cmpi.w #$fe00,d0 */
-    QV_AT(0x023090) QV_BCC(qv_cond(c, QV_CC_CC), 0x023090, 0x0230a2);                 /*~ bcc.s $230a2 */
-    QV_AT(0x023092) SET_DW(0, qv_move<uint16_t>(c, 0xfe00));                          /*~ move.w #-512,d0 */
-    QV_AT(0x023096) QV_GOTO(0x023096, 0x0230a2);                                      /*~ bra.s $230a2 */
-    QV_AT(0x023098) qv_cmp<uint16_t>(c, 512, DW(0));                                  /*~ cmpi.w #512,d0 */
-    QV_AT(0x02309c) QV_BCC(qv_cond(c, QV_CC_CS), 0x02309c, 0x0230a2);                 /*~ bcs.s $230a2 */
-    QV_AT(0x02309e) SET_DW(0, qv_move<uint16_t>(c, 512));                             /*~ move.w #512,d0 */
-    QV_AT(0x0230a2) SET_DW(1, qv_move<uint16_t>(c, DW(0)));                           /*~ move.w d0,d1 */
-    QV_AT(0x0230a4) SET_DW(1, qv_sub<uint16_t>(c, RW(MI(-108)), DW(1)));              /*~ sub.w -108(a3,d4.w),d1 */
-    QV_AT(0x0230a8) QV_BCC(qv_cond(c, QV_CC_PL), 0x0230a8, 0x0230ba);                 /*~ bpl.s $230ba */
-    QV_AT(0x0230aa) qv_cmp<uint16_t>(c, 0xffa0, DW(1));                               /*~ cmpi.w #$ffa0,d1 */
-    QV_AT(0x0230ae) QV_BCC(qv_cond(c, QV_CC_CC), 0x0230ae, 0x0230c8);                 /*~ bcc.s $230c8 */
-    QV_AT(0x0230b0) SET_DW(0, qv_move<uint16_t>(c, RW(MI(-108))));                    /*~ move.w -108(a3,d4.w),d0 */
-    QV_AT(0x0230b4) SET_DW(0, qv_sub<uint16_t>(c, 96, DW(0)));                        /*~ subi.w #96,d0 */
-    QV_AT(0x0230b8) QV_GOTO(0x0230b8, 0x0230c8);                                      /*~ bra.s $230c8 */
-    QV_AT(0x0230ba) qv_cmp<uint16_t>(c, 96, DW(1));                                   /*~ cmpi.w #96,d1 */
-    QV_AT(0x0230be) QV_BCC(qv_cond(c, QV_CC_CS), 0x0230be, 0x0230c8);                 /*~ bcs.s $230c8 */
-    QV_AT(0x0230c0) SET_DW(0, qv_move<uint16_t>(c, RW(MI(-108))));                    /*~ move.w -108(a3,d4.w),d0 */
-    QV_AT(0x0230c4) SET_DW(0, qv_add<uint16_t>(c, 96, DW(0)));                        /*~ addi.w #96,d0 */
-    QV_AT(0x0230c8) WW(MI(-108), qv_move<uint16_t>(c, DW(0)));                        /*~ move.w d0,-108(a3,d4.w) */
+    SP_CLAMP(steer, 0x02308a, 0, 512, 0x0230a2);
+    SP_RATE(rl, 0x0230a2, 96);
     QV_AT(0x0230cc) WW(SH(10), qv_add<uint16_t>(c, DW(0), RW(SH(10))));               /*~ add.w d0,10(a2,d4.w) */
     QV_AT(0x0230d0) SET_DW(1, qv_move<uint16_t>(c, RW(SH(10))));                      /*~ move.w 10(a2,d4.w),d1 */
     QV_AT(0x0230d4) WW(SH(4), qv_move<uint16_t>(c, DW(1)));                           /*~ move.w d1,4(a2,d4.w) */
@@ -241,25 +193,7 @@ uint32_t master_special_drive(uint32_t pc) {
     QV_AT(0x02310a) WW(SH(6), qv_add<uint16_t>(c, DW(0), RW(SH(6))));                 /*~ add.w d0,6(a2,d4.w) */
     QV_AT(0x02310e) QV_BCC(qv_cond(c, QV_CC_PL), 0x02310e, 0x023116);                 /*~ bpl.s $23116 */
     QV_AT(0x023110) WW(SH(6), qv_move<uint16_t>(c, 0));                               /*~ move.w #0,6(a2,d4.w) */
-    QV_AT(0x023116) SET_DW(0, qv_move<uint16_t>(c, RW(SH(4))));                       /*~ move.w 4(a2,d4.w),d0 */
-    QV_AT(0x02311a) SET_DW(0, qv_add<uint16_t>(c, 0x8000, DW(0)));                    // addi.w #$8000,d0
-    QV_AT(0x02311e) QV_JSR(0x02311e, 0x023124, lookup_long_at);                       // jsr master_lookup_long
-    QV_AT(0x023124) SET_DW(1, qv_move<uint16_t>(c, DW(0)));                           /*~ move.w d0,d1 */
-    QV_AT(0x023126) SET_D(0, qv_swap(c, D(0)));                                       // swap d0
-    QV_AT(0x023128) SET_DW(2, qv_move<uint16_t>(c, RW(SH(6))));                       /*~ move.w 6(a2,d4.w),d2 */
-    QV_AT(0x02312c) SET_DW(2, qv_lsl<uint16_t>(c, DW(2), 2));                         /*~ lsl.w #2,d2 */
-    QV_AT(0x02312e) SET_D(2, qv_mulu(c, 54613, DW(2)));                               // mulu.w #54613,d2
-    QV_AT(0x023132) SET_D(2, qv_swap(c, D(2)));                                       // swap d2
-    QV_AT(0x023134) SET_D(0, qv_muls(c, DW(2), DW(0)));                               // muls.w d2,d0
-    QV_AT(0x023136) SET_D(0, qv_swap(c, D(0)));                                       // swap d0
-    QV_AT(0x023138) SET_DW(0, qv_add<uint16_t>(c, RW(SH(84)), DW(0)));                /*~ add.w 84(a2,d4.w),d0 */
-    QV_AT(0x02313c) SET_DW(0, qv_asr<uint16_t>(c, DW(0), 8));                         // asr.w #8,d0
-    QV_AT(0x02313e) WW(SH(0), qv_add<uint16_t>(c, DW(0), RW(SH(0))));                 /*~ add.w d0,0(a2,d4.w) */
-    QV_AT(0x023142) SET_D(1, qv_muls(c, DW(2), DW(1)));                               // muls.w d2,d1
-    QV_AT(0x023144) SET_D(1, qv_swap(c, D(1)));                                       // swap d1
-    QV_AT(0x023146) SET_DW(1, qv_add<uint16_t>(c, RW(SH(86)), DW(1)));                /*~ add.w 86(a2,d4.w),d1 */
-    QV_AT(0x02314a) SET_DW(1, qv_asr<uint16_t>(c, DW(1), 8));                         // asr.w #8,d1
-    QV_AT(0x02314c) WW(SH(2), qv_add<uint16_t>(c, DW(1), RW(SH(2))));                 /*~ add.w d1,2(a2,d4.w) */
+    SP_MOVEMENT(mv, 0x023116, SP_KEEP);
     QV_AT(0x023150) QV_JSR(0x023150, 0x023154, push_decay_at);                        /*~ bsr.w master_special_push_decay */
     QV_AT(0x023154) QV_RTS(0x023154);                                                 // rts
     QV_END(master_special_drive)
@@ -269,30 +203,10 @@ uint32_t master_special_drive(uint32_t pc) {
 // of 0 becomes 0), then the wander step.
 uint32_t master_special_push_decay(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x023156)
-    QV_AT(0x023156) SET_D(1, qv_moveq(c, 64));                         // moveq #64,d1
-    QV_AT(0x023158) SET_A(0, SH(84));                                  // lea 84(a2,d4.w),a0
-    QV_AT(0x02315c) SET_DW(0, qv_move<uint16_t>(c, RW(A(0))));         /*~ move.w (a0),d0 */
-    QV_AT(0x02315e) QV_BCC(qv_cond(c, QV_CC_EQ), 0x02315e, 0x02316e);  /*~ beq.s $2316e */
-    QV_AT(0x023160) QV_BCC(qv_cond(c, QV_CC_MI), 0x023160, 0x023168);  /*~ bmi.s $23168 */
-    QV_AT(0x023162) WW(A(0), qv_sub<uint16_t>(c, DW(1), RW(A(0))));    // sub.w d1,(a0)
-    QV_AT(0x023164) QV_BCC(qv_cond(c, QV_CC_CS), 0x023164, 0x02316c);  /*~ bcs.s $2316c */
-    QV_AT(0x023166) QV_GOTO(0x023166, 0x02316e);                       /*~ bra.s $2316e */
-    QV_AT(0x023168) WW(A(0), qv_add<uint16_t>(c, DW(1), RW(A(0))));    /*~ add.w d1,(a0) */
-    QV_AT(0x02316a) QV_BCC(qv_cond(c, QV_CC_CC), 0x02316a, 0x02316e);  /*~ bcc.s $2316e */
-    QV_AT(0x02316c) WW(A(0), qv_clr<uint16_t>(c));                     /*~ clr.w (a0) */
-    QV_AT(0x02316e) SET_D(1, qv_moveq(c, 64));                         // moveq #64,d1
-    QV_AT(0x023170) SET_A(0, SH(86));                                  // lea 86(a2,d4.w),a0
-    QV_AT(0x023174) SET_DW(0, qv_move<uint16_t>(c, RW(A(0))));         /*~ move.w (a0),d0 */
-    QV_AT(0x023176) QV_BCC(qv_cond(c, QV_CC_EQ), 0x023176, 0x023186);  /*~ beq.s $23186 */
-    QV_AT(0x023178) QV_BCC(qv_cond(c, QV_CC_MI), 0x023178, 0x023180);  /*~ bmi.s $23180 */
-    QV_AT(0x02317a) WW(A(0), qv_sub<uint16_t>(c, DW(1), RW(A(0))));    // sub.w d1,(a0)
-    QV_AT(0x02317c) QV_BCC(qv_cond(c, QV_CC_CS), 0x02317c, 0x023184);  /*~ bcs.s $23184 */
-    QV_AT(0x02317e) QV_GOTO(0x02317e, 0x023186);                       /*~ bra.s $23186 */
-    QV_AT(0x023180) WW(A(0), qv_add<uint16_t>(c, DW(1), RW(A(0))));    /*~ add.w d1,(a0) */
-    QV_AT(0x023182) QV_BCC(qv_cond(c, QV_CC_CC), 0x023182, 0x023186);  /*~ bcc.s $23186 */
-    QV_AT(0x023184) WW(A(0), qv_clr<uint16_t>(c));                     /*~ clr.w (a0) */
-    QV_AT(0x023186) QV_JSR(0x023186, 0x02318a, wander_at);             /*~ bsr.w master_special_wander */
-    QV_AT(0x02318a) QV_RTS(0x02318a);                                  // rts
+    SP_DECAY(x, 0x023156, 84, 0x02316e);
+    SP_DECAY(z, 0x02316e, 86, 0x023186);
+    QV_AT(0x023186) QV_JSR(0x023186, 0x02318a, wander_at);  /*~ bsr.w master_special_wander */
+    QV_AT(0x02318a) QV_RTS(0x02318a);                       // rts
     QV_END(master_special_push_decay)
 }
 
@@ -311,14 +225,7 @@ uint32_t master_special_wander(uint32_t pc) {
     QV_AT(0x023272) WW(MI(-110), qv_move<uint16_t>(c, DW(0)));               /*~ move.w d0,-110(a3,d4.w) */
     QV_AT(0x023276) SET_DW(0, qv_move<uint16_t>(c, RW(MI(-110))));           /*~ move.w -110(a3,d4.w),d0 */
     QV_AT(0x02327a) SET_DW(0, qv_sub<uint16_t>(c, RW(MI(-112)), DW(0)));     /*~ sub.w -112(a3,d4.w),d0 */
-    QV_AT(0x02327e) QV_BCC(qv_cond(c, QV_CC_PL), 0x02327e, 0x02328c);        /*~ bpl.s $2328c */
-    QV_AT(0x023280) qv_cmp<uint16_t>(c, 0xffe0, DW(0));                      /*~ cmpi.w #$ffe0,d0 */
-    QV_AT(0x023284) QV_BCC(qv_cond(c, QV_CC_CC), 0x023284, 0x023296);        /*~ bcc.s $23296 */
-    QV_AT(0x023286) SET_DW(0, qv_move<uint16_t>(c, 0xffe0));                 /*~ move.w #-32,d0 */
-    QV_AT(0x02328a) QV_GOTO(0x02328a, 0x023296);                             /*~ bra.s $23296 */
-    QV_AT(0x02328c) qv_cmp<uint16_t>(c, 32, DW(0));                          /*~ cmpi.w #32,d0 */
-    QV_AT(0x023290) QV_BCC(qv_cond(c, QV_CC_CS), 0x023290, 0x023296);        /*~ bcs.s $23296 */
-    QV_AT(0x023292) SET_DW(0, qv_move<uint16_t>(c, 32));                     /*~ move.w #32,d0 */
+    SP_CLAMP(lim, 0x02327e, 0, 32, 0x023296);
     QV_AT(0x023296) WW(MI(-112), qv_add<uint16_t>(c, DW(0), RW(MI(-112))));  /*~ add.w d0,-112(a3,d4.w) */
     QV_AT(0x02329a) QV_RTS(0x02329a);                                        // rts
     QV_END(master_special_wander)
@@ -379,14 +286,7 @@ uint32_t master_special_patrol(uint32_t pc) {
     QV_AT(0x023ffe) QV_JSR(0x023ffe, 0x024004, atan2_at);                                 // jsr master_atan2
     QV_AT(0x024004) WW(MI(-116), qv_move<uint16_t>(c, DW(0)));                            /*~ move.w d0,-116(a3,d4.w) */
     QV_AT(0x024008) SET_DW(0, qv_sub<uint16_t>(c, RW(SH(10)), DW(0)));                    /*~ sub.w 10(a2,d4.w),d0 */
-    QV_AT(0x02400c) QV_BCC(qv_cond(c, QV_CC_PL), 0x02400c, 0x02401a);                     /*~ bpl.s $2401a */
-    QV_AT(0x02400e) qv_cmp<uint16_t>(c, 0xfeb0, DW(0));                                   /*~ cmpi.w #$feb0,d0 */
-    QV_AT(0x024012) QV_BCC(qv_cond(c, QV_CC_CC), 0x024012, 0x024024);                     /*~ bcc.s $24024 */
-    QV_AT(0x024014) SET_DW(0, qv_move<uint16_t>(c, 0xfeb0));                              /*~ move.w #-336,d0 */
-    QV_AT(0x024018) QV_GOTO(0x024018, 0x024024);                                          /*~ bra.s $24024 */
-    QV_AT(0x02401a) qv_cmp<uint16_t>(c, 336, DW(0));                                      /*~ cmpi.w #336,d0 */
-    QV_AT(0x02401e) QV_BCC(qv_cond(c, QV_CC_CS), 0x02401e, 0x024024);                     /*~ bcs.s $24024 */
-    QV_AT(0x024020) SET_DW(0, qv_move<uint16_t>(c, 336));                                 /*~ move.w #336,d0 */
+    SP_CLAMP(lim, 0x02400c, 0, 336, 0x024024);
     QV_AT(0x024024) WW(SH(10), qv_add<uint16_t>(c, DW(0), RW(SH(10))));                   /*~ add.w d0,10(a2,d4.w) */
     QV_AT(0x024028) SET_DW(1, qv_move<uint16_t>(c, RW(SH(10))));                          /*~ move.w 10(a2,d4.w),d1 */
     QV_AT(0x02402c) WW(SH(4), qv_move<uint16_t>(c, DW(1)));                               /*~ move.w d1,4(a2,d4.w) */
@@ -401,49 +301,19 @@ uint32_t master_special_patrol(uint32_t pc) {
     QV_AT(0x024048) WW(SH(6), qv_add<uint16_t>(c, DW(0), RW(SH(6))));                     /*~ add.w d0,6(a2,d4.w) */
     QV_AT(0x02404c) QV_BCC(qv_cond(c, QV_CC_PL), 0x02404c, 0x024054);                     /*~ bpl.s $24054 */
     QV_AT(0x02404e) WW(SH(6), qv_move<uint16_t>(c, 0));                                   /*~ move.w #0,6(a2,d4.w) */
-    QV_AT(0x024054) SET_DW(0, qv_move<uint16_t>(c, RW(SH(4))));                           /*~ move.w 4(a2,d4.w),d0 */
-    QV_AT(0x024058) SET_DW(0, qv_add<uint16_t>(c, 0x8000, DW(0)));                        // addi.w #$8000,d0
-    QV_AT(0x02405c) QV_JSR(0x02405c, 0x024062, lookup_long_at);                           // jsr master_lookup_long
-    QV_AT(0x024062) SET_DW(1, qv_move<uint16_t>(c, DW(0)));                               /*~ move.w d0,d1 */
-    QV_AT(0x024064) SET_D(0, qv_swap(c, D(0)));                                           // swap d0
-    QV_AT(0x024066) SET_DW(2, qv_move<uint16_t>(c, RW(SH(6))));                           /*~ move.w 6(a2,d4.w),d2 */
-    QV_AT(0x02406a) SET_DW(2, qv_lsl<uint16_t>(c, DW(2), 2));                             /*~ lsl.w #2,d2 */
-    QV_AT(0x02406c) SET_D(2, qv_mulu(c, 54613, DW(2)));                                   // mulu.w #54613,d2
-    QV_AT(0x024070) SET_D(2, qv_swap(c, D(2)));                                           // swap d2
-    QV_AT(0x024072) SET_D(0, qv_muls(c, DW(2), DW(0)));                                   // muls.w d2,d0
-    QV_AT(0x024074) SET_D(0, qv_swap(c, D(0)));                                           // swap d0
-    QV_AT(0x024076) SET_DW(0, qv_asr<uint16_t>(c, DW(0), 8));                             // asr.w #8,d0
-    QV_AT(0x024078) WW(SH(0), qv_add<uint16_t>(c, DW(0), RW(SH(0))));                     /*~ add.w d0,0(a2,d4.w) */
-    QV_AT(0x02407c) SET_D(1, qv_muls(c, DW(2), DW(1)));                                   // muls.w d2,d1
-    QV_AT(0x02407e) SET_D(1, qv_swap(c, D(1)));                                           // swap d1
-    QV_AT(0x024080) SET_DW(1, qv_asr<uint16_t>(c, DW(1), 8));                             // asr.w #8,d1
-    QV_AT(0x024082) WW(SH(2), qv_add<uint16_t>(c, DW(1), RW(SH(2))));                     /*~ add.w d1,2(a2,d4.w) */
-    QV_AT(0x024086) SET_D(1, qv_moveq(c, 64));                                            // moveq #64,d1
-    QV_AT(0x024088) SET_A(0, SH(84));                                                     // lea 84(a2,d4.w),a0
-    QV_AT(0x02408c) SET_DW(0, qv_move<uint16_t>(c, RW(A(0))));                            /*~ move.w (a0),d0 */
-    QV_AT(0x02408e) QV_BCC(qv_cond(c, QV_CC_EQ), 0x02408e, 0x02409e);                     /*~ beq.s $2409e */
-    QV_AT(0x024090) QV_BCC(qv_cond(c, QV_CC_MI), 0x024090, 0x024098);                     /*~ bmi.s $24098 */
-    QV_AT(0x024092) WW(A(0), qv_sub<uint16_t>(c, DW(1), RW(A(0))));                       // sub.w d1,(a0)
-    QV_AT(0x024094) QV_BCC(qv_cond(c, QV_CC_CS), 0x024094, 0x02409c);                     /*~ bcs.s $2409c */
-    QV_AT(0x024096) QV_GOTO(0x024096, 0x02409e);                                          /*~ bra.s $2409e */
-    QV_AT(0x024098) WW(A(0), qv_add<uint16_t>(c, DW(1), RW(A(0))));                       /*~ add.w d1,(a0) */
-    QV_AT(0x02409a) QV_BCC(qv_cond(c, QV_CC_CC), 0x02409a, 0x02409e);                     /*~ bcc.s $2409e */
-    QV_AT(0x02409c) WW(A(0), qv_clr<uint16_t>(c));                                        /*~ clr.w (a0) */
-    QV_AT(0x02409e) SET_D(1, qv_moveq(c, 64));                                            // moveq #64,d1
-    QV_AT(0x0240a0) SET_A(0, SH(86));                                                     // lea 86(a2,d4.w),a0
-    QV_AT(0x0240a4) SET_DW(0, qv_move<uint16_t>(c, RW(A(0))));                            /*~ move.w (a0),d0 */
-    QV_AT(0x0240a6) QV_BCC(qv_cond(c, QV_CC_EQ), 0x0240a6, 0x0240b6);                     /*~ beq.s $240b6 */
-    QV_AT(0x0240a8) QV_BCC(qv_cond(c, QV_CC_MI), 0x0240a8, 0x0240b0);                     /*~ bmi.s $240b0 */
-    QV_AT(0x0240aa) WW(A(0), qv_sub<uint16_t>(c, DW(1), RW(A(0))));                       // sub.w d1,(a0)
-    QV_AT(0x0240ac) QV_BCC(qv_cond(c, QV_CC_CS), 0x0240ac, 0x0240b4);                     /*~ bcs.s $240b4 */
-    QV_AT(0x0240ae) QV_GOTO(0x0240ae, 0x0240b6);                                          /*~ bra.s $240b6 */
-    QV_AT(0x0240b0) WW(A(0), qv_add<uint16_t>(c, DW(1), RW(A(0))));                       /*~ add.w d1,(a0) */
-    QV_AT(0x0240b2) QV_BCC(qv_cond(c, QV_CC_CC), 0x0240b2, 0x0240b6);                     /*~ bcc.s $240b6 */
-    QV_AT(0x0240b4) WW(A(0), qv_clr<uint16_t>(c));                                        /*~ clr.w (a0) */
+    SP_MOVEMENT(mv, 0x024054, SP_DROP);
+    SP_DECAY(x, 0x024086, 84, 0x02409e);
+    SP_DECAY(z, 0x02409e, 86, 0x0240b6);
     QV_AT(0x0240b6) QV_RTS(0x0240b6);                                                     // rts
     QV_END(master_special_patrol)
 }
 
+#undef SP_CLAMP
+#undef SP_RATE
+#undef SP_MOVEMENT
+#undef SP_DECAY
+#undef SP_KEEP
+#undef SP_DROP
 #undef MI
 #undef SH
 #undef RW
