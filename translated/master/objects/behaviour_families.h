@@ -34,6 +34,43 @@
 #define BF_KEEP(...) __VA_ARGS__
 #define BF_DROP(...)
 
+// A follow-up pick at A (8 instructions): an entry {selector, timer} of
+// TABLE at (seed high word AND MASK); the first case's label is P.
+#define BF_PICK(P, A, TABLE, MASK)                                                                       \
+    QV_ATL(A, P) SET_A(0, TABLE);                                           /* lea table(pc),a0 */      \
+    QV_ATL(A + 0x04, P##_nop) (void)0;                                      /*~ nop */                  \
+    QV_ATL(A + 0x06, P##_call) QV_JSR(A + 0x06, A + 0x0C, bf_random);       /* jsr master_random */     \
+    QV_ATL(A + 0x0C, P##_seed) SET_DW(0, qv_move<uint16_t>(c, BF_RW(bf_seed_hi)));  /* move.w $100880,d0 */ \
+    QV_ATL(A + 0x12, P##_and) SET_DW(0, qv_and<uint16_t>(c, MASK, DW(0)));  /* andi.w #mask,d0 */       \
+    QV_ATL(A + 0x16, P##_sel) BF_MOVE_W(BF_MI(-92), BF_ENTRY_W(0));         /* move.w 0(a0,d0.w),-92(a3,d4.w) */ \
+    QV_ATL(A + 0x1C, P##_tim) BF_MOVE_W(BF_MI(-94), BF_ENTRY_W(2));         /* move.w 2(a0,d0.w),-94(a3,d4.w) */ \
+    QV_ATL(A + 0x22, P##_rts) QV_RTS(A + 0x22)                              /* rts */
+
+// Near (mirror +64 below 0x40000, unsigned) and facing the own vehicle
+// (|mirror +72 + 0x8000 - heading| below 0x1000) at A (10 instructions): on
+// at FAR when far, at FACE when facing; the first case's label is P.
+#define BF_NEAR_FACING(P, A, FAR, FAR_L, FACE, FACE_L)                                                   \
+    QV_ATL(A, P) SET_D(0, qv_move<uint32_t>(c, qv_rd<uint32_t>(rt, BF_MI(64))));  /* move.l 64(a3,d4.w),d0 */ \
+    QV_ATL(A + 0x04, P##_cmp) qv_cmp<uint32_t>(c, 0x00040000, D(0));        /* cmpi.l #$40000,d0 */     \
+    QV_ATL(A + 0x0A, P##_far) QV_BCCL(qv_cond(c, QV_CC_CC), A + 0x0A, FAR, FAR_L);  /* bcc.s far */      \
+    QV_ATL(A + 0x0C, P##_brg) SET_DW(0, qv_move<uint16_t>(c, BF_RW(BF_MI(72))));  /* move.w 72(a3,d4.w),d0 */ \
+    QV_ATL(A + 0x10, P##_rev) SET_DW(0, qv_add<uint16_t>(c, 0x8000, DW(0)));  /* addi.w #$8000,d0 */    \
+    QV_ATL(A + 0x14, P##_dif) SET_DW(0, qv_sub<uint16_t>(c, BF_RW(BF_SH(10)), DW(0)));  /* sub.w 10(a2,d4.w),d0 */ \
+    QV_ATL(A + 0x18, P##_pl) QV_BCCL(qv_cond(c, QV_CC_PL), A + 0x18, A + 0x1C, P##_abs);  /* bpl.s */   \
+    QV_ATL(A + 0x1A, P##_neg) SET_DW(0, qv_neg<uint16_t>(c, DW(0)));        /* neg.w d0 */              \
+    QV_ATL(A + 0x1C, P##_abs) qv_cmp<uint16_t>(c, 0x1000, DW(0));           /* cmpi.w #$1000,d0 */      \
+    QV_ATL(A + 0x20, P##_face) QV_BCCL(qv_cond(c, QV_CC_CS), A + 0x20, FACE, FACE_L)  /* bcs.s facing */
+
+// Near and facing: selector 32 for 50 passes when bit 1 of the frame
+// counter is set, else on at BACK (6 instructions at A, first label P).
+#define BF_FRAME_FOLLOWUP(P, A, BACK, BACK_L)                                                            \
+    QV_ATL(A, P) SET_DW(0, qv_move<uint16_t>(c, BF_RW(bf_frame)));             /* move.w $100806,d0 */     \
+    QV_ATL(A + 0x06, P##_and) SET_DW(0, qv_and<uint16_t>(c, 0x0002, DW(0)));  /* andi.w #2,d0 */          \
+    QV_ATL(A + 0x0A, P##_beq) QV_BCCL(qv_cond(c, QV_CC_EQ), A + 0x0A, BACK, BACK_L);  /* beq.w back */      \
+    QV_ATL(A + 0x0E, P##_sel) BF_MOVE_W(BF_MI(-92), 32);                       /* move.w #32,-92(a3,d4.w) */ \
+    QV_ATL(A + 0x14, P##_tim) BF_MOVE_W(BF_MI(-94), 50);                       /* move.w #50,-94(a3,d4.w) */ \
+    QV_ATL(A + 0x1A, P##_rts) QV_RTS(A + 0x1A)                                 /* rts */
+
 constexpr uint32_t bf_grid_cell = 0x01d1de;   // master_grid_cell_at_heading
 constexpr uint32_t bf_random = 0x032f0c;      // master_random
 constexpr uint32_t bf_seed_hi = 0x100880;     // high word of master_rand_seed
@@ -59,15 +96,8 @@ uint32_t master_bf_chase(uint32_t pc) {
     QV_ATL(E + 0x12, l12) BF_MOVE_W(BF_MI(-74), 0);                                     // move.w #0,-74(a3,d4.w)
     QV_ATL(E + 0x18, l18) BF_MOVE_W(BF_MI(-90), K.sel);                                 // move.w #sel,-90(a3,d4.w)
     QV_ATL(E + 0x1E, l1e) BF_SUBQ_W(BF_MI(-94));                                        // subq.w #1,-94(a3,d4.w)
-    QV_ATL(E + 0x22, l22) QV_BCCL(qv_cond(c, QV_CC_PL), E + 0x22, E + 0x46, l46);       // bpl.s rts
-    QV_ATL(E + 0x24, l24) SET_A(0, K.table);                                            // lea table(pc),a0
-    QV_ATL(E + 0x28, l28) (void)0;                                                      /*~ nop */
-    QV_ATL(E + 0x2A, l2a) QV_JSR(E + 0x2A, E + 0x30, bf_random);                        // jsr master_random
-    QV_ATL(E + 0x30, l30) SET_DW(0, qv_move<uint16_t>(c, BF_RW(bf_seed_hi)));           // move.w $100880,d0
-    QV_ATL(E + 0x36, l36) SET_DW(0, qv_and<uint16_t>(c, 0x001C, DW(0)));                // andi.w #$1c,d0
-    QV_ATL(E + 0x3A, l3a) BF_MOVE_W(BF_MI(-92), BF_ENTRY_W(0));                         // move.w 0(a0,d0.w),-92(a3,d4.w)
-    QV_ATL(E + 0x40, l40) BF_MOVE_W(BF_MI(-94), BF_ENTRY_W(2));                         // move.w 2(a0,d0.w),-94(a3,d4.w)
-    QV_ATL(E + 0x46, l46) QV_RTS(E + 0x46);                                             // rts
+    QV_ATL(E + 0x22, l22) QV_BCCL(qv_cond(c, QV_CC_PL), E + 0x22, E + 0x46, l24_rts);   // bpl.s rts
+    BF_PICK(l24, E + 0x24, K.table, 0x001C);
     QV_END((master_bf_chase<K>))
 }
 
@@ -145,25 +175,11 @@ struct bf_side_watch_desc {
     QV_ATL(E + 0x8E, f8e) QV_GOTOL(E + 0x8E, E + 0xB2, l_t1_rts); /* bra.s rts */                      \
     )                                                                                                    \
     /* step: table 1 */                                                                                  \
-    QV_ATL(E + S + 0x6E, l_t1) SET_A(0, K.table1);                 /* lea table1(pc),a0 */              \
-    QV_ATL(E + S + 0x72, l_t1_nop) (void)0;                        /*~ nop */                           \
-    QV_ATL(E + S + 0x74, l_t1_call) QV_JSR(E + S + 0x74, E + S + 0x7A, bf_random);  /* jsr master_random */ \
-    QV_ATL(E + S + 0x7A, l_t1_seed) SET_DW(0, qv_move<uint16_t>(c, BF_RW(bf_seed_hi)));  /* move.w $100880,d0 */ \
-    QV_ATL(E + S + 0x80, l_t1_and) SET_DW(0, qv_and<uint16_t>(c, 0x001C, DW(0)));  /* andi.w #$1c,d0 */ \
-    QV_ATL(E + S + 0x84, l_t1_sel) BF_MOVE_W(BF_MI(-92), BF_ENTRY_W(0));  /* move.w 0(a0,d0.w),-92(a3,d4.w) */ \
-    QV_ATL(E + S + 0x8A, l_t1_tim) BF_MOVE_W(BF_MI(-94), BF_ENTRY_W(2));  /* move.w 2(a0,d0.w),-94(a3,d4.w) */ \
-    QV_ATL(E + S + 0x90, l_t1_rts) QV_RTS(E + S + 0x90);           /* rts */                            \
+    BF_PICK(l_t1, E + S + 0x6E, K.table1, 0x001C);                                                      \
     /* step: an occupied side */                                                                         \
     QV_ATL(E + S + 0x92, l_side) qv_cmp<uint16_t>(c, mark, BF_RW(BF_MI(-28)));  /* cmpi.w #mark,-28(a3,d4.w) */ \
     QV_ATL(E + S + 0x98, l_side_b) QV_BCCL(qv_cond(c, QV_CC_EQ), E + S + 0x98, E + S + 0xC0, l_fix);  /* beq.w fixed */ \
-    QV_ATL(E + S + 0x9C, l_t2) SET_A(0, K.table2);                 /* lea table2(pc),a0 */              \
-    QV_ATL(E + S + 0xA0, l_t2_nop) (void)0;                        /*~ nop */                           \
-    QV_ATL(E + S + 0xA2, l_t2_call) QV_JSR(E + S + 0xA2, E + S + 0xA8, bf_random);  /* jsr master_random */ \
-    QV_ATL(E + S + 0xA8, l_t2_seed) SET_DW(0, qv_move<uint16_t>(c, BF_RW(bf_seed_hi)));  /* move.w $100880,d0 */ \
-    QV_ATL(E + S + 0xAE, l_t2_and) SET_DW(0, qv_and<uint16_t>(c, 0x000C, DW(0)));  /* andi.w #$c,d0 */ \
-    QV_ATL(E + S + 0xB2, l_t2_sel) BF_MOVE_W(BF_MI(-92), BF_ENTRY_W(0));  /* move.w 0(a0,d0.w),-92(a3,d4.w) */ \
-    QV_ATL(E + S + 0xB8, l_t2_tim) BF_MOVE_W(BF_MI(-94), BF_ENTRY_W(2));  /* move.w 2(a0,d0.w),-94(a3,d4.w) */ \
-    QV_ATL(E + S + 0xBE, l_t2_rts) QV_RTS(E + S + 0xBE);           /* rts */                            \
+    BF_PICK(l_t2, E + S + 0x9C, K.table2, 0x000C);                                                      \
     QV_ATL(E + S + 0xC0, l_fix) BF_MOVE_W(BF_MI(-92), fixed);      /* move.w #fixed,-92(a3,d4.w) */     \
     QV_ATL(E + S + 0xC6, l_fix_t) BF_MOVE_W(BF_MI(-94), 60);       /* move.w #60,-94(a3,d4.w) */        \
     QV_ATL(E + S + 0xCC, l_fix_rts) QV_RTS(E + S + 0xCC);          /* rts */                            \
@@ -234,18 +250,7 @@ struct bf_drive_desc {
     QV_ATL(F + 0x2E, l2e) qv_tst<uint16_t>(c, DW(0));              /* tst.w d0 */                        \
     QV_ATL(F + 0x30, l30) QV_BCCL(qv_cond(c, QV_CC_NE), F + 0x30, F + T + 0x6C, l6c);  /* bne.s pick */  \
     /* step: near and facing the own vehicle */                                                           \
-    QV_ATL(F + 0x32, l32) SET_D(0, qv_move<uint32_t>(c, qv_rd<uint32_t>(rt, BF_MI(64))));                \
-                                                                    /* move.l 64(a3,d4.w),d0 */           \
-    QV_ATL(F + 0x36, l36) qv_cmp<uint32_t>(c, 0x00040000, D(0));   /* cmpi.l #$40000,d0 */               \
-    QV_ATL(F + 0x3C, l3c) QV_BCCL(qv_cond(c, QV_CC_CC), F + 0x3C, F + 0x54, l54);  /* bcc.s countdown */ \
-    QV_ATL(F + 0x3E, l3e) SET_DW(0, qv_move<uint16_t>(c, BF_RW(BF_MI(72))));  /* move.w 72(a3,d4.w),d0 */ \
-    QV_ATL(F + 0x42, l42) SET_DW(0, qv_add<uint16_t>(c, 0x8000, DW(0)));  /* addi.w #$8000,d0 */         \
-    QV_ATL(F + 0x46, l46) SET_DW(0, qv_sub<uint16_t>(c, BF_RW(BF_SH(10)), DW(0)));                        \
-                                                                    /* sub.w 10(a2,d4.w),d0 */            \
-    QV_ATL(F + 0x4A, l4a) QV_BCCL(qv_cond(c, QV_CC_PL), F + 0x4A, F + 0x4E, l4e);  /* bpl.s */           \
-    QV_ATL(F + 0x4C, l4c) SET_DW(0, qv_neg<uint16_t>(c, DW(0)));   /* neg.w d0 */                        \
-    QV_ATL(F + 0x4E, l4e) qv_cmp<uint16_t>(c, 0x1000, DW(0));      /* cmpi.w #$1000,d0 */                \
-    QV_ATL(F + 0x52, l52) QV_BCCL(qv_cond(c, QV_CC_CS), F + 0x52, F + T + 0x68, l68);  /* bcs.s facing */ \
+    BF_NEAR_FACING(l32, F + 0x32, F + 0x54, l54, F + T + 0x68, l68);                                    \
     /* step: the timer */                                                                                 \
     QV_ATL(F + 0x54, l54) BF_SUBQ_W(BF_MI(-94));                   /* subq.w #1,-94(a3,d4.w) */          \
     QV_ATL(F + 0x58, l58) QV_BCCL(qv_cond(c, QV_CC_PL), F + 0x58, F + T + 0x66, l66);  /* bpl.s rts */   \
@@ -255,24 +260,10 @@ struct bf_drive_desc {
     QV_ATL(F + T + 0x66, l66) QV_RTS(F + T + 0x66);                /* rts */                             \
     QV_ATL(F + T + 0x68, l68) QV_GOTOL(F + T + 0x68, F + T + 0x5A, l5a);  /* bra.w hand-over */          \
     /* step: a table entry */                                                                             \
-    QV_ATL(F + T + 0x6C, l6c) SET_A(0, K.table);                   /* lea table(pc),a0 */                \
-    QV_ATL(F + T + 0x70, l70) (void)0;                             /*~ nop */                            \
-    QV_ATL(F + T + 0x72, l72) QV_JSR(F + T + 0x72, F + T + 0x78, bf_random);  /* jsr master_random */    \
-    QV_ATL(F + T + 0x78, l78) SET_DW(0, qv_move<uint16_t>(c, BF_RW(bf_seed_hi)));  /* move.w $100880,d0 */ \
-    QV_ATL(F + T + 0x7E, l7e) SET_DW(0, qv_and<uint16_t>(c, K.mask, DW(0)));  /* andi.w #mask,d0 */      \
-    QV_ATL(F + T + 0x82, l82) BF_MOVE_W(BF_MI(-92), BF_ENTRY_W(0));  /* move.w 0(a0,d0.w),-92(a3,d4.w) */ \
-    QV_ATL(F + T + 0x88, l88) BF_MOVE_W(BF_MI(-94), BF_ENTRY_W(2));  /* move.w 2(a0,d0.w),-94(a3,d4.w) */ \
-    QV_ATL(F + T + 0x8E, l8e) QV_RTS(F + T + 0x8E);                /* rts */                             \
+    BF_PICK(l6c, F + T + 0x6C, K.table, K.mask);                                                        \
     TIMEOUT(                                                                                              \
     /* step: an entry of the timeout table */                                                             \
-    QV_ATL(F + 0x92, t92) SET_A(0, K.timeout);                     /* lea timeout(pc),a0 */              \
-    QV_ATL(F + 0x96, t96) (void)0;                                 /*~ nop */                            \
-    QV_ATL(F + 0x98, t98) QV_JSR(F + 0x98, F + 0x9E, bf_random);   /* jsr master_random */               \
-    QV_ATL(F + 0x9E, t9e) SET_DW(0, qv_move<uint16_t>(c, BF_RW(bf_seed_hi)));  /* move.w $100880,d0 */   \
-    QV_ATL(F + 0xA4, ta4) SET_DW(0, qv_and<uint16_t>(c, K.mask, DW(0)));  /* andi.w #mask,d0 */          \
-    QV_ATL(F + 0xA8, ta8) BF_MOVE_W(BF_MI(-92), BF_ENTRY_W(0));    /* move.w 0(a0,d0.w),-92(a3,d4.w) */  \
-    QV_ATL(F + 0xAE, tae) BF_MOVE_W(BF_MI(-94), BF_ENTRY_W(2));    /* move.w 2(a0,d0.w),-94(a3,d4.w) */  \
-    QV_ATL(F + 0xB4, tb4) QV_RTS(F + 0xB4);                        /* rts */                             \
+    BF_PICK(t92, F + 0x92, K.timeout, K.mask);                                                          \
     )                                                                                                     \
     QV_END(SELF)
 
@@ -333,14 +324,7 @@ uint32_t master_bf_veer(uint32_t pc) {
     QV_ATL(E + 0x34, l34) QV_BCCL(qv_cond(c, QV_CC_CC), E + 0x34, E + 0x3C, l3c);            // bcc.s pick
     QV_ATL(E + 0x36, l36) BF_SUBQ_W(BF_MI(-94));                                             // subq.w #1,-94(a3,d4.w)
     QV_ATL(E + 0x3A, l3a) QV_BCCL(qv_cond(c, QV_CC_PL), E + 0x3A, E + 0x60, l60);            // bpl.s rts
-    QV_ATL(E + 0x3C, l3c) SET_A(0, K.table);                                                 // lea table(pc),a0
-    QV_ATL(E + 0x40, l40) (void)0;                                                           /*~ nop */
-    QV_ATL(E + 0x42, l42) QV_JSR(E + 0x42, E + 0x48, bf_random);                             // jsr master_random
-    QV_ATL(E + 0x48, l48) SET_DW(0, qv_move<uint16_t>(c, BF_RW(bf_seed_hi)));                // move.w $100880,d0
-    QV_ATL(E + 0x4E, l4e) SET_DW(0, qv_and<uint16_t>(c, 0x000C, DW(0)));                     // andi.w #$c,d0
-    QV_ATL(E + 0x52, l52) BF_MOVE_W(BF_MI(-92), BF_ENTRY_W(0));                              // move.w 0(a0,d0.w),-92(a3,d4.w)
-    QV_ATL(E + 0x58, l58) BF_MOVE_W(BF_MI(-94), BF_ENTRY_W(2));                              // move.w 2(a0,d0.w),-94(a3,d4.w)
-    QV_ATL(E + 0x5E, l5e) QV_RTS(E + 0x5E);                                                  // rts
+    BF_PICK(l3c, E + 0x3C, K.table, 0x000C);
     QV_ATL(E + 0x60, l60) QV_RTS(E + 0x60);                                                  // rts
     QV_ATL(E + 0x62, l62) BF_MOVE_W(BF_MI(-92), 0);                                          // move.w #0,-92(a3,d4.w)
     QV_ATL(E + 0x68, l68) BF_MOVE_W(BF_MI(-94), 40);                                         // move.w #40,-94(a3,d4.w)
@@ -372,35 +356,14 @@ uint32_t master_bf_approach(uint32_t pc) {
     QV_ATL(E + 0x26, l26) QV_JSR(E + 0x26, E + 0x2A, bf_grid_cell);                          // bsr master_grid_cell_at_heading
     QV_ATL(E + 0x2A, l2a) qv_tst<uint16_t>(c, DW(0));                                        // tst.w d0
     QV_ATL(E + 0x2C, l2c) QV_BCCL(qv_cond(c, QV_CC_NE), E + 0x2C, E + 0x80, l80);            // bne.s pick
-    QV_ATL(E + 0x2E, l2e) SET_D(0, qv_move<uint32_t>(c, qv_rd<uint32_t>(rt, BF_MI(64))));    // move.l 64(a3,d4.w),d0
-    QV_ATL(E + 0x32, l32) qv_cmp<uint32_t>(c, 0x00040000, D(0));                             // cmpi.l #$40000,d0
-    QV_ATL(E + 0x38, l38) QV_BCCL(qv_cond(c, QV_CC_CC), E + 0x38, E + 0x50, l50);            // bcc.s countdown
-    QV_ATL(E + 0x3A, l3a) SET_DW(0, qv_move<uint16_t>(c, BF_RW(BF_MI(72))));                 // move.w 72(a3,d4.w),d0
-    QV_ATL(E + 0x3E, l3e) SET_DW(0, qv_add<uint16_t>(c, 0x8000, DW(0)));                     // addi.w #$8000,d0
-    QV_ATL(E + 0x42, l42) SET_DW(0, qv_sub<uint16_t>(c, BF_RW(BF_SH(10)), DW(0)));           // sub.w 10(a2,d4.w),d0
-    QV_ATL(E + 0x46, l46) QV_BCCL(qv_cond(c, QV_CC_PL), E + 0x46, E + 0x4A, l4a);            // bpl.s
-    QV_ATL(E + 0x48, l48) SET_DW(0, qv_neg<uint16_t>(c, DW(0)));                             // neg.w d0
-    QV_ATL(E + 0x4A, l4a) qv_cmp<uint16_t>(c, 0x1000, DW(0));                                // cmpi.w #$1000,d0
-    QV_ATL(E + 0x4E, l4e) QV_BCCL(qv_cond(c, QV_CC_CS), E + 0x4E, E + 0x64, l64);            // bcs.s facing
+    BF_NEAR_FACING(l2e, E + 0x2E, E + 0x50, l50, E + 0x64, l64);
     QV_ATL(E + 0x50, l50) BF_SUBQ_W(BF_MI(-94));                                             // subq.w #1,-94(a3,d4.w)
     QV_ATL(E + 0x54, l54) QV_BCCL(qv_cond(c, QV_CC_PL), E + 0x54, E + 0x62, l62);            // bpl.s rts
     QV_ATL(E + 0x56, l56) BF_MOVE_W(BF_MI(-92), 12);                                         // move.w #12,-92(a3,d4.w)
     QV_ATL(E + 0x5C, l5c) BF_MOVE_W(BF_MI(-94), 30);                                         // move.w #30,-94(a3,d4.w)
     QV_ATL(E + 0x62, l62) QV_RTS(E + 0x62);                                                  // rts
-    QV_ATL(E + 0x64, l64) SET_DW(0, qv_move<uint16_t>(c, BF_RW(bf_frame)));                  // move.w $100806,d0
-    QV_ATL(E + 0x6A, l6a) SET_DW(0, qv_and<uint16_t>(c, 0x0002, DW(0)));                     // andi.w #2,d0
-    QV_ATL(E + 0x6E, l6e) QV_BCCL(qv_cond(c, QV_CC_EQ), E + 0x6E, E + 0x56, l56);            // beq.w 12 for 30
-    QV_ATL(E + 0x72, l72) BF_MOVE_W(BF_MI(-92), 32);                                         // move.w #32,-92(a3,d4.w)
-    QV_ATL(E + 0x78, l78) BF_MOVE_W(BF_MI(-94), 50);                                         // move.w #50,-94(a3,d4.w)
-    QV_ATL(E + 0x7E, l7e) QV_RTS(E + 0x7E);                                                  // rts
-    QV_ATL(E + 0x80, l80) SET_A(0, K.table);                                                 // lea table(pc),a0
-    QV_ATL(E + 0x84, l84) (void)0;                                                           /*~ nop */
-    QV_ATL(E + 0x86, l86) QV_JSR(E + 0x86, E + 0x8C, bf_random);                             // jsr master_random
-    QV_ATL(E + 0x8C, l8c) SET_DW(0, qv_move<uint16_t>(c, BF_RW(bf_seed_hi)));                // move.w $100880,d0
-    QV_ATL(E + 0x92, l92) SET_DW(0, qv_and<uint16_t>(c, 0x000C, DW(0)));                     // andi.w #$c,d0
-    QV_ATL(E + 0x96, l96) BF_MOVE_W(BF_MI(-92), BF_ENTRY_W(0));                              // move.w 0(a0,d0.w),-92(a3,d4.w)
-    QV_ATL(E + 0x9C, l9c) BF_MOVE_W(BF_MI(-94), BF_ENTRY_W(2));                              // move.w 2(a0,d0.w),-94(a3,d4.w)
-    QV_ATL(E + 0xA2, la2) QV_RTS(E + 0xA2);                                                  // rts
+    BF_FRAME_FOLLOWUP(l64, E + 0x64, E + 0x56, l56);
+    BF_PICK(l80, E + 0x80, K.table, 0x000C);
     QV_END((master_bf_approach<K>))
 }
 
@@ -473,9 +436,3 @@ uint32_t master_bf_halt_plain(uint32_t pc) {
 #undef BF_HALT_BODY
 #undef BF_KEEP
 #undef BF_DROP
-#undef BF_MI
-#undef BF_SH
-#undef BF_RW
-#undef BF_MOVE_W
-#undef BF_SUBQ_W
-#undef BF_ENTRY_W

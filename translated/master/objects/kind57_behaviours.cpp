@@ -24,39 +24,19 @@ using namespace kind57;
 // runs out.
 uint32_t master_kind6_hold(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x020008)
-    QV_AT(0x020008) SET_DB(0, qv_or<uint8_t>(c, 0xa6, DB(0)));                                  // ori.b #$a6,d0
-    QV_AT(0x02000c) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 10, D(4), true))));
-                                                                                                 // move.w 10(a2,d4.w),d0
-    QV_AT(0x020010) SET_DW(2, qv_move<uint16_t>(c, 0x0300));                                     // move.w #$300,d2
-    QV_AT(0x020014) QV_JSR(0x020014, 0x020018, bf_grid_cell);                                    // bsr.w master_grid_cell_at_heading
-    QV_AT(0x020018) qv_tst<uint16_t>(c, DW(0));                                                  // tst.w d0
-    QV_AT(0x02001a) QV_JMP_CC(qv_cond(c, QV_CC_NE), 0x02001a, 0x02006e);                         // bne.s master_kind6_random_next
-    QV_AT(0x02001c) SET_D(0, qv_move<uint32_t>(c, qv_rd<uint32_t>(rt, qv_ea_idx(A(3), 64, D(4), true))));
-                                                                                                 // move.l 64(a3,d4.w),d0
-    QV_AT(0x020020) qv_cmp<uint32_t>(c, 0x00040000, D(0));                                       // cmpi.l #$40000,d0
-    QV_AT(0x020026) QV_BCC(qv_cond(c, QV_CC_CC), 0x020026, 0x02003e);                            // bcc.s $2003e
-    QV_AT(0x020028) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(3), 72, D(4), true))));
-                                                                                                 // move.w 72(a3,d4.w),d0
-    QV_AT(0x02002c) SET_DW(0, qv_add<uint16_t>(c, 0x8000, DW(0)));                               // addi.w #$8000,d0
-    QV_AT(0x020030) SET_DW(0, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 10, D(4), true)), DW(0)));
-                                                                                                 // sub.w 10(a2,d4.w),d0
-    QV_AT(0x020034) QV_BCC(qv_cond(c, QV_CC_PL), 0x020034, 0x020038);                            // bpl.s $20038
-    QV_AT(0x020036) SET_DW(0, qv_neg<uint16_t>(c, DW(0)));                                       // neg.w d0
-    QV_AT(0x020038) qv_cmp<uint16_t>(c, 0x1000, DW(0));                                          // cmpi.w #$1000,d0
-    QV_AT(0x02003c) QV_BCC(qv_cond(c, QV_CC_CS), 0x02003c, 0x020052);                            // bcs.s $20052
-    QV_AT(0x02003e) qv_wr<uint16_t>(rt, qv_ea_idx(A(3), -94, D(4), true),
-                                    qv_sub<uint16_t>(c, 1, qv_rd<uint16_t>(rt, qv_ea_idx(A(3), -94, D(4), true))));
-                                                                                                 // subq.w #1,-94(a3,d4.w)
-    QV_AT(0x020042) QV_BCC(qv_cond(c, QV_CC_PL), 0x020042, 0x020050);                            // bpl.s $20050
-    QV_AT(0x020044) qv_wr<uint16_t>(rt, qv_ea_idx(A(3), -92, D(4), true), qv_move<uint16_t>(c, 8));   // move.w #8,-92(a3,d4.w)
-    QV_AT(0x02004a) qv_wr<uint16_t>(rt, qv_ea_idx(A(3), -94, D(4), true), qv_move<uint16_t>(c, 30));  // move.w #30,-94(a3,d4.w)
-    QV_AT(0x020050) QV_RTS(0x020050);                                                            // rts
-    QV_AT(0x020052) SET_DW(0, qv_load_at<uint16_t>(rt, bf_frame));                               // move.w $100806,d0
-    QV_AT(0x020058) SET_DW(0, qv_and<uint16_t>(c, 0x0002, DW(0)));                               // andi.w #2,d0
-    QV_AT(0x02005c) QV_BCC(qv_cond(c, QV_CC_EQ), 0x02005c, 0x020044);                            // beq.w $20044
-    QV_AT(0x020060) qv_wr<uint16_t>(rt, qv_ea_idx(A(3), -92, D(4), true), qv_move<uint16_t>(c, 32));  // move.w #32,-92(a3,d4.w)
-    QV_AT(0x020066) qv_wr<uint16_t>(rt, qv_ea_idx(A(3), -94, D(4), true), qv_move<uint16_t>(c, 50));  // move.w #50,-94(a3,d4.w)
-    QV_AT(0x02006c) QV_RTS(0x02006c);                                                            // rts
+    QV_AT(0x020008) SET_DB(0, qv_or<uint8_t>(c, 0xa6, DB(0)));                                   // ori.b #$a6,d0
+    QV_AT(0x02000c) SET_DW(0, qv_move<uint16_t>(c, BF_RW(BF_SH(10))));                            // move.w 10(a2,d4.w),d0
+    QV_AT(0x020010) SET_DW(2, qv_move<uint16_t>(c, 0x0300));                                      // move.w #$300,d2
+    QV_AT(0x020014) QV_JSR(0x020014, 0x020018, bf_grid_cell);                                     // bsr.w master_grid_cell_at_heading
+    QV_AT(0x020018) qv_tst<uint16_t>(c, DW(0));                                                   // tst.w d0
+    QV_AT(0x02001a) QV_JMP_CC(qv_cond(c, QV_CC_NE), 0x02001a, 0x02006e);                          // bne.s master_kind6_random_next
+    BF_NEAR_FACING(L_0x02001c, 0x02001c, 0x02003e, L_0x02003e, 0x020052, L_0x020052);
+    QV_AT(0x02003e) BF_SUBQ_W(BF_MI(-94));                                                        // subq.w #1,-94(a3,d4.w)
+    QV_AT(0x020042) QV_BCC(qv_cond(c, QV_CC_PL), 0x020042, 0x020050);                             // bpl.s $20050
+    QV_AT(0x020044) BF_MOVE_W(BF_MI(-92), 8);                                                     // move.w #8,-92(a3,d4.w)
+    QV_AT(0x02004a) BF_MOVE_W(BF_MI(-94), 30);                                                    // move.w #30,-94(a3,d4.w)
+    QV_AT(0x020050) QV_RTS(0x020050);                                                             // rts
+    BF_FRAME_FOLLOWUP(L_0x020052, 0x020052, 0x020044, L_0x020044);
     QV_END(master_kind6_hold)
 }
 
@@ -64,18 +44,7 @@ uint32_t master_kind6_hold(uint32_t pc) {
 // table at 0x020092 by bits 18-19 of the advanced seed.
 uint32_t master_kind6_random_next(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x02006e)
-    QV_AT(0x02006e) SET_A(0, 0x020092);                                                          // lea $20092(pc),a0
-    QV_AT(0x020072) (void)0;                                                                     /*~ nop */
-    QV_AT(0x020074) QV_JSR(0x020074, 0x02007a, bf_random);                                       // jsr master_random
-    QV_AT(0x02007a) SET_DW(0, qv_load_at<uint16_t>(rt, bf_seed_hi));                             // move.w $100880,d0
-    QV_AT(0x020080) SET_DW(0, qv_and<uint16_t>(c, 0x000c, DW(0)));                               // andi.w #$c,d0
-    QV_AT(0x020084) qv_wr<uint16_t>(rt, qv_ea_idx(A(3), -92, D(4), true),
-                                    qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(0), true))));
-                                                                                                 // move.w 0(a0,d0.w),-92(a3,d4.w)
-    QV_AT(0x02008a) qv_wr<uint16_t>(rt, qv_ea_idx(A(3), -94, D(4), true),
-                                    qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 2, D(0), true))));
-                                                                                                 // move.w 2(a0,d0.w),-94(a3,d4.w)
-    QV_AT(0x020090) QV_RTS(0x020090);                                                            // rts
+    BF_PICK(l_pick, 0x02006e, 0x020092, 0x000c);
     QV_END(master_kind6_random_next)
 }
 
