@@ -208,7 +208,7 @@ const timed_member timeds[] = {
     {"kind7_flank_plus", 0x0213e2, LEAD7, false, 0x0020, 12, 0x1000, 8, 0x02146e},
 };
 
-enum drive_end { D_COUNT, D_PICK, D_HAND, D_PICK2, D_FRAME };
+enum drive_end { D_COUNT, D_PICK, D_HAND, D_PICK2 };
 struct drive_sit {
     const char* what;
     uint16_t grid;
@@ -229,6 +229,19 @@ const drive_sit drive_sits[] = {
     {"near, 0x8000 not facing", 0, 0x3ffff, 0x8000, 1, D_COUNT, 25},
     {"near, -0x1000 not facing, run out", 0, 0x3ffff, 0xf000, 0, D_HAND, 27},
 };
+
+// The drive outputs and the selector and timer a drive-family call leaves.
+void expect_drive(uint16_t drive, uint16_t sel, drive_end e, uint16_t handover, result pick, uint16_t timer) {
+    EXPECT_EQ(w(mir(-76)), drive);
+    EXPECT_EQ(w(mir(-74)), drive);
+    EXPECT_EQ(w(mir(-90)), sel);
+    switch (e) {
+    case D_PICK: expect_result(pick); break;
+    case D_PICK2: expect_result(entry(0x0200, 1)); break;
+    case D_HAND: expect_result({handover, 30}); break;
+    case D_COUNT: expect_result(counted(timer)); break;
+    }
+}
 
 TEST_F(Family, TimedDriveAndFlankProbeTheirSideAndHandOverNearAndFacingOrOnTheTimer) {
     for (const timed_member& m : timeds)
@@ -253,12 +266,7 @@ TEST_F(Family, TimedDriveAndFlankProbeTheirSideAndHandOverNearAndFacingOrOnTheTi
             EXPECT_EQ(calls(RANDOM), picks);
             EXPECT_EQ(r.insns, s.units - (m.wander ? 0 : 1) + 2 + picks);
             EXPECT_EQ(w(mir(-116)), m.wander ? 0x2100 : 0x2000);
-            EXPECT_EQ(w(mir(-76)), m.drive);
-            EXPECT_EQ(w(mir(-74)), m.drive);
-            EXPECT_EQ(w(mir(-90)), m.sel);
-            if (s.end == D_PICK) expect_result(entry(0x0100, 1));
-            if (s.end == D_HAND) expect_result({m.handover, 30});
-            if (s.end == D_COUNT) expect_result(counted(s.timer));
+            expect_drive(m.drive, m.sel, s.end, m.handover, entry(0x0100, 1), s.timer);
         }
 }
 
@@ -431,12 +439,7 @@ TEST_F(Family, CourseDriveSetsItsMovementByTheSteeringErrorAndEndsAsTheTimedDriv
             const int picks = s.end == D_PICK;
             EXPECT_EQ(r.insns, s.units - (m.wander ? 0 : 1) + s.neg + off + 2 + picks);
             EXPECT_EQ(w(mir(-116)), target) << (m.wander ? "" : "mirror -112 has no effect");
-            EXPECT_EQ(w(mir(-76)), m.drive);
-            EXPECT_EQ(w(mir(-74)), m.drive);
-            EXPECT_EQ(w(mir(-90)), off ? m.off : m.on);
-            if (s.end == D_PICK) expect_result(entry(0x0100, m.entries == 8 ? 5 : 1));
-            if (s.end == D_HAND) expect_result({m.handover, 30});
-            if (s.end == D_COUNT) expect_result(counted(s.timer));
+            expect_drive(m.drive, off ? m.off : m.on, s.end, m.handover, entry(0x0100, m.entries == 8 ? 5 : 1), s.timer);
         }
 }
 
@@ -453,15 +456,7 @@ TEST_F(Family, Kind6TimedDriveDrawsFromItsTimeoutTableWhenTheTimerRunsOut) {
         {"c", 0x0203ae, 0xffe4, 0x9800, 12, 0x020464, 0x020474},
         {"d", 0x020484, 0x001c, 0x6800, 8, 0x02053a, 0x02054a},
     };
-    struct sit {
-        const char* what;
-        uint16_t grid;
-        uint32_t dist;
-        uint16_t face, timer;
-        drive_end end;
-        int units;
-    };
-    const sit sits[] = {
+    const drive_sit sits[] = {
         {"grid", 1, 0x3ffff, 0, 0, D_PICK, 20},
         {"far", 0, 0x40000, 0, 5, D_COUNT, 18},
         {"far, run out", 0, 0x40000, 0, 0, D_PICK2, 26},
@@ -472,7 +467,7 @@ TEST_F(Family, Kind6TimedDriveDrawsFromItsTimeoutTableWhenTheTimerRunsOut) {
         {"0x8000 timer", 0, 0x40000, 0, 0x8000, D_COUNT, 18},
     };
     for (const member& m : members)
-        for (const sit& s : sits) {
+        for (const drive_sit& s : sits) {
             SCOPED_TRACE(std::string(m.name) + ": " + s.what);
             fresh();
             table(m.obstacle, 4, 0x0100);
@@ -492,13 +487,7 @@ TEST_F(Family, Kind6TimedDriveDrawsFromItsTimeoutTableWhenTheTimerRunsOut) {
             EXPECT_EQ(calls(RANDOM), picks) << "one pick at most";
             EXPECT_EQ(r.insns, s.units + 2 + picks);
             EXPECT_EQ(w(mir(-116)), 0x2100);
-            EXPECT_EQ(w(mir(-76)), m.drive);
-            EXPECT_EQ(w(mir(-74)), m.drive);
-            EXPECT_EQ(w(mir(-90)), 36);
-            if (s.end == D_PICK) expect_result(entry(0x0100, 1));
-            if (s.end == D_PICK2) expect_result(entry(0x0200, 1));
-            if (s.end == D_HAND) expect_result({m.handover, 30});
-            if (s.end == D_COUNT) expect_result(counted(s.timer));
+            expect_drive(m.drive, 36, s.end, m.handover, entry(0x0100, 1), s.timer);
         }
 }
 
