@@ -133,6 +133,33 @@ TEST_F(Family, Kind8NearHaltEndsOnTheHoldOffCounterOrTheSharedCountdown) {
     }
 }
 
+// Every behaviour routine of kinds 5-8 here returns with the record's
+// registers (A2, A3, D4) and those no routine of the frame may change (D7,
+// A4, A6) as it found them, the stack balanced.
+TEST_F(Family, BehaviourRoutinesKeepTheRecordRegisters) {
+    const qv_fn_desc* lists[] = {master_kind57_behaviours_fns, master_kind_halts_fns};
+    const uint32_t ns[] = {master_kind57_behaviours_fns_n, master_kind_halts_fns_n};
+    int runs = 0;
+    for (int i = 0; i < 2; i++)
+        for (uint32_t k = 0; k < ns[i]; k++) {
+            const qv_fn_desc& d = lists[i][k];
+            if (std::string(d.name).ends_with("_data")) continue;
+            SCOPED_TRACE(d.name);
+            fresh();
+            set_w(mir(-94), 5);
+            ans().grid = [](uint16_t, uint16_t) -> uint16_t { return 1; };
+            hx_result r = run(d.entry);
+            ASSERT_TRUE(r.returned);
+            EXPECT_TRUE(r.balanced);
+            EXPECT_EQ(qv_a(qvm_cpu, 2), SHARED);
+            EXPECT_EQ(qv_a(qvm_cpu, 3), MIRROR);
+            EXPECT_EQ(qv_d<uint16_t>(qvm_cpu, 4), O);
+            hx_expect_kept(qvm_cpu, 1u << 7, (1u << 4) | (1u << 6));
+            runs++;
+        }
+    EXPECT_EQ(runs, 31 + 4);
+}
+
 }  // namespace
 
 }  // namespace halts_test

@@ -81,6 +81,7 @@ constexpr uint32_t push_decay_at = 0x023156;   // master_special_push_decay
 // push decay (with its wander step) and the wander step again.
 uint32_t master_special_drive_aim(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x022f02)
+    // step: the front flag, the aim turned towards the own vehicle
     QV_AT(0x022f02) QV_JSR(0x022f02, 0x022f06, front_flag_at);            /*~ bsr.w master_cand_front_flag */
     QV_AT(0x022f06) SET_DW(0, qv_move<uint16_t>(c, RW(MI(72))));          /*~ move.w 72(a3,d4.w),d0 */
     QV_AT(0x022f0a) SET_DW(0, qv_add<uint16_t>(c, 0x8000, DW(0)));        /*~ addi.w #$8000,d0 */
@@ -88,6 +89,7 @@ uint32_t master_special_drive_aim(uint32_t pc) {
     QV_AT(0x022f12) SET_DW(0, qv_sub<uint16_t>(c, RW(SH(10)), DW(0)));    /*~ sub.w 10(a2,d4.w),d0 */
     SP_CLAMP(aim, 0x022f16, 0, 320, 0x022f2e);
     QV_AT(0x022f2e) WW(SH(10), qv_add<uint16_t>(c, DW(0), RW(SH(10))));   /*~ add.w d0,10(a2,d4.w) */
+    // step: the speed change
     QV_AT(0x022f32) qv_tst<uint16_t>(c, DW(0));                           /*~ tst.w d0 */
     QV_AT(0x022f34) QV_BCC(qv_cond(c, QV_CC_MI), 0x022f34, 0x022f38);     /*~ bmi.s $22f38 */
     QV_AT(0x022f36) SET_DW(0, qv_neg<uint16_t>(c, DW(0)));                // neg.w d0
@@ -112,6 +114,7 @@ uint32_t master_special_drive_aim(uint32_t pc) {
     QV_AT(0x022f70) WW(SH(6), qv_add<uint16_t>(c, DW(0), RW(SH(6))));     /*~ add.w d0,6(a2,d4.w) */
     QV_AT(0x022f74) QV_BCC(qv_cond(c, QV_CC_PL), 0x022f74, 0x022f7c);     /*~ bpl.s $22f7c */
     QV_AT(0x022f76) WW(SH(6), qv_move<uint16_t>(c, 0));                   /*~ move.w #0,6(a2,d4.w) */
+    // step: the route step and the driving heading
     QV_AT(0x022f7c) QV_JSR(0x022f7c, 0x022f80, route_follow_at);          /*~ bsr.w master_route_follow */
     QV_AT(0x022f80) SET_DW(0, qv_move<uint16_t>(c, RW(MI(-116))));        /*~ move.w -116(a3,d4.w),d0 */
     QV_AT(0x022f84) SET_DW(0, qv_sub<uint16_t>(c, RW(SH(4)), DW(0)));     /*~ sub.w 4(a2,d4.w),d0 */
@@ -122,6 +125,7 @@ uint32_t master_special_drive_aim(uint32_t pc) {
     SP_CLAMP(steer, 0x022f92, 0, 544, 0x022faa);
     SP_RATE(rl, 0x022faa, 104);
     QV_AT(0x022fd4) WW(SH(4), qv_add<uint16_t>(c, DW(0), RW(SH(4))));     /*~ add.w d0,4(a2,d4.w) */
+    // step: the movement step with pushes, the push decay, the wander step
     SP_MOVEMENT(mv, 0x022fd8, SP_KEEP);
     QV_AT(0x023012) QV_JSR(0x023012, 0x023016, push_decay_at);            /*~ bsr.w master_special_push_decay */
     QV_AT(0x023016) QV_JSR(0x023016, 0x02301a, wander_at);                /*~ bsr.w master_special_wander */
@@ -134,12 +138,14 @@ uint32_t master_special_drive_aim(uint32_t pc) {
 // wander step. The record neither moves nor changes its speed.
 uint32_t master_special_stand(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x02301c)
+    // step: turn the aiming heading towards the own vehicle
     QV_AT(0x02301c) SET_DW(0, qv_move<uint16_t>(c, RW(MI(72))));                    /*~ move.w 72(a3,d4.w),d0 */
     QV_AT(0x023020) SET_DW(0, qv_add<uint16_t>(c, 0x8000, DW(0)));                  /*~ addi.w #$8000,d0 */
     QV_AT(0x023024) SET_DW(0, qv_add<uint16_t>(c, RW(MI(-112)), DW(0)));            /*~ add.w -112(a3,d4.w),d0 */
     QV_AT(0x023028) SET_DW(0, qv_sub<uint16_t>(c, RW(SH(10)), DW(0)));              /*~ sub.w 10(a2,d4.w),d0 */
     SP_CLAMP(lim, 0x02302c, 0, 480, 0x023044);
     QV_AT(0x023044) WW(SH(10), qv_add<uint16_t>(c, DW(0), RW(SH(10))));             /*~ add.w d0,10(a2,d4.w) */
+    // step: the waypoint step on the route, the wander step
     QV_AT(0x023048) SET_A(1, route_table);                                          /*~ lea $23674(pc),a1 */
     QV_AT(0x02304c) (void)0;                                                        /*~ nop */
     QV_AT(0x02304e) SET_DW(0, qv_move<uint16_t>(c, RW(MI(-126))));                  /*~ move.w -126(a3,d4.w),d0 */
@@ -161,6 +167,7 @@ uint32_t master_special_stand(uint32_t pc) {
 // step with pushes and the push decay.
 uint32_t master_special_drive(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x02306e)
+    // step: the route step, the turn of both headings
     QV_AT(0x02306e) QV_JSR(0x02306e, 0x023074, route_follow_at);                      // jsr master_route_follow
     QV_AT(0x023074) SET_DW(0, qv_move<uint16_t>(c, RW(MI(-116))));                    /*~ move.w -116(a3,d4.w),d0 */
     QV_AT(0x023078) SET_DW(0, qv_sub<uint16_t>(c, RW(SH(10)), DW(0)));                /*~ sub.w 10(a2,d4.w),d0 */
@@ -173,6 +180,7 @@ uint32_t master_special_drive(uint32_t pc) {
     QV_AT(0x0230cc) WW(SH(10), qv_add<uint16_t>(c, DW(0), RW(SH(10))));               /*~ add.w d0,10(a2,d4.w) */
     QV_AT(0x0230d0) SET_DW(1, qv_move<uint16_t>(c, RW(SH(10))));                      /*~ move.w 10(a2,d4.w),d1 */
     QV_AT(0x0230d4) WW(SH(4), qv_move<uint16_t>(c, DW(1)));                           /*~ move.w d1,4(a2,d4.w) */
+    // step: the speed change
     QV_AT(0x0230d8) SET_D(0, qv_muls(c, 4681, DW(0)));                                // muls.w #4681,d0
     QV_AT(0x0230dc) SET_D(0, qv_swap(c, D(0)));                                       // swap d0
     QV_AT(0x0230de) qv_tst<uint16_t>(c, DW(0));                                       /*~ tst.w d0 */
@@ -193,6 +201,7 @@ uint32_t master_special_drive(uint32_t pc) {
     QV_AT(0x02310a) WW(SH(6), qv_add<uint16_t>(c, DW(0), RW(SH(6))));                 /*~ add.w d0,6(a2,d4.w) */
     QV_AT(0x02310e) QV_BCC(qv_cond(c, QV_CC_PL), 0x02310e, 0x023116);                 /*~ bpl.s $23116 */
     QV_AT(0x023110) WW(SH(6), qv_move<uint16_t>(c, 0));                               /*~ move.w #0,6(a2,d4.w) */
+    // step: the movement step with pushes, the push decay
     SP_MOVEMENT(mv, 0x023116, SP_KEEP);
     QV_AT(0x023150) QV_JSR(0x023150, 0x023154, push_decay_at);                        /*~ bsr.w master_special_push_decay */
     QV_AT(0x023154) QV_RTS(0x023154);                                                 // rts
@@ -215,6 +224,7 @@ uint32_t master_special_push_decay(uint32_t pc) {
 // -112) moves towards it by at most 32.
 uint32_t master_special_wander(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x023254)
+    // step: a new wander target on every 64th frame
     QV_AT(0x023254) SET_DW(0, qv_load_at<uint16_t>(rt, frame_counter));      /*~ move.w $100806,d0 */
     QV_AT(0x02325a) SET_DW(0, qv_and<uint16_t>(c, 0x3f, DW(0)));             /*~ andi.w #$3f,d0 */
     QV_AT(0x02325e) QV_BCC(qv_cond(c, QV_CC_NE), 0x02325e, 0x023276);        /*~ bne.s $23276 */
@@ -223,6 +233,7 @@ uint32_t master_special_wander(uint32_t pc) {
     QV_AT(0x02326c) SET_D(0, qv_muls(c, 2560, DW(0)));                       // muls.w #2560,d0
     QV_AT(0x023270) SET_D(0, qv_swap(c, D(0)));                              // swap d0
     QV_AT(0x023272) WW(MI(-110), qv_move<uint16_t>(c, DW(0)));               /*~ move.w d0,-110(a3,d4.w) */
+    // step: the offset towards the target, at most 32
     QV_AT(0x023276) SET_DW(0, qv_move<uint16_t>(c, RW(MI(-110))));           /*~ move.w -110(a3,d4.w),d0 */
     QV_AT(0x02327a) SET_DW(0, qv_sub<uint16_t>(c, RW(MI(-112)), DW(0)));     /*~ sub.w -112(a3,d4.w),d0 */
     SP_CLAMP(lim, 0x02327e, 0, 32, 0x023296);
@@ -254,6 +265,7 @@ uint32_t master_special_patrol_dispatch(uint32_t pc) {
 // term; the movement step without pushes and the push decay in line.
 uint32_t master_special_patrol(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x023f94)
+    // step: the route point at the index, restarting at index 2
     QV_AT(0x023f94) QV_JSR(0x023f94, 0x023f9a, random_at);                                // jsr master_random
     QV_AT(0x023f9a) SET_A(1, patrol_routes);                                              /*~ lea $171b8,a1 */
     QV_AT(0x023fa0) SET_DW(0, qv_move<uint16_t>(c, RW(MI(-126))));                        /*~ move.w -126(a3,d4.w),d0 */
@@ -267,6 +279,7 @@ uint32_t master_special_patrol(uint32_t pc) {
     QV_AT(0x023fc0) SET_D(1, qv_moveq(c, 0));                                             /*~ moveq #0,d1 */
     QV_AT(0x023fc2) WW(MI(-96), qv_move<uint16_t>(c, 2));                                 /*~ move.w #2,-96(a3,d4.w) */
     QV_AT(0x023fc8) SET_DW(0, qv_move<uint16_t>(c, RW(A(1))));                            /*~ move.w (a1),d0 */
+    // step: the distance to the point; reached within 32
     QV_AT(0x023fca) SET_DW(0, qv_sub<uint16_t>(c, DW(2), DW(0)));                         /*~ sub.w d2,d0 */
     QV_AT(0x023fcc) SET_DW(2, qv_move<uint16_t>(c, DW(0)));                               /*~ move.w d0,d2 */
     QV_AT(0x023fce) QV_BCC(qv_cond(c, QV_CC_PL), 0x023fce, 0x023fd2);                     /*~ bpl.s $23fd2 */
@@ -283,6 +296,7 @@ uint32_t master_special_patrol(uint32_t pc) {
     QV_AT(0x023fee) WW(MI(-94), qv_move<uint16_t>(c, 300));                               /*~ move.w #300,-94(a3,d4.w) */
     QV_AT(0x023ff4) SET_DW(5, qv_load_at<uint16_t>(rt, seed_hi));                         /*~ move.w $100880,d5 */
     QV_AT(0x023ffa) WW(MI(-112), qv_move<uint16_t>(c, DW(5)));                            /*~ move.w d5,-112(a3,d4.w) */
+    // step: the heading towards the point
     QV_AT(0x023ffe) QV_JSR(0x023ffe, 0x024004, atan2_at);                                 // jsr master_atan2
     QV_AT(0x024004) WW(MI(-116), qv_move<uint16_t>(c, DW(0)));                            /*~ move.w d0,-116(a3,d4.w) */
     QV_AT(0x024008) SET_DW(0, qv_sub<uint16_t>(c, RW(SH(10)), DW(0)));                    /*~ sub.w 10(a2,d4.w),d0 */
@@ -290,6 +304,7 @@ uint32_t master_special_patrol(uint32_t pc) {
     QV_AT(0x024024) WW(SH(10), qv_add<uint16_t>(c, DW(0), RW(SH(10))));                   /*~ add.w d0,10(a2,d4.w) */
     QV_AT(0x024028) SET_DW(1, qv_move<uint16_t>(c, RW(SH(10))));                          /*~ move.w 10(a2,d4.w),d1 */
     QV_AT(0x02402c) WW(SH(4), qv_move<uint16_t>(c, DW(1)));                               /*~ move.w d1,4(a2,d4.w) */
+    // step: the speed change
     QV_AT(0x024030) SET_DW(0, qv_asr<uint16_t>(c, DW(0), 3));                             /*~ asr.w #3,d0 */
     QV_AT(0x024032) QV_BCC(qv_cond(c, QV_CC_MI), 0x024032, 0x024036);                     /*~ bmi.s $24036 */
     QV_AT(0x024034) SET_DW(0, qv_neg<uint16_t>(c, DW(0)));                                // neg.w d0
@@ -301,6 +316,7 @@ uint32_t master_special_patrol(uint32_t pc) {
     QV_AT(0x024048) WW(SH(6), qv_add<uint16_t>(c, DW(0), RW(SH(6))));                     /*~ add.w d0,6(a2,d4.w) */
     QV_AT(0x02404c) QV_BCC(qv_cond(c, QV_CC_PL), 0x02404c, 0x024054);                     /*~ bpl.s $24054 */
     QV_AT(0x02404e) WW(SH(6), qv_move<uint16_t>(c, 0));                                   /*~ move.w #0,6(a2,d4.w) */
+    // step: the movement step without pushes, the push decay in line
     SP_MOVEMENT(mv, 0x024054, SP_DROP);
     SP_DECAY(x, 0x024086, 84, 0x02409e);
     SP_DECAY(z, 0x02409e, 86, 0x0240b6);
