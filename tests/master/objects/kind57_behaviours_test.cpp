@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/exec68k/x68_test.h"
 #include "tests/master/objects/family_fixture.h"
 
 namespace kind57_behaviours_test {
@@ -549,6 +550,78 @@ TEST_F(Family, Kind6HoldJumpsToTheRandomFollowUpWhoseReturnIsTheHoldsOwn) {
     ASSERT_EQ(f.size(), 1u);
     EXPECT_EQ(f[0].a[7], SP - 4) << "a jump: only the driver's return address on the stack";
     EXPECT_EQ(w(mir(-94)), 5) << "the timer is not counted down";
+}
+
+// ---- budget checks and the data in front of the chase routines -------------------------------
+
+// Checks only before calls and at taken backward branches: counted with the
+// trace hook (the driver's own call is one of them).
+TEST_F(Family, BudgetIsCheckedBeforeCallsAndAtBackwardBranchesOnly) {
+    struct sit {
+        const char* what;
+        uint32_t entry;
+        uint16_t grid, face, frame, timer;
+        uint32_t dist;
+        int checks;
+    };
+    const sit sits[] = {
+        {"veer, grid ahead: back to the rts", 0x0202ae, 1, 0, 0, 5, 0x40000, 3},
+        {"approach, facing with bit 1 clear: back to the hand-over", 0x021166, 0, 0, 1, 5, 0x3ffff, 4},
+        {"course drive, facing: back to the hand-over", 0x02157e, 0, 0, 0, 5, 0x3ffff, 4},
+        {"timeout form, run out: forward to its table", 0x0203ae, 0, 0x1000, 0, 0, 0x3ffff, 4},
+        {"hold, grid ahead: forward jump to the follow-up", 0x020008, 1, 0, 0, 5, 0x3ffff, 3},
+        {"hold, facing with bit 1 clear: back to the hand-over", 0x020008, 0, 0, 1, 5, 0x3ffff, 3},
+        {"side watch, run out, not in front: forward to the rts", 0x01fc38, 0, 0, 0, 0, 0x40000, 2},
+    };
+    static int checks;
+    for (const sit& s : sits) {
+        SCOPED_TRACE(s.what);
+        fresh();
+        record(s.timer);
+        set_l(mir(64), s.dist);
+        set_l(0x10cd88, s.dist);
+        facing(s.face);
+        set_w(0x100106, uint16_t(w(mir(72)) - 0x8000));   // straight behind the own vehicle
+        set_w(FRAME, s.frame);
+        const uint16_t g = s.grid;
+        ans().grid = [g](uint16_t, uint16_t) -> uint16_t { return g; };
+        checks = 0;
+        qvm_rt.trace_on = true;
+        qvm_rt.trace_hook = [] { checks++; };
+        hx_opts o;
+        o.sp = SP;
+        o.per_slice = 1;
+        hx_result r = hx_run(qvm_rt, s.entry, o);
+        qvm_rt.trace_on = false;
+        ASSERT_TRUE(r.returned);
+        EXPECT_TRUE(r.balanced);
+        EXPECT_EQ(checks, s.checks);
+    }
+}
+
+// The 96 bytes in front of the kind 6 and kind 7 chase routines run as the
+// ROM's words and on into the routine.
+TEST_F(Family, ChaseDataRunsOnIntoTheChase) {
+    for (uint32_t first : {0x01fb70u, 0x020de0u}) {
+        SCOPED_TRACE(first);
+        fresh();
+        x68t_traps.clear();
+        qvm_rt.trap_hook = x68t_trap_hook;
+        for (uint32_t o = 0; o < 0x60;) {
+            const bool wide = o == 0x14 || o == 0x1a;
+            if (wide) x68t_put(first + o, {0x0083, 0x0000, 0x0001});   // ori.l #1,d3
+            else x68t_put(first + o, {0x0003, 0x0001});                // ori.b #1,d3
+            o += wide ? 6 : 4;
+        }
+        record(5);
+        hx_result r = run(first);
+        ASSERT_TRUE(r.returned);
+        EXPECT_TRUE(r.balanced);
+        EXPECT_EQ(r.insns, 23 + 9 + 1);
+        EXPECT_EQ(w(mir(-90)), 4) << "the chase routine ran";
+        EXPECT_EQ(w(mir(-94)), 4);
+        EXPECT_TRUE(x68t_traps.empty());
+    }
 }
 
 }  // namespace
