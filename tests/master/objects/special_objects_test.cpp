@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/exec68k/x68_test.h"
 #include "tests/master/objects/family_fixture.h"
 
 namespace special_objects_test {
@@ -18,6 +19,7 @@ constexpr uint32_t DRIVE_AIM = 0x022f02, STAND = 0x02301c, DRIVE = 0x02306e, PUS
 constexpr uint32_t FRONT_FLAG_AT = 0x023222, ROUTE_FOLLOW = 0x02318c, WAYPOINT_STEP = 0x02329c,
                    LOOKUP_LONG = 0x02a220, ATAN2 = 0x02a0b4;
 constexpr uint32_t FRONT_FLAG = 0x10cf10, HEADING_ERROR = 0x10cf12;
+constexpr uint32_t SPECIAL_HALT = 0x023f2e;   // the patrol's other leg
 
 // The direction long the lookup stand-in gives (x 0x4000, z 0xC000) and the
 // angle the atan2 stand-in gives.
@@ -32,7 +34,7 @@ protected:
         hx_actions extra;
         extra[LOOKUP_LONG] = [] { qv_set_d(qvm_cpu, 0, direction); };
         extra[ATAN2] = [] { qv_set_d<uint16_t>(qvm_cpu, 0, bearing); };
-        fresh(stubbed, {FRONT_FLAG_AT, ROUTE_FOLLOW, WAYPOINT_STEP, LOOKUP_LONG, ATAN2, 0x0c1000, 0x0c2000}, extra);
+        fresh(stubbed, {FRONT_FLAG_AT, ROUTE_FOLLOW, WAYPOINT_STEP, LOOKUP_LONG, ATAN2, SPECIAL_HALT}, extra);
     }
 };
 
@@ -390,12 +392,12 @@ TEST_F(Special, PatrolDispatchCallsTheLegOfBitOneOfTheIndex) {
         uint16_t index;
         uint32_t leg;
     };
-    const sit sits[] = {{0, 0x0c1000}, {1, 0x0c1000}, {2, 0x0c2000}, {3, 0x0c2000}, {4, 0x0c1000}, {0xfffe, 0x0c2000}};
+    const sit sits[] = {{0, SPECIAL_HALT}, {1, SPECIAL_HALT}, {2, PATROL}, {3, PATROL}, {4, SPECIAL_HALT}, {0xfffe, PATROL}};
     for (const sit& s : sits) {
         SCOPED_TRACE(s.index);
-        fresh_special();
-        hx_rom_l(BOARD_MASTER, 0x023f26, 0x0c1000);
-        hx_rom_l(BOARD_MASTER, 0x023f2a, 0x0c2000);
+        fresh_special({PATROL});
+        hx_rom_l(BOARD_MASTER, 0x023f26, SPECIAL_HALT);
+        hx_rom_l(BOARD_MASTER, 0x023f2a, PATROL);
         set_w(mir(-96), s.index);
         hx_result r = run(PATROL_DISPATCH);
         ASSERT_TRUE(r.returned);
@@ -403,6 +405,21 @@ TEST_F(Special, PatrolDispatchCallsTheLegOfBitOneOfTheIndex) {
         EXPECT_TRUE(hx_calls_match({{s.leg, {{HX_A2, SHARED}, {HX_A3, MIRROR}, {HX_D4, O, HX_W}}}}));
         EXPECT_EQ(r.insns, 8 + 1);
     }
+}
+
+// The state table's three longs, decoded as or.b instructions, run on into
+// the drive-and-aim routine.
+TEST_F(Special, StateTableRunsOnIntoDriveAim) {
+    fresh_special({PUSH_DECAY, WANDER});
+    x68t_traps.clear();
+    qvm_rt.trap_hook = x68t_trap_hook;
+    for (uint32_t a : {0x022ef6u, 0x022efau, 0x022efeu}) x68t_put(a, {0x0002, 0x0001});   // ori.b #1,d2
+    drive_aim_record(0, 100, 0, false);
+    hx_result r = run(0x022ef6);
+    ASSERT_TRUE(r.returned);
+    EXPECT_TRUE(r.balanced);
+    EXPECT_TRUE(hx_calls_match({{FRONT_FLAG_AT}, {ROUTE_FOLLOW}, {LOOKUP_LONG}, {PUSH_DECAY}, {WANDER}}));
+    EXPECT_TRUE(x68t_traps.empty());
 }
 
 }  // namespace
