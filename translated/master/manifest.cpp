@@ -124,6 +124,19 @@
     X(master_kind57_behaviours) \
     X(master_kind_halts) \
     X(master_special_objects) \
+    X(master_atan_sine) \
+    X(master_grid_look) \
+    X(master_kind_steps) \
+    X(master_lead_bearing) \
+    X(master_contact_geometry) \
+    X(master_obj_pursue) \
+    X(master_obj_route) \
+    X(master_kind_chase) \
+    X(master_kind_side_watch) \
+    X(master_kind_drives) \
+    X(master_kind1_halt) \
+    X(master_kind_veer) \
+    X(master_kind_approach) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \

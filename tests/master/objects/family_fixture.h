@@ -1,139 +1,182 @@
-// Set-up of the behaviour family tests: a fresh board with the kind 5-7
-// members, the halts and the special objects registered, and stand-ins for
-// the routines they call: the aiming routines (D0.w = `aim` whichever is
-// called), the grid cell test (a word by the call's angle and distance
-// factor), master_random (the next seed high word of a queue stored to
-// 0x100880), and any other routine as a plain stub. Follow-up tables get
-// distinct entries {base + 4k, base + 0x40 + k}.
+// Set-up of the behaviour family tests (chase, side watch, drives, veer,
+// approach, kind 1's halt): a fresh board with the families registered and
+// their three callees stubbed, one record's words, ROM follow-up tables with
+// distinct entries, and the record's mirror writes in the order made.
 #pragma once
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <deque>
-#include <functional>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "cpu68k/qv_kit.h"
 #include "tests/harness.h"
+#include "translated/master/objects/kind_behaviours.h"
 
-extern const qv_fn_desc master_kind57_behaviours_fns[];
-extern const uint32_t master_kind57_behaviours_fns_n;
-extern const qv_fn_desc master_kind_halts_fns[];
-extern const uint32_t master_kind_halts_fns_n;
-extern const qv_fn_desc master_special_objects_fns[];
-extern const uint32_t master_special_objects_fns_n;
+#define FAMILY_LIST(X) X(master_kind_chase) X(master_kind_side_watch) X(master_kind_drives) X(master_kind1_halt) \
+    X(master_kind_veer) X(master_kind_approach)
+#define FAMILY_DECLARE(name)              \
+    extern const qv_fn_desc name##_fns[]; \
+    extern const uint32_t name##_fns_n;
+FAMILY_LIST(FAMILY_DECLARE)
+#undef FAMILY_DECLARE
 
-namespace fft {
+namespace fam {
 
 constexpr uint32_t SP = 0x10F000;
-constexpr uint32_t SHARED = 0x904000, MIRROR = 0x107880;
-constexpr uint16_t O = 0x0300;   // the record's offset
-constexpr uint32_t GRID = 0x01d1de, RANDOM = 0x032f0c, SEED_HI = 0x100880, FRAME = 0x100806;
-constexpr uint32_t AIMS[] = {0x01cb8e, 0x0207c4, 0x020838, 0x02196a, 0x0227f2};
+constexpr uint16_t O = 0x0300;                          // the record's offset (D4.w)
+constexpr uint32_t REC = 0x904000 + O, MIR = 0x107880 + O;
+constexpr uint32_t AIM = kb_angle_to_cabinet_vehicle, GRID = kb_grid_cell_at_heading, RANDOM = kb_random;
+constexpr uint32_t SEED = 0x100880;
 
 inline uint16_t w(uint32_t a) { return uint16_t(hx_peek(BOARD_MASTER, a, 2)); }
 inline uint32_t l(uint32_t a) { return hx_peek(BOARD_MASTER, a, 4); }
 inline void set_w(uint32_t a, uint16_t v) { hx_poke(BOARD_MASTER, a, 2, v); }
 inline void set_l(uint32_t a, uint32_t v) { hx_poke(BOARD_MASTER, a, 4, v); }
-inline uint32_t mir(int d) { return uint32_t(MIRROR + O + d); }
-inline uint32_t sh(int d) { return uint32_t(SHARED + O + d); }
 
-// What the stand-ins answer.
+// What the stubs answer: the aim's bearing, the grid words call by call (0
+// after the list), the seed's high word that master_random leaves.
 struct answers {
-    uint16_t aim = 0;
-    std::function<uint16_t(uint16_t angle, uint16_t dist)> grid;
-    std::deque<uint16_t> seeds;
+    uint16_t bearing = 0x1234;
+    std::vector<uint16_t> cells;
+    uint16_t seed_high = 0;
 };
 inline answers& ans() {
     static answers a;
     return a;
 }
 
-// A table of n entries {base + 4k, base + 0x40 + k} at t.
-inline void table(uint32_t t, int n, uint16_t base = 0x0100) {
-    for (int k = 0; k < n; k++) {
-        hx_rom_w16(BOARD_MASTER, t + 4 * uint32_t(k), uint16_t(base + 4 * k));
-        hx_rom_w16(BOARD_MASTER, t + 4 * uint32_t(k) + 2, uint16_t(base + 0x40 + k));
+// Table entry k of a ROM table: {selector, timer}, distinct in every table
+// (TAG tells the tables apart).
+inline uint16_t entry_selector(uint32_t table, int k) { return uint16_t(0x4000 | (table & 0xFF0) | k << 1); }
+inline uint16_t entry_timer(uint32_t table, int k) { return uint16_t(0x0100 + (table & 0xF) * 16 + k); }
+inline void fill_table(uint32_t table, int entries) {
+    for (int k = 0; k < entries; k++) {
+        hx_rom_w16(BOARD_MASTER, table + 4 * k, entry_selector(table, k));
+        hx_rom_w16(BOARD_MASTER, table + 4 * k + 2, entry_timer(table, k));
     }
 }
+// A seed high word whose entry-offset bits (mask 0x1C or 0x0C) give entry k,
+// every other bit set, so a wrong mask picks another entry.
+inline uint16_t seed_for(int k, uint16_t mask) { return uint16_t((0xFFFF & ~mask) | k << 2); }
 
-// Every address written, the driver's stack slots left out.
-inline std::set<uint32_t> written() { return hx_written_outside(SP - 16, SP); }
-
-// The calls the run made of one stub.
-inline int calls(uint32_t a) { return hx_calls_to(a); }
-inline std::vector<hx_call_rec> calls_of(uint32_t a) {
-    std::vector<hx_call_rec> v;
-    for (const hx_call_rec& r : hx_calls)
-        if (r.addr == a) v.push_back(r);
-    return v;
+// The callees: the aim leaves the bearing in D0.w and changes D1-D3, D5, D6
+// and A0; the grid answers the next word (flags of a tst), changes D1 and A0;
+// master_random stores the chosen seed and returns it in D0.
+inline void stub_aim() {
+    qv_set_d<uint16_t>(qvm_cpu, 0, ans().bearing);
+    for (int r : {1, 2, 3, 5, 6}) qv_set_d<uint32_t>(qvm_cpu, r, 0xA5A5A5A5u + r);
+    qv_set_a(qvm_cpu, 0, 0x00BAD0);
 }
-// The mirror and shared words written, in order (the stack left out).
-inline std::vector<uint32_t> record_writes() {
-    std::vector<uint32_t> v;
-    for (const hx_write_rec& r : hx_writes)
-        if ((r.addr >= MIRROR - 0x80 + O && r.addr < MIRROR + 0x80 + O) || (r.addr >= SHARED + O && r.addr < SHARED + O + 0x100))
-            v.push_back(r.addr);
-    return v;
+inline void stub_grid() {
+    size_t n = 0;
+    for (const hx_call_rec& r : hx_calls) n += r.addr == GRID;
+    uint16_t v = n <= ans().cells.size() ? ans().cells[n - 1] : 0;
+    qv_set_d<uint16_t>(qvm_cpu, 0, v);
+    qv_tst<uint16_t>(qvm_cpu, v);
+    qv_set_d<uint32_t>(qvm_cpu, 1, 0x5A5A5A5A);
+    qv_set_a(qvm_cpu, 0, 0x00BAD1);
+}
+inline void stub_random() {
+    uint32_t seed = uint32_t(ans().seed_high) << 16 | 0x5555;
+    set_l(SEED, seed);
+    qv_set_d<uint32_t>(qvm_cpu, 0, seed);
 }
 
-class Family : public ::testing::Test {
-protected:
-    void SetUp() override { fresh(); }
-    // A fresh board: the files' routines but those in `stubbed` registered,
-    // the callees above and `others` stand-ins (with `extra` actions).
-    static void fresh(std::vector<uint32_t> stubbed = {}, std::vector<uint32_t> others = {}, hx_actions extra = {}) {
-        hx_fresh();
-        ans() = answers{};
-        const qv_fn_desc* lists[] = {master_kind57_behaviours_fns, master_kind_halts_fns, master_special_objects_fns};
-        const uint32_t ns[] = {master_kind57_behaviours_fns_n, master_kind_halts_fns_n, master_special_objects_fns_n};
-        std::vector<uint32_t> real;
-        for (int i = 0; i < 3; i++)
-            for (uint32_t k = 0; k < ns[i]; k++) {
-                bool s = false;
-                for (uint32_t a : stubbed) s |= lists[i][k].entry == a;
-                if (!s) real.push_back(lists[i][k].entry);
-            }
-        hx_actions act;
-        for (uint32_t a : AIMS) act[a] = [] { qv_set_d<uint16_t>(qvm_cpu, 0, ans().aim); };
-        act[GRID] = [] {
-            uint16_t v = ans().grid ? ans().grid(qv_d<uint16_t>(qvm_cpu, 0), qv_d<uint16_t>(qvm_cpu, 2)) : 0;
-            qv_set_d<uint16_t>(qvm_cpu, 0, v);
-            qv_tst<uint16_t>(qvm_cpu, v);
-        };
-        act[RANDOM] = [] {
-            uint16_t s = 0;
-            if (!ans().seeds.empty()) {
-                s = ans().seeds.front();
-                ans().seeds.pop_front();
-            }
-            set_w(SEED_HI, s);
-            qv_set_d(qvm_cpu, 0, uint32_t(s) << 16 | 0x1234);
-        };
-        for (auto& [a, f] : extra) act[a] = f;
-        std::vector<uint32_t> entries(std::begin(AIMS), std::end(AIMS));
-        entries.push_back(GRID);
-        entries.push_back(RANDOM);
-        for (uint32_t a : others) entries.push_back(a);
-        hx_stub_all(qvm_rt, entries, {}, act);
-        const qv_desc_list mine[] = {{lists[0], ns[0]}, {lists[1], ns[1]}, {lists[2], ns[2]}};
-        ASSERT_TRUE(hx_stub_all(qvm_rt, mine, 3, real, act));
-        at_record();
-    }
-    static void at_record() {
-        hx_fill_registers(qvm_cpu);
-        qv_set_a(qvm_cpu, 2, SHARED);
-        qv_set_a(qvm_cpu, 3, MIRROR);
-        qv_set_d<uint16_t>(qvm_cpu, 4, O);
-    }
-    static hx_result run(uint32_t entry) {
-        hx_writes.clear();
-        hx_calls.clear();
-        hx_opts o;
-        o.sp = SP;
-        return hx_run(qvm_rt, entry, o);
-    }
+// The record's fields before a call.
+struct record {
+    uint16_t heading = 0x2000;     // shared +10
+    uint16_t wander = 0x0100;      // mirror -112
+    uint16_t timer = 5;            // mirror -94
+    uint16_t before = 0x0044;      // mirror -28
+    uint16_t mode = 2;             // mirror +22
+    uint16_t bearing38 = 0x3000;   // mirror -38
+    uint16_t dwell = 0;            // mirror -34
+    uint32_t dist = 0x90000;       // mirror +64
+    uint16_t own = 0;              // mirror +72
 };
+inline void put(const record& r) {
+    set_w(REC + 10, r.heading);
+    set_w(MIR - 112, r.wander);
+    set_w(MIR - 94, r.timer);
+    set_w(MIR - 92, 0x7777);
+    set_w(MIR - 28, r.before);
+    set_w(MIR + 22, r.mode);
+    set_w(MIR - 38, r.bearing38);
+    set_w(MIR - 34, r.dwell);
+    set_l(MIR + 64, r.dist);
+    set_w(MIR + 72, r.own);
+    hx_fill_registers(qvm_cpu);
+    qv_set_a(qvm_cpu, 2, 0x904000);
+    qv_set_a(qvm_cpu, 3, 0x107880);
+    qv_set_d<uint16_t>(qvm_cpu, 4, O);
+}
+// Own vehicle direction from the record minus its heading = d: mirror +72 for it.
+inline uint16_t own_for(const record& r, uint16_t d) { return uint16_t(d + r.heading + 0x8000); }
 
-}  // namespace fft
+// A mirror write: its displacement and word.
+using mwrite = std::pair<int, uint16_t>;
+// The writes of the routine, in order, other than its stack slots and the
+// stubs' seed: mirror words as (displacement, word), any other address as
+// (0x10000 + address - 0x900000 for shared words, else the address).
+inline std::vector<mwrite> writes() {
+    std::vector<mwrite> v;
+    for (const hx_write_rec& r : hx_writes) {
+        if (r.addr >= SP - 64 && r.addr < SP) continue;
+        if (r.addr >= SEED && r.addr < SEED + 4) continue;
+        if (r.addr >= MIR - 128 && r.addr < MIR + 128 && r.size == 2) {
+            v.push_back({int(r.addr) - int(MIR), uint16_t(r.value)});
+        } else {
+            v.push_back({int(r.addr), uint16_t(r.value)});
+        }
+    }
+    return v;
+}
+
+// A fresh board with the families registered, the three callees stubbed and
+// the stubs' answers reset.
+inline void fresh() {
+    hx_fresh();
+#define FAMILY_REGISTER(name) ASSERT_TRUE(hx_register(qvm_rt, name##_fns, name##_fns_n));
+    FAMILY_LIST(FAMILY_REGISTER)
+#undef FAMILY_REGISTER
+    hx_stub_all(qvm_rt, {AIM, GRID, RANDOM}, {}, {{AIM, stub_aim}, {GRID, stub_grid}, {RANDOM, stub_random}});
+    ans() = answers{};
+    set_l(SEED, 0x12345678);
+}
+// A fresh board for one call: TABLE's ENTRIES filled, the grid words of the
+// probes, and the seed that selects entry k through MASK (0x1C or 0x0C).
+inline void prepare(uint32_t table, int entries, const std::vector<uint16_t>& cells, int k, uint16_t mask) {
+    fresh();
+    fill_table(table, entries);
+    ans().cells = cells;
+    ans().seed_high = seed_for(k, mask);
+}
+// The two writes of a pick of entry k of TABLE: selector, then timer.
+inline void add_entry(std::vector<mwrite>& v, uint32_t table, int k) {
+    v.push_back({-92, entry_selector(table, k)});
+    v.push_back({-94, entry_timer(table, k)});
+}
+// The seed long after the call: advanced by the stub only when a pick was made.
+inline uint32_t seed_after(bool picked) { return picked ? uint32_t(ans().seed_high) << 16 | 0x5555 : 0x12345678u; }
+
+// Runs the routine from its entry (after put()); the records of hx_writes made
+// by put() are dropped first.
+inline hx_result run(uint32_t entry) {
+    hx_writes.clear();
+    hx_calls.clear();
+    return hx_run_returning(qvm_rt, entry, SP);
+}
+// Budget units of the routine alone (each stub's rts costs one).
+inline int64_t own_units(const hx_result& r) { return r.insns - int64_t(hx_calls.size()); }
+
+// The grid probes made: (angle, distance factor), in order.
+inline std::vector<std::pair<uint16_t, uint16_t>> probes() {
+    std::vector<std::pair<uint16_t, uint16_t>> v;
+    for (const hx_call_rec& r : hx_calls)
+        if (r.addr == GRID) v.push_back({uint16_t(r.d[0]), uint16_t(r.d[2])});
+    return v;
+}
+
+}  // namespace fam

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/master/objects/family_fixture.h"
+#include "tests/master/objects/kind57_fixture.h"
 
 namespace halts_test {
 

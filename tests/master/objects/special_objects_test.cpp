@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "tests/exec68k/x68_test.h"
-#include "tests/master/objects/family_fixture.h"
+#include "tests/master/objects/kind57_fixture.h"
 
 namespace special_objects_test {
 
