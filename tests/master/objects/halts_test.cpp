@@ -49,7 +49,7 @@ const halt_sit halt_sits[] = {
     {"timer 0x8000", 0, 0, 0x40000, 0, 0x8000, false, 2, 24},
 };
 
-TEST_F(Family, HaltsEndOnTheGridBehindANearTargetBehindOrTheTimer) {
+TEST_F(Kind57, HaltsEndOnTheGridBehindANearTargetBehindOrTheTimer) {
     for (const halt_member& m : halts)
         for (const halt_sit& s : halt_sits) {
             SCOPED_TRACE(std::string(m.name) + ": " + s.what);
@@ -91,7 +91,7 @@ TEST_F(Family, HaltsEndOnTheGridBehindANearTargetBehindOrTheTimer) {
         }
 }
 
-TEST_F(Family, Kind8NearHaltEndsOnTheHoldOffCounterOrTheSharedCountdown) {
+TEST_F(Kind57, Kind8NearHaltEndsOnTheHoldOffCounterOrTheSharedCountdown) {
     constexpr uint32_t CONSTS = 0x101c62, COUNTDOWN = 0x1009fc;
     struct sit {
         const char* what;
@@ -136,7 +136,7 @@ TEST_F(Family, Kind8NearHaltEndsOnTheHoldOffCounterOrTheSharedCountdown) {
 // Every behaviour routine of kinds 5-8 here returns with the record's
 // registers (A2, A3, D4) and those no routine of the frame may change (D7,
 // A4, A6) as it found them, the stack balanced.
-TEST_F(Family, BehaviourRoutinesKeepTheRecordRegisters) {
+TEST_F(Kind57, BehaviourRoutinesKeepTheRecordRegisters) {
     const qv_fn_desc* lists[] = {master_kind57_behaviours_fns, master_kind_halts_fns};
     const uint32_t ns[] = {master_kind57_behaviours_fns_n, master_kind_halts_fns_n};
     int runs = 0;

@@ -56,7 +56,7 @@ const chase_member chases[] = {
     {"kind7", 0x020e40, LEAD7, 0x020e88},
 };
 
-TEST_F(Family, ChaseAimsWithTheWanderOffsetAndPicksFromEightEntriesWhenTheTimerRunsOut) {
+TEST_F(Kind57, ChaseAimsWithTheWanderOffsetAndPicksFromEightEntriesWhenTheTimerRunsOut) {
     struct sit {
         uint16_t timer;
         bool pick;
@@ -139,7 +139,7 @@ const side_sit side_sits[] = {
     {"far with the side occupied", 0x40000, 0, 3, 3, false, 5, 0, COUNT, COUNT, 12, 12},
 };
 
-TEST_F(Family, SideWatchEndsOnANearTargetInItsWindowAnOccupiedSideOrItsTimer) {
+TEST_F(Kind57, SideWatchEndsOnANearTargetInItsWindowAnOccupiedSideOrItsTimer) {
     for (const side_member& m : sides)
         for (const side_sit& s : side_sits) {
             SCOPED_TRACE(std::string(m.name) + ": " + s.what);
@@ -244,7 +244,7 @@ void expect_drive(uint16_t drive, uint16_t sel, drive_end e, uint16_t handover, 
     }
 }
 
-TEST_F(Family, TimedDriveAndFlankProbeTheirSideAndHandOverNearAndFacingOrOnTheTimer) {
+TEST_F(Kind57, TimedDriveAndFlankProbeTheirSideAndHandOverNearAndFacingOrOnTheTimer) {
     for (const timed_member& m : timeds)
         for (const drive_sit& s : drive_sits) {
             SCOPED_TRACE(std::string(m.name) + ": " + s.what);
@@ -286,7 +286,7 @@ const veer_member veers[] = {
     {"kind7_plus", 0x02147e, 0x1800, 12, 20, 0x0214ee}, {"kind7_minus", 0x0214fe, 0xe800, 12, 30, 0x02156e},
 };
 
-TEST_F(Family, VeerHoldsItsCourseUntilTheGridTheDwellCountOrTheTimerEndsIt) {
+TEST_F(Kind57, VeerHoldsItsCourseUntilTheGridTheDwellCountOrTheTimerEndsIt) {
     struct sit {
         const char* what;
         uint16_t grid;
@@ -329,7 +329,7 @@ TEST_F(Family, VeerHoldsItsCourseUntilTheGridTheDwellCountOrTheTimerEndsIt) {
 
 // ---- approach ----------------------------------------------------------------------------
 
-TEST_F(Family, ApproachHandsOverNearAndFacingByBitOneOfTheFrameCounter) {
+TEST_F(Kind57, ApproachHandsOverNearAndFacingByBitOneOfTheFrameCounter) {
     struct member {
         const char* name;
         uint32_t entry, aim, table;
@@ -398,7 +398,7 @@ const course_member courses[] = {
     {"kind7_plus", 0x021632, LEAD7, false, 0x0018, 8, 40, 0x1400, 0x6800, 8, 0x0216d6, 4},
 };
 
-TEST_F(Family, CourseDriveSetsItsMovementByTheSteeringErrorAndEndsAsTheTimedDrive) {
+TEST_F(Kind57, CourseDriveSetsItsMovementByTheSteeringErrorAndEndsAsTheTimedDrive) {
     struct sit {
         const char* what;
         int err;   // steering error relative to the limit: -1 below, 0 at it; negative: the negated form
@@ -446,7 +446,7 @@ TEST_F(Family, CourseDriveSetsItsMovementByTheSteeringErrorAndEndsAsTheTimedDriv
 
 // ---- kind 6 timed drive c and d ----------------------------------------------------------------
 
-TEST_F(Family, Kind6TimedDriveDrawsFromItsTimeoutTableWhenTheTimerRunsOut) {
+TEST_F(Kind57, Kind6TimedDriveDrawsFromItsTimeoutTableWhenTheTimerRunsOut) {
     struct member {
         const char* name;
         uint32_t entry;
@@ -494,7 +494,7 @@ TEST_F(Family, Kind6TimedDriveDrawsFromItsTimeoutTableWhenTheTimerRunsOut) {
 
 // ---- kind 6 hold -------------------------------------------------------------------------------
 
-TEST_F(Family, Kind6HoldDecidesOnlyAndKeepsTheTargetsItFinds) {
+TEST_F(Kind57, Kind6HoldDecidesOnlyAndKeepsTheTargetsItFinds) {
     struct sit {
         const char* what;
         uint16_t grid;
@@ -539,7 +539,7 @@ TEST_F(Family, Kind6HoldDecidesOnlyAndKeepsTheTargetsItFinds) {
     }
 }
 
-TEST_F(Family, Kind6HoldJumpsToTheRandomFollowUpWhoseReturnIsTheHoldsOwn) {
+TEST_F(Kind57, Kind6HoldJumpsToTheRandomFollowUpWhoseReturnIsTheHoldsOwn) {
     fresh({0x02006e});
     record(5);
     ans().grid = [](uint16_t, uint16_t) -> uint16_t { return 2; };
@@ -556,7 +556,7 @@ TEST_F(Family, Kind6HoldJumpsToTheRandomFollowUpWhoseReturnIsTheHoldsOwn) {
 
 // Checks only before calls and at taken backward branches: counted with the
 // trace hook (the driver's own call is one of them).
-TEST_F(Family, BudgetIsCheckedBeforeCallsAndAtBackwardBranchesOnly) {
+TEST_F(Kind57, BudgetIsCheckedBeforeCallsAndAtBackwardBranchesOnly) {
     struct sit {
         const char* what;
         uint32_t entry;
@@ -601,7 +601,7 @@ TEST_F(Family, BudgetIsCheckedBeforeCallsAndAtBackwardBranchesOnly) {
 
 // The 96 bytes in front of the kind 6 and kind 7 chase routines run as the
 // ROM's words and on into the routine.
-TEST_F(Family, ChaseDataRunsOnIntoTheChase) {
+TEST_F(Kind57, ChaseDataRunsOnIntoTheChase) {
     for (uint32_t first : {0x01fb70u, 0x020de0u}) {
         SCOPED_TRACE(first);
         fresh();

@@ -78,7 +78,7 @@ inline std::vector<uint32_t> record_writes() {
     return v;
 }
 
-class Family : public ::testing::Test {
+class Kind57 : public ::testing::Test {
 protected:
     void SetUp() override { fresh(); }
     // A fresh board: the files' routines but those in `stubbed` registered,

@@ -26,7 +26,7 @@ constexpr uint32_t SPECIAL_HALT = 0x023f2e;   // the patrol's other leg
 uint32_t direction = 0x4000c000;
 uint16_t bearing = 0;
 
-class Special : public Family {
+class Special : public Kind57 {
 protected:
     static void fresh_special(std::vector<uint32_t> stubbed = {}) {
         direction = 0x4000c000;
