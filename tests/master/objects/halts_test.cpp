@@ -137,13 +137,14 @@ TEST_F(Kind57, Kind8NearHaltEndsOnTheHoldOffCounterOrTheSharedCountdown) {
 // registers (A2, A3, D4) and those no routine of the frame may change (D7,
 // A4, A6) as it found them, the stack balanced.
 TEST_F(Kind57, BehaviourRoutinesKeepTheRecordRegisters) {
-    const qv_fn_desc* lists[] = {master_kind57_behaviours_fns, master_kind_halts_fns};
-    const uint32_t ns[] = {master_kind57_behaviours_fns_n, master_kind_halts_fns_n};
     int runs = 0;
-    for (int i = 0; i < 2; i++)
+    for (size_t i = 0; i < std::size(lists); i++)
         for (uint32_t k = 0; k < ns[i]; k++) {
             const qv_fn_desc& d = lists[i][k];
-            if (std::string(d.name).ends_with("_data")) continue;
+            const std::string name = d.name;
+            if (name.ends_with("_data") || name.starts_with("master_special") || name.starts_with("master_kind1") ||
+                name.starts_with("master_kind2") || name.starts_with("master_kind3") || name.starts_with("master_kind4"))
+                continue;
             SCOPED_TRACE(d.name);
             fresh();
             set_w(mir(-94), 5);

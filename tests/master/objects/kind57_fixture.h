@@ -17,12 +17,13 @@
 #include "cpu68k/qv_kit.h"
 #include "tests/harness.h"
 
-extern const qv_fn_desc master_kind57_behaviours_fns[];
-extern const uint32_t master_kind57_behaviours_fns_n;
-extern const qv_fn_desc master_kind_halts_fns[];
-extern const uint32_t master_kind_halts_fns_n;
-extern const qv_fn_desc master_special_objects_fns[];
-extern const uint32_t master_special_objects_fns_n;
+#define KIND57_LIST(X) X(master_kind_chase) X(master_kind_side_watch) X(master_kind_drives) X(master_kind_veer) \
+    X(master_kind_approach) X(master_kind6_hold) X(master_kind_halts) X(master_special_objects)
+#define KIND57_DECLARE(name)              \
+    extern const qv_fn_desc name##_fns[]; \
+    extern const uint32_t name##_fns_n;
+KIND57_LIST(KIND57_DECLARE)
+#undef KIND57_DECLARE
 
 namespace fft {
 
@@ -78,6 +79,14 @@ inline std::vector<uint32_t> record_writes() {
     return v;
 }
 
+// The files whose kind 5-8 routines the tests run.
+#define KIND57_FNS(name) name##_fns,
+#define KIND57_NS(name) name##_fns_n,
+inline const qv_fn_desc* const lists[] = {KIND57_LIST(KIND57_FNS)};
+inline const uint32_t ns[] = {KIND57_LIST(KIND57_NS)};
+#undef KIND57_FNS
+#undef KIND57_NS
+
 class Kind57 : public ::testing::Test {
 protected:
     void SetUp() override { fresh(); }
@@ -86,10 +95,8 @@ protected:
     static void fresh(std::vector<uint32_t> stubbed = {}, std::vector<uint32_t> others = {}, hx_actions extra = {}) {
         hx_fresh();
         ans() = answers{};
-        const qv_fn_desc* lists[] = {master_kind57_behaviours_fns, master_kind_halts_fns, master_special_objects_fns};
-        const uint32_t ns[] = {master_kind57_behaviours_fns_n, master_kind_halts_fns_n, master_special_objects_fns_n};
         std::vector<uint32_t> real;
-        for (int i = 0; i < 3; i++)
+        for (size_t i = 0; i < std::size(lists); i++)
             for (uint32_t k = 0; k < ns[i]; k++) {
                 bool s = false;
                 for (uint32_t a : stubbed) s |= lists[i][k].entry == a;
@@ -117,8 +124,9 @@ protected:
         entries.push_back(RANDOM);
         for (uint32_t a : others) entries.push_back(a);
         hx_stub_all(qvm_rt, entries, {}, act);
-        const qv_desc_list mine[] = {{lists[0], ns[0]}, {lists[1], ns[1]}, {lists[2], ns[2]}};
-        ASSERT_TRUE(hx_stub_all(qvm_rt, mine, 3, real, act));
+        std::vector<qv_desc_list> mine;
+        for (size_t i = 0; i < std::size(lists); i++) mine.push_back({lists[i], ns[i]});
+        ASSERT_TRUE(hx_stub_all(qvm_rt, mine.data(), uint32_t(mine.size()), real, act));
         at_record();
     }
     static void at_record() {
