@@ -47,12 +47,7 @@ uint32_t master_kind_halt(uint32_t pc) {
     QV_ATL(E - W + 0x12, l12) KB_MIR_SET(-74, 0);                                               // move.w #0,-74(a3,d4.w)
     QV_ATL(E - W + 0x18, l18) KB_MIR_SET(-90, K.handler);                                       // move.w #handler,-90(a3,d4.w)
     // step: the grid straight behind, near and far
-    QV_ATL(E - W + 0x1e, l1e) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, KB_REC(10))));   // move.w 10(a2,d4.w),d0
-    QV_ATL(E - W + 0x22, l22) SET_DW(0, qv_add<uint16_t>(c, 0x8000, DW(0)));                    // addi.w #$8000,d0
-    KB_PROBE(E - W + 0x26, 0x0180, E - W + 0x6e, l6e, l_near)
-    QV_ATL(E - W + 0x32, l32) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, KB_REC(10))));   // move.w 10(a2,d4.w),d0
-    QV_ATL(E - W + 0x36, l36) SET_DW(0, qv_add<uint16_t>(c, 0x8000, DW(0)));                    // addi.w #$8000,d0
-    KB_PROBE(E - W + 0x3a, 0x0300, E - W + 0x6e, l6e, l_far)
+    KB_REAR_PROBES(E - W + 0x1e, E - W + 0x6e, l6e, l_rear)
     // step: the kind's target near and behind
     QV_ATL(E - W + 0x46, l46) SET_D(0, qv_move<uint32_t>(c, qv_rd<uint32_t>(rt, K.block)));     // move.l block+2,d0
     QV_ATL(E - W + 0x4c, l4c) qv_cmp<uint32_t>(c, kb_near_square, D(0));                        // cmpi.l #$40000,d0

@@ -318,3 +318,14 @@ constexpr kb_cases kb_cases_at(uint32_t entry, const uint16_t (&off)[N]) {
     QV_ATL(B + 0x0e, P##_0e) KB_MIR_SET(-92, 32);                                             /* move.w #32,-92(a3,d4.w) */ \
     QV_ATL(B + 0x14, P##_14) KB_MIR_SET(-94, 50);                                             /* move.w #50,-94(a3,d4.w) */ \
     QV_ATL(B + 0x1a, P##_1a) QV_RTS(B + 0x1a);                                                /* rts */
+
+// The grid straight behind the record (heading + 0x8000), 0x0180 and then
+// 0x0300 away: a branch to END_AT (label END) when either word is not zero.
+// Twelve instructions (six when the near one is occupied), 40 bytes.
+#define KB_REAR_PROBES(B, END_AT, END, P)                                                                      \
+    QV_ATL(B + 0x00, P##_00) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, KB_REC(10))));  /* move.w 10(a2,d4.w),d0 */ \
+    QV_ATL(B + 0x04, P##_04) SET_DW(0, qv_add<uint16_t>(c, 0x8000, DW(0)));                     /* addi.w #$8000,d0 */    \
+    KB_PROBE(B + 0x08, 0x0180, END_AT, END, P##_near)                                                           \
+    QV_ATL(B + 0x14, P##_14) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, KB_REC(10))));  /* move.w 10(a2,d4.w),d0 */ \
+    QV_ATL(B + 0x18, P##_18) SET_DW(0, qv_add<uint16_t>(c, 0x8000, DW(0)));                     /* addi.w #$8000,d0 */    \
+    KB_PROBE(B + 0x1c, 0x0300, END_AT, END, P##_far)
