@@ -36,20 +36,81 @@
 #define SP_DROP(...)
 
 // dR limited to -LIM..LIM (below -LIM unsigned: -LIM; LIM or more: LIM);
-// on at END, the address after the block.
-#define SP_CLAMP(P, B, R, LIM, END)                                                                     QV_ATL(B, L_##B) QV_BCCL(qv_cond(c, QV_CC_PL), B, B + 0x0e, P##_0e);     /*~ bpl.s B+$e */         QV_ATL(B + 0x02, P##_02) qv_cmp<uint16_t>(c, uint16_t(-(LIM)), DW(R));   /*~ cmpi.w #-LIM,dR */     QV_ATL(B + 0x06, P##_06) QV_BCC(qv_cond(c, QV_CC_CC), B + 0x06, END);    /*~ bcc.s END */          QV_ATL(B + 0x08, P##_08) SET_DW(R, qv_move<uint16_t>(c, uint16_t(-(LIM))));  /*~ move.w #-LIM,dR */     QV_ATL(B + 0x0c, P##_0c) QV_GOTO(B + 0x0c, END);                         /*~ bra.s END */          QV_ATL(B + 0x0e, P##_0e) qv_cmp<uint16_t>(c, LIM, DW(R));                /*~ cmpi.w #LIM,dR */     QV_ATL(B + 0x12, P##_12) QV_BCC(qv_cond(c, QV_CC_CS), B + 0x12, END);    /*~ bcs.s END */          QV_ATL(B + 0x14, P##_14) SET_DW(R, qv_move<uint16_t>(c, LIM))            /*~ move.w #LIM,dR */
+// on at END (label END_L), the address after the block.
+#define SP_CLAMP(P, B, R, LIM, END, END_L)                                                          \
+    QV_ATL(B, P##_00) QV_BCCL(qv_cond(c, QV_CC_PL), B, B + 0x0e, P##_0e);    /*~ bpl.s B+$e */     \
+    QV_ATL(B + 0x02, P##_02) qv_cmp<uint16_t>(c, uint16_t(-(LIM)), DW(R));   /*~ cmpi.w #-LIM,dR */ \
+    QV_ATL(B + 0x06, P##_06) QV_BCCL(qv_cond(c, QV_CC_CC), B + 0x06, END, END_L);   /*~ bcc.s END */ \
+    QV_ATL(B + 0x08, P##_08) SET_DW(R, qv_move<uint16_t>(c, uint16_t(-(LIM))));  /*~ move.w #-LIM,dR */ \
+    QV_ATL(B + 0x0c, P##_0c) QV_GOTOL(B + 0x0c, END, END_L);                 /*~ bra.s END */      \
+    QV_ATL(B + 0x0e, P##_0e) qv_cmp<uint16_t>(c, LIM, DW(R));                /*~ cmpi.w #LIM,dR */ \
+    QV_ATL(B + 0x12, P##_12) QV_BCCL(qv_cond(c, QV_CC_CS), B + 0x12, END, END_L);   /*~ bcs.s END */ \
+    QV_ATL(B + 0x14, P##_14) SET_DW(R, qv_move<uint16_t>(c, LIM))            /*~ move.w #LIM,dR */
+
+// The aiming heading turned towards the own vehicle (mirror +72 + 0x8000,
+// plus the wander offset) by at most LIM.
+#define SP_AIM_OWN(P, B, LIM)                                                                        \
+    QV_ATL(B, P##_00) SET_DW(0, qv_move<uint16_t>(c, RW(MI(72))));                  /*~ move.w 72(a3,d4.w),d0 */ \
+    QV_ATL(B + 0x04, P##_04) SET_DW(0, qv_add<uint16_t>(c, 0x8000, DW(0)));         /*~ addi.w #$8000,d0 */ \
+    QV_ATL(B + 0x08, P##_08) SET_DW(0, qv_add<uint16_t>(c, RW(MI(-112)), DW(0)));   /*~ add.w -112(a3,d4.w),d0 */ \
+    QV_ATL(B + 0x0c, P##_0c) SET_DW(0, qv_sub<uint16_t>(c, RW(SH(10)), DW(0)));     /*~ sub.w 10(a2,d4.w),d0 */ \
+    SP_CLAMP(P##_lim, B + 0x10, 0, LIM, B + 0x28, P##_turn);                                          \
+    QV_ATL(B + 0x28, P##_turn) WW(SH(10), qv_add<uint16_t>(c, DW(0), RW(SH(10))))   /*~ add.w d0,10(a2,d4.w) */
 
 // The turn d0 limited to STEP from the last turn rate (mirror -108), then
 // stored there.
-#define SP_RATE(P, B, STEP)                                                                              QV_ATL(B, L_##B) SET_DW(1, qv_move<uint16_t>(c, DW(0)));                        /*~ move.w d0,d1 */     QV_ATL(B + 0x02, P##_02) SET_DW(1, qv_sub<uint16_t>(c, RW(MI(-108)), DW(1)));   /*~ sub.w -108(a3,d4.w),d1 */     QV_ATL(B + 0x06, P##_06) QV_BCCL(qv_cond(c, QV_CC_PL), B + 0x06, B + 0x18, P##_18);  /*~ bpl.s B+$18 */     QV_ATL(B + 0x08, P##_08) qv_cmp<uint16_t>(c, uint16_t(-(STEP)), DW(1));         /*~ cmpi.w #-STEP,d1 */     QV_ATL(B + 0x0c, P##_0c) QV_BCCL(qv_cond(c, QV_CC_CC), B + 0x0c, B + 0x26, P##_26);  /*~ bcc.s B+$26 */     QV_ATL(B + 0x0e, P##_0e) SET_DW(0, qv_move<uint16_t>(c, RW(MI(-108))));         /*~ move.w -108(a3,d4.w),d0 */     QV_ATL(B + 0x12, P##_12) SET_DW(0, qv_sub<uint16_t>(c, STEP, DW(0)));           /*~ subi.w #STEP,d0 */     QV_ATL(B + 0x16, P##_16) QV_GOTOL(B + 0x16, B + 0x26, P##_26);                  /*~ bra.s B+$26 */     QV_ATL(B + 0x18, P##_18) qv_cmp<uint16_t>(c, STEP, DW(1));                      /*~ cmpi.w #STEP,d1 */     QV_ATL(B + 0x1c, P##_1c) QV_BCCL(qv_cond(c, QV_CC_CS), B + 0x1c, B + 0x26, P##_26);  /*~ bcs.s B+$26 */     QV_ATL(B + 0x1e, P##_1e) SET_DW(0, qv_move<uint16_t>(c, RW(MI(-108))));         /*~ move.w -108(a3,d4.w),d0 */     QV_ATL(B + 0x22, P##_22) SET_DW(0, qv_add<uint16_t>(c, STEP, DW(0)));           /*~ addi.w #STEP,d0 */     QV_ATL(B + 0x26, P##_26) WW(MI(-108), qv_move<uint16_t>(c, DW(0)))              /*~ move.w d0,-108(a3,d4.w) */
+#define SP_RATE(P, B, STEP)                                                                          \
+    QV_ATL(B, L_##B) SET_DW(1, qv_move<uint16_t>(c, DW(0)));                        /*~ move.w d0,d1 */ \
+    QV_ATL(B + 0x02, P##_02) SET_DW(1, qv_sub<uint16_t>(c, RW(MI(-108)), DW(1)));   /*~ sub.w -108(a3,d4.w),d1 */ \
+    QV_ATL(B + 0x06, P##_06) QV_BCCL(qv_cond(c, QV_CC_PL), B + 0x06, B + 0x18, P##_18);  /*~ bpl.s B+$18 */ \
+    QV_ATL(B + 0x08, P##_08) qv_cmp<uint16_t>(c, uint16_t(-(STEP)), DW(1));         /*~ cmpi.w #-STEP,d1 */ \
+    QV_ATL(B + 0x0c, P##_0c) QV_BCCL(qv_cond(c, QV_CC_CC), B + 0x0c, B + 0x26, P##_26);  /*~ bcc.s B+$26 */ \
+    QV_ATL(B + 0x0e, P##_0e) SET_DW(0, qv_move<uint16_t>(c, RW(MI(-108))));         /*~ move.w -108(a3,d4.w),d0 */ \
+    QV_ATL(B + 0x12, P##_12) SET_DW(0, qv_sub<uint16_t>(c, STEP, DW(0)));           /*~ subi.w #STEP,d0 */ \
+    QV_ATL(B + 0x16, P##_16) QV_GOTOL(B + 0x16, B + 0x26, P##_26);                  /*~ bra.s B+$26 */ \
+    QV_ATL(B + 0x18, P##_18) qv_cmp<uint16_t>(c, STEP, DW(1));                      /*~ cmpi.w #STEP,d1 */ \
+    QV_ATL(B + 0x1c, P##_1c) QV_BCCL(qv_cond(c, QV_CC_CS), B + 0x1c, B + 0x26, P##_26);  /*~ bcs.s B+$26 */ \
+    QV_ATL(B + 0x1e, P##_1e) SET_DW(0, qv_move<uint16_t>(c, RW(MI(-108))));         /*~ move.w -108(a3,d4.w),d0 */ \
+    QV_ATL(B + 0x22, P##_22) SET_DW(0, qv_add<uint16_t>(c, STEP, DW(0)));           /*~ addi.w #STEP,d0 */ \
+    QV_ATL(B + 0x26, P##_26) WW(MI(-108), qv_move<uint16_t>(c, DW(0)))              /*~ move.w d0,-108(a3,d4.w) */
 
 // The movement step; PUSH keeps or drops the push pair's additions (and
 // every later instruction moves with them).
-#define SP_MOVEMENT(P, B, PUSH)                                                                          QV_ATL(B, L_##B) SET_DW(0, qv_move<uint16_t>(c, RW(SH(4))));                   /*~ move.w 4(a2,d4.w),d0 */     QV_ATL(B + 0x04, P##_04) SET_DW(0, qv_add<uint16_t>(c, 0x8000, DW(0)));        /* addi.w #$8000,d0 */     QV_ATL(B + 0x08, P##_08) QV_JSR(B + 0x08, B + 0x0e, lookup_long_at);           /* jsr master_lookup_long */     QV_ATL(B + 0x0e, P##_0e) SET_DW(1, qv_move<uint16_t>(c, DW(0)));              /*~ move.w d0,d1 */     QV_ATL(B + 0x10, P##_10) SET_D(0, qv_swap(c, D(0)));                           /* swap d0 */     QV_ATL(B + 0x12, P##_12) SET_DW(2, qv_move<uint16_t>(c, RW(SH(6))));           /*~ move.w 6(a2,d4.w),d2 */     QV_ATL(B + 0x16, P##_16) SET_DW(2, qv_lsl<uint16_t>(c, DW(2), 2));             /*~ lsl.w #2,d2 */     QV_ATL(B + 0x18, P##_18) SET_D(2, qv_mulu(c, 54613, DW(2)));                   /* mulu.w #54613,d2 */     QV_ATL(B + 0x1c, P##_1c) SET_D(2, qv_swap(c, D(2)));                           /* swap d2 */     QV_ATL(B + 0x1e, P##_1e) SET_D(0, qv_muls(c, DW(2), DW(0)));                   /* muls.w d2,d0 */     QV_ATL(B + 0x20, P##_20) SET_D(0, qv_swap(c, D(0)));                           /* swap d0 */     PUSH(QV_ATL(B + 0x22, P##_22) SET_DW(0, qv_add<uint16_t>(c, RW(SH(84)), DW(0)));)  /*~ add.w 84(a2,d4.w),d0 */     QV_ATL(B + 0x22 PUSH(+ 4), P##_asr0) SET_DW(0, qv_asr<uint16_t>(c, DW(0), 8));  /* asr.w #8,d0 */     QV_ATL(B + 0x24 PUSH(+ 4), P##_x) WW(SH(0), qv_add<uint16_t>(c, DW(0), RW(SH(0))));  /*~ add.w d0,0(a2,d4.w) */     QV_ATL(B + 0x28 PUSH(+ 4), P##_mul1) SET_D(1, qv_muls(c, DW(2), DW(1)));       /* muls.w d2,d1 */     QV_ATL(B + 0x2a PUSH(+ 4), P##_swap1) SET_D(1, qv_swap(c, D(1)));              /* swap d1 */     PUSH(QV_ATL(B + 0x2c + 4, P##_30) SET_DW(1, qv_add<uint16_t>(c, RW(SH(86)), DW(1)));)  /*~ add.w 86(a2,d4.w),d1 */     QV_ATL(B + 0x2c PUSH(+ 8), P##_asr1) SET_DW(1, qv_asr<uint16_t>(c, DW(1), 8));  /* asr.w #8,d1 */     QV_ATL(B + 0x2e PUSH(+ 8), P##_z) WW(SH(2), qv_add<uint16_t>(c, DW(1), RW(SH(2))))  /*~ add.w d1,2(a2,d4.w) */
+#define SP_MOVEMENT(P, B, PUSH)                                                                      \
+    QV_ATL(B, L_##B) SET_DW(0, qv_move<uint16_t>(c, RW(SH(4))));                   /*~ move.w 4(a2,d4.w),d0 */ \
+    QV_ATL(B + 0x04, P##_04) SET_DW(0, qv_add<uint16_t>(c, 0x8000, DW(0)));        /* addi.w #$8000,d0 */ \
+    QV_ATL(B + 0x08, P##_08) QV_JSR(B + 0x08, B + 0x0e, lookup_long_at);           /* jsr master_lookup_long */ \
+    QV_ATL(B + 0x0e, P##_0e) SET_DW(1, qv_move<uint16_t>(c, DW(0)));              /*~ move.w d0,d1 */ \
+    QV_ATL(B + 0x10, P##_10) SET_D(0, qv_swap(c, D(0)));                           /* swap d0 */ \
+    QV_ATL(B + 0x12, P##_12) SET_DW(2, qv_move<uint16_t>(c, RW(SH(6))));           /*~ move.w 6(a2,d4.w),d2 */ \
+    QV_ATL(B + 0x16, P##_16) SET_DW(2, qv_lsl<uint16_t>(c, DW(2), 2));             /*~ lsl.w #2,d2 */ \
+    QV_ATL(B + 0x18, P##_18) SET_D(2, qv_mulu(c, 54613, DW(2)));                   /* mulu.w #54613,d2 */ \
+    QV_ATL(B + 0x1c, P##_1c) SET_D(2, qv_swap(c, D(2)));                           /* swap d2 */ \
+    QV_ATL(B + 0x1e, P##_1e) SET_D(0, qv_muls(c, DW(2), DW(0)));                   /* muls.w d2,d0 */ \
+    QV_ATL(B + 0x20, P##_20) SET_D(0, qv_swap(c, D(0)));                           /* swap d0 */ \
+    PUSH(QV_ATL(B + 0x22, P##_22) SET_DW(0, qv_add<uint16_t>(c, RW(SH(84)), DW(0)));)  /*~ add.w 84(a2,d4.w),d0 */ \
+    QV_ATL(B + 0x22 PUSH(+ 4), P##_asr0) SET_DW(0, qv_asr<uint16_t>(c, DW(0), 8));  /* asr.w #8,d0 */ \
+    QV_ATL(B + 0x24 PUSH(+ 4), P##_x) WW(SH(0), qv_add<uint16_t>(c, DW(0), RW(SH(0))));  /*~ add.w d0,0(a2,d4.w) */ \
+    QV_ATL(B + 0x28 PUSH(+ 4), P##_mul1) SET_D(1, qv_muls(c, DW(2), DW(1)));       /* muls.w d2,d1 */ \
+    QV_ATL(B + 0x2a PUSH(+ 4), P##_swap1) SET_D(1, qv_swap(c, D(1)));              /* swap d1 */ \
+    PUSH(QV_ATL(B + 0x2c + 4, P##_30) SET_DW(1, qv_add<uint16_t>(c, RW(SH(86)), DW(1)));)  /*~ add.w 86(a2,d4.w),d1 */ \
+    QV_ATL(B + 0x2c PUSH(+ 8), P##_asr1) SET_DW(1, qv_asr<uint16_t>(c, DW(1), 8));  /* asr.w #8,d1 */ \
+    QV_ATL(B + 0x2e PUSH(+ 8), P##_z) WW(SH(2), qv_add<uint16_t>(c, DW(1), RW(SH(2))))  /*~ add.w d1,2(a2,d4.w) */
 
 // One push field moved 64 towards 0 (a value within 64 of 0 becomes 0); on
 // at NEXT, the address after the block.
-#define SP_DECAY(P, B, FIELD, NEXT)                                                                      QV_ATL(B, L_##B) SET_D(1, qv_moveq(c, 64));                                     /* moveq #64,d1 */     QV_ATL(B + 0x02, P##_02) SET_A(0, SH(FIELD));                                   /* lea FIELD(a2,d4.w),a0 */     QV_ATL(B + 0x06, P##_06) SET_DW(0, qv_move<uint16_t>(c, RW(A(0))));             /*~ move.w (a0),d0 */     QV_ATL(B + 0x08, P##_08) QV_BCC(qv_cond(c, QV_CC_EQ), B + 0x08, NEXT);          /*~ beq.s NEXT */     QV_ATL(B + 0x0a, P##_0a) QV_BCCL(qv_cond(c, QV_CC_MI), B + 0x0a, B + 0x12, P##_12);  /*~ bmi.s B+$12 */     QV_ATL(B + 0x0c, P##_0c) WW(A(0), qv_sub<uint16_t>(c, DW(1), RW(A(0))));        /* sub.w d1,(a0) */     QV_ATL(B + 0x0e, P##_0e) QV_BCCL(qv_cond(c, QV_CC_CS), B + 0x0e, B + 0x16, P##_16);  /*~ bcs.s B+$16 */     QV_ATL(B + 0x10, P##_10) QV_GOTO(B + 0x10, NEXT);                               /*~ bra.s NEXT */     QV_ATL(B + 0x12, P##_12) WW(A(0), qv_add<uint16_t>(c, DW(1), RW(A(0))));        /*~ add.w d1,(a0) */     QV_ATL(B + 0x14, P##_14) QV_BCC(qv_cond(c, QV_CC_CC), B + 0x14, NEXT);          /*~ bcc.s NEXT */     QV_ATL(B + 0x16, P##_16) WW(A(0), qv_clr<uint16_t>(c))                          /*~ clr.w (a0) */
+#define SP_DECAY(P, B, FIELD, NEXT)                                                                  \
+    QV_ATL(B, L_##B) SET_D(1, qv_moveq(c, 64));                                     /* moveq #64,d1 */ \
+    QV_ATL(B + 0x02, P##_02) SET_A(0, SH(FIELD));                                   /* lea FIELD(a2,d4.w),a0 */ \
+    QV_ATL(B + 0x06, P##_06) SET_DW(0, qv_move<uint16_t>(c, RW(A(0))));             /*~ move.w (a0),d0 */ \
+    QV_ATL(B + 0x08, P##_08) QV_BCC(qv_cond(c, QV_CC_EQ), B + 0x08, NEXT);          /*~ beq.s NEXT */ \
+    QV_ATL(B + 0x0a, P##_0a) QV_BCCL(qv_cond(c, QV_CC_MI), B + 0x0a, B + 0x12, P##_12);  /*~ bmi.s B+$12 */ \
+    QV_ATL(B + 0x0c, P##_0c) WW(A(0), qv_sub<uint16_t>(c, DW(1), RW(A(0))));        /* sub.w d1,(a0) */ \
+    QV_ATL(B + 0x0e, P##_0e) QV_BCCL(qv_cond(c, QV_CC_CS), B + 0x0e, B + 0x16, P##_16);  /*~ bcs.s B+$16 */ \
+    QV_ATL(B + 0x10, P##_10) QV_GOTO(B + 0x10, NEXT);                               /*~ bra.s NEXT */ \
+    QV_ATL(B + 0x12, P##_12) WW(A(0), qv_add<uint16_t>(c, DW(1), RW(A(0))));        /*~ add.w d1,(a0) */ \
+    QV_ATL(B + 0x14, P##_14) QV_BCC(qv_cond(c, QV_CC_CC), B + 0x14, NEXT);          /*~ bcc.s NEXT */ \
+    QV_ATL(B + 0x16, P##_16) WW(A(0), qv_clr<uint16_t>(c))                          /*~ clr.w (a0) */
 
 namespace {
 
@@ -83,12 +144,7 @@ uint32_t master_special_drive_aim(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x022f02)
     // step: the front flag, the aim turned towards the own vehicle
     QV_AT(0x022f02) QV_JSR(0x022f02, 0x022f06, front_flag_at);            /*~ bsr.w master_cand_front_flag */
-    QV_AT(0x022f06) SET_DW(0, qv_move<uint16_t>(c, RW(MI(72))));          /*~ move.w 72(a3,d4.w),d0 */
-    QV_AT(0x022f0a) SET_DW(0, qv_add<uint16_t>(c, 0x8000, DW(0)));        /*~ addi.w #$8000,d0 */
-    QV_AT(0x022f0e) SET_DW(0, qv_add<uint16_t>(c, RW(MI(-112)), DW(0)));  /*~ add.w -112(a3,d4.w),d0 */
-    QV_AT(0x022f12) SET_DW(0, qv_sub<uint16_t>(c, RW(SH(10)), DW(0)));    /*~ sub.w 10(a2,d4.w),d0 */
-    SP_CLAMP(aim, 0x022f16, 0, 320, 0x022f2e);
-    QV_AT(0x022f2e) WW(SH(10), qv_add<uint16_t>(c, DW(0), RW(SH(10))));   /*~ add.w d0,10(a2,d4.w) */
+    SP_AIM_OWN(aim, 0x022f06, 320);
     // step: the speed change
     QV_AT(0x022f32) qv_tst<uint16_t>(c, DW(0));                           /*~ tst.w d0 */
     QV_AT(0x022f34) QV_BCC(qv_cond(c, QV_CC_MI), 0x022f34, 0x022f38);     /*~ bmi.s $22f38 */
@@ -122,7 +178,7 @@ uint32_t master_special_drive_aim(uint32_t pc) {
     QV_AT(0x022f8c) SET_D(0, qv_add<uint32_t>(c, D(0), D(0)));            /*~ add.l d0,d0 */
     QV_AT(0x022f8e) SET_D(0, qv_swap(c, D(0)));                           // swap d0
     QV_AT(0x022f90) qv_tst<uint16_t>(c, DW(0));                           /*~ tst.w d0 */
-    SP_CLAMP(steer, 0x022f92, 0, 544, 0x022faa);
+    SP_CLAMP(steer, 0x022f92, 0, 544, 0x022faa, L_0x022faa);
     SP_RATE(rl, 0x022faa, 104);
     QV_AT(0x022fd4) WW(SH(4), qv_add<uint16_t>(c, DW(0), RW(SH(4))));     /*~ add.w d0,4(a2,d4.w) */
     // step: the movement step with pushes, the push decay, the wander step
@@ -139,12 +195,7 @@ uint32_t master_special_drive_aim(uint32_t pc) {
 uint32_t master_special_stand(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x02301c)
     // step: turn the aiming heading towards the own vehicle
-    QV_AT(0x02301c) SET_DW(0, qv_move<uint16_t>(c, RW(MI(72))));                    /*~ move.w 72(a3,d4.w),d0 */
-    QV_AT(0x023020) SET_DW(0, qv_add<uint16_t>(c, 0x8000, DW(0)));                  /*~ addi.w #$8000,d0 */
-    QV_AT(0x023024) SET_DW(0, qv_add<uint16_t>(c, RW(MI(-112)), DW(0)));            /*~ add.w -112(a3,d4.w),d0 */
-    QV_AT(0x023028) SET_DW(0, qv_sub<uint16_t>(c, RW(SH(10)), DW(0)));              /*~ sub.w 10(a2,d4.w),d0 */
-    SP_CLAMP(lim, 0x02302c, 0, 480, 0x023044);
-    QV_AT(0x023044) WW(SH(10), qv_add<uint16_t>(c, DW(0), RW(SH(10))));             /*~ add.w d0,10(a2,d4.w) */
+    SP_AIM_OWN(aim, 0x02301c, 480);
     // step: the waypoint step on the route, the wander step
     QV_AT(0x023048) SET_A(1, route_table);                                          /*~ lea $23674(pc),a1 */
     QV_AT(0x02304c) (void)0;                                                        /*~ nop */
@@ -175,7 +226,7 @@ uint32_t master_special_drive(uint32_t pc) {
     QV_AT(0x023082) SET_D(0, qv_muls(c, RW(MI(-106)), DW(0)));                        // muls.w -106(a3,d4.w),d0
     QV_AT(0x023086) SET_D(0, qv_swap(c, D(0)));                                       // swap d0
     QV_AT(0x023088) qv_tst<uint16_t>(c, DW(0));                                       // tst.w d0
-    SP_CLAMP(steer, 0x02308a, 0, 512, 0x0230a2);
+    SP_CLAMP(steer, 0x02308a, 0, 512, 0x0230a2, L_0x0230a2);
     SP_RATE(rl, 0x0230a2, 96);
     QV_AT(0x0230cc) WW(SH(10), qv_add<uint16_t>(c, DW(0), RW(SH(10))));               /*~ add.w d0,10(a2,d4.w) */
     QV_AT(0x0230d0) SET_DW(1, qv_move<uint16_t>(c, RW(SH(10))));                      /*~ move.w 10(a2,d4.w),d1 */
@@ -236,7 +287,7 @@ uint32_t master_special_wander(uint32_t pc) {
     // step: the offset towards the target, at most 32
     QV_AT(0x023276) SET_DW(0, qv_move<uint16_t>(c, RW(MI(-110))));           /*~ move.w -110(a3,d4.w),d0 */
     QV_AT(0x02327a) SET_DW(0, qv_sub<uint16_t>(c, RW(MI(-112)), DW(0)));     /*~ sub.w -112(a3,d4.w),d0 */
-    SP_CLAMP(lim, 0x02327e, 0, 32, 0x023296);
+    SP_CLAMP(lim, 0x02327e, 0, 32, 0x023296, L_0x023296);
     QV_AT(0x023296) WW(MI(-112), qv_add<uint16_t>(c, DW(0), RW(MI(-112))));  /*~ add.w d0,-112(a3,d4.w) */
     QV_AT(0x02329a) QV_RTS(0x02329a);                                        // rts
     QV_END(master_special_wander)
@@ -300,7 +351,7 @@ uint32_t master_special_patrol(uint32_t pc) {
     QV_AT(0x023ffe) QV_JSR(0x023ffe, 0x024004, atan2_at);                                 // jsr master_atan2
     QV_AT(0x024004) WW(MI(-116), qv_move<uint16_t>(c, DW(0)));                            /*~ move.w d0,-116(a3,d4.w) */
     QV_AT(0x024008) SET_DW(0, qv_sub<uint16_t>(c, RW(SH(10)), DW(0)));                    /*~ sub.w 10(a2,d4.w),d0 */
-    SP_CLAMP(lim, 0x02400c, 0, 336, 0x024024);
+    SP_CLAMP(lim, 0x02400c, 0, 336, 0x024024, L_0x024024);
     QV_AT(0x024024) WW(SH(10), qv_add<uint16_t>(c, DW(0), RW(SH(10))));                   /*~ add.w d0,10(a2,d4.w) */
     QV_AT(0x024028) SET_DW(1, qv_move<uint16_t>(c, RW(SH(10))));                          /*~ move.w 10(a2,d4.w),d1 */
     QV_AT(0x02402c) WW(SH(4), qv_move<uint16_t>(c, DW(1)));                               /*~ move.w d1,4(a2,d4.w) */
@@ -325,6 +376,7 @@ uint32_t master_special_patrol(uint32_t pc) {
 }
 
 #undef SP_CLAMP
+#undef SP_AIM_OWN
 #undef SP_RATE
 #undef SP_MOVEMENT
 #undef SP_DECAY
