@@ -137,6 +137,11 @@
     X(master_kind1_halt) \
     X(master_kind_veer) \
     X(master_kind_approach) \
+    X(master_kind_body) \
+    X(master_kind_managers) \
+    X(master_kind_roots) \
+    X(master_kind8_behaviours) \
+    X(master_vehicle_update) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
