@@ -121,6 +121,9 @@
     X(master_demo_d_events) \
     X(master_demo_d_pickups) \
     X(master_demo_d_lists) \
+    X(master_kind6_hold) \
+    X(master_kind_halts) \
+    X(master_special_objects) \
     X(master_atan_sine) \
     X(master_grid_look) \
     X(master_kind_steps) \

@@ -1,14 +1,15 @@
-// The chase routines of kinds 1-4: steer at the point ahead of the cabinet's
-// vehicle (plus the wander offset), clear the second drive pair, set the
+// The chase routines of kinds 1-7: steer at the point ahead of the cabinet's
+// vehicle (kinds 6 and 7: at the lead point ahead of the own vehicle), plus
+// the wander offset, clear the second drive pair, set the
 // movement handler, and count the behaviour timer down; when it runs out the
 // next behaviour and its timer come from the eight-entry table after the
 // routine, by bits 2-4 of the seed's high word. Kind 4 tests its mode word
 // (mirror +22) first: below 2 it picks from its second table on every call.
 //
-// Kind 3's chase lies at the end of a stretch that starts with 96 bytes of
-// ROM data (0x01a5e0-0x01a63f) that the program holds as 23 instructions; no
-// routine enters them, and a jump there runs the ROM's words on into the
-// chase's entry.
+// The chase routines of kinds 3, 6 and 7 lie at the end of a stretch that
+// starts with 96 bytes of ROM data (0x01a5e0, 0x01fb70, 0x020de0) that the
+// program holds as 23 instructions; no routine enters them, and a jump there
+// runs the ROM's words on into the chase's entry.
 #include <iterator>
 
 #include "cpu68k/exec68k.h"
@@ -46,25 +47,31 @@ constexpr uint16_t chase_offsets[] = {0x00, 0x04, 0x08, 0x0c, 0x12, 0x18, 0x1e, 
 constexpr uint16_t chase_mode_offsets[] = {0x00, 0x04, 0x08, 0x0c, 0x12, 0x18, 0x1e, 0x24, 0x26, 0x2a, 0x2c, 0x30, 0x32,
                                            0x38, 0x3e, 0x42, 0x48, 0x4e, 0x50, 0x54, 0x56, 0x5c, 0x62, 0x66, 0x6c, 0x72};
 
-template <size_t I>
-constexpr kb_cases chase_cases = kb_chase[I].mode_table ? kb_cases_at(kb_chase[I].entry, chase_mode_offsets)
-                                                        : kb_cases_at(kb_chase[I].entry, chase_offsets);
+template <const chase_desc* T, size_t I>
+constexpr kb_cases chase_cases = T[I].mode_table ? kb_cases_at(T[I].entry, chase_mode_offsets)
+                                                 : kb_cases_at(T[I].entry, chase_offsets);
 
-template <size_t I>
+template <const chase_desc* T, size_t I>
 constexpr qv_fn_desc chase_fn() {
-    return kb_fn_desc<chase_cases<I>>(kb_chase[I].name, kb_chase[I].entry, master_kind_chase<kb_chase, I>);
+    return kb_fn_desc<chase_cases<T, I>>(T[I].name, T[I].entry, master_kind_chase<T, I>);
 }
 
-// The ROM data in front of kind 3's chase, run on into its entry.
+// The ROM data in front of the chase routines of kinds 3, 6 and 7, run on
+// into their entries.
 constexpr x68_stretch rows[] = {
     x68_row(0x01a5e0, 0x01a5e0, 0x01a63c, 23, X68_RUNS_ON, 0x01a640),
+    x68_row(0x01fb70, 0x01fb70, 0x01fbcc, 23, X68_RUNS_ON, 0x01fbd0),
+    x68_row(0x020de0, 0x020de0, 0x020e3c, 23, X68_RUNS_ON, 0x020e40),
 };
 
 }  // namespace
 
 extern const qv_fn_desc master_kind_chase_fns[] = {
-    chase_fn<0>(), chase_fn<1>(), chase_fn<2>(), chase_fn<3>(),
+    chase_fn<kb_chase, 0>(), chase_fn<kb_chase, 1>(), chase_fn<kb_chase, 2>(), chase_fn<kb_chase, 3>(),
+    chase_fn<kb_chase_k57, 0>(), chase_fn<kb_chase_k57, 1>(), chase_fn<kb_chase_k57, 2>(),
     x68_stretch_desc<&qvm_rt, rows, 0>("master_kind3_chase_lead_data"),
+    x68_stretch_desc<&qvm_rt, rows, 1>("master_kind6_chase_lead_data"),
+    x68_stretch_desc<&qvm_rt, rows, 2>("master_kind7_chase_lead_data"),
 };
 extern const uint32_t master_kind_chase_fns_n = std::size(master_kind_chase_fns);
-static_assert(std::size(kb_chase) == 4);
+static_assert(std::size(kb_chase) == 4 && std::size(kb_chase_k57) == 3);

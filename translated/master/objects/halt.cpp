@@ -28,15 +28,10 @@ uint32_t master_kind1_halt(uint32_t pc) {
     QV_AT(0x018a96) QV_BCC(qv_cond(c, QV_CC_PL), 0x018a96, 0x018a9a);                      // bpl.s $18a9a
     QV_AT(0x018a98) SET_DW(0, qv_neg<uint16_t>(c, DW(0)));                                 // neg.w d0
     QV_AT(0x018a9a) qv_cmp<uint16_t>(c, 0x1800, DW(0));                                    // cmpi.w #$1800,d0
-    QV_AT(0x018a9e) QV_BCC(qv_cond(c, QV_CC_CS), 0x018a9e, 0x018aa6);                      // bcs.s $18aa6
+    QV_AT(0x018a9e) QV_BCCL(qv_cond(c, QV_CC_CS), 0x018a9e, 0x018aa6, l_rear_00);         // bcs.s $18aa6
     QV_AT(0x018aa0) KB_MIR_SET(-90, 4);                                                    // move.w #4,-90(a3,d4.w)
     // step: the grid behind, 0x0180 and 0x0300 away
-    QV_AT(0x018aa6) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, KB_REC(10))));      // move.w 10(a2,d4.w),d0
-    QV_AT(0x018aaa) SET_DW(0, qv_add<uint16_t>(c, 0x8000, DW(0)));                         // addi.w #$8000,d0
-    KB_PROBE(0x018aae, 0x0180, 0x018af6, L_0x018af6, l_near)
-    QV_AT(0x018aba) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, KB_REC(10))));      // move.w 10(a2,d4.w),d0
-    QV_AT(0x018abe) SET_DW(0, qv_add<uint16_t>(c, 0x8000, DW(0)));                         // addi.w #$8000,d0
-    KB_PROBE(0x018ac2, 0x0300, 0x018af6, L_0x018af6, l_far)
+    KB_REAR_PROBES(0x018aa6, 0x018af6, L_0x018af6, l_rear)
     // step: the target record near and behind?
     QV_AT(0x018ace) SET_D(0, qv_load_at<uint32_t>(rt, kind1_target_dist));                 // move.l $10cc74,d0
     QV_AT(0x018ad4) qv_cmp<uint32_t>(c, kb_near_square, D(0));                             // cmpi.l #$40000,d0

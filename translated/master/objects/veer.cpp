@@ -1,4 +1,4 @@
-// The veer pairs of kinds 1-4: hold the record on the bearing taken when the
+// The veer pairs of kinds 1-7: hold the record on the bearing taken when the
 // behaviour began (mirror -38) turned by a fixed angle (first member: added,
 // second: subtracted), with the second drive pair 0 and a fixed movement
 // handler. The grid 0x0300 ahead along the heading occupied: selector 0 with
@@ -59,19 +59,22 @@ constexpr kb_cases veer_cases_for(const veer_desc& d) {
     for (uint16_t o : veer_offsets) k.a[k.n++] = d.entry + (d.publish ? 6 : 0) + o;
     return k;
 }
-template <size_t I>
-constexpr kb_cases veer_cases = veer_cases_for(kb_veer[I]);
+template <const veer_desc* T, size_t I>
+constexpr kb_cases veer_cases = veer_cases_for(T[I]);
 
-template <size_t I>
+template <const veer_desc* T, size_t I>
 constexpr qv_fn_desc veer_fn() {
-    return kb_fn_desc<veer_cases<I>>(kb_veer[I].name, kb_veer[I].entry, master_kind_veer<kb_veer, I>);
+    return kb_fn_desc<veer_cases<T, I>>(T[I].name, T[I].entry, master_kind_veer<T, I>);
 }
 static_assert(veer_cases_for(kb_veer[0]).n == 28 && veer_cases_for(kb_veer[2]).n == 27);
 
 }  // namespace
 
 extern const qv_fn_desc master_kind_veer_fns[] = {
-    veer_fn<0>(), veer_fn<1>(), veer_fn<2>(), veer_fn<3>(), veer_fn<4>(), veer_fn<5>(), veer_fn<6>(), veer_fn<7>(),
+    veer_fn<kb_veer, 0>(), veer_fn<kb_veer, 1>(), veer_fn<kb_veer, 2>(), veer_fn<kb_veer, 3>(),
+    veer_fn<kb_veer, 4>(), veer_fn<kb_veer, 5>(), veer_fn<kb_veer, 6>(), veer_fn<kb_veer, 7>(),
+    veer_fn<kb_veer_k57, 0>(), veer_fn<kb_veer_k57, 1>(), veer_fn<kb_veer_k57, 2>(),
+    veer_fn<kb_veer_k57, 3>(), veer_fn<kb_veer_k57, 4>(), veer_fn<kb_veer_k57, 5>(),
 };
 extern const uint32_t master_kind_veer_fns_n = std::size(master_kind_veer_fns);
-static_assert(std::size(kb_veer) == 8);
+static_assert(std::size(kb_veer) == 8 && std::size(kb_veer_k57) == 6);
