@@ -1,0 +1,75 @@
+// Shared set-up of the tests of the shot routines the play updates and the
+// play states lean on (target selection, lock tests, firing, collisions,
+// loop tails, effects, limit tests): their lists, registers and memory.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <initializer_list>
+#include <map>
+#include <functional>
+#include <set>
+#include <vector>
+
+#include "cpu68k/qv_kit.h"
+#include "tests/harness.h"
+
+#define SHOT_KIT_LIST(X) X(master_limit_tests)
+#define SHOT_KIT_DECLARE(name)            \
+    extern const qv_fn_desc name##_fns[]; \
+    extern const uint32_t name##_fns_n;
+SHOT_KIT_LIST(SHOT_KIT_DECLARE)
+#undef SHOT_KIT_DECLARE
+
+namespace sk {
+
+constexpr uint32_t SP = 0x10F000;
+constexpr uint32_t SHARED = 0x904000, MIRROR = 0x107880, OWN_SHOTS = 0x103A00;
+
+inline uint16_t w(uint32_t a) { return uint16_t(hx_peek(BOARD_MASTER, a, 2)); }
+inline uint32_t l(uint32_t a) { return hx_peek(BOARD_MASTER, a, 4); }
+inline uint8_t b(uint32_t a) { return uint8_t(hx_peek(BOARD_MASTER, a, 1)); }
+inline void set_w(uint32_t a, uint16_t v) { hx_poke(BOARD_MASTER, a, 2, v); }
+inline void set_l(uint32_t a, uint32_t v) { hx_poke(BOARD_MASTER, a, 4, v); }
+inline void set_b(uint32_t a, uint8_t v) { hx_poke(BOARD_MASTER, a, 1, v); }
+inline void rom_w(uint32_t a, uint16_t v) { hx_rom_w16(BOARD_MASTER, a, v); }
+inline void rom_l(uint32_t a, uint32_t v) { hx_rom_l(BOARD_MASTER, a, v); }
+
+inline uint32_t d(int n) { return qv_d<uint32_t>(qvm_cpu, n); }
+inline uint16_t dw(int n) { return qv_d<uint16_t>(qvm_cpu, n); }
+inline uint32_t a(int n) { return qv_a(qvm_cpu, n); }
+inline void set_d(int n, uint32_t v) { qv_set_d<uint32_t>(qvm_cpu, n, v); }
+inline void set_dw(int n, uint16_t v) { qv_set_d<uint16_t>(qvm_cpu, n, v); }
+inline void set_a(int n, uint32_t v) { qv_set_a(qvm_cpu, n, v); }
+
+// Every address written since the last clear, the driver's stack slots left out.
+inline std::set<uint32_t> written() { return hx_written_outside(SP - 16, SP); }
+
+// Stubs with settable actions, by address (empty: the stub only returns).
+inline std::map<uint32_t, std::function<void()>> act;
+inline void stubs(std::initializer_list<uint32_t> addrs) {
+    for (uint32_t at : addrs) hx_stub(qvm_rt, at, [at] {
+        auto it = act.find(at);
+        if (it != act.end() && it->second) it->second();
+    });
+}
+
+class Kit : public ::testing::Test {
+protected:
+    void SetUp() override {
+        hx_fresh();
+        act.clear();
+#define SHOT_KIT_REGISTER(name) ASSERT_TRUE(hx_register(qvm_rt, name##_fns, name##_fns_n));
+        SHOT_KIT_LIST(SHOT_KIT_REGISTER)
+#undef SHOT_KIT_REGISTER
+    }
+    // Runs the routine as a jsr would, from a clean write log; registers as
+    // the test left them.
+    static hx_result run(uint32_t entry) {
+        hx_writes.clear();
+        hx_calls.clear();
+        return hx_run_returning(qvm_rt, entry, SP);
+    }
+};
+
+}  // namespace sk
