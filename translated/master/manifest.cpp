@@ -123,6 +123,7 @@
     X(master_demo_d_lists) \
     X(master_limit_tests) \
     X(master_effect_spawn) \
+    X(master_shot_collide) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
