@@ -124,6 +124,7 @@
     X(master_limit_tests) \
     X(master_effect_spawn) \
     X(master_shot_collide) \
+    X(master_play_support) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
