@@ -125,6 +125,7 @@
     X(master_effect_spawn) \
     X(master_shot_collide) \
     X(master_play_support) \
+    X(master_lock_tests) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
