@@ -126,6 +126,7 @@
     X(master_shot_collide) \
     X(master_play_support) \
     X(master_lock_tests) \
+    X(master_target_select) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
