@@ -53,7 +53,7 @@ uint32_t master_target_lead_t(uint32_t pc) {
     QV_ATL(B + 0x36, l36) SET_D(1, qv_swap(c, D(1)));                                                         /*~ swap d1 */
     // step: scaled by 1260/65536 in arena 2, else by 1/64
     QV_ATL(B + 0x38, l38) qv_cmp<uint16_t>(c, 2, qv_rd<uint16_t>(rt, K.twin ? A(2) + 38 : 0x900210));        /*~ cmpi.w #2,$900210 | cmpi.w #2,38(a2) */
-    QV_ATL(B + BNE, lbne) QV_BCCL(qv_cond(c, QV_CC_NE), B + BNE, B + 0x5E, l5e);                             /*~ bne.s | bne.w */
+    QV_ATL(B + BNE, lbne) QV_BCCL(qv_cond(c, QV_CC_NE), B + BNE, B + 0x58, l58);                             /*~ bne.s | bne.w */
     QV_ATL(B + 0x42, l42) SET_DW(0, qv_load_at<uint16_t>(rt, K.sine));                                        /*~ move.w sine,d0 */
     QV_ATL(B + 0x48, l48) SET_D(0, qv_muls(c, 1260, DW(0)));                                                  /*~ muls.w #1260,d0 */
     QV_ATL(B + 0x4C, l4c) SET_D(1, qv_muls(c, 1260, DW(1)));                                                  /*~ muls.w #1260,d1 */
