@@ -127,6 +127,7 @@
     X(master_play_support) \
     X(master_lock_tests) \
     X(master_target_select) \
+    X(master_shot_fire) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \

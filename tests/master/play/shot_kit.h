@@ -14,7 +14,7 @@
 #include "cpu68k/qv_kit.h"
 #include "tests/harness.h"
 
-#define SHOT_KIT_LIST(X) X(master_limit_tests) X(master_effect_spawn) X(master_shot_collide) X(master_play_support) X(master_lock_tests) X(master_target_select)
+#define SHOT_KIT_LIST(X) X(master_limit_tests) X(master_effect_spawn) X(master_shot_collide) X(master_play_support) X(master_lock_tests) X(master_target_select) X(master_shot_fire)
 #define SHOT_KIT_DECLARE(name)            \
     extern const qv_fn_desc name##_fns[]; \
     extern const uint32_t name##_fns_n;

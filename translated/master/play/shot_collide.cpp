@@ -17,6 +17,7 @@
 #include <iterator>
 
 #include "cpu68k/qv_kit.h"
+#include "translated/master/play/shot_cell.h"
 
 uint32_t master_shot_collide(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x02901E)
@@ -93,30 +94,7 @@ uint32_t master_shot_map_test(uint32_t pc) {
     // step: an active shot's coarse cell
     QV_AT(0x02627C) qv_tst<uint8_t>(c, qv_rd<uint8_t>(rt, qv_ea_idx(A(4), 6, D(4), true)));                    /*~ tst.b 6(a4,d4.w) */
     QV_AT(0x026280) QV_BCC(qv_cond(c, QV_CC_EQ), 0x026280, 0x0262CE);                                          /*~ beq.w $262CE */
-    QV_AT(0x026284) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(4), 0, D(4), true))));     /*~ move.w 0(a4,d4.w),d0 */
-    QV_AT(0x026288) SET_DW(0, qv_sub<uint16_t>(c, 0x3000, DW(0)));                                             /*~ subi.w #$3000,d0 */
-    QV_AT(0x02628C) SET_DW(1, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(4), 2, D(4), true))));     /*~ move.w 2(a4,d4.w),d1 */
-    QV_AT(0x026290) SET_DW(1, qv_sub<uint16_t>(c, 0x7000, DW(1)));                                             /*~ subi.w #$7000,d1 */
-    QV_AT(0x026294) SET_DW(2, qv_move<uint16_t>(c, DW(0)));                                                    /*~ move.w d0,d2 */
-    QV_AT(0x026296) SET_DW(2, qv_and<uint16_t>(c, 0x1F00, DW(2)));                                             /*~ andi.w #$1F00,d2 */
-    QV_AT(0x02629A) SET_DW(2, qv_lsr<uint16_t>(c, DW(2), 7));                                                  /*~ lsr.w #7,d2 */
-    QV_AT(0x02629C) SET_DW(3, qv_move<uint16_t>(c, DW(1)));                                                    /*~ move.w d1,d3 */
-    QV_AT(0x02629E) SET_DW(3, qv_and<uint16_t>(c, 0x1F00, DW(3)));                                             /*~ andi.w #$1F00,d3 */
-    QV_AT(0x0262A2) SET_DW(3, qv_lsr<uint16_t>(c, DW(3), 2));                                                  /*~ lsr.w #2,d3 */
-    QV_AT(0x0262A4) SET_DW(2, qv_add<uint16_t>(c, DW(3), DW(2)));                                              /*~ add.w d3,d2 */
-    QV_AT(0x0262A6) SET_DW(2, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(2), true))));     /*~ move.w 0(a0,d2.w),d2 */
-    QV_AT(0x0262AA) QV_BCC(qv_cond(c, QV_CC_EQ), 0x0262AA, 0x0262CE);                                          /*~ beq.s $262CE */
-    // step: the fine word of the cell's block
-    QV_AT(0x0262AC) SET_DW(2, qv_lsl<uint16_t>(c, DW(2), 8));                                                  /*~ lsl.w #8,d2 */
-    QV_AT(0x0262AE) SET_DW(2, qv_add<uint16_t>(c, DW(2), DW(2)));                                              /*~ add.w d2,d2 */
-    QV_AT(0x0262B0) SET_DW(1, qv_and<uint16_t>(c, 0xF0, DW(1)));                                               /*~ andi.w #$F0,d1 */
-    QV_AT(0x0262B4) SET_DW(1, qv_add<uint16_t>(c, DW(1), DW(1)));                                              /*~ add.w d1,d1 */
-    QV_AT(0x0262B6) SET_DW(0, qv_and<uint16_t>(c, 0xF0, DW(0)));                                               /*~ andi.w #$F0,d0 */
-    QV_AT(0x0262BA) SET_DW(0, qv_lsr<uint16_t>(c, DW(0), 3));                                                  /*~ lsr.w #3,d0 */
-    QV_AT(0x0262BC) SET_DW(2, qv_add<uint16_t>(c, DW(1), DW(2)));                                              /*~ add.w d1,d2 */
-    QV_AT(0x0262BE) SET_DW(2, qv_add<uint16_t>(c, DW(0), DW(2)));                                              /*~ add.w d0,d2 */
-    QV_AT(0x0262C0) qv_tst<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(1), 0, D(2), true)));                  /*~ tst.w 0(a1,d2.w) */
-    QV_AT(0x0262C4) QV_BCC(qv_cond(c, QV_CC_EQ), 0x0262C4, 0x0262CE);                                          /*~ beq.s $262CE */
+    SHOT_CELL(0x026284, mc, 0x0262CE, L_0x0262CE)
     // step: a wall ends the shot and clears its bit, 7 - k = D7
     QV_AT(0x0262C6) qv_wr<uint8_t>(rt, qv_ea_idx(A(4), 6, D(4), true), qv_clr<uint8_t>(c));                   /*~ clr.b 6(a4,d4.w) */
     QV_AT(0x0262CA) QV_JSR(0x0262CA, 0x0262CE, 0x02602C);                                                      /*~ bsr.w $2602C */
@@ -153,9 +131,7 @@ const uint32_t master_shot_collide_cases[] = {
 };
 const uint32_t master_shot_map_test_cases[] = {
     0x026258, 0x02625E, 0x026262, 0x026264, 0x02626A, 0x02626E, 0x026274, 0x02627A, 0x02627C, 0x026280,
-    0x026284, 0x026288, 0x02628C, 0x026290, 0x026294, 0x026296, 0x02629A, 0x02629C, 0x02629E, 0x0262A2,
-    0x0262A4, 0x0262A6, 0x0262AA, 0x0262AC, 0x0262AE, 0x0262B0, 0x0262B4, 0x0262B6, 0x0262BA, 0x0262BC,
-    0x0262BE, 0x0262C0, 0x0262C4, 0x0262C6, 0x0262CA, 0x0262CE, 0x0262D2, 0x0262D6,
+    SHOT_CELL_CASES(0x026284), 0x0262C6, 0x0262CA, 0x0262CE, 0x0262D2, 0x0262D6,
 };
 const uint32_t master_shot_map_test_entry_cases[] = {0x025BBE, 0x025BC2};
 const uint32_t master_flags876_clear_cases[] = {0x02602C, 0x026032, 0x026034, 0x02603A};
