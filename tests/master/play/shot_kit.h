@@ -13,6 +13,7 @@
 
 #include "cpu68k/qv_kit.h"
 #include "tests/harness.h"
+#include "tests/master/play/weapon_fixture.h"
 
 #define SHOT_KIT_LIST(X) X(master_limit_tests) X(master_effect_spawn) X(master_shot_collide) X(master_play_support) X(master_lock_tests) X(master_target_select) X(master_shot_fire)
 #define SHOT_KIT_DECLARE(name)            \
@@ -23,36 +24,29 @@ SHOT_KIT_LIST(SHOT_KIT_DECLARE)
 
 namespace sk {
 
-constexpr uint32_t SP = 0x10F000;
+using pt::b;
+using pt::l;
+using pt::set_b;
+using pt::set_l;
+using pt::set_w;
+using pt::SP;
+using pt::w;
+using pt::written;
+using wt::act;
+using wt::dw;
+using wt::set_dw;
 constexpr uint32_t SHARED = 0x904000, MIRROR = 0x107880, OWN_SHOTS = 0x103A00;
 
-inline uint16_t w(uint32_t a) { return uint16_t(hx_peek(BOARD_MASTER, a, 2)); }
-inline uint32_t l(uint32_t a) { return hx_peek(BOARD_MASTER, a, 4); }
-inline uint8_t b(uint32_t a) { return uint8_t(hx_peek(BOARD_MASTER, a, 1)); }
-inline void set_w(uint32_t a, uint16_t v) { hx_poke(BOARD_MASTER, a, 2, v); }
-inline void set_l(uint32_t a, uint32_t v) { hx_poke(BOARD_MASTER, a, 4, v); }
-inline void set_b(uint32_t a, uint8_t v) { hx_poke(BOARD_MASTER, a, 1, v); }
 inline void rom_w(uint32_t a, uint16_t v) { hx_rom_w16(BOARD_MASTER, a, v); }
 inline void rom_l(uint32_t a, uint32_t v) { hx_rom_l(BOARD_MASTER, a, v); }
 
 inline uint32_t d(int n) { return qv_d<uint32_t>(qvm_cpu, n); }
-inline uint16_t dw(int n) { return qv_d<uint16_t>(qvm_cpu, n); }
 inline uint32_t a(int n) { return qv_a(qvm_cpu, n); }
 inline void set_d(int n, uint32_t v) { qv_set_d<uint32_t>(qvm_cpu, n, v); }
-inline void set_dw(int n, uint16_t v) { qv_set_d<uint16_t>(qvm_cpu, n, v); }
 inline void set_a(int n, uint32_t v) { qv_set_a(qvm_cpu, n, v); }
 
-// Every address written since the last clear, the driver's stack slots left out.
-inline std::set<uint32_t> written() { return hx_written_outside(SP - 16, SP); }
-
-// Stubs with settable actions, by address (empty: the stub only returns).
-inline std::map<uint32_t, std::function<void()>> act;
-inline void stubs(std::initializer_list<uint32_t> addrs) {
-    for (uint32_t at : addrs) hx_stub(qvm_rt, at, [at] {
-        auto it = act.find(at);
-        if (it != act.end() && it->second) it->second();
-    });
-}
+// Stubs whose actions the tests set in act, by address.
+inline void stubs(std::initializer_list<uint32_t> addrs) { wt::stub_all(addrs); }
 
 class Kit : public ::testing::Test {
 protected:

@@ -19,6 +19,17 @@ namespace {
 constexpr uint32_t LOOKUP_LONG = 0x02A220, EVENTS = 0x100874;
 constexpr uint32_t MARK_X = 0x900E20, MARK_H = 0x900E22, MARK_Z = 0x900E24, MARK_T = 0x900E26, MARK_K = 0x900E28;
 
+// The first free entry of the pair at PAIR (free while its word +6 is 0): its
+// offset (0 or 16) in D(R); a free first entry goes on at TAKE; the second's
+// test leaves its flags for the branch that follows.
+#define EFFECT_ENTRY_SCAN(B, PAIR, R, TAKE)                                                                        \
+    QV_ATL(B + 0x00, l00) SET_A(5, PAIR);                                                      /*~ lea pair,a5 */          \
+    QV_ATL(B + 0x06, l06) SET_D(R, qv_moveq(c, 0));                                            /*~ moveq #0,dn */          \
+    QV_ATL(B + 0x08, l08) qv_tst<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(5), 6, D(R), true)));  /*~ tst.w 6(a5,dn.w) */ \
+    QV_ATL(B + 0x0C, l0c) QV_BCCL(qv_cond(c, QV_CC_EQ), B + 0x0C, B + 0x1C, TAKE);           /*~ beq.w take */           \
+    QV_ATL(B + 0x10, l10) SET_DW(R, qv_add<uint16_t>(c, 16, DW(R)));                           /*~ addi.w #16,dn */        \
+    QV_ATL(B + 0x14, l14) qv_tst<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(5), 6, D(R), true)));  /*~ tst.w 6(a5,dn.w) */
+
 struct point_desc {
     uint32_t base;
     bool from_a1;   // the point is the map object's (A1) +0/+2, else the shot's +0/+2
@@ -37,12 +48,7 @@ uint32_t master_effect_spawn_point(uint32_t pc) {
     constexpr uint32_t E = B + 0x58 + 2 * P;    // the event OR or the rts
     QV_BEGIN(qvm_rt, B)
     // step: the first free entry of the pair
-    QV_ATL(B + 0x00, l00) SET_A(5, 0x103920);                                                                  /*~ lea $103920,a5 */
-    QV_ATL(B + 0x06, l06) SET_D(0, qv_moveq(c, 0));                                                            /*~ moveq #0,d0 */
-    QV_ATL(B + 0x08, l08) qv_tst<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(5), 6, D(0), true)));            /*~ tst.w 6(a5,d0.w) */
-    QV_ATL(B + 0x0C, l0c) QV_BCCL(qv_cond(c, QV_CC_EQ), B + 0x0C, B + 0x1C, lfill);                           /*~ beq.w fill */
-    QV_ATL(B + 0x10, l10) SET_DW(0, qv_add<uint16_t>(c, 16, DW(0)));                                           /*~ addi.w #16,d0 */
-    QV_ATL(B + 0x14, l14) qv_tst<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(5), 6, D(0), true)));            /*~ tst.w 6(a5,d0.w) */
+    EFFECT_ENTRY_SCAN(B, 0x103920, 0, lfill)
     QV_ATL(B + 0x18, l18)
     if (K.busy_publishes) {
         QV_BCCL(qv_cond(c, QV_CC_NE), B + 0x18, B + 0x32 + P, lpub);                                            /*~ bne.w publish */
@@ -82,12 +88,7 @@ uint32_t master_effect_spawn_side_t(uint32_t pc) {
     constexpr uint32_t B = K.base;
     QV_BEGIN(qvm_rt, B)
     // step: the first free entry of the pair
-    QV_ATL(B + 0x00, l00) SET_A(5, 0x103940);                                                                  /*~ lea $103940,a5 */
-    QV_ATL(B + 0x06, l06) SET_D(3, qv_moveq(c, 0));                                                            /*~ moveq #0,d3 */
-    QV_ATL(B + 0x08, l08) qv_tst<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(5), 6, D(3), true)));            /*~ tst.w 6(a5,d3.w) */
-    QV_ATL(B + 0x0C, l0c) QV_BCCL(qv_cond(c, QV_CC_EQ), B + 0x0C, B + 0x1C, ltake);                           /*~ beq.w take */
-    QV_ATL(B + 0x10, l10) SET_DW(3, qv_add<uint16_t>(c, 16, DW(3)));                                           /*~ addi.w #16,d3 */
-    QV_ATL(B + 0x14, l14) qv_tst<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(5), 6, D(3), true)));            /*~ tst.w 6(a5,d3.w) */
+    EFFECT_ENTRY_SCAN(B, 0x103940, 3, ltake)
     QV_ATL(B + 0x18, l18)
     if (K.events) {
         QV_BCCL(qv_cond(c, QV_CC_NE), B + 0x18, B + 0x92, l92);                                                 /*~ bne.w rts */
@@ -153,6 +154,7 @@ const uint32_t side_cases[] = {ES_SIDE(0x0278C4), 0x0278C4 + 0x82, 0x0278C4 + 0x
 const uint32_t side_b_cases[] = {ES_SIDE(0x02964E)};
 #undef ES_SIDE
 #undef ES_SCAN
+#undef EFFECT_ENTRY_SCAN
 
 }  // namespace
 
