@@ -9,7 +9,7 @@ ks_install_missing
 
 log="$(mktemp)"
 trap 'rm -f "$log"' EXIT
-if ! { cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKS_BENCH=ON &&
+if ! { cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKS_BENCH=ON -DCMAKE_CXX_COMPILER=g++ &&
        cmake --build "$root/build" -j"$(nproc)" --target kestrun; } >"$log" 2>&1; then
     cat "$log" >&2
     echo "[setup] the build failed" >&2

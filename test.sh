@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds Kestrun twice (optimised with benchmarks in build/, with the address
-# and undefined-behaviour sanitizers in build-asan/) and runs every test in both.
+# Builds Kestrun twice (optimised with benchmarks in build/ by g++, with the
+# address and undefined-behaviour sanitizers in build-asan/ by clang++, so that
+# both compilers take every file) and runs every test in both.
 # Installs the Debian packages it needs when they are missing.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -9,9 +10,11 @@ source "$root/tools/packages.sh"
 ks_install_missing
 
 jobs="$(nproc)"
-cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKS_BENCH=ON
+cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKS_BENCH=ON \
+    -DCMAKE_CXX_COMPILER=g++
 cmake --build "$root/build" -j"$jobs"
-cmake -S "$root" -B "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DKS_SANITIZE=ON -DKS_BENCH=OFF
+cmake -S "$root" -B "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DKS_SANITIZE=ON -DKS_BENCH=OFF \
+    -DCMAKE_CXX_COMPILER=clang++
 cmake --build "$root/build-asan" -j"$jobs"
 
 failed=0

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
 #include "board/board.h"
 #include "cpu68k/qv.h"
@@ -66,11 +67,15 @@ std::string app_set_fold(const char* existing, int argc, char** argv) {
     return set;
 }
 
+static const char* const app_usage =
+    "usage: kestrun [<romdir>] [--frames N] [--shots DIR EVERY] [--set KEY=VALUE]...\n";
+
 static int app_bad_option(const char* opt, const char* value) {
     if (value)
         std::fprintf(stderr, "unknown option %s %s\n", opt, value);
     else
         std::fprintf(stderr, "unknown option %s\n", opt);
+    std::fputs(app_usage, stderr);
     return 2;
 }
 
@@ -91,10 +96,14 @@ int app_parse(int argc, char** argv, app_opts* o) {
     o->frames = APP_DEFAULT_FRAMES;
     o->shots_dir.clear();
     o->shots_every = 0;
+    o->help = false;
     bool have_romdir = false;
     for (int i = 1; i < argc; i++) {
         const char* a = argv[i];
-        if (std::strcmp(a, "--set") == 0) {
+        if (std::strcmp(a, "--help") == 0 || std::strcmp(a, "-h") == 0) {
+            o->help = true;
+            return 0;
+        } else if (std::strcmp(a, "--set") == 0) {
             if (i + 1 >= argc) return app_bad_option(a, nullptr);
             if (!app_set_entry_ok(argv[i + 1])) return app_bad_option(a, argv[i + 1]);
             i++;
@@ -107,7 +116,10 @@ int app_parse(int argc, char** argv, app_opts* o) {
         } else if (std::strcmp(a, "--shots") == 0) {
             if (i + 2 >= argc) return app_bad_option(a, i + 1 < argc ? argv[i + 1] : nullptr);
             int n = app_parse_count(argv[i + 2]);
-            if (!argv[i + 1][0]) return app_bad_option(a, argv[i + 1]);   // names the empty folder
+            if (!argv[i + 1][0]) {
+                std::fprintf(stderr, "--shots : an empty folder name\n");
+                return 2;
+            }
             if (n < 0) return app_bad_option(a, argv[i + 2]);
             o->shots_dir = argv[i + 1];
             o->shots_every = n;
@@ -150,19 +162,19 @@ bool app_nvram_load(const std::string& romdir) {
 bool app_shots_folder_ok(const std::string& dir) {
     const char* d = dir.c_str();
     if (mkdir(d, 0755) != 0 && errno != EEXIST) {   // one level; an existing folder is fine
-        std::fprintf(stderr, "unknown option --shots %s: the folder cannot be created: %s\n", d, std::strerror(errno));
+        std::fprintf(stderr, "--shots %s: the folder cannot be created: %s\n", d, std::strerror(errno));
         return false;
     }
     struct stat st;
     if (stat(d, &st) != 0 || !S_ISDIR(st.st_mode)) {
-        std::fprintf(stderr, "unknown option --shots %s: not a folder\n", d);
+        std::fprintf(stderr, "--shots %s: not a folder\n", d);
         return false;
     }
     // The folder must take a new file (permissions, a read-only file system).
     std::string probe = app_path_join(dir, ".kestrun-probe-XXXXXX");
     int fd = mkstemp(probe.data());
     if (fd < 0) {
-        std::fprintf(stderr, "unknown option --shots %s: the folder cannot be written: %s\n", d, std::strerror(errno));
+        std::fprintf(stderr, "--shots %s: the folder cannot be written: %s\n", d, std::strerror(errno));
         return false;
     }
     close(fd);
@@ -178,9 +190,15 @@ static void app_shot(const std::string& dir, int n, bool* failed) {
     std::snprintf(name, sizeof name, "frame_%06d.ppm", n);
     std::string path = app_path_join(dir, name);
     softpic_compose();
-    if (softpic_write_ppm(path.c_str(), softpic_rgb, SOFTPIC_W, SOFTPIC_H)) return;
-    std::fprintf(stderr, "[kbrd] picture %s not written (%s): no more pictures\n", path.c_str(), std::strerror(errno));
-    *failed = true;
+    if (!softpic_write_ppm(path.c_str(), softpic_rgb, SOFTPIC_W, SOFTPIC_H)) *failed = true;   // its line is out
+}
+
+// What start-up is getting when memory runs out (named in the one line).
+static const char* app_getting = "memory";
+
+static void app_out_of_memory() {
+    std::fprintf(stderr, "[kbrd] out of memory: cannot have %s -- stopping\n", app_getting);
+    std::_Exit(APP_EXIT_NO_MEMORY);
 }
 
 int app_main(int argc, char** argv) {
@@ -194,22 +212,33 @@ int app_main(int argc, char** argv) {
 
     app_opts o;
     if (int rc = app_parse(argc, argv, &o)) return rc;
+    if (o.help) {
+        std::fputs(app_usage, stdout);
+        return 0;
+    }
     if (!o.shots_dir.empty() && !app_shots_folder_ok(o.shots_dir)) return 2;
 
+    std::set_new_handler(app_out_of_memory);
+    app_getting = "the ROM images";
     if (!board_load(o.romdir.c_str())) return 1;
     dsp_init();
+    app_getting = "the DSP programs";
     bx7dsp_load_programs();   // the translated DSP programs from the DSP ROM and the upload tables
     // A translated address claimed twice has been reported; the first claim serves.
+    app_getting = "the tables of the translated programs";
     qv_init(qvm_rt);
     qv_init(qvs_rt);
     qv_decode_spans();   // every decoded instruction address of the loaded programs is enterable
+    app_getting = "the NVRAM image";
     app_nvram_load(o.romdir);
     board_reset();
     link_init(LINK_NONE);
     // The picture: the DSP side's quads and frame ends, then the sprite ROMs.
     softpic_reset();
     idc_set_sinks(softpic_quad_sink, softpic_frame_end);
+    app_getting = "the sprite ROMs";
     spr_rom_load();
+    app_getting = "memory for the run";
     // Idle cabinet inputs (switches active low, DIP byte 0xDF, levers at rest),
     // changed only by a developer page launch.
     uint8_t inputs[16] = {0xFF, 0xFF, 0xFF, 0xDF, 127, 127, 127, 127, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
@@ -221,5 +250,12 @@ int app_main(int argc, char** argv) {
         if (o.shots_every && (f + 1) % o.shots_every == 0) app_shot(o.shots_dir, f + 1, &shots_failed);
     }
     std::fprintf(stderr, "[kbrd] %d frames run headless\n", o.frames);
+    // A 68000 program that returned from its entry (its line is out) ran no
+    // game: the run is no success, whatever the pictures did.
+    const char* stopped = qv_stopped(qvm_rt) ? "master" : qv_stopped(qvs_rt) ? "slave" : nullptr;
+    if (stopped) {
+        std::fprintf(stderr, "[kbrd] the %s 68000 program stopped during the run\n", stopped);
+        return APP_EXIT_STOPPED;
+    }
     return shots_failed ? APP_EXIT_PICTURE : 0;
 }

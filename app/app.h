@@ -6,10 +6,12 @@
 // kestrun <romdir> [--frames N] [--shots DIR EVERY] [--set KEY=VALUE]...
 // Returns the exit status: 0 done, 1 ROMs missing, 2 bad option (the --shots
 // folder included), 3 a picture of the series could not be written (the
-// frames still run).
+// frames still run), 7 out of memory at start-up, 8 a 68000 program stopped
+// (returned from its entry; the frames still run). --help and -h print the
+// usage line on standard output and return 0.
 int app_main(int argc, char** argv);
 
-enum { APP_SET_MAX = 8191, APP_DEFAULT_FRAMES = 600, APP_EXIT_PICTURE = 3 };
+enum { APP_SET_MAX = 8191, APP_DEFAULT_FRAMES = 600, APP_EXIT_PICTURE = 3, APP_EXIT_NO_MEMORY = 7, APP_EXIT_STOPPED = 8 };
 
 // Appends one KEY=VALUE entry to the newline-separated ENG_SET text when the
 // result stays within APP_SET_MAX bytes; otherwise leaves it unchanged,
@@ -26,14 +28,16 @@ struct app_opts {
     int frames;           // positive
     std::string shots_dir;   // --shots DIR EVERY: the picture every EVERY frames
     int shots_every;         // 0: no pictures
+    bool help;               // --help or -h: the usage line, nothing run
 };
 
 // Parses the command line (the "--set" pairs are skipped). Returns 0, or 2
-// after printing "unknown option %s\n" for the first bad argument.
+// after printing "unknown option %s\n" and the usage line for the first bad
+// argument. --help or -h sets help and ends the parse.
 int app_parse(int argc, char** argv, app_opts* o);
 
 // The folder of --shots DIR: made when absent (one level) and able to take a
-// new file. False after one line "unknown option --shots DIR: <reason>".
+// new file. False after one line "--shots DIR: <reason>".
 bool app_shots_folder_ok(const std::string& dir);
 
 // dir joined with name: "dir/name"; an empty dir yields name alone.

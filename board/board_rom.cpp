@@ -186,6 +186,18 @@ bool board_load(const char* romdir) {
     board_rom_table_init();
     if (!romdir) romdir = "";
     for (std::vector<uint8_t>& img : board_opt_images) std::vector<uint8_t>().swap(img);
+    if (*romdir) {
+        struct stat st;
+        if (stat(romdir, &st) != 0) {
+            std::fprintf(stderr, "Kestrun needs its ROMs: %s: %s\n", romdir,
+                         errno == ENOENT || errno == ENOTDIR ? "no such folder" : std::strerror(errno));
+            return false;
+        }
+        if (!S_ISDIR(st.st_mode)) {
+            std::fprintf(stderr, "Kestrun needs its ROMs: %s: not a folder\n", romdir);
+            return false;
+        }
+    }
 
     char path[4096];
     std::vector<uint8_t> buf;

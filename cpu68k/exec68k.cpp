@@ -1082,6 +1082,10 @@ void x68_spans_build(qv_rt& rt, const std::vector<uint32_t>& claimed, std::vecto
             owners.push_back({rt.descs[i]->cases[k] & 0xFFFFFF, uint32_t(i)});
     std::sort(owners.begin(), owners.end(), [](const x68_owner& a, const x68_owner& b) { return a.pc < b.pc; });
     std::vector<uint32_t> cases, addrs;
+    // A ROM set that is not the expected one differs in most functions: the
+    // first ten are named, and when there are more one line counts them all.
+    constexpr uint32_t X68_DIFFER_LINES = 10;
+    uint32_t differ = 0, checked = 0;
     for (size_t i = 0; i < rt.descs.size(); i++) {
         const qv_fn_desc* d = rt.descs[i];
         const x68_stretch* row = d->row && d->row->limit ? d->row : nullptr;
@@ -1108,6 +1112,7 @@ void x68_spans_build(qv_rt& rt, const std::vector<uint32_t>& claimed, std::vecto
                     if (!std::binary_search(addrs.begin(), addrs.end(), a)) return false;
                 return true;
             };
+            checked++;
             x68_decode(cpu, first, last, cases, owners, uint32_t(i), false, addrs);
             uint32_t counted = uint32_t(addrs.size());
             bool ok = fits();
@@ -1116,10 +1121,11 @@ void x68_spans_build(qv_rt& rt, const std::vector<uint32_t>& claimed, std::vecto
                 ok = fits();
             }
             if (!ok) {
-                fprintf(stderr,
-                        "[QV] %s: %s (%06X-%06X) decodes to %u instructions where it has %u; only its named "
-                        "addresses are served\n",
-                        rt.name, d->name, unsigned(first), unsigned(last), unsigned(counted), unsigned(d->insns));
+                if (++differ <= X68_DIFFER_LINES)
+                    fprintf(stderr,
+                            "[QV] %s: %s (%06X-%06X) decodes to %u instructions where it has %u; only its named "
+                            "addresses are served\n",
+                            rt.name, d->name, unsigned(first), unsigned(last), unsigned(counted), unsigned(d->insns));
                 continue;
             }
         }
@@ -1144,4 +1150,7 @@ void x68_spans_build(qv_rt& rt, const std::vector<uint32_t>& claimed, std::vecto
         fns.push_back(serve);
     }
     for (x68_span_rec& rec : st.spans) rec.s.kinds = rec.kinds.data();
+    if (differ > X68_DIFFER_LINES)
+        fprintf(stderr, "[QV] %s: %u of %u translated functions of the %s program differ from this ROM set\n",
+                rt.name, unsigned(differ), unsigned(checked), cpu == BOARD_MASTER ? "master" : "slave");
 }

@@ -2,7 +2,7 @@
 # needs when they are missing.
 ks_install_missing() {
     local p missing=()
-    for p in cmake g++ make libgtest-dev libbenchmark-dev; do
+    for p in cmake g++ clang libclang-rt-dev make libgtest-dev libbenchmark-dev; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
     done
     [ ${#missing[@]} -eq 0 ] && return 0

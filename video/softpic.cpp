@@ -570,25 +570,49 @@ bool softpic_write_all(int fd, const void* data, size_t n) {
 }
 }  // namespace
 
+// What stands at path when it is no place for a picture (a folder, a FIFO,
+// a device, a socket), or null when nothing does, a regular file or a
+// symbolic link (replaced, not followed).
+static const char* softpic_name_taken(const char* path) {
+    struct stat st;
+    if (lstat(path, &st) != 0) return nullptr;
+    if (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)) return nullptr;
+    if (S_ISDIR(st.st_mode)) return "a folder stands at that name";
+    if (S_ISFIFO(st.st_mode)) return "a FIFO stands at that name";
+    if (S_ISSOCK(st.st_mode)) return "a socket stands at that name";
+    if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return "a device stands at that name";
+    return "something other than a file stands at that name";
+}
+
 bool softpic_write_ppm(const char* path, const uint8_t* rgb, int w, int h) {
     if (!path || !*path || !rgb || w <= 0 || h <= 0) {
+        std::fprintf(stderr, "[kbrd] picture %s not written (%s)\n", path ? path : "(none)", std::strerror(EINVAL));
         errno = EINVAL;
+        return false;
+    }
+    if (const char* taken = softpic_name_taken(path)) {
+        std::fprintf(stderr, "[kbrd] picture %s not written (%s)\n", path, taken);
+        errno = EEXIST;
         return false;
     }
     // A new file of its own (never one that stands there, nor what a link
     // there points to), renamed over the name once it is whole.
     std::string tmp = std::string(path) + ".XXXXXX";
     int fd = mkstemp(tmp.data());
-    if (fd < 0) return false;
-    char head[40];
-    int hn = std::snprintf(head, sizeof head, "P6\n%d %d\n255\n", w, h);
-    bool ok = softpic_write_all(fd, head, size_t(hn)) && softpic_write_all(fd, rgb, size_t(w) * size_t(h) * 3);
-    ok = ok && fchmod(fd, 0644) == 0;
+    bool ok = fd >= 0;
     int err = ok ? 0 : errno;
-    if (close(fd) != 0 && ok) ok = false, err = errno;
-    if (ok && std::rename(tmp.c_str(), path) != 0) ok = false, err = errno;
+    if (ok) {
+        char head[40];
+        int hn = std::snprintf(head, sizeof head, "P6\n%d %d\n255\n", w, h);
+        ok = softpic_write_all(fd, head, size_t(hn)) && softpic_write_all(fd, rgb, size_t(w) * size_t(h) * 3);
+        ok = ok && fchmod(fd, 0644) == 0;
+        err = ok ? 0 : errno;
+        if (close(fd) != 0 && ok) ok = false, err = errno;
+        if (ok && std::rename(tmp.c_str(), path) != 0) ok = false, err = errno;
+        if (!ok) unlink(tmp.c_str());
+    }
     if (!ok) {
-        unlink(tmp.c_str());
+        std::fprintf(stderr, "[kbrd] picture %s not written (%s)\n", path, std::strerror(err));
         errno = err;
     }
     return ok;

@@ -93,28 +93,6 @@ inline std::vector<char*> make_argv(std::vector<std::string>& args) {
 // `patch` has changed the master program's 1 MB image (68000 byte order:
 // the even file takes the bytes at even addresses). Empty when the table
 // has no master program pair.
-inline std::string rom_folder(temp_dir& t, const std::string& name,
-                              const std::function<void(std::vector<uint8_t>&)>& patch = nullptr) {
-    const board_rom_entry* table = nullptr;
-    int n = board_rom_table(&table);
-    std::string dir = make_dir(t, name);
-    std::vector<uint8_t> mprog(1 << 20, 0);
-    if (patch) patch(mprog);
-    bool have_program = false;
-    for (int i = 0; i < n; i++) {
-        if (!table[i].required) continue;
-        std::vector<uint8_t> bytes(table[i].size, 0);
-        std::string role = table[i].role;
-        if (role == "mprog-even" || role == "mprog-odd") {
-            int half = role == "mprog-odd";
-            for (size_t k = 0; k < bytes.size() && 2 * k + half < mprog.size(); k++) bytes[k] = mprog[2 * k + half];
-            have_program = true;
-        }
-        if (!write_file(t, dir + "/" + table[i].file, bytes)) return "";
-    }
-    return have_program ? dir : "";
-}
-
 // Big-endian words into an image at a byte address.
 inline void put_words(std::vector<uint8_t>& image, uint32_t at, std::initializer_list<uint32_t> words) {
     for (uint32_t w : words) {
@@ -122,6 +100,54 @@ inline void put_words(std::vector<uint8_t>& image, uint32_t at, std::initializer
         image[at++] = uint8_t(w);
     }
 }
+
+// The master program's reset in a 1 MiB image: A7 0x110000 and PC 0x03C800,
+// the entry of a function over ROM data, where a branch to itself keeps the
+// program running for any number of frames.
+inline void live_reset(std::vector<uint8_t>& mprog) {
+    put_words(mprog, 0, {0x0011, 0x0000, 0x0003, 0xC800});
+    put_words(mprog, 0x03C800, {0x60FE});   // bra.s *
+}
+
+// The bytes of a ROM file of `size` bytes for table entry e: a master program
+// half is that half of the image mprog, any other file is `other`.
+inline std::vector<uint8_t> rom_file_bytes(const board_rom_entry& e, size_t size, const std::vector<uint8_t>& mprog,
+                                           std::vector<uint8_t> other) {
+    std::string role = e.role;
+    if (role != "mprog-even" && role != "mprog-odd") {
+        other.resize(size);
+        return other;
+    }
+    int half = role == "mprog-odd";
+    std::vector<uint8_t> bytes(size, 0);
+    for (size_t k = 0; k < size && 2 * k + half < mprog.size(); k++) bytes[k] = mprog[2 * k + half];
+    return bytes;
+}
+
+// A folder with the required ROM files, zero but for a master program whose
+// reset keeps it running (live_reset), changed by `patch`.
+inline std::string rom_folder(temp_dir& t, const std::string& name,
+                              const std::function<void(std::vector<uint8_t>&)>& patch = nullptr) {
+    const board_rom_entry* table = nullptr;
+    int n = board_rom_table(&table);
+    std::string dir = make_dir(t, name);
+    std::vector<uint8_t> mprog(1 << 20, 0);
+    live_reset(mprog);
+    if (patch) patch(mprog);
+    bool have_program = false;
+    for (int i = 0; i < n; i++) {
+        if (!table[i].required) continue;
+        std::string role = table[i].role;
+        have_program |= role == "mprog-even" || role == "mprog-odd";
+        if (!write_file(t, dir + "/" + table[i].file, rom_file_bytes(table[i], table[i].size, mprog, {})))
+            return "";
+    }
+    return have_program ? dir : "";
+}
+
+// The usage line printed by --help and after an unknown option.
+inline const std::string usage =
+    "usage: kestrun [<romdir>] [--frames N] [--shots DIR EVERY] [--set KEY=VALUE]...\n";
 
 // Whether a run's messages hold a sanitizer's report.
 inline bool sanitizer_report(const std::string& err) {

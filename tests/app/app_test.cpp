@@ -109,7 +109,7 @@ TEST(AppSetFold, AppMainFoldsIntoTheEnvironmentBeforeParsing) {
         std::vector<char*> argv = make_argv(args);
         testing::internal::CaptureStderr();
         EXPECT_EQ(app_main((int)args.size(), argv.data()), 2);
-        EXPECT_EQ(testing::internal::GetCapturedStderr(), "unknown option --bogus\n");
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "unknown option --bogus\n" + usage);
         ASSERT_NE(std::getenv("ENG_SET"), nullptr);
         EXPECT_STREQ(std::getenv("ENG_SET"), "X=1\nA=2\nB=3");
     }
@@ -157,24 +157,24 @@ TEST(AppParse, AcceptedCommandLines) {
 TEST(AppRun, BadOptionsExitTwoWithTheMessage) {
     struct bad_case {
         std::vector<std::string> args;
-        const char* err;
+        std::string err;
     };
     const bad_case cases[] = {
-        {{"--bogus"}, "unknown option --bogus\n"},
-        {{"/nonexistent/roms", "--window"}, "unknown option --window\n"},
-        {{"/nonexistent/roms", "-x"}, "unknown option -x\n"},
-        {{"/nonexistent/roms", "--frames"}, "unknown option --frames\n"},
-        {{"--frames", "0", "/nonexistent/roms"}, "unknown option --frames 0\n"},
-        {{"--frames", "-3"}, "unknown option --frames -3\n"},
-        {{"--frames", "12x"}, "unknown option --frames 12x\n"},
-        {{"--frames", ""}, "unknown option --frames \n"},
-        {{"--frames", "+5"}, "unknown option --frames +5\n"},
-        {{"--frames", "2147483648"}, "unknown option --frames 2147483648\n"},
-        {{"--frames", "99999999999999999999999"}, "unknown option --frames 99999999999999999999999\n"},
-        {{"/nonexistent/roms", "--set"}, "unknown option --set\n"},
-        {{"--set", "NOEQUALS"}, "unknown option --set NOEQUALS\n"},
-        {{"/nonexistent/a", "/nonexistent/b"}, "unknown option /nonexistent/b\n"},
-        {{"--frames", "%s%n%s"}, "unknown option --frames %s%n%s\n"},
+        {{"--bogus"}, std::string("unknown option --bogus\n") + usage},
+        {{"/nonexistent/roms", "--window"}, std::string("unknown option --window\n") + usage},
+        {{"/nonexistent/roms", "-x"}, std::string("unknown option -x\n") + usage},
+        {{"/nonexistent/roms", "--frames"}, std::string("unknown option --frames\n") + usage},
+        {{"--frames", "0", "/nonexistent/roms"}, std::string("unknown option --frames 0\n") + usage},
+        {{"--frames", "-3"}, std::string("unknown option --frames -3\n") + usage},
+        {{"--frames", "12x"}, std::string("unknown option --frames 12x\n") + usage},
+        {{"--frames", ""}, std::string("unknown option --frames \n") + usage},
+        {{"--frames", "+5"}, std::string("unknown option --frames +5\n") + usage},
+        {{"--frames", "2147483648"}, std::string("unknown option --frames 2147483648\n") + usage},
+        {{"--frames", "99999999999999999999999"}, std::string("unknown option --frames 99999999999999999999999\n") + usage},
+        {{"/nonexistent/roms", "--set"}, std::string("unknown option --set\n") + usage},
+        {{"--set", "NOEQUALS"}, std::string("unknown option --set NOEQUALS\n") + usage},
+        {{"/nonexistent/a", "/nonexistent/b"}, std::string("unknown option /nonexistent/b\n") + usage},
+        {{"--frames", "%s%n%s"}, std::string("unknown option --frames %s%n%s\n") + usage},
     };
     for (const bad_case& c : cases) {
         run_result r = run_kestrun(c.args);
@@ -267,6 +267,12 @@ protected:
         if (n <= 0) GTEST_SKIP() << "the board has no ROM table built in";
         ASSERT_FALSE(t.path.empty());
     }
+    // A master program of patterned bytes whose reset keeps it running.
+    std::vector<uint8_t> program = [] {
+        std::vector<uint8_t> p = pattern(1 << 20, 3);
+        live_reset(p);
+        return p;
+    }();
     // A ROM folder with every file of the table (only the required ones when
     // asked), skipping the entry `omit` and making the entry `shorten` one byte short.
     std::string lay_out(const std::string& name, bool optional_too, int omit = -1, int shorten = -1) {
@@ -274,7 +280,8 @@ protected:
         for (int i = 0; i < n; i++) {
             if (i == omit || (!optional_too && !table[i].required)) continue;
             size_t size = table[i].size - (i == shorten && table[i].size ? 1 : 0);
-            EXPECT_TRUE(write_file(t, dir + "/" + table[i].file, pattern(size, uint8_t(i))))
+            EXPECT_TRUE(write_file(t, dir + "/" + table[i].file,
+                                   rom_file_bytes(table[i], size, program, pattern(size, uint8_t(i)))))
                 << table[i].file;
         }
         return dir;
@@ -304,7 +311,8 @@ TEST_F(AppRoms, DefaultRomFolderIsExtracted) {
     mkdir(ext.c_str(), 0755);
     for (int i = 0; i < n; i++) {
         if (table[i].required) {
-            ASSERT_TRUE(write_file(t, ext + "/" + table[i].file, pattern(table[i].size, 1)));
+            ASSERT_TRUE(write_file(t, ext + "/" + table[i].file,
+                                   rom_file_bytes(table[i], table[i].size, program, pattern(table[i].size, 1))));
         }
     }
     run_result r = run_kestrun({"--frames", "1"}, {}, cwd_ok);
@@ -337,9 +345,30 @@ TEST_F(AppRoms, MissingOrShortRequiredRomExitsOne) {
     }
     EXPECT_GT(checked, 0) << "the ROM table lists no required file";
 
-    run_result r = run_kestrun({t.path + "/no_such_folder", "--frames", "1"});
-    EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.err.find("Kestrun needs its ROMs: "), std::string::npos) << r.err;
+    // A folder that is not there, or a file in its place, is named as such.
+    std::string file = t.path + "/a_file";
+    ASSERT_TRUE(write_file(t, file, {1}));
+    const std::pair<std::string, std::string> folders[] = {
+        {t.path + "/no_such_folder", "Kestrun needs its ROMs: " + t.path + "/no_such_folder: no such folder\n"},
+        {file, "Kestrun needs its ROMs: " + file + ": not a folder\n"},
+        {file + "/sub", "Kestrun needs its ROMs: " + file + "/sub: no such folder\n"},
+    };
+    for (const auto& [dir, line] : folders) {
+        run_result r = run_kestrun({dir, "--frames", "1"});
+        EXPECT_EQ(r.status, 1) << dir;
+        EXPECT_EQ(r.err, line);
+    }
+}
+
+// --help and -h print the usage line and run nothing, whatever follows.
+TEST(AppRun, HelpPrintsTheUsageLine) {
+    const std::vector<std::string> lines[] = {{"--help"}, {"-h"}, {"/nonexistent/roms", "-h", "--bogus"}};
+    for (const std::vector<std::string>& args : lines) {
+        run_result r = run_kestrun(args);
+        EXPECT_EQ(r.status, 0) << args[0];
+        EXPECT_EQ(r.out, usage);
+        EXPECT_EQ(r.err, "");
+    }
 }
 
 }  // namespace

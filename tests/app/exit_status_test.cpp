@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <set>
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -112,20 +114,19 @@ TEST_F(RunnerExit, ShotsFolderIsCheckedWhenTheOptionsAreRead) {
         std::string err;
     };
     std::vector<folder_case> cases = {
-        {"", "unknown option --shots \n"},   // the empty folder is named, not the count
-        {t.path + "/no/such", "unknown option --shots " + t.path + "/no/such: the folder cannot be created: " +
+        {"", "--shots : an empty folder name\n"},
+        {t.path + "/no/such", "--shots " + t.path + "/no/such: the folder cannot be created: " +
                                   std::strerror(ENOENT) + "\n"},
-        {file, "unknown option --shots " + file + ": not a folder\n"},
-        {file + "/sub", "unknown option --shots " + file + "/sub: the folder cannot be created: " +
-                            std::strerror(ENOTDIR) + "\n"},
+        {file, "--shots " + file + ": not a folder\n"},
+        {file + "/sub", "--shots " + file + "/sub: the folder cannot be created: " + std::strerror(ENOTDIR) + "\n"},
     };
     struct stat st;
     if (stat("/proc", &st) == 0 && S_ISDIR(st.st_mode))   // no new file there, whoever runs the test
-        cases.push_back({"/proc", "unknown option --shots /proc: the folder cannot be written: "});
+        cases.push_back({"/proc", "--shots /proc: the folder cannot be written: "});
     if (geteuid() != 0) {
         std::string ro = make_dir(t, "read_only");
         chmod(ro.c_str(), 0555);
-        cases.push_back({ro, "unknown option --shots " + ro + ": the folder cannot be written: " +
+        cases.push_back({ro, "--shots " + ro + ": the folder cannot be written: " +
                                  std::strerror(EACCES) + "\n"});
     }
     for (const folder_case& c : cases) {
@@ -137,24 +138,40 @@ TEST_F(RunnerExit, ShotsFolderIsCheckedWhenTheOptionsAreRead) {
 }
 
 // A picture that cannot be written later ends the series with its line; the
-// frames still run and the run ends with status 3. Nothing half-written or
-// temporary is left in the folder.
+// frames still run and the run ends with status 3. What stands at the name (a
+// folder, a FIFO) is left as it is, and nothing half-written or temporary is
+// left in the folder.
 TEST_F(RunnerExit, APictureThatFailsLaterEndsTheSeriesWithStatusThree) {
     std::string roms = rom_folder(t, "roms");
     ASSERT_FALSE(roms.empty());
-    std::string out = make_dir(t, "out");
-    mkdir((out + "/frame_000002.ppm").c_str(), 0755);   // a folder at the second picture's name
-    run_result r = run_kestrun({roms, "--frames", "4", "--shots", out, "1"});
-    EXPECT_EQ(r.status, 3) << r.err;
-    std::string line = "[kbrd] picture " + out + "/frame_000002.ppm not written (" + std::strerror(EISDIR) +
-                       "): no more pictures\n";
-    EXPECT_EQ(count(r.err, line), 1u) << r.err;
-    EXPECT_EQ(count(r.err, "[kbrd] picture "), 1u) << r.err;
-    EXPECT_NE(r.err.find("[kbrd] 4 frames run headless\n"), std::string::npos) << r.err;
-    EXPECT_EQ(names_in(out), (std::vector<std::string>{"frame_000001.ppm", "frame_000002.ppm"}));
-    struct stat st;
-    ASSERT_EQ(stat((out + "/frame_000002.ppm").c_str(), &st), 0);
-    EXPECT_TRUE(S_ISDIR(st.st_mode));
+    struct taken_case {
+        const char* name;
+        int (*make)(const char*);
+        bool (*still)(mode_t);
+        const char* reason;
+    };
+    const taken_case cases[] = {
+        {"folder", [](const char* p) { return mkdir(p, 0755); }, [](mode_t m) { return S_ISDIR(m); },
+         "a folder stands at that name"},
+        {"fifo", [](const char* p) { return mkfifo(p, 0644); }, [](mode_t m) { return S_ISFIFO(m); },
+         "a FIFO stands at that name"},
+    };
+    for (const taken_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string out = make_dir(t, std::string("out_") + c.name);
+        std::string taken = out + "/frame_000002.ppm";
+        ASSERT_EQ(c.make(taken.c_str()), 0);
+        run_result r = run_kestrun({roms, "--frames", "4", "--shots", out, "1"});
+        EXPECT_EQ(r.status, 3) << r.err;
+        std::string line = "[kbrd] picture " + taken + " not written (" + c.reason + ")\n";
+        EXPECT_EQ(count(r.err, line), 1u) << r.err;
+        EXPECT_EQ(count(r.err, "[kbrd] picture "), 1u) << r.err;
+        EXPECT_NE(r.err.find("[kbrd] 4 frames run headless\n"), std::string::npos) << r.err;
+        EXPECT_EQ(names_in(out), (std::vector<std::string>{"frame_000001.ppm", "frame_000002.ppm"}));
+        struct stat st;
+        ASSERT_EQ(lstat(taken.c_str(), &st), 0);
+        EXPECT_TRUE(c.still(st.st_mode));
+    }
 }
 
 // A link standing at a picture's name is replaced by the picture; what it
@@ -179,6 +196,97 @@ TEST_F(RunnerExit, APictureReplacesALinkAtItsNameWithoutFollowingIt) {
         EXPECT_TRUE(read_file(out + "/" + name) == picture) << name;
     }
     EXPECT_EQ(names_in(out).size(), 2u);
+}
+
+// ---- programs that stop, ROM sets that differ, memory ------------------------------
+
+// A master program whose reset code jumps where no instruction is stops at
+// frame 0: the frames still run, and the run ends with status 8 and its line.
+// One that keeps running ends with 0.
+TEST_F(RunnerExit, AProgramThatStoppedEndsWithStatusEight) {
+    std::string dead = rom_folder(t, "dead", [](std::vector<uint8_t>& m) {
+        put_words(m, 0x03C800, {0x4EF9, 0x00F0, 0x0000});   // jmp $F00000
+    });
+    std::string live = rom_folder(t, "live");
+    ASSERT_FALSE(dead.empty());
+    ASSERT_FALSE(live.empty());
+    run_result r = run_kestrun({dead, "--frames", "3"});
+    EXPECT_EQ(r.status, 8) << r.err;
+    EXPECT_EQ(count(r.err, "the program returned from its entry (frame 0)\n"), 1u) << r.err;
+    EXPECT_EQ(count(r.err, "[kbrd] 3 frames run headless\n"), 1u) << r.err;
+    EXPECT_EQ(count(r.err, "[kbrd] the master 68000 program stopped during the run\n"), 1u) << r.err;
+    EXPECT_FALSE(sanitizer_report(r.err)) << r.err;
+
+    r = run_kestrun({live, "--frames", "3"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err.find("stopped"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("returned from its entry"), std::string::npos) << r.err;
+}
+
+// A ROM set that is not the expected one (here zeros, which decode to other
+// counts almost everywhere) names ten functions and then counts them all.
+TEST_F(RunnerExit, AForeignRomSetGivesTenLinesAndACount) {
+    std::string roms = rom_folder(t, "roms");
+    ASSERT_FALSE(roms.empty());
+    run_result r = run_kestrun({roms, "--frames", "1"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    for (const char* cpu : {"master", "slave"}) {
+        SCOPED_TRACE(cpu);
+        std::string name = std::string("kbrd-") + cpu;
+        EXPECT_EQ(count(r.err, "[QV] " + name + ": "), 11u) << r.err;   // ten functions and the count
+        size_t at = r.err.find("[QV] " + name + ": ");
+        std::string tail = " translated functions of the " + std::string(cpu) + " program differ from this ROM set\n";
+        size_t line = r.err.find(tail);
+        ASSERT_NE(line, std::string::npos) << r.err;
+        size_t start = r.err.rfind('\n', line) + 1;
+        unsigned differ = 0, all = 0;
+        ASSERT_EQ(std::sscanf(r.err.c_str() + start, ("[QV] " + name + ": %u of %u").c_str(), &differ, &all), 2)
+            << r.err.substr(start, line - start);
+        EXPECT_GT(differ, 10u);
+        EXPECT_LE(differ, all);
+        EXPECT_LT(at, start);
+    }
+}
+
+// Under a tight address-space limit every start-up allocation that fails ends
+// the run with status 7 and one line naming what could not be had: a sweep
+// from "too tight for the program to be loaded at all" up to the first limit
+// under which it runs, over a full set (the sprite ROMs too).
+TEST_F(RunnerExit, MemoryThatRunsOutAtStartUpEndsWithSeven) {
+#if defined(KS_ASAN)
+    GTEST_SKIP() << "a sanitizer build cannot run with its address space limited";
+#endif
+    std::string roms = rom_folder(t, "roms");
+    ASSERT_FALSE(roms.empty());
+    const board_rom_entry* table = nullptr;
+    int n = board_rom_table(&table);
+    for (int i = 0; i < n; i++) {
+        if (!table[i].required) {
+            ASSERT_TRUE(write_file(t, roms + "/" + table[i].file, std::vector<uint8_t>(table[i].size)));
+        }
+    }
+    int sevens = 0;
+    bool ran = false;
+    std::set<std::string> named;
+    for (uint64_t mb = 16; mb <= 400 && !ran; mb++) {
+        SCOPED_TRACE(mb);
+        run_result r = run_kestrun({roms, "--frames", "1"}, {}, "", mb << 20);
+        if (r.status == 0) {
+            ran = true;
+            continue;
+        }
+        if (r.status == 127 && r.err.find("error while loading shared libraries") != std::string::npos) continue;
+        ASSERT_EQ(r.status, 7) << r.err;
+        EXPECT_EQ(count(r.err, "-- stopping\n"), 1u) << r.err;
+        size_t at = r.err.find("cannot ");
+        ASSERT_NE(at, std::string::npos) << r.err;
+        named.insert(r.err.substr(at, r.err.find(" -- stopping", at) - at));
+        sevens++;
+    }
+    EXPECT_TRUE(ran) << "no limit up to 400 MiB let the program run";
+    EXPECT_GT(sevens, 0);
+    EXPECT_TRUE(named.count("cannot have the ROM images")) << "the ROM images were never the first to fail";
+    for (const std::string& what : named) std::printf("  out of memory: %s\n", what.c_str());
 }
 
 // ---- KS_NVRAM ------------------------------------------------------------------------

@@ -55,7 +55,7 @@ TEST(Shots, OptionTakesAFolderAndAPositiveCount) {
             EXPECT_EQ(o.shots_dir, c.dir);
             EXPECT_EQ(o.shots_every, c.every);
         } else {
-            EXPECT_EQ(err.rfind("unknown option --shots", 0), 0u) << err;
+            EXPECT_TRUE(err.rfind("unknown option --shots", 0) == 0 || err.rfind("--shots ", 0) == 0) << err;
         }
     }
 }
@@ -81,10 +81,13 @@ TEST(Shots, HeadlessRunWritesEveryNthPicture) {
         std::fclose(f);
         made.push_back(p);
     }
+    // A set of zeros is no program: the master stops at once, the frames and
+    // pictures still come, and the run ends with the status of a program that stopped.
     run_result r = run_kestrun({roms, "--frames", "5", "--shots", out, "2"});
     int rc = r.status;
     std::string err = r.err;
-    EXPECT_EQ(rc, 0) << err;
+    EXPECT_EQ(rc, APP_EXIT_STOPPED) << err;
+    EXPECT_NE(err.find("[kbrd] the master 68000 program stopped during the run\n"), std::string::npos) << err;
     EXPECT_NE(err.find("[kbrd] sprite ROMs missing: no sprites\n"), std::string::npos) << err;
     // Frames 2 and 4; the picture is black (the display is off).
     std::string want = "P6\n496 480\n255\n" + std::string(496 * 480 * 3, '\0');
@@ -100,7 +103,7 @@ TEST(Shots, HeadlessRunWritesEveryNthPicture) {
     // A folder that cannot be made is a bad option: one line naming it, status 2.
     r = run_kestrun({roms, "--frames", "4", "--shots", root + "/no/such", "1"});
     EXPECT_EQ(r.status, 2) << r.err;
-    EXPECT_EQ(r.err, "unknown option --shots " + root + "/no/such: the folder cannot be created: " +
+    EXPECT_EQ(r.err, "--shots " + root + "/no/such: the folder cannot be created: " +
                          std::strerror(ENOENT) + "\n");
 
     // KS_DEVPAGE is read once; a value it does not know is reported and
@@ -108,7 +111,7 @@ TEST(Shots, HeadlessRunWritesEveryNthPicture) {
     r = run_kestrun({roms, "--frames", "2"}, {{"KS_DEVPAGE", "9"}});
     rc = r.status;
     err = r.err;
-    EXPECT_EQ(rc, 0) << err;
+    EXPECT_EQ(rc, APP_EXIT_STOPPED) << err;
     EXPECT_NE(err.find("[DEBUG] KS_DEVPAGE=9 not understood: menu or 0-7\n"), std::string::npos) << err;
 
     for (const std::string& p : made) std::remove(p.c_str());

@@ -1,9 +1,12 @@
 // Software picture: the rasteriser's coverage and depth order, the colour
 // rule, the quad lists, the sprite merge, the palette lookup, the black
 // picture and PPM files.
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <random>
@@ -320,6 +323,68 @@ TEST_F(RasterTest, PaletteLookupAndTheComposedPicture) {
     for (uint8_t b : softpic_rgb) ASSERT_EQ(b, 0);
 }
 
+// The writer replaces a regular file or a link at its name (the link's target
+// untouched); anything else standing there is left as it is, with one line.
+TEST(SoftpicWrite, OnlyAFileOrALinkAtTheNameIsReplaced) {
+    char dir[] = "/tmp/ks_ppm_XXXXXX";
+    ASSERT_TRUE(mkdtemp(dir));
+    const std::string d = dir;
+    const uint8_t rgb[3] = {7, 8, 9};
+    const std::string picture = std::string("P6\n1 1\n255\n") + "\x07\x08\x09";
+    struct taken_case {
+        const char* name;
+        int made;
+        bool (*still)(mode_t);
+        const char* reason;
+    };
+    std::vector<taken_case> taken = {
+        {"fifo", mkfifo((d + "/fifo").c_str(), 0644), [](mode_t m) { return S_ISFIFO(m); }, "a FIFO"},
+        {"folder", mkdir((d + "/folder").c_str(), 0755), [](mode_t m) { return S_ISDIR(m); }, "a folder"},
+    };
+    if (geteuid() == 0)   // a device node of /dev/null's kind, made in the temporary folder
+        taken.push_back({"device", mknod((d + "/device").c_str(), S_IFCHR | 0644, makedev(1, 3)),
+                         [](mode_t m) { return S_ISCHR(m); }, "a device"});
+    for (const taken_case& c : taken) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(c.made, 0);
+        std::string path = d + "/" + c.name;
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(softpic_write_ppm(path.c_str(), rgb, 1, 1));
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "[kbrd] picture " + path + " not written (" + c.reason + " stands at that name)\n");
+        struct stat st;
+        ASSERT_EQ(lstat(path.c_str(), &st), 0);
+        EXPECT_TRUE(c.still(st.st_mode));
+        if (!S_ISDIR(st.st_mode)) {
+            EXPECT_EQ(st.st_size, 0);
+        }
+    }
+    // A regular file and a link are replaced; the link's target is kept.
+    std::string file = d + "/file", link = d + "/link", target = d + "/target";
+    FILE* f = std::fopen(file.c_str(), "w");
+    ASSERT_TRUE(f);
+    std::fputs("old", f);
+    std::fclose(f);
+    f = std::fopen(target.c_str(), "w");
+    ASSERT_TRUE(f);
+    std::fputs("keep", f);
+    std::fclose(f);
+    ASSERT_EQ(symlink(target.c_str(), link.c_str()), 0);
+    for (const std::string& p : {file, link}) {
+        testing::internal::CaptureStderr();
+        EXPECT_TRUE(softpic_write_ppm(p.c_str(), rgb, 1, 1)) << p;
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        struct stat st;
+        ASSERT_EQ(lstat(p.c_str(), &st), 0);
+        EXPECT_TRUE(S_ISREG(st.st_mode)) << p;
+        EXPECT_EQ(read_file(p), picture) << p;
+    }
+    EXPECT_EQ(read_file(target), "keep");
+    for (const char* n : {"fifo", "device", "file", "link", "target"}) unlink((d + "/" + n).c_str());
+    rmdir((d + "/folder").c_str());
+    EXPECT_EQ(rmdir(dir), 0) << "something was left behind";
+}
+
 TEST_F(RasterTest, PpmFilesReadBackExactly) {
     char dir[] = "/tmp/ks_ppm_XXXXXX";
     ASSERT_TRUE(mkdtemp(dir));
@@ -342,7 +407,10 @@ TEST_F(RasterTest, PpmFilesReadBackExactly) {
         for (int x = 0; x < SOFTPIC_W; x++) want += (x < 248 && y < 240) ? std::string("\x11\x22\x33") : std::string(3, '\0');
     EXPECT_EQ(read_file(full), want);
 
+    testing::internal::CaptureStderr();
     EXPECT_FALSE(softpic_write_ppm((std::string(dir) + "/no/such/folder.ppm").c_str(), rgb, 2, 2));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "[kbrd] picture " + std::string(dir) + "/no/such/folder.ppm not written (" + std::strerror(ENOENT) + ")\n");
     std::remove(small.c_str());
     std::remove(full.c_str());
     rmdir(dir);

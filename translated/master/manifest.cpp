@@ -128,6 +128,30 @@
     X(master_lock_tests) \
     X(master_target_select) \
     X(master_shot_fire) \
+    X(master_atan_sine) \
+    X(master_grid_look) \
+    X(master_kind_steps) \
+    X(master_lead_bearing) \
+    X(master_contact_geometry) \
+    X(master_obj_pursue) \
+    X(master_obj_route) \
+    X(master_kind_chase) \
+    X(master_kind_side_watch) \
+    X(master_kind_drives) \
+    X(master_kind1_halt) \
+    X(master_kind_veer) \
+    X(master_kind_approach) \
+    X(master_kind_body) \
+    X(master_kind_managers) \
+    X(master_kind_roots) \
+    X(master_kind8_behaviours) \
+    X(master_vehicle_update) \
+    X(master_hits) \
+    X(master_hit_events) \
+    X(master_own_shot) \
+    X(master_ground_fit) \
+    X(master_shot_sweep) \
+    X(master_event_effects) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \

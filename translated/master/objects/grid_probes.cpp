@@ -14,32 +14,11 @@
 #include <iterator>
 
 #include "cpu68k/qv_kit.h"
+#include "translated/master/objects/grid_cell.h"
 
 namespace {
 constexpr uint32_t GRIDS = 0x10B840, LOOKUP_LONG = 0x02A220, ISQRT = 0x02A1C2;
 }  // namespace
-
-// D0 = the byte offset of the cell of (D0, D1).
-#define CELL_OFFSET(B, P)                                                                                  \
-    QV_ATL(B + 0x00, P##_00) SET_DW(0, qv_sub<uint16_t>(c, 0x3400, DW(0))); /*~ subi.w #$3400,d0 */        \
-    QV_ATL(B + 0x04, P##_04) QV_BCCL(qv_cond(c, QV_CC_PL), B + 0x04, B + 0x08, P##_08); /*~ bpl.s */      \
-    QV_ATL(B + 0x06, P##_06) SET_DW(0, qv_clr<uint16_t>(c)); /*~ clr.w d0 */                              \
-    QV_ATL(B + 0x08, P##_08) qv_cmp<uint16_t>(c, 0x1800, DW(0)); /*~ cmpi.w #$1800,d0 */                  \
-    QV_ATL(B + 0x0C, P##_0C) QV_BCCL(qv_cond(c, QV_CC_CS), B + 0x0C, B + 0x12, P##_12); /*~ bcs.s */      \
-    QV_ATL(B + 0x0E, P##_0E) SET_DW(0, qv_move<uint16_t>(c, 0x17FF)); /*~ move.w #$17FF,d0 */             \
-    QV_ATL(B + 0x12, P##_12) SET_DW(0, qv_lsr<uint16_t>(c, DW(0), 6)); /*~ lsr.w #6,d0 */                 \
-    QV_ATL(B + 0x14, P##_14) SET_DW(0, qv_and<uint16_t>(c, 0x007E, DW(0))); /*~ andi.w #$7E,d0 */          \
-    QV_ATL(B + 0x18, P##_18) SET_DW(1, qv_sub<uint16_t>(c, 0x7400, DW(1))); /*~ subi.w #$7400,d1 */        \
-    QV_ATL(B + 0x1C, P##_1C) QV_BCCL(qv_cond(c, QV_CC_PL), B + 0x1C, B + 0x20, P##_20); /*~ bpl.s */      \
-    QV_ATL(B + 0x1E, P##_1E) SET_DW(1, qv_clr<uint16_t>(c)); /*~ clr.w d1 */                              \
-    QV_ATL(B + 0x20, P##_20) qv_cmp<uint16_t>(c, 0x1800, DW(1)); /*~ cmpi.w #$1800,d1 */                  \
-    QV_ATL(B + 0x24, P##_24) QV_BCCL(qv_cond(c, QV_CC_CS), B + 0x24, B + 0x2A, P##_2A); /*~ bcs.s */      \
-    QV_ATL(B + 0x26, P##_26) SET_DW(1, qv_move<uint16_t>(c, 0x17FF)); /*~ move.w #$17FF,d1 */             \
-    QV_ATL(B + 0x2A, P##_2A) SET_DW(1, qv_lsr<uint16_t>(c, DW(1), 2)); /*~ lsr.w #2,d1 */                 \
-    QV_ATL(B + 0x2C, P##_2C) SET_DW(1, qv_and<uint16_t>(c, 0x07E0, DW(1))); /*~ andi.w #$7E0,d1 */         \
-    QV_ATL(B + 0x30, P##_30) SET_DW(0, qv_add<uint16_t>(c, DW(1), DW(0))); /*~ add.w d1,d0 */             \
-    QV_ATL(B + 0x32, P##_32) SET_DW(0, qv_add<uint16_t>(c, DW(1), DW(0))); /*~ add.w d1,d0 */             \
-    QV_ATL(B + 0x34, P##_34) SET_DW(0, qv_add<uint16_t>(c, DW(1), DW(0))); /*~ add.w d1,d0 */
 
 // One probe step per pass: the point D6 units back along L (D2) from the
 // record; a non-zero cell of the grid at A1 ends the walk at DONE; D6 grows
@@ -58,7 +37,7 @@ constexpr uint32_t GRIDS = 0x10B840, LOOKUP_LONG = 0x02A220, ISQRT = 0x02A1C2;
     QV_ATL(B + 0x14, P##_14) SET_DW(1, qv_neg<uint16_t>(c, DW(1))); /*~ neg.w d1 */                                \
     QV_ATL(B + 0x16, P##_16) SET_DW(1, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 2, D(4), true)), DW(1)));  \
     /*~ add.w 2(a2,d4.w),d1 */                                                                                     \
-    CELL_OFFSET(B + 0x1A, P##_cell)                                                                                \
+    GRID_CELL_OFFSET(B + 0x1A, P##_cell)                                                                              \
     QV_ATL(B + 0x50, P##_50) qv_tst<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(1), 0, D(0), true))); /*~ tst.w 0(a1,d0.w) */ \
     QV_ATL(B + 0x54, P##_54) QV_BCCL(qv_cond(c, QV_CC_NE), B + 0x54, DONE, DONE_LABEL); /*~ bne.w done */          \
     QV_ATL(B + 0x58, P##_58) SET_DW(6, qv_add<uint16_t>(c, STEP, DW(6))); /*~ addi.w #STEP,d6 */                  \
@@ -113,22 +92,9 @@ uint32_t master_object_probe(uint32_t pc) {
 
 uint32_t master_grid_cell_at_heading(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x01D1DE)
-    // step: the point D2 units along the negated direction
-    QV_AT(0x01D1DE) QV_JSR(0x01D1DE, 0x01D1E4, LOOKUP_LONG);                                         //~ jsr $2A220
-    QV_AT(0x01D1E4) SET_DW(1, qv_move<uint16_t>(c, DW(0)));                                          //~ move.w d0,d1
-    QV_AT(0x01D1E6) SET_D(0, qv_swap(c, D(0)));                                                      //~ swap d0
-    QV_AT(0x01D1E8) SET_DW(0, qv_neg<uint16_t>(c, DW(0)));                                           //~ neg.w d0
-    QV_AT(0x01D1EA) SET_DW(1, qv_neg<uint16_t>(c, DW(1)));                                           //~ neg.w d1
-    QV_AT(0x01D1EC) SET_D(0, qv_muls(c, DW(2), DW(0)));                                              //~ muls.w d2,d0
-    QV_AT(0x01D1EE) SET_D(0, qv_swap(c, D(0)));                                                      //~ swap d0
-    QV_AT(0x01D1F0) SET_DW(0, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 0, D(4), true)), DW(0)));  //~ add.w 0(a2,d4.w),d0
-    QV_AT(0x01D1F4) SET_D(1, qv_muls(c, DW(2), DW(1)));                                              //~ muls.w d2,d1
-    QV_AT(0x01D1F6) SET_D(1, qv_swap(c, D(1)));                                                      //~ swap d1
-    QV_AT(0x01D1F8) SET_DW(1, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 2, D(4), true)), DW(1)));  //~ add.w 2(a2,d4.w),d1
-    // step: its word in the first grid
-    QV_AT(0x01D1FC) SET_A(0, qv_rd<uint32_t>(rt, GRIDS));                                             //~ movea.l $10B840,a0
-    CELL_OFFSET(0x01D202, cell)
-    QV_AT(0x01D238) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(0), true))));  //~ move.w 0(a0,d0.w),d0
+    // step: the word of the first grid D2 units along the negated direction
+    GRID_POINT_WORD(0x01D1DE, point, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 0, D(4), true)),
+                    qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 2, D(4), true)), 4)   // x, z: 0(a2,d4.w), 2(a2,d4.w)
     QV_AT(0x01D23C) QV_RTS(0x01D23C);                                                                // rts
     QV_END(master_grid_cell_at_heading)
 }
@@ -148,12 +114,7 @@ const uint32_t master_object_probe_cases[] = {
     0x01D1A0, 0x01D1A4, 0x01D1A8, 0x01D1AA, 0x01D1AC, 0x01D1B0, 0x01D1B2, 0x01D1B6, 0x01D1B8, 0x01D1BC,
     0x01D1BE, 0x01D1C0, 0x01D1C2, 0x01D1C6, 0x01D1CA, 0x01D1CE, 0x01D1D2, 0x01D1D8, 0x01D1DC,
 };
-const uint32_t master_grid_cell_at_heading_cases[] = {
-    0x01D1DE, 0x01D1E4, 0x01D1E6, 0x01D1E8, 0x01D1EA, 0x01D1EC, 0x01D1EE, 0x01D1F0, 0x01D1F4, 0x01D1F6,
-    0x01D1F8, 0x01D1FC, 0x01D202, 0x01D206, 0x01D208, 0x01D20A, 0x01D20E, 0x01D210, 0x01D214, 0x01D216,
-    0x01D21A, 0x01D21E, 0x01D220, 0x01D222, 0x01D226, 0x01D228, 0x01D22C, 0x01D22E, 0x01D232, 0x01D234,
-    0x01D236, 0x01D238, 0x01D23C,
-};
+const uint32_t master_grid_cell_at_heading_cases[] = {GRID_POINT_WORD_CASES(0x01D1DE, 4), 0x01D23C};
 }  // namespace
 
 extern const qv_fn_desc master_grid_probes_fns[] = {

@@ -19,7 +19,6 @@
 
 #include "cpu68k/exec68k.h"
 #include "cpu68k/qv_kit.h"
-#include "translated/master/play/box_test_128.h"
 
 namespace {
 constexpr uint32_t ARENA_WORD = 0x901D80, LIST = 0x104600, BOX_HIT = 0x100992;
@@ -179,6 +178,38 @@ uint32_t master_arena_list_hits(uint32_t pc) {
     QV_END(master_arena_list_hits)
 }
 
+// The shot at SHOT (x) / SHOT + 2 (z) of the record at A2 + D4 against the
+// 256 x 256 square of the item at A1: z by the sign of item z + 128 - shot z,
+// x by the borrow of item x + 128 - shot x; both below 256.
+template <uint32_t B, uint32_t SHOT>
+uint32_t master_box_test_128_shot(uint32_t pc) {
+    QV_BEGIN(qvm_rt, B)
+    QV_ATL(B + 0x00, l00) SET_DW(3, qv_move<uint16_t>(c, 256));                                      //~ move.w #256,d3
+    QV_ATL(B + 0x04, l04) SET_DW(2, qv_move<uint16_t>(c, DW(3)));                                    //~ move.w d3,d2
+    QV_ATL(B + 0x06, l06) SET_DW(2, qv_lsr<uint16_t>(c, DW(2), 1));                                  //~ lsr.w #1,d2
+    QV_ATL(B + 0x08, l08) SET_DW(2, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, A(1)), DW(2)));          //~ add.w (a1),d2
+    QV_ATL(B + 0x0A, l0a) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(1) + 2)));            //~ move.w 2(a1),d0
+    QV_ATL(B + 0x0E, l0e) SET_DW(0, qv_add<uint16_t>(c, 128, DW(0)));                                //~ addi.w #128,d0
+    QV_ATL(B + 0x12, l12) SET_DW(1, qv_move<uint16_t>(c, DW(3)));                                    //~ move.w d3,d1
+    // step: z
+    QV_ATL(B + 0x14, l14) SET_DW(5, qv_move<uint16_t>(c, DW(0)));                                    //~ move.w d0,d5
+    QV_ATL(B + 0x16, l16) SET_DW(5, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), SHOT + 2, D(4), true)), DW(5)));  //~ sub.w shot+2(a2,d4.w),d5
+    QV_ATL(B + 0x1A, l1a) qv_tst<uint16_t>(c, DW(5));                                                //~ tst.w d5
+    QV_ATL(B + 0x1C, l1c) QV_BCCL(qv_cond(c, QV_CC_MI), B + 0x1C, B + 0x22, l22);                   //~ bmi.s rts
+    QV_ATL(B + 0x1E, l1e) qv_cmp<uint16_t>(c, DW(1), DW(5));                                         //~ cmp.w d1,d5
+    QV_ATL(B + 0x20, l20) QV_BCCL(qv_cond(c, QV_CC_CS), B + 0x20, B + 0x24, l24);                   //~ bcs.s x
+    QV_ATL(B + 0x22, l22) QV_RTS(B + 0x22);                                                          // rts
+    // step: x
+    QV_ATL(B + 0x24, l24) SET_DW(5, qv_move<uint16_t>(c, DW(2)));                                    //~ move.w d2,d5
+    QV_ATL(B + 0x26, l26) SET_DW(5, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), SHOT, D(4), true)), DW(5)));  //~ sub.w shot(a2,d4.w),d5
+    QV_ATL(B + 0x2A, l2a) QV_BCCL(qv_cond(c, QV_CC_CS), B + 0x2A, B + 0x36, l36);                   //~ bcs.s rts
+    QV_ATL(B + 0x2C, l2c) qv_cmp<uint16_t>(c, DW(3), DW(5));                                         //~ cmp.w d3,d5
+    QV_ATL(B + 0x2E, l2e) QV_BCCL(qv_cond(c, QV_CC_CC), B + 0x2E, B + 0x36, l36);                   //~ bcc.s rts
+    QV_ATL(B + 0x30, l30) qv_scc_at(rt, QV_CC_T, BOX_HIT);                                           //~ st $100992
+    QV_ATL(B + 0x36, l36) QV_RTS(B + 0x36);                                                          // rts
+    QV_END((master_box_test_128_shot<B, SHOT>))
+}
+
 uint32_t master_effect_spawn_64(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x016AAC)
     QV_AT(0x016AAC) SET_A(4, 0x103920);                                                              //~ lea $103920,a4
@@ -274,9 +305,9 @@ extern const qv_fn_desc master_arena_list_fns[] = {
      std::size(master_vehicle_events_cases)},
     {"master_arena_list_hits", 0x016960, 0x0169AA, 17, master_arena_list_hits, master_arena_list_hits_cases,
      std::size(master_arena_list_hits_cases)},
-    {"master_box_test_128_p24", 0x0169AC, 0x0169E2, 21, master_box_test_128_shot<0x0169AC, 2, 24>, master_box_test_128_p24_cases,
+    {"master_box_test_128_p24", 0x0169AC, 0x0169E2, 21, master_box_test_128_shot<0x0169AC, 24>, master_box_test_128_p24_cases,
      std::size(master_box_test_128_p24_cases)},
-    {"master_box_test_128_p48", 0x0169E4, 0x016A1A, 21, master_box_test_128_shot<0x0169E4, 2, 48>, master_box_test_128_p48_cases,
+    {"master_box_test_128_p48", 0x0169E4, 0x016A1A, 21, master_box_test_128_shot<0x0169E4, 48>, master_box_test_128_p48_cases,
      std::size(master_box_test_128_p48_cases)},
     {"master_map_value_b", 0x016A1C, 0x016A72, 28, master_map_value_b, master_map_value_b_cases,
      std::size(master_map_value_b_cases)},

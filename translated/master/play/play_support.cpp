@@ -10,6 +10,7 @@
 #include "cpu68k/exec68k.h"
 #include "cpu68k/qv_kit.h"
 #include "translated/master/play/box_test_128.h"
+#include "translated/master/play/hit_counter.h"
 
 uint32_t master_play_update_tail(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x0272BA)
@@ -291,23 +292,6 @@ uint32_t master_curve_103b18(uint32_t pc) {
     QV_END(master_curve_103b18)
 }
 
-// A counter raised while a shared sign word is not negative (A0 left at the
-// shared block it guards).
-struct master_guarded_count_desc {
-    uint32_t base, sign, block, counter;
-};
-template <const master_guarded_count_desc& K>
-uint32_t master_guarded_count(uint32_t pc) {
-    constexpr uint32_t B = K.base;
-    QV_BEGIN(qvm_rt, B)
-    QV_ATL(B + 0x00, l00) qv_tst_at<uint16_t>(rt, K.sign);                                                     /*~ tst.w sign */
-    QV_ATL(B + 0x06, l06) QV_BCCL(qv_cond(c, QV_CC_MI), B + 0x06, B + 0x14, l14);                             /*~ bmi.s rts */
-    QV_ATL(B + 0x08, l08) SET_A(0, K.block);                                                                   /*~ lea block,a0 */
-    QV_ATL(B + 0x0E, l0e) qv_addi_at<uint16_t>(rt, 1, K.counter);                                              /*~ addq.w #1,counter */
-    QV_ATL(B + 0x14, l14) QV_RTS(B + 0x14);                                                                    /*~ rts */
-    QV_END((master_guarded_count<K>))
-}
-
 // The end of the object-shot loop: the next shot of the pair, or the
 // countdown mirror +114 (run out: held at 0, the ready byte +118 set while
 // mirror +22 is non-zero), the two shots published into the shooter's record
@@ -375,7 +359,7 @@ uint32_t master_curve_reset(uint32_t pc) {
 }
 
 namespace {
-constexpr master_guarded_count_desc COUNT_1009B4 = {0x02806E, 0x906900, 0x906800, 0x1009B4};
+constexpr master_count_desc COUNT_1009B4 = {0x02806E, 0x1009B4};
 
 const uint32_t master_play_update_tail_cases[] = {
     0x0272BA, 0x0272BE, 0x0272C2, 0x0272C6, 0x0272CA, 0x0272D0, 0x0272D4, 0x0272DA, 0x0272DE, 0x0272E4,
@@ -385,7 +369,6 @@ const uint32_t master_play_update_tail_cases[] = {
 const uint32_t master_target_lead_1129_cases[] = {
     0x027590, 0x027596, 0x02759A, 0x02759E, 0x0275A0, 0x0275A2, 0x0275A4, 0x0275A8, 0x0275AC,
 };
-const uint32_t master_box_test_128_cases[] = MASTER_BOX_TEST_128_CASES(0x02762A);
 const uint32_t master_box_test_shot0_cases[] = {
     0x027662, 0x027668, 0x02766C, 0x027670, 0x027674, 0x027678, 0x02767A, 0x02767C, 0x02767E, 0x027682,
     0x027684, 0x027688, 0x02768A, 0x02768C, 0x027690, 0x027694, 0x027696, 0x027698, 0x02769A, 0x02769C,
@@ -417,7 +400,6 @@ const uint32_t master_curve_103b18_cases[] = {
     0x027B0E, 0x027B10, 0x027B12, 0x027B16, 0x027B1A, 0x027B1C, 0x027B20, 0x027B22, 0x027B24, 0x027B28,
     0x027B2A, 0x027B2E, 0x027B34, 0x027B3A,
 };
-const uint32_t master_count_1009b4_cases[] = {0x02806E, 0x028074, 0x028076, 0x02807C, 0x028082};
 const uint32_t master_publish_pair_cases[] = {
     0x0292DA, 0x0292DE, 0x0292E4, 0x0292E8, 0x0292EC, 0x0292F0, 0x0292F4, 0x0292F8, 0x0292FA, 0x0292FE,
     0x029304, 0x02930A, 0x029310, 0x029316, 0x02931C, 0x029322, 0x029328, 0x02932E, 0x029334, 0x029338,
@@ -443,8 +425,8 @@ constexpr x68_stretch rows[] = {
 extern const qv_fn_desc master_play_support_fns[] = {
     PS_FN(master_play_update_tail, 0x0272BA, 0x027326, 24),
     PS_FN(master_target_lead_1129, 0x027590, 0x0275AC, 9),
-    {"master_box_test_128", 0x02762A, 0x027660, 21, master_box_test_128_shot<0x02762A, 4, 0>, master_box_test_128_cases,
-     std::size(master_box_test_128_cases)},
+    {"master_box_test_128", 0x02762A, 0x027660, 21, master_box_test_128_body<0x02762A>, master_box_test_128_cases<0x02762A>.data(),
+     master_box_test_128_cases<0x02762A>.size()},
     PS_FN(master_box_test_shot0, 0x027662, 0x0276A8, 24),
     PS_FN(master_shot_burst_add_b, 0x02785C, 0x0278C2, 20),
     PS_FN(master_countdown_words_104480, 0x027958, 0x027992, 15),
@@ -452,8 +434,8 @@ extern const qv_fn_desc master_play_support_fns[] = {
     PS_FN(master_range_class, 0x027A2A, 0x027A82, 20),
     PS_FN(master_curve_103b18, 0x027A84, 0x027B3A, 54),
     x68_stretch_desc<&qvm_rt, rows, 0>("master_curve_table_code"),
-    {"master_count_1009b4", 0x02806E, 0x028082, 5, master_guarded_count<COUNT_1009B4>, master_count_1009b4_cases,
-     std::size(master_count_1009b4_cases)},
+    {"master_count_1009b4", 0x02806E, 0x028082, 5, master_count_body<COUNT_1009B4>, master_count_cases<0x02806E>,
+     std::size(master_count_cases<0x02806E>)},
     x68_stretch_desc<&qvm_rt, rows, 1>("master_data_code_02809a"),
     PS_FN(master_publish_pair, 0x0292DA, 0x02935A, 26),
     PS_FN(master_aim_value_rec, 0x0296CC, 0x0296F4, 13),

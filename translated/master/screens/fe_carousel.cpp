@@ -324,7 +324,7 @@ namespace {
 template <uint32_t E>
 constexpr uint32_t pair_cases[] = {E, E + 8};
 template <const step_desc& K>
-constexpr uint32_t step_cases[] = {
+constexpr uint32_t step_cases[40] = {
     step_at<K>::B + 0,   step_at<K>::B + 6,   step_at<K>::B + 10,  step_at<K>::B + 18,  step_at<K>::B + 22,
     step_at<K>::B + 26,  step_at<K>::B + 32,  step_at<K>::B + 36,  step_at<K>::B + 40,  step_at<K>::B + 46,
     step_at<K>::B + 50,  step_at<K>::B + 54,  step_at<K>::B + 60,  step_at<K>::B + 66,  step_at<K>::B + 72,
@@ -344,7 +344,7 @@ static_assert(step_a_cases[43] == 0x006CF4 && step_cases<step_b>[39] == 0x007140
 static_assert(step_cases<step_a>[38] == 0x006CF0 && step_cases<step_b>[38] == 0x00713C);
 
 template <const draw_desc& K>
-constexpr uint32_t draw_cases[] = {
+constexpr uint32_t draw_cases[78] = {
     K.entry + 0, K.entry + 6, K.entry + 12, K.entry + 14, K.entry + 20, K.entry + 24, K.entry + 30,
     K.entry + 34, K.entry + 40, K.entry + 46, K.entry + 54, K.entry + 58, K.entry + 66, K.entry + 72,
     K.entry + 78, K.entry + 82, K.entry + 88, K.entry + 92, K.entry + 98, K.entry + 104, K.entry + 112,
