@@ -17,9 +17,11 @@
 
 #include "cpu68k/exec68k.h"
 #include "cpu68k/qv_kit.h"
+#include "translated/master/objects/grid_cell.h"
 
-// One sample at D6 along the direction long D0 and its cell: its word tested
-// (or loaded into D1 when LOAD), a non-zero cell leaves for FAIL. Labels P_nn.
+// One sample at D6 along the direction long D0 (x in D2, z in D1) and its
+// cell: its word tested (or loaded into D1 when LOAD), a non-zero cell leaves
+// for FAIL. Labels P_nn.
 #define GRID_SAMPLE(T, P, LOAD, FAIL, FAIL_LABEL)                                                                   \
     QV_ATL(T + 0x00, P##_00) SET_D(1, qv_move<uint32_t>(c, D(0)));                            /*~ move.l d0,d1 */      \
     QV_ATL(T + 0x02, P##_02) SET_D(1, qv_swap(c, D(1)));                                      /*~ swap d1 */           \
@@ -32,22 +34,8 @@
     QV_ATL(T + 0x10, P##_10) SET_D(1, qv_swap(c, D(1)));                                      /*~ swap d1 */           \
     QV_ATL(T + 0x12, P##_12) SET_DW(1, qv_neg<uint16_t>(c, DW(1)));                           /*~ neg.w d1 */          \
     QV_ATL(T + 0x14, P##_14) SET_DW(1, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, A(2) + 2), DW(1)));  /*~ add.w 2(a2),d1 */ \
-    QV_ATL(T + 0x18, P##_18) SET_DW(2, qv_sub<uint16_t>(c, 0x3400, DW(2)));                   /*~ subi.w #$3400,d2 */  \
-    QV_ATL(T + 0x1C, P##_1c) QV_BCCL(qv_cond(c, QV_CC_PL), T + 0x1C, T + 0x20, P##_20);      /*~ bpl.s +4 */          \
-    QV_ATL(T + 0x1E, P##_1e) SET_D(2, qv_moveq(c, 0));                                        /*~ moveq #0,d2 */       \
-    QV_ATL(T + 0x20, P##_20) qv_cmp<uint16_t>(c, 0x1800, DW(2));                              /*~ cmpi.w #$1800,d2 */  \
-    QV_ATL(T + 0x24, P##_24) QV_BCCL(qv_cond(c, QV_CC_CS), T + 0x24, T + 0x2A, P##_2a);      /*~ bcs.s +6 */          \
-    QV_ATL(T + 0x26, P##_26) SET_DW(2, qv_move<uint16_t>(c, 0x17FF));                         /*~ move.w #$17FF,d2 */  \
-    QV_ATL(T + 0x2A, P##_2a) SET_DW(2, qv_lsr<uint16_t>(c, DW(2), 6));                        /*~ lsr.w #6,d2 */       \
-    QV_ATL(T + 0x2C, P##_2c) SET_DW(2, qv_and<uint16_t>(c, 0x7E, DW(2)));                     /*~ andi.w #$7E,d2 */    \
-    QV_ATL(T + 0x30, P##_30) SET_DW(1, qv_sub<uint16_t>(c, 0x7400, DW(1)));                   /*~ subi.w #$7400,d1 */  \
-    QV_ATL(T + 0x34, P##_34) QV_BCCL(qv_cond(c, QV_CC_PL), T + 0x34, T + 0x38, P##_38);      /*~ bpl.s +4 */          \
-    QV_ATL(T + 0x36, P##_36) SET_D(1, qv_moveq(c, 0));                                        /*~ moveq #0,d1 */       \
-    QV_ATL(T + 0x38, P##_38) qv_cmp<uint16_t>(c, 0x1800, DW(1));                              /*~ cmpi.w #$1800,d1 */  \
-    QV_ATL(T + 0x3C, P##_3c) QV_BCCL(qv_cond(c, QV_CC_CS), T + 0x3C, T + 0x42, P##_42);      /*~ bcs.s +6 */          \
-    QV_ATL(T + 0x3E, P##_3e) SET_DW(1, qv_move<uint16_t>(c, 0x17FF));                         /*~ move.w #$17FF,d1 */  \
-    QV_ATL(T + 0x42, P##_42) SET_DW(1, qv_lsr<uint16_t>(c, DW(1), 2));                        /*~ lsr.w #2,d1 */       \
-    QV_ATL(T + 0x44, P##_44) SET_DW(1, qv_and<uint16_t>(c, 0x7E0, DW(1)));                    /*~ andi.w #$7E0,d1 */   \
+    GRID_CELL_COORD(T + 0x18, P##_x, 2, 0x3400, 6, 0x007E)                                                          \
+    GRID_CELL_COORD(T + 0x30, P##_z, 1, 0x7400, 2, 0x07E0)                                                          \
     QV_ATL(T + 0x48, P##_48) SET_DW(2, qv_add<uint16_t>(c, DW(1), DW(2)));                    /*~ add.w d1,d2 */       \
     QV_ATL(T + 0x4A, P##_4a) SET_DW(2, qv_add<uint16_t>(c, DW(1), DW(2)));                    /*~ add.w d1,d2 */       \
     QV_ATL(T + 0x4C, P##_4c) SET_DW(2, qv_add<uint16_t>(c, DW(1), DW(2)));                    /*~ add.w d1,d2 */       \
