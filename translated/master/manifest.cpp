@@ -124,6 +124,13 @@
     X(master_kind6_hold) \
     X(master_kind_halts) \
     X(master_special_objects) \
+    X(master_limit_tests) \
+    X(master_effect_spawn) \
+    X(master_shot_collide) \
+    X(master_play_support) \
+    X(master_lock_tests) \
+    X(master_target_select) \
+    X(master_shot_fire) \
     X(master_atan_sine) \
     X(master_grid_look) \
     X(master_kind_steps) \
