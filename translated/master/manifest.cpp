@@ -155,6 +155,8 @@
     X(master_ground_fit) \
     X(master_shot_sweep) \
     X(master_event_effects) \
+    X(master_chain_c_handlers) \
+    X(master_chain_d_handlers) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
