@@ -157,6 +157,7 @@
     X(master_event_effects) \
     X(master_chain_c_handlers) \
     X(master_chain_d_handlers) \
+    X(master_chain_c) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
