@@ -158,6 +158,7 @@
     X(master_chain_c_handlers) \
     X(master_chain_d_handlers) \
     X(master_chain_c) \
+    X(master_chain_d) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \

@@ -1,0 +1,328 @@
+// Cursor chain D: the own vehicle's model for vehicle type 4, entered from
+// master_own_model_table. Fourteen models, one display-list entry each: the
+// body 62 and its companion 83 at the object offsets, then six parts of two
+// models each from a 60-byte part table, turned by the view matrix except in
+// mode 1. Their first angle is the vehicle's plus a word of the angle table
+// 0x0325C2 and, for parts 1, 2, 5 and 6, plus or minus half a pose word;
+// their third angle is -(3P + the vehicle's third angle) for a pose word P.
+//
+// The step interpreter runs one handler per control code and writes each
+// pose twice (0x101650 and 0x101658 from 0x100AD0, 0x101654 and 0x10165C
+// from 0x100AD4); the entries of 0x100AD2 and 0x100AD6 are replaced in the
+// same call by those of the two followers, which trail the analog words
+// 0x100AB6 and 0x100AB4 through the follow table 0x038188.
+#include <iterator>
+
+#include "translated/master/cursors/pose_follow.h"
+#include "translated/master/cursors/select_common.h"
+
+using select_common::add_to;
+using select_common::pop_w;
+
+namespace {
+
+constexpr uint32_t STEPS_D = 0x037A92;
+constexpr uint32_t TRANSFORM = select_common::VIEW_TRANSFORM;
+constexpr uint32_t VIEW_OBJECT = select_common::VIEW_OBJECT;
+constexpr uint32_t VIEW_OBJECT_ANIM = select_common::VIEW_OBJECT_ANIM;
+
+constexpr select_root_desc root_d{0x032136, 0x03214C, 0x0321C4, 0};
+constexpr select_draw_desc draw_d{0x03214C, 62, 83};
+constexpr pose_follow_desc follow_d1{0x037B50, 0x10D362, 0x100AB6, 0x038188};
+constexpr pose_follow_desc follow_d2{0x037BF0, 0x10D364, 0x100AB4, 0x038188};
+
+}  // namespace
+
+uint32_t master_select_chain_d(uint32_t pc) {
+    QV_BEGIN(qvm_rt, 0x0321C4)
+    // step: poses in modes 0 and 2, else the eight pose words cleared
+    QV_AT(0x0321C4) qv_tst_at<uint16_t>(rt, 0x10160E);                                           /*~ tst.w $10160E */
+    QV_AT(0x0321CA) QV_BCC(qv_cond(c, QV_CC_EQ), 0x0321CA, 0x03220E);                            /*~ beq.w */
+    QV_AT(0x0321CE) qv_cmpi_at<uint16_t>(rt, 2, 0x10160E);                                       /*~ cmpi.w #2,$10160E */
+    QV_AT(0x0321D6) QV_BCC(qv_cond(c, QV_CC_EQ), 0x0321D6, 0x03220E);                            /*~ beq.w */
+    QV_AT(0x0321DA) qv_clr_at<uint16_t>(rt, 0x101658);                                           /*~ clr.w $101658 */
+    QV_AT(0x0321E0) qv_clr_at<uint16_t>(rt, 0x10165A);                                           /*~ clr.w $10165A */
+    QV_AT(0x0321E6) qv_clr_at<uint16_t>(rt, 0x101650);                                           /*~ clr.w $101650 */
+    QV_AT(0x0321EC) qv_clr_at<uint16_t>(rt, 0x101652);                                           /*~ clr.w $101652 */
+    QV_AT(0x0321F2) qv_clr_at<uint16_t>(rt, 0x10165C);                                           /*~ clr.w $10165C */
+    QV_AT(0x0321F8) qv_clr_at<uint16_t>(rt, 0x10165E);                                           /*~ clr.w $10165E */
+    QV_AT(0x0321FE) qv_clr_at<uint16_t>(rt, 0x101654);                                           /*~ clr.w $101654 */
+    QV_AT(0x032204) qv_clr_at<uint16_t>(rt, 0x101656);                                           /*~ clr.w $101656 */
+    QV_AT(0x03220A) QV_GOTO(0x03220A, 0x032214);                                                 /*~ bra.w */
+    QV_AT(0x03220E) QV_JSR(0x03220E, 0x032214, STEPS_D);                                         // jsr master_select_steps_d
+    // step: the part table by the mode (and in mode 1 by 0x902012 and the cabinet), the angle table
+    QV_AT(0x032214) qv_cmpi_at<uint16_t>(rt, 1, 0x10160E);                                       /*~ cmpi.w #1,$10160E */
+    QV_AT(0x03221C) QV_BCC(qv_cond(c, QV_CC_NE), 0x03221C, 0x032248);                            /*~ bne.w */
+    QV_AT(0x032220) qv_tst_at<uint16_t>(rt, 0x902012);                                           /*~ tst.w $902012 */
+    QV_AT(0x032226) QV_BCC(qv_cond(c, QV_CC_EQ), 0x032226, 0x03223E);                            /*~ beq.w */
+    QV_AT(0x03222A) qv_tst_at<uint16_t>(rt, 0x900204);                                           /*~ tst.w $900204 */
+    QV_AT(0x032230) QV_BCC(qv_cond(c, QV_CC_EQ), 0x032230, 0x03223E);                            /*~ beq.w */
+    QV_AT(0x032234) SET_A(5, 0x032586);                                                          /*~ lea $032586(pc),a5 */
+    QV_AT(0x032238) (void)0;                                                                     /*~ nop */
+    QV_AT(0x03223A) QV_GOTO(0x03223A, 0x032244);                                                 /*~ bra.w */
+    QV_AT(0x03223E) SET_A(5, 0x03254A);                                                          /*~ lea $03254A(pc),a5 */
+    QV_AT(0x032242) (void)0;                                                                     /*~ nop */
+    QV_AT(0x032244) QV_GOTO(0x032244, 0x03224E);                                                 /*~ bra.w */
+    QV_AT(0x032248) SET_A(5, 0x03250E);                                                          /*~ lea $03250E(pc),a5 */
+    QV_AT(0x03224C) (void)0;                                                                     /*~ nop */
+    QV_AT(0x03224E) SET_A(3, 0x0325C2);                                                          /*~ lea $0325C2(pc),a3 */
+    QV_AT(0x032252) (void)0;                                                                     /*~ nop */
+    QV_AT(0x032254) SET_A(6, 0x101650);                                                          /*~ lea $101650,a6 */
+    QV_AT(0x03225A) SET_DW(5, qv_move<uint16_t>(c, 1));                                          /*~ move.w #1,d5 */
+    // step: parts 1 and 2: first angle + and - half the pose
+    QV_AT(0x03225E) qv_wr<uint16_t>(rt, 0x10160C, qv_move<uint16_t>(c, pop_w(rt, 5)));           /*~ move.w (a5)+,$10160C */
+    QV_AT(0x032264) qv_wr<uint16_t>(rt, 0x10161E, qv_move<uint16_t>(c, pop_w(rt, 5)));           /*~ move.w (a5)+,$10161E */
+    QV_AT(0x03226A) qv_wr<uint16_t>(rt, 0x101600, qv_move<uint16_t>(c, pop_w(rt, 5)));           /*~ move.w (a5)+,$101600 */
+    QV_AT(0x032270) qv_wr<uint16_t>(rt, 0x101602, qv_move<uint16_t>(c, pop_w(rt, 5)));           /*~ move.w (a5)+,$101602 */
+    QV_AT(0x032276) qv_wr<uint16_t>(rt, 0x101604, qv_move<uint16_t>(c, pop_w(rt, 5)));           /*~ move.w (a5)+,$101604 */
+    QV_AT(0x03227C) qv_copy_at<uint16_t>(rt, 0x101600, 0x101630);                                /*~ move.w $101600,$101630 */
+    QV_AT(0x032286) qv_copy_at<uint16_t>(rt, 0x101602, 0x101632);                                /*~ move.w $101602,$101632 */
+    QV_AT(0x032290) qv_copy_at<uint16_t>(rt, 0x101604, 0x101634);                                /*~ move.w $101604,$101634 */
+    QV_AT(0x03229A) qv_cmpi_at<uint16_t>(rt, 1, 0x10160E);                                       /*~ cmpi.w #1,$10160E */
+    QV_AT(0x0322A2) QV_BCC(qv_cond(c, QV_CC_EQ), 0x0322A2, 0x0322CA);                            /*~ beq.w */
+    QV_AT(0x0322A6) QV_JSR(0x0322A6, 0x0322AC, TRANSFORM);                                       // jsr master_view_transform
+    QV_AT(0x0322AC) qv_copy_at<uint16_t>(rt, 0x101660, 0x101600);                                /*~ move.w $101660,$101600 */
+    QV_AT(0x0322B6) qv_copy_at<uint16_t>(rt, 0x101662, 0x101602);                                /*~ move.w $101662,$101602 */
+    QV_AT(0x0322C0) qv_copy_at<uint16_t>(rt, 0x101664, 0x101604);                                /*~ move.w $101664,$101604 */
+    QV_AT(0x0322CA) SET_DW(0, qv_load_at<uint16_t>(rt, 0x101610));                               /*~ move.w $101610,d0 */
+    QV_AT(0x0322D0) add_to(rt, DW(0), 0x101600);                                                 /*~ add.w d0,$101600 */
+    QV_AT(0x0322D6) SET_DW(0, qv_load_at<uint16_t>(rt, 0x101612));                               /*~ move.w $101612,d0 */
+    QV_AT(0x0322DC) add_to(rt, DW(0), 0x101602);                                                 /*~ add.w d0,$101602 */
+    QV_AT(0x0322E2) SET_DW(0, qv_load_at<uint16_t>(rt, 0x101614));                               /*~ move.w $101614,d0 */
+    QV_AT(0x0322E8) add_to(rt, DW(0), 0x101604);                                                 /*~ add.w d0,$101604 */
+    QV_AT(0x0322EE) SET_DW(2, qv_move<uint16_t>(c, pop_w(rt, 6)));                               /*~ move.w (a6)+,d2 */
+    QV_AT(0x0322F0) SET_DW(2, qv_asr<uint16_t>(c, DW(2), 1));                                    /*~ asr.w #1,d2 */
+    QV_AT(0x0322F2) SET_DW(4, qv_load_at<uint16_t>(rt, 0x100108));                               /*~ move.w $100108,d4 */
+    QV_AT(0x0322F8) qv_tst<uint16_t>(c, DW(5));                                                  /*~ tst.w d5 */
+    QV_AT(0x0322FA) QV_BCC(qv_cond(c, QV_CC_EQ), 0x0322FA, 0x032304);                            /*~ beq.w */
+    QV_AT(0x0322FE) SET_DW(4, qv_add<uint16_t>(c, DW(2), DW(4)));                                /*~ add.w d2,d4 */
+    QV_AT(0x032300) QV_GOTO(0x032300, 0x032306);                                                 /*~ bra.w */
+    QV_AT(0x032304) SET_DW(4, qv_sub<uint16_t>(c, DW(2), DW(4)));                                /*~ sub.w d2,d4 */
+    QV_AT(0x032306) SET_DW(3, qv_move<uint16_t>(c, pop_w(rt, 3)));                               /*~ move.w (a3)+,d3 */
+    QV_AT(0x032308) SET_DW(4, qv_add<uint16_t>(c, DW(3), DW(4)));                                /*~ add.w d3,d4 */
+    QV_AT(0x03230A) qv_wr<uint16_t>(rt, 0x101606, qv_move<uint16_t>(c, DW(4)));                  /*~ move.w d4,$101606 */
+    QV_AT(0x032310) qv_copy_at<uint16_t>(rt, 0x100106, 0x101608);                                /*~ move.w $100106,$101608 */
+    QV_AT(0x03231A) SET_DW(2, qv_move<uint16_t>(c, pop_w(rt, 6)));                               /*~ move.w (a6)+,d2 */
+    QV_AT(0x03231C) qv_or<uint16_t>(c, 0, DW(2));                                                /*~ ori.w #0,d2 */
+    QV_AT(0x032320) SET_D(2, qv_muls(c, 0x300, DW(2)));                                          /*~ muls.w #$300,d2 */
+    QV_AT(0x032324) SET_D(2, qv_asr<uint32_t>(c, D(2), 8));                                      /*~ asr.l #8,d2 */
+    QV_AT(0x032326) SET_DW(2, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, 0x10010A), DW(2)));        /*~ add.w $10010A,d2 */
+    QV_AT(0x03232C) SET_DW(2, qv_neg<uint16_t>(c, DW(2)));                                       /*~ neg.w d2 */
+    QV_AT(0x03232E) qv_wr<uint16_t>(rt, 0x10160A, qv_move<uint16_t>(c, DW(2)));                  /*~ move.w d2,$10160A */
+    QV_AT(0x032334) QV_JSR(0x032334, 0x03233A, VIEW_OBJECT);                                     // jsr master_view_object
+    QV_AT(0x03233A) QV_JSR(0x03233A, 0x032340, VIEW_OBJECT_ANIM);                                // jsr master_view_object_anim
+    QV_AT(0x032340) QV_DBCC(QV_CC_F, 5, 0x032340, 0x03225E);                                     /*~ dbf d5,$03225E */
+    // step: parts 3 and 4: no pose in the first angle
+    QV_AT(0x032344) SET_A(6, A(6) - 8);                                                          /*~ suba.l #8,a6 */
+    QV_AT(0x03234A) SET_DW(5, qv_move<uint16_t>(c, 1));                                          /*~ move.w #1,d5 */
+    QV_AT(0x03234E) qv_wr<uint16_t>(rt, 0x10160C, qv_move<uint16_t>(c, pop_w(rt, 5)));           /*~ move.w (a5)+,$10160C */
+    QV_AT(0x032354) qv_wr<uint16_t>(rt, 0x10161E, qv_move<uint16_t>(c, pop_w(rt, 5)));           /*~ move.w (a5)+,$10161E */
+    QV_AT(0x03235A) qv_wr<uint16_t>(rt, 0x101600, qv_move<uint16_t>(c, pop_w(rt, 5)));           /*~ move.w (a5)+,$101600 */
+    QV_AT(0x032360) qv_wr<uint16_t>(rt, 0x101602, qv_move<uint16_t>(c, pop_w(rt, 5)));           /*~ move.w (a5)+,$101602 */
+    QV_AT(0x032366) qv_wr<uint16_t>(rt, 0x101604, qv_move<uint16_t>(c, pop_w(rt, 5)));           /*~ move.w (a5)+,$101604 */
+    QV_AT(0x03236C) qv_copy_at<uint16_t>(rt, 0x101600, 0x101630);                                /*~ move.w $101600,$101630 */
+    QV_AT(0x032376) qv_copy_at<uint16_t>(rt, 0x101602, 0x101632);                                /*~ move.w $101602,$101632 */
+    QV_AT(0x032380) qv_copy_at<uint16_t>(rt, 0x101604, 0x101634);                                /*~ move.w $101604,$101634 */
+    QV_AT(0x03238A) qv_cmpi_at<uint16_t>(rt, 1, 0x10160E);                                       /*~ cmpi.w #1,$10160E */
+    QV_AT(0x032392) QV_BCC(qv_cond(c, QV_CC_EQ), 0x032392, 0x0323BA);                            /*~ beq.w */
+    QV_AT(0x032396) QV_JSR(0x032396, 0x03239C, TRANSFORM);                                       // jsr master_view_transform
+    QV_AT(0x03239C) qv_copy_at<uint16_t>(rt, 0x101660, 0x101600);                                /*~ move.w $101660,$101600 */
+    QV_AT(0x0323A6) qv_copy_at<uint16_t>(rt, 0x101662, 0x101602);                                /*~ move.w $101662,$101602 */
+    QV_AT(0x0323B0) qv_copy_at<uint16_t>(rt, 0x101664, 0x101604);                                /*~ move.w $101664,$101604 */
+    QV_AT(0x0323BA) SET_DW(0, qv_load_at<uint16_t>(rt, 0x101610));                               /*~ move.w $101610,d0 */
+    QV_AT(0x0323C0) add_to(rt, DW(0), 0x101600);                                                 /*~ add.w d0,$101600 */
+    QV_AT(0x0323C6) SET_DW(0, qv_load_at<uint16_t>(rt, 0x101612));                               /*~ move.w $101612,d0 */
+    QV_AT(0x0323CC) add_to(rt, DW(0), 0x101602);                                                 /*~ add.w d0,$101602 */
+    QV_AT(0x0323D2) SET_DW(0, qv_load_at<uint16_t>(rt, 0x101614));                               /*~ move.w $101614,d0 */
+    QV_AT(0x0323D8) add_to(rt, DW(0), 0x101604);                                                 /*~ add.w d0,$101604 */
+    QV_AT(0x0323DE) SET_DW(2, qv_move<uint16_t>(c, pop_w(rt, 6)));                               /*~ move.w (a6)+,d2 */
+    QV_AT(0x0323E0) SET_DW(3, qv_move<uint16_t>(c, pop_w(rt, 3)));                               /*~ move.w (a3)+,d3 */
+    QV_AT(0x0323E2) SET_DW(3, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, 0x100108), DW(3)));        /*~ add.w $100108,d3 */
+    QV_AT(0x0323E8) qv_wr<uint16_t>(rt, 0x101606, qv_move<uint16_t>(c, DW(3)));                  /*~ move.w d3,$101606 */
+    QV_AT(0x0323EE) qv_copy_at<uint16_t>(rt, 0x100106, 0x101608);                                /*~ move.w $100106,$101608 */
+    QV_AT(0x0323F8) SET_DW(2, qv_move<uint16_t>(c, pop_w(rt, 6)));                               /*~ move.w (a6)+,d2 */
+    QV_AT(0x0323FA) qv_or<uint16_t>(c, 0, DW(2));                                                /*~ ori.w #0,d2 */
+    QV_AT(0x0323FE) SET_D(2, qv_muls(c, 0x300, DW(2)));                                          /*~ muls.w #$300,d2 */
+    QV_AT(0x032402) SET_D(2, qv_asr<uint32_t>(c, D(2), 8));                                      /*~ asr.l #8,d2 */
+    QV_AT(0x032404) SET_DW(2, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, 0x10010A), DW(2)));        /*~ add.w $10010A,d2 */
+    QV_AT(0x03240A) SET_DW(2, qv_neg<uint16_t>(c, DW(2)));                                       /*~ neg.w d2 */
+    QV_AT(0x03240C) qv_wr<uint16_t>(rt, 0x10160A, qv_move<uint16_t>(c, DW(2)));                  /*~ move.w d2,$10160A */
+    QV_AT(0x032412) QV_JSR(0x032412, 0x032418, VIEW_OBJECT);                                     // jsr master_view_object
+    QV_AT(0x032418) QV_JSR(0x032418, 0x03241E, VIEW_OBJECT_ANIM);                                // jsr master_view_object_anim
+    QV_AT(0x03241E) QV_DBCC(QV_CC_F, 5, 0x03241E, 0x03234E);                                     /*~ dbf d5,$03234E */
+    // step: parts 5 and 6: first angle - and + half the pose
+    QV_AT(0x032422) SET_DW(5, qv_move<uint16_t>(c, 1));                                          /*~ move.w #1,d5 */
+    QV_AT(0x032426) qv_wr<uint16_t>(rt, 0x10160C, qv_move<uint16_t>(c, pop_w(rt, 5)));           /*~ move.w (a5)+,$10160C */
+    QV_AT(0x03242C) qv_wr<uint16_t>(rt, 0x10161E, qv_move<uint16_t>(c, pop_w(rt, 5)));           /*~ move.w (a5)+,$10161E */
+    QV_AT(0x032432) qv_wr<uint16_t>(rt, 0x101600, qv_move<uint16_t>(c, pop_w(rt, 5)));           /*~ move.w (a5)+,$101600 */
+    QV_AT(0x032438) qv_wr<uint16_t>(rt, 0x101602, qv_move<uint16_t>(c, pop_w(rt, 5)));           /*~ move.w (a5)+,$101602 */
+    QV_AT(0x03243E) qv_wr<uint16_t>(rt, 0x101604, qv_move<uint16_t>(c, pop_w(rt, 5)));           /*~ move.w (a5)+,$101604 */
+    QV_AT(0x032444) qv_copy_at<uint16_t>(rt, 0x101600, 0x101630);                                /*~ move.w $101600,$101630 */
+    QV_AT(0x03244E) qv_copy_at<uint16_t>(rt, 0x101602, 0x101632);                                /*~ move.w $101602,$101632 */
+    QV_AT(0x032458) qv_copy_at<uint16_t>(rt, 0x101604, 0x101634);                                /*~ move.w $101604,$101634 */
+    QV_AT(0x032462) qv_cmpi_at<uint16_t>(rt, 1, 0x10160E);                                       /*~ cmpi.w #1,$10160E */
+    QV_AT(0x03246A) QV_BCC(qv_cond(c, QV_CC_EQ), 0x03246A, 0x032492);                            /*~ beq.w */
+    QV_AT(0x03246E) QV_JSR(0x03246E, 0x032474, TRANSFORM);                                       // jsr master_view_transform
+    QV_AT(0x032474) qv_copy_at<uint16_t>(rt, 0x101660, 0x101600);                                /*~ move.w $101660,$101600 */
+    QV_AT(0x03247E) qv_copy_at<uint16_t>(rt, 0x101662, 0x101602);                                /*~ move.w $101662,$101602 */
+    QV_AT(0x032488) qv_copy_at<uint16_t>(rt, 0x101664, 0x101604);                                /*~ move.w $101664,$101604 */
+    QV_AT(0x032492) SET_DW(0, qv_load_at<uint16_t>(rt, 0x101610));                               /*~ move.w $101610,d0 */
+    QV_AT(0x032498) add_to(rt, DW(0), 0x101600);                                                 /*~ add.w d0,$101600 */
+    QV_AT(0x03249E) SET_DW(0, qv_load_at<uint16_t>(rt, 0x101612));                               /*~ move.w $101612,d0 */
+    QV_AT(0x0324A4) add_to(rt, DW(0), 0x101602);                                                 /*~ add.w d0,$101602 */
+    QV_AT(0x0324AA) SET_DW(0, qv_load_at<uint16_t>(rt, 0x101614));                               /*~ move.w $101614,d0 */
+    QV_AT(0x0324B0) add_to(rt, DW(0), 0x101604);                                                 /*~ add.w d0,$101604 */
+    QV_AT(0x0324B6) SET_DW(2, qv_move<uint16_t>(c, pop_w(rt, 6)));                               /*~ move.w (a6)+,d2 */
+    QV_AT(0x0324B8) SET_DW(2, qv_asr<uint16_t>(c, DW(2), 1));                                    /*~ asr.w #1,d2 */
+    QV_AT(0x0324BA) SET_DW(4, qv_load_at<uint16_t>(rt, 0x100108));                               /*~ move.w $100108,d4 */
+    QV_AT(0x0324C0) qv_tst<uint16_t>(c, DW(5));                                                  /*~ tst.w d5 */
+    QV_AT(0x0324C2) QV_BCC(qv_cond(c, QV_CC_EQ), 0x0324C2, 0x0324CC);                            /*~ beq.w */
+    QV_AT(0x0324C6) SET_DW(4, qv_sub<uint16_t>(c, DW(2), DW(4)));                                /*~ sub.w d2,d4 */
+    QV_AT(0x0324C8) QV_GOTO(0x0324C8, 0x0324CE);                                                 /*~ bra.w */
+    QV_AT(0x0324CC) SET_DW(4, qv_add<uint16_t>(c, DW(2), DW(4)));                                /*~ add.w d2,d4 */
+    QV_AT(0x0324CE) SET_DW(3, qv_move<uint16_t>(c, pop_w(rt, 3)));                               /*~ move.w (a3)+,d3 */
+    QV_AT(0x0324D0) SET_DW(4, qv_add<uint16_t>(c, DW(3), DW(4)));                                /*~ add.w d3,d4 */
+    QV_AT(0x0324D2) qv_wr<uint16_t>(rt, 0x101606, qv_move<uint16_t>(c, DW(4)));                  /*~ move.w d4,$101606 */
+    QV_AT(0x0324D8) qv_copy_at<uint16_t>(rt, 0x100106, 0x101608);                                /*~ move.w $100106,$101608 */
+    QV_AT(0x0324E2) SET_DW(2, qv_move<uint16_t>(c, pop_w(rt, 6)));                               /*~ move.w (a6)+,d2 */
+    QV_AT(0x0324E4) qv_or<uint16_t>(c, 0, DW(2));                                                /*~ ori.w #0,d2 */
+    QV_AT(0x0324E8) SET_D(2, qv_muls(c, 0x300, DW(2)));                                          /*~ muls.w #$300,d2 */
+    QV_AT(0x0324EC) SET_D(2, qv_asr<uint32_t>(c, D(2), 8));                                      /*~ asr.l #8,d2 */
+    QV_AT(0x0324EE) SET_DW(2, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, 0x10010A), DW(2)));        /*~ add.w $10010A,d2 */
+    QV_AT(0x0324F4) SET_DW(2, qv_neg<uint16_t>(c, DW(2)));                                       /*~ neg.w d2 */
+    QV_AT(0x0324F6) qv_wr<uint16_t>(rt, 0x10160A, qv_move<uint16_t>(c, DW(2)));                  /*~ move.w d2,$10160A */
+    QV_AT(0x0324FC) QV_JSR(0x0324FC, 0x032502, VIEW_OBJECT);                                     // jsr master_view_object
+    QV_AT(0x032502) QV_JSR(0x032502, 0x032508, VIEW_OBJECT_ANIM);                                // jsr master_view_object_anim
+    QV_AT(0x032508) QV_DBCC(QV_CC_F, 5, 0x032508, 0x032426);                                     /*~ dbf d5,$032426 */
+    QV_AT(0x03250C) QV_RTS(0x03250C);                                                            // rts
+    QV_END(master_select_chain_d)
+}
+
+// From B: D<R>.w = ([W] >> 2) x 2 (three instructions, 10 bytes).
+#define POSE_INDEX(B, P, R, W)                                                                               \
+    QV_ATL(B, P##0) SET_DW(R, qv_load_at<uint16_t>(rt, W)); /*~ move.w W,dR */                               \
+    QV_ATL(B + 6, P##6) SET_DW(R, qv_lsr<uint16_t>(c, DW(R), 2)); /*~ lsr.w #2,dR */                          \
+    QV_ATL(B + 8, P##8) SET_DW(R, qv_add<uint16_t>(c, DW(R), DW(R))); /*~ add.w dR,dR */
+
+// From B: the word at An + Dm.w to the pose word P (8 bytes).
+#define POSE_READ(B, AN, DM, P) \
+    QV_AT(B) qv_wr<uint16_t>(rt, P, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(AN), 0, D(DM), true))));
+
+uint32_t master_select_steps_d(uint32_t pc) {
+    QV_BEGIN(qvm_rt, 0x037A92)
+    // step: the handler of the code 0x100AC4
+    QV_AT(0x037A92) SET_DW(2, qv_load_at<uint16_t>(rt, 0x100AC4));                                 /*~ move.w $100AC4,d2 */
+    QV_AT(0x037A98) SET_DW(2, qv_and<uint16_t>(c, 0x000F, DW(2)));                                 /*~ andi.w #$F,d2 */
+    QV_AT(0x037A9C) SET_DW(2, qv_add<uint16_t>(c, DW(2), DW(2)));                                  /*~ add.w d2,d2 */
+    QV_AT(0x037A9E) SET_DW(2, qv_add<uint16_t>(c, DW(2), DW(2)));                                  /*~ add.w d2,d2 */
+    QV_AT(0x037AA0) SET_A(0, 0x037D3C);                                                            /*~ lea $037D3C(pc),a0 */
+    QV_AT(0x037AA4) (void)0;                                                                       /*~ nop */
+    QV_AT(0x037AA6) SET_A(0, qv_rd<uint32_t>(rt, qv_ea_idx(A(0), 0, D(2), true)));                 /*~ movea.l 0(a0,d2.w),a0 */
+    QV_AT(0x037AAA) QV_JSR_IND(0x037AAA, 0x037AAC, A(0));                                          // jsr (a0)
+    // step: the poses of 0x100AD0 (table A) and 0x100AD2 (table B), each twice
+    POSE_INDEX(0x037AAC, i0_, 2, 0x100AD0)
+    POSE_INDEX(0x037AB6, i1_, 3, 0x100AD2)
+    QV_AT(0x037AC0) SET_A(0, 0x03B8C2);                                                            /*~ lea $03B8C2,a0 */
+    QV_AT(0x037AC6) SET_A(1, 0x03B912);                                                            /*~ lea $03B912,a1 */
+    POSE_READ(0x037ACC, 0, 2, 0x101658)                                                            /*~ move.w 0(a0,d2.w),$101658 */
+    POSE_READ(0x037AD4, 0, 2, 0x101650)                                                            /*~ move.w 0(a0,d2.w),$101650 */
+    POSE_READ(0x037ADC, 1, 3, 0x10165A)                                                            /*~ move.w 0(a1,d3.w),$10165A */
+    POSE_READ(0x037AE4, 1, 3, 0x101652)                                                            /*~ move.w 0(a1,d3.w),$101652 */
+    // step: the handler of the code 0x100AC0
+    QV_AT(0x037AEC) SET_DW(2, qv_load_at<uint16_t>(rt, 0x100AC0));                                 /*~ move.w $100AC0,d2 */
+    QV_AT(0x037AF2) SET_DW(2, qv_and<uint16_t>(c, 0x000F, DW(2)));                                 /*~ andi.w #$F,d2 */
+    QV_AT(0x037AF6) SET_DW(2, qv_add<uint16_t>(c, DW(2), DW(2)));                                  /*~ add.w d2,d2 */
+    QV_AT(0x037AF8) SET_DW(2, qv_add<uint16_t>(c, DW(2), DW(2)));                                  /*~ add.w d2,d2 */
+    QV_AT(0x037AFA) SET_A(0, 0x037D7C);                                                            /*~ lea $037D7C(pc),a0 */
+    QV_AT(0x037AFE) (void)0;                                                                       /*~ nop */
+    QV_AT(0x037B00) SET_A(0, qv_rd<uint32_t>(rt, qv_ea_idx(A(0), 0, D(2), true)));                 /*~ movea.l 0(a0,d2.w),a0 */
+    QV_AT(0x037B04) QV_JSR_IND(0x037B04, 0x037B06, A(0));                                          // jsr (a0)
+    // step: the poses of 0x100AD4 and 0x100AD6, both from table B, each twice
+    POSE_INDEX(0x037B06, i2_, 2, 0x100AD4)
+    POSE_INDEX(0x037B10, i3_, 3, 0x100AD6)
+    QV_AT(0x037B1A) SET_A(0, 0x03B912);                                                            /*~ lea $03B912,a0 */
+    QV_AT(0x037B20) SET_A(1, 0x03B912);                                                            /*~ lea $03B912,a1 */
+    POSE_READ(0x037B26, 0, 2, 0x10165C)                                                            /*~ move.w 0(a0,d2.w),$10165C */
+    POSE_READ(0x037B2E, 0, 2, 0x101654)                                                            /*~ move.w 0(a0,d2.w),$101654 */
+    POSE_READ(0x037B36, 1, 3, 0x10165E)                                                            /*~ move.w 0(a1,d3.w),$10165E */
+    POSE_READ(0x037B3E, 1, 3, 0x101656)                                                            /*~ move.w 0(a1,d3.w),$101656 */
+    // step: the followers replace the poses of 0x100AD2 and 0x100AD6
+    QV_AT(0x037B46) QV_JSR(0x037B46, 0x037B4A, follow_d1.entry);                                   // jsr master_pose_follow_d1
+    QV_AT(0x037B4A) QV_JSR(0x037B4A, 0x037B4E, follow_d2.entry);                                   // jsr master_pose_follow_d2
+    QV_AT(0x037B4E) QV_RTS(0x037B4E);                                                              // rts
+    QV_END(master_select_steps_d)
+}
+
+#undef POSE_INDEX
+#undef POSE_READ
+
+// Follower 1: the entry to 0x10165A and 0x101652.
+template <const pose_follow_desc& K>
+uint32_t master_pose_follow2(uint32_t pc) {
+    constexpr uint32_t E = K.entry;
+    QV_BEGIN(qvm_rt, E)
+    POSE_FOLLOW_HEAD(E, K)
+    POSE_FOLLOW_WRITE(E + 0x8E, w0, 0x10165A)                                                      /*~ move.w 0(a0,d0.w),$10165A */
+    POSE_FOLLOW_WRITE(E + 0x96, w1, 0x101652)                                                      /*~ move.w 0(a0,d0.w),$101652 */
+    QV_ATL(E + 0x9E, ret) QV_RTS(E + 0x9E);                                                        // rts
+    QV_END((master_pose_follow2<K>))
+}
+
+// Follower 2: the entry to 0x10D35E, 0x10D360, 0x10165E and 0x101656.
+template <const pose_follow_desc& K>
+uint32_t master_pose_follow4(uint32_t pc) {
+    constexpr uint32_t E = K.entry;
+    QV_BEGIN(qvm_rt, E)
+    POSE_FOLLOW_HEAD(E, K)
+    POSE_FOLLOW_WRITE(E + 0x8E, w0, 0x10D35E)                                                      /*~ move.w 0(a0,d0.w),$10D35E */
+    POSE_FOLLOW_WRITE(E + 0x96, w1, 0x10D360)                                                      /*~ move.w 0(a0,d0.w),$10D360 */
+    POSE_FOLLOW_WRITE(E + 0x9E, w2, 0x10165E)                                                      /*~ move.w 0(a0,d0.w),$10165E */
+    POSE_FOLLOW_WRITE(E + 0xA6, w3, 0x101656)                                                      /*~ move.w 0(a0,d0.w),$101656 */
+    QV_ATL(E + 0xAE, ret) QV_RTS(E + 0xAE);                                                        // rts
+    QV_END((master_pose_follow4<K>))
+}
+
+namespace {
+
+const uint32_t master_select_chain_d_cases[] = {
+    0x0321C4, 0x0321CA, 0x0321CE, 0x0321D6, 0x0321DA, 0x0321E0, 0x0321E6, 0x0321EC, 0x0321F2, 0x0321F8,
+    0x0321FE, 0x032204, 0x03220A, 0x03220E, 0x032214, 0x03221C, 0x032220, 0x032226, 0x03222A, 0x032230,
+    0x032234, 0x032238, 0x03223A, 0x03223E, 0x032242, 0x032244, 0x032248, 0x03224C, 0x03224E, 0x032252,
+    0x032254, 0x03225A, 0x03225E, 0x032264, 0x03226A, 0x032270, 0x032276, 0x03227C, 0x032286, 0x032290,
+    0x03229A, 0x0322A2, 0x0322A6, 0x0322AC, 0x0322B6, 0x0322C0, 0x0322CA, 0x0322D0, 0x0322D6, 0x0322DC,
+    0x0322E2, 0x0322E8, 0x0322EE, 0x0322F0, 0x0322F2, 0x0322F8, 0x0322FA, 0x0322FE, 0x032300, 0x032304,
+    0x032306, 0x032308, 0x03230A, 0x032310, 0x03231A, 0x03231C, 0x032320, 0x032324, 0x032326, 0x03232C,
+    0x03232E, 0x032334, 0x03233A, 0x032340, 0x032344, 0x03234A, 0x03234E, 0x032354, 0x03235A, 0x032360,
+    0x032366, 0x03236C, 0x032376, 0x032380, 0x03238A, 0x032392, 0x032396, 0x03239C, 0x0323A6, 0x0323B0,
+    0x0323BA, 0x0323C0, 0x0323C6, 0x0323CC, 0x0323D2, 0x0323D8, 0x0323DE, 0x0323E0, 0x0323E2, 0x0323E8,
+    0x0323EE, 0x0323F8, 0x0323FA, 0x0323FE, 0x032402, 0x032404, 0x03240A, 0x03240C, 0x032412, 0x032418,
+    0x03241E, 0x032422, 0x032426, 0x03242C, 0x032432, 0x032438, 0x03243E, 0x032444, 0x03244E, 0x032458,
+    0x032462, 0x03246A, 0x03246E, 0x032474, 0x03247E, 0x032488, 0x032492, 0x032498, 0x03249E, 0x0324A4,
+    0x0324AA, 0x0324B0, 0x0324B6, 0x0324B8, 0x0324BA, 0x0324C0, 0x0324C2, 0x0324C6, 0x0324C8, 0x0324CC,
+    0x0324CE, 0x0324D0, 0x0324D2, 0x0324D8, 0x0324E2, 0x0324E4, 0x0324E8, 0x0324EC, 0x0324EE, 0x0324F4,
+    0x0324F6, 0x0324FC, 0x032502, 0x032508, 0x03250C};
+
+const uint32_t master_select_steps_d_cases[] = {
+    0x037A92, 0x037A98, 0x037A9C, 0x037A9E, 0x037AA0, 0x037AA4, 0x037AA6, 0x037AAA, 0x037AAC, 0x037AB2, 0x037AB4,
+    0x037AB6, 0x037ABC, 0x037ABE, 0x037AC0, 0x037AC6, 0x037ACC, 0x037AD4, 0x037ADC, 0x037AE4, 0x037AEC, 0x037AF2,
+    0x037AF6, 0x037AF8, 0x037AFA, 0x037AFE, 0x037B00, 0x037B04, 0x037B06, 0x037B0C, 0x037B0E, 0x037B10, 0x037B16,
+    0x037B18, 0x037B1A, 0x037B20, 0x037B26, 0x037B2E, 0x037B36, 0x037B3E, 0x037B46, 0x037B4A, 0x037B4E};
+
+constexpr auto follow_d1_cases = pose_follow_cases<2>(follow_d1.entry);
+constexpr auto follow_d2_cases = pose_follow_cases<4>(follow_d2.entry);
+
+}  // namespace
+
+extern const qv_fn_desc master_chain_d_fns[] = {
+    {"master_select_root_d", 0x032136, 0x03214A, 5, master_select_root3<root_d>, select_root3_cases<root_d>.data(), 5},
+    {"master_select_draw_d", 0x03214C, 0x0321C2, 14, master_select_draw<draw_d>, select_draw_cases<draw_d>.data(), 14},
+    {"master_select_chain_d", 0x0321C4, 0x03250C, 155, master_select_chain_d, master_select_chain_d_cases,
+     std::size(master_select_chain_d_cases)},
+    {"master_select_steps_d", 0x037A92, 0x037B4E, 43, master_select_steps_d, master_select_steps_d_cases,
+     std::size(master_select_steps_d_cases)},
+    {"master_pose_follow_d1", 0x037B50, 0x037BEE, 34, master_pose_follow2<follow_d1>, follow_d1_cases.data(),
+     follow_d1_cases.size()},
+    {"master_pose_follow_d2", 0x037BF0, 0x037C9E, 36, master_pose_follow4<follow_d2>, follow_d2_cases.data(),
+     follow_d2_cases.size()},
+};
+extern const uint32_t master_chain_d_fns_n = std::size(master_chain_d_fns);
