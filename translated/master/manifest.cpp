@@ -159,6 +159,7 @@
     X(master_chain_d_handlers) \
     X(master_chain_c) \
     X(master_chain_d) \
+    X(master_model_e) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
