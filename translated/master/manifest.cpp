@@ -160,6 +160,7 @@
     X(master_chain_c) \
     X(master_chain_d) \
     X(master_model_e) \
+    X(master_model_f) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
