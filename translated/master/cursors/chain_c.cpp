@@ -139,16 +139,6 @@ uint32_t master_select_chain_c(uint32_t pc) {
     QV_END(master_select_chain_c)
 }
 
-// From B: D<R>.w = ([W] >> 2) x 2 (three instructions, 10 bytes).
-#define POSE_INDEX(B, P, R, W)                                                                               \
-    QV_ATL(B, P##0) SET_DW(R, qv_load_at<uint16_t>(rt, W)); /*~ move.w W,dR */                                      \
-    QV_ATL(B + 6, P##6) SET_DW(R, qv_lsr<uint16_t>(c, DW(R), 2)); /*~ lsr.w #2,dR */                                 \
-    QV_ATL(B + 8, P##8) SET_DW(R, qv_add<uint16_t>(c, DW(R), DW(R))); /*~ add.w dR,dR */
-
-// From B: the word at An + Dm.w to the pose word P (8 bytes).
-#define POSE_READ(B, AN, DM, P) \
-    QV_AT(B) qv_wr<uint16_t>(rt, P, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(AN), 0, D(DM), true))));
-
 uint32_t master_select_steps_c(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x03762C)
     // step: the two handlers of the code 0x100AC4
@@ -165,14 +155,14 @@ uint32_t master_select_steps_c(uint32_t pc) {
     QV_AT(0x03764E) QV_JSR_IND(0x03764E, 0x037650, A(0));                                          // jsr (a0)
     QV_AT(0x037650) QV_JSR_IND(0x037650, 0x037652, A(1));                                          // jsr (a1)
     // step: the pose words of 0x100AD0, 0x100AD2 and 0x100AD8
-    POSE_INDEX(0x037652, i0_, 2, 0x100AD0)
-    POSE_INDEX(0x03765C, i1_, 3, 0x100AD2)
-    POSE_INDEX(0x037666, i2_, 4, 0x100AD8)
+    CURSOR_STEPS_POSE_INDEX(0x037652, i0_, 2, 0x100AD0)
+    CURSOR_STEPS_POSE_INDEX(0x03765C, i1_, 3, 0x100AD2)
+    CURSOR_STEPS_POSE_INDEX(0x037666, i2_, 4, 0x100AD8)
     QV_AT(0x037670) SET_A(0, 0x03B8C2);                                                            /*~ lea $03B8C2,a0 */
     QV_AT(0x037676) SET_A(1, 0x03B912);                                                            /*~ lea $03B912,a1 */
-    POSE_READ(0x03767C, 0, 2, 0x101650)                                                            /*~ move.w 0(a0,d2.w),$101650 */
-    POSE_READ(0x037684, 1, 3, 0x101652)                                                            /*~ move.w 0(a1,d3.w),$101652 */
-    POSE_READ(0x03768C, 1, 4, 0x10165A)                                                            /*~ move.w 0(a1,d4.w),$10165A */
+    CURSOR_STEPS_POSE(0x03767C, 0, 2, 0x101650)
+    CURSOR_STEPS_POSE(0x037684, 1, 3, 0x101652)
+    CURSOR_STEPS_POSE(0x03768C, 1, 4, 0x10165A)
     // step: the two handlers of the code 0x100AC0
     QV_AT(0x037694) SET_DW(2, qv_load_at<uint16_t>(rt, 0x100AC0));                                 /*~ move.w $100AC0,d2 */
     QV_AT(0x03769A) SET_DW(2, qv_and<uint16_t>(c, 0x000F, DW(2)));                                 /*~ andi.w #$F,d2 */
@@ -187,20 +177,17 @@ uint32_t master_select_steps_c(uint32_t pc) {
     QV_AT(0x0376B6) QV_JSR_IND(0x0376B6, 0x0376B8, A(0));                                          // jsr (a0)
     QV_AT(0x0376B8) QV_JSR_IND(0x0376B8, 0x0376BA, A(1));                                          // jsr (a1)
     // step: the pose words of 0x100AD4, 0x100AD6 and 0x100ADA
-    POSE_INDEX(0x0376BA, i3_, 2, 0x100AD4)
-    POSE_INDEX(0x0376C4, i4_, 3, 0x100AD6)
-    POSE_INDEX(0x0376CE, i5_, 4, 0x100ADA)
+    CURSOR_STEPS_POSE_INDEX(0x0376BA, i3_, 2, 0x100AD4)
+    CURSOR_STEPS_POSE_INDEX(0x0376C4, i4_, 3, 0x100AD6)
+    CURSOR_STEPS_POSE_INDEX(0x0376CE, i5_, 4, 0x100ADA)
     QV_AT(0x0376D8) SET_A(0, 0x03B912);                                                            /*~ lea $03B912,a0 */
     QV_AT(0x0376DE) SET_A(1, 0x03B912);                                                            /*~ lea $03B912,a1 */
-    POSE_READ(0x0376E4, 0, 2, 0x101654)                                                            /*~ move.w 0(a0,d2.w),$101654 */
-    POSE_READ(0x0376EC, 1, 3, 0x101656)                                                            /*~ move.w 0(a1,d3.w),$101656 */
-    POSE_READ(0x0376F4, 1, 4, 0x10165E)                                                            /*~ move.w 0(a1,d4.w),$10165E */
+    CURSOR_STEPS_POSE(0x0376E4, 0, 2, 0x101654)
+    CURSOR_STEPS_POSE(0x0376EC, 1, 3, 0x101656)
+    CURSOR_STEPS_POSE(0x0376F4, 1, 4, 0x10165E)
     QV_AT(0x0376FC) QV_RTS(0x0376FC);                                                              // rts
     QV_END(master_select_steps_c)
 }
-
-#undef POSE_INDEX
-#undef POSE_READ
 
 namespace {
 

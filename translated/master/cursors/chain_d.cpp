@@ -28,8 +28,8 @@ constexpr uint32_t VIEW_OBJECT_ANIM = select_common::VIEW_OBJECT_ANIM;
 
 constexpr select_root_desc root_d{0x032136, 0x03214C, 0x0321C4, 0};
 constexpr select_draw_desc draw_d{0x03214C, 62, 83};
-constexpr pose_follow_desc follow_d1{0x037B50, 0x10D362, 0x100AB6, 0x038188};
-constexpr pose_follow_desc follow_d2{0x037BF0, 0x10D364, 0x100AB4, 0x038188};
+constexpr follow_writes_desc follow_d1{0x037B50, 0x10D362, 0x100AB6, 0x038188};
+constexpr follow_writes_desc follow_d2{0x037BF0, 0x10D364, 0x100AB4, 0x038188};
 
 }  // namespace
 
@@ -198,54 +198,30 @@ uint32_t master_select_chain_d(uint32_t pc) {
     QV_END(master_select_chain_d)
 }
 
-// From B: D<R>.w = ([W] >> 2) x 2 (three instructions, 10 bytes).
-#define POSE_INDEX(B, P, R, W)                                                                               \
-    QV_ATL(B, P##0) SET_DW(R, qv_load_at<uint16_t>(rt, W)); /*~ move.w W,dR */                               \
-    QV_ATL(B + 6, P##6) SET_DW(R, qv_lsr<uint16_t>(c, DW(R), 2)); /*~ lsr.w #2,dR */                          \
-    QV_ATL(B + 8, P##8) SET_DW(R, qv_add<uint16_t>(c, DW(R), DW(R))); /*~ add.w dR,dR */
-
-// From B: the word at An + Dm.w to the pose word P (8 bytes).
-#define POSE_READ(B, AN, DM, P) \
-    QV_AT(B) qv_wr<uint16_t>(rt, P, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(AN), 0, D(DM), true))));
-
 uint32_t master_select_steps_d(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x037A92)
     // step: the handler of the code 0x100AC4
-    QV_AT(0x037A92) SET_DW(2, qv_load_at<uint16_t>(rt, 0x100AC4));                                 /*~ move.w $100AC4,d2 */
-    QV_AT(0x037A98) SET_DW(2, qv_and<uint16_t>(c, 0x000F, DW(2)));                                 /*~ andi.w #$F,d2 */
-    QV_AT(0x037A9C) SET_DW(2, qv_add<uint16_t>(c, DW(2), DW(2)));                                  /*~ add.w d2,d2 */
-    QV_AT(0x037A9E) SET_DW(2, qv_add<uint16_t>(c, DW(2), DW(2)));                                  /*~ add.w d2,d2 */
-    QV_AT(0x037AA0) SET_A(0, 0x037D3C);                                                            /*~ lea $037D3C(pc),a0 */
-    QV_AT(0x037AA4) (void)0;                                                                       /*~ nop */
-    QV_AT(0x037AA6) SET_A(0, qv_rd<uint32_t>(rt, qv_ea_idx(A(0), 0, D(2), true)));                 /*~ movea.l 0(a0,d2.w),a0 */
-    QV_AT(0x037AAA) QV_JSR_IND(0x037AAA, 0x037AAC, A(0));                                          // jsr (a0)
+    CURSOR_STEPS_CALL(0x037A92, call0_, 0x100AC4, 0x037D3C)
     // step: the poses of 0x100AD0 (table A) and 0x100AD2 (table B), each twice
-    POSE_INDEX(0x037AAC, i0_, 2, 0x100AD0)
-    POSE_INDEX(0x037AB6, i1_, 3, 0x100AD2)
+    CURSOR_STEPS_POSE_INDEX(0x037AAC, i0_, 2, 0x100AD0)
+    CURSOR_STEPS_POSE_INDEX(0x037AB6, i1_, 3, 0x100AD2)
     QV_AT(0x037AC0) SET_A(0, 0x03B8C2);                                                            /*~ lea $03B8C2,a0 */
     QV_AT(0x037AC6) SET_A(1, 0x03B912);                                                            /*~ lea $03B912,a1 */
-    POSE_READ(0x037ACC, 0, 2, 0x101658)                                                            /*~ move.w 0(a0,d2.w),$101658 */
-    POSE_READ(0x037AD4, 0, 2, 0x101650)                                                            /*~ move.w 0(a0,d2.w),$101650 */
-    POSE_READ(0x037ADC, 1, 3, 0x10165A)                                                            /*~ move.w 0(a1,d3.w),$10165A */
-    POSE_READ(0x037AE4, 1, 3, 0x101652)                                                            /*~ move.w 0(a1,d3.w),$101652 */
+    CURSOR_STEPS_POSE(0x037ACC, 0, 2, 0x101658)
+    CURSOR_STEPS_POSE(0x037AD4, 0, 2, 0x101650)
+    CURSOR_STEPS_POSE(0x037ADC, 1, 3, 0x10165A)
+    CURSOR_STEPS_POSE(0x037AE4, 1, 3, 0x101652)
     // step: the handler of the code 0x100AC0
-    QV_AT(0x037AEC) SET_DW(2, qv_load_at<uint16_t>(rt, 0x100AC0));                                 /*~ move.w $100AC0,d2 */
-    QV_AT(0x037AF2) SET_DW(2, qv_and<uint16_t>(c, 0x000F, DW(2)));                                 /*~ andi.w #$F,d2 */
-    QV_AT(0x037AF6) SET_DW(2, qv_add<uint16_t>(c, DW(2), DW(2)));                                  /*~ add.w d2,d2 */
-    QV_AT(0x037AF8) SET_DW(2, qv_add<uint16_t>(c, DW(2), DW(2)));                                  /*~ add.w d2,d2 */
-    QV_AT(0x037AFA) SET_A(0, 0x037D7C);                                                            /*~ lea $037D7C(pc),a0 */
-    QV_AT(0x037AFE) (void)0;                                                                       /*~ nop */
-    QV_AT(0x037B00) SET_A(0, qv_rd<uint32_t>(rt, qv_ea_idx(A(0), 0, D(2), true)));                 /*~ movea.l 0(a0,d2.w),a0 */
-    QV_AT(0x037B04) QV_JSR_IND(0x037B04, 0x037B06, A(0));                                          // jsr (a0)
+    CURSOR_STEPS_CALL(0x037AEC, call1_, 0x100AC0, 0x037D7C)
     // step: the poses of 0x100AD4 and 0x100AD6, both from table B, each twice
-    POSE_INDEX(0x037B06, i2_, 2, 0x100AD4)
-    POSE_INDEX(0x037B10, i3_, 3, 0x100AD6)
+    CURSOR_STEPS_POSE_INDEX(0x037B06, i2_, 2, 0x100AD4)
+    CURSOR_STEPS_POSE_INDEX(0x037B10, i3_, 3, 0x100AD6)
     QV_AT(0x037B1A) SET_A(0, 0x03B912);                                                            /*~ lea $03B912,a0 */
     QV_AT(0x037B20) SET_A(1, 0x03B912);                                                            /*~ lea $03B912,a1 */
-    POSE_READ(0x037B26, 0, 2, 0x10165C)                                                            /*~ move.w 0(a0,d2.w),$10165C */
-    POSE_READ(0x037B2E, 0, 2, 0x101654)                                                            /*~ move.w 0(a0,d2.w),$101654 */
-    POSE_READ(0x037B36, 1, 3, 0x10165E)                                                            /*~ move.w 0(a1,d3.w),$10165E */
-    POSE_READ(0x037B3E, 1, 3, 0x101656)                                                            /*~ move.w 0(a1,d3.w),$101656 */
+    CURSOR_STEPS_POSE(0x037B26, 0, 2, 0x10165C)
+    CURSOR_STEPS_POSE(0x037B2E, 0, 2, 0x101654)
+    CURSOR_STEPS_POSE(0x037B36, 1, 3, 0x10165E)
+    CURSOR_STEPS_POSE(0x037B3E, 1, 3, 0x101656)
     // step: the followers replace the poses of 0x100AD2 and 0x100AD6
     QV_AT(0x037B46) QV_JSR(0x037B46, 0x037B4A, follow_d1.entry);                                   // jsr master_pose_follow_d1
     QV_AT(0x037B4A) QV_JSR(0x037B4A, 0x037B4E, follow_d2.entry);                                   // jsr master_pose_follow_d2
@@ -253,11 +229,8 @@ uint32_t master_select_steps_d(uint32_t pc) {
     QV_END(master_select_steps_d)
 }
 
-#undef POSE_INDEX
-#undef POSE_READ
-
 // Follower 1: the entry to 0x10165A and 0x101652.
-template <const pose_follow_desc& K>
+template <const follow_writes_desc& K>
 uint32_t master_pose_follow2(uint32_t pc) {
     constexpr uint32_t E = K.entry;
     QV_BEGIN(qvm_rt, E)
@@ -269,7 +242,7 @@ uint32_t master_pose_follow2(uint32_t pc) {
 }
 
 // Follower 2: the entry to 0x10D35E, 0x10D360, 0x10165E and 0x101656.
-template <const pose_follow_desc& K>
+template <const follow_writes_desc& K>
 uint32_t master_pose_follow4(uint32_t pc) {
     constexpr uint32_t E = K.entry;
     QV_BEGIN(qvm_rt, E)

@@ -11,7 +11,7 @@
 
 // A follower: its entry, F, T and the table; the words written are the
 // template's list.
-struct pose_follow_desc {
+struct follow_writes_desc {
     uint32_t entry;
     uint32_t follow, axis;
     uint32_t table;

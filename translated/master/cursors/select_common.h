@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "cpu68k/qv_kit.h"
+#include "translated/master/cursors/step_families.h"
 
 namespace select_common {
 constexpr uint32_t VIEW_OBJECT = 0x02C04E;       // master_view_object
@@ -18,11 +19,7 @@ constexpr uint32_t PUBLISH_VIEW_ROT = 0x02C1AA;  // master_publish_view_rot
 constexpr uint32_t VIEW_TRANSFORM = 0x035D84;    // master_view_transform
 
 // The word at An, then An advanced by 2 (the source operand (An)+).
-inline uint16_t pop_w(qv_rt& rt, int an) {
-    uint32_t a = qv_a(*rt.cpu, an);
-    qv_set_a(*rt.cpu, an, a + 2);
-    return qv_rd<uint16_t>(rt, a);
-}
+inline uint16_t pop_w(qv_rt& rt, int an) { return cursor_postinc_read<uint16_t>(rt, an); }
 // add.w Dn,<abs>: the word at the address plus v, stored back, with the flags.
 inline void add_to(qv_rt& rt, uint16_t v, uint32_t a) {
     qv_wr<uint16_t>(rt, a, qv_add<uint16_t>(*rt.cpu, v, qv_rd<uint16_t>(rt, a)));
