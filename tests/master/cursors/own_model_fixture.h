@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "cpu68k/qv_regs.h"
 #include "tests/harness.h"
 
 extern const qv_fn_desc master_chain_c_fns[];
