@@ -75,8 +75,11 @@ TEST(CdefHandlers, EachStepperMovesOnlyItsWordByItsStepWithinItsLimits) {
             ASSERT_TRUE(r.returned);
             EXPECT_EQ(w(s.word), e.out) << std::hex << s.entry << " from " << std::dec << e.in;
             EXPECT_EQ(r.insns, e.units) << std::hex << s.entry << " from " << std::dec << e.in;
-            for (uint32_t a : all_words)
-                if (a != s.word) EXPECT_EQ(w(a), 0x5A5A) << std::hex << s.entry << " wrote " << a;
+            for (uint32_t a : all_words) {
+                if (a != s.word) {
+                    EXPECT_EQ(w(a), 0x5A5A) << std::hex << s.entry << " wrote " << a;
+                }
+            }
             EXPECT_EQ(qv_d(qvm_cpu, 0), 0x11111111u);
             EXPECT_EQ(qv_a(qvm_cpu, 1), 0x22222222u) << "the step interpreters keep A1 across a handler";
             EXPECT_TRUE(hx_calls.empty());
@@ -107,8 +110,11 @@ TEST(CdefHandlers, RecentrePairsMoveBothWordsByOneTowardNineteen) {
             EXPECT_EQ(w(m.w1), k.out1) << std::hex << m.entry;
             EXPECT_EQ(w(m.w2), k.out2) << std::hex << m.entry;
             EXPECT_EQ(r.insns, k.units) << std::hex << m.entry;
-            for (uint32_t a : all_words)
-                if (a != m.w1 && a != m.w2) EXPECT_EQ(w(a), 0x5A5A);
+            for (uint32_t a : all_words) {
+                if (a != m.w1 && a != m.w2) {
+                    EXPECT_EQ(w(a), 0x5A5A);
+                }
+            }
         }
     }
 }
