@@ -42,9 +42,9 @@ uint32_t master_kind_cur_dist(uint32_t pc) {
                                       // move.l 64(a3,d4.w),$101c4c
     if constexpr (!K.bearing) goto l_rts;
     QV_ATL(X + 8, l_x8) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(3), 72, D(4), true))));
-                                      //~ move.w 72(a3,d4.w),d0
-    QV_ATL(X + 12, l_x12) SET_DW(0, qv_add<uint16_t>(c, 0x8000, DW(0)));   //~ addi.w #$8000,d0
-    QV_ATL(X + 16, l_x16) qv_wr<uint16_t>(rt, master_kind5_bearing, qv_move<uint16_t>(c, DW(0)));   //~ move.w d0,$101c50
+                                      /*~ move.w 72(a3,d4.w),d0 */
+    QV_ATL(X + 12, l_x12) SET_DW(0, qv_add<uint16_t>(c, 0x8000, DW(0)));   /*~ addi.w #$8000,d0 */
+    QV_ATL(X + 16, l_x16) qv_wr<uint16_t>(rt, master_kind5_bearing, qv_move<uint16_t>(c, DW(0)));   /*~ move.w d0,$101c50 */
     QV_ATL(R, l_rts) QV_RTS(R);   // rts
     QV_END((master_kind_cur_dist<K>))
 }
@@ -55,11 +55,11 @@ uint32_t master_kind_cur_dist(uint32_t pc) {
 // master_kind2_choose_action, which counts 0x1009fa down and returns.
 uint32_t master_kind2_timers_reset(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x019e7a)
-    QV_AT(0x019e7a) qv_clr_at<uint16_t>(rt, 0x1009f8);                                                 //~ clr.w $1009f8
-    QV_AT(0x019e80) qv_move_at<uint16_t>(rt, 0x1009fa, 120);                                           //~ move.w #120,$1009fa
-    QV_AT(0x019e88) qv_move_at<uint16_t>(rt, master_kind_state, 0xffff);                               //~ move.w #-1,$101c60
-    QV_AT(0x019e90) qv_wr<uint16_t>(rt, qv_ea_idx(A(3), -92, D(4), true), qv_move<uint16_t>(c, 0));    //~ move.w #0,-92(a3,d4.w)
-    QV_AT(0x019e96) qv_wr<uint16_t>(rt, qv_ea_idx(A(3), -94, D(4), true), qv_move<uint16_t>(c, 120));  //~ move.w #120,-94(a3,d4.w)
+    QV_AT(0x019e7a) qv_clr_at<uint16_t>(rt, 0x1009f8);                                                 /*~ clr.w $1009f8 */
+    QV_AT(0x019e80) qv_move_at<uint16_t>(rt, 0x1009fa, 120);                                           /*~ move.w #120,$1009fa */
+    QV_AT(0x019e88) qv_move_at<uint16_t>(rt, master_kind_state, 0xffff);                               /*~ move.w #-1,$101c60 */
+    QV_AT(0x019e90) qv_wr<uint16_t>(rt, qv_ea_idx(A(3), -92, D(4), true), qv_move<uint16_t>(c, 0));    /*~ move.w #0,-92(a3,d4.w) */
+    QV_AT(0x019e96) qv_wr<uint16_t>(rt, qv_ea_idx(A(3), -94, D(4), true), qv_move<uint16_t>(c, 120));  /*~ move.w #120,-94(a3,d4.w) */
     QV_AT(0x019e9c) QV_JMP(0x019e9c, 0x01a0dc);                                                        // jmp $1a0dc
     QV_END(master_kind2_timers_reset)
 }

@@ -87,45 +87,45 @@ uint32_t master_steer_moving(uint32_t pc) {
     QV_ROM_ATL(OPT(K.table, T + 36), t36)
     QV_ROM_ATL(OPT(K.table, T + 40), t40)
     // step: preset and heading error
-    QV_ATL(E + 0, l0) qv_wr<uint16_t>(rt, MIR(-80), qv_move<uint16_t>(c, uint16_t(K.preset)));   //~ move.w #preset,-80(a3,d4.w)
-    QV_ATL(E + 6, l6) qv_wr<uint16_t>(rt, MIR(-78), qv_move<uint16_t>(c, uint16_t(K.preset)));   //~ move.w #preset,-78(a3,d4.w)
-    QV_ATL(E + 12, l12) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, REC(10))));           //~ move.w 10(a2,d4.w),d0
-    QV_ATL(E + 16, l16) SET_DW(0, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, MIR(-116)), DW(0)));   //~ sub.w -116(a3,d4.w),d0
-    QV_ATL(E + 20, l20) QV_BCCL(qv_cond(c, QV_CC_EQ), E + 20, R, l_rts);                         //~ beq.s rts
-    QV_ATL(E + 22, l22) QV_BCCL(qv_cond(c, QV_CC_MI), E + 22, N, l_neg);                         //~ bmi.s negative
+    QV_ATL(E + 0, l0) qv_wr<uint16_t>(rt, MIR(-80), qv_move<uint16_t>(c, uint16_t(K.preset)));   /*~ move.w #preset,-80(a3,d4.w) */
+    QV_ATL(E + 6, l6) qv_wr<uint16_t>(rt, MIR(-78), qv_move<uint16_t>(c, uint16_t(K.preset)));   /*~ move.w #preset,-78(a3,d4.w) */
+    QV_ATL(E + 12, l12) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, REC(10))));           /*~ move.w 10(a2,d4.w),d0 */
+    QV_ATL(E + 16, l16) SET_DW(0, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, MIR(-116)), DW(0)));   /*~ sub.w -116(a3,d4.w),d0 */
+    QV_ATL(E + 20, l20) QV_BCCL(qv_cond(c, QV_CC_EQ), E + 20, R, l_rts);                         /*~ beq.s rts */
+    QV_ATL(E + 22, l22) QV_BCCL(qv_cond(c, QV_CC_MI), E + 22, N, l_neg);                         /*~ bmi.s negative */
     // step: a positive error, cut to L
-    QV_ATL(E + 24, l24) qv_cmp<uint16_t>(c, K.limit, DW(0));                                     //~ cmpi.w #L,d0
-    QV_ATL(E + 28, l28) QV_BCCL(qv_cond(c, QV_CC_CS), E + 28, E + 34, l34);                      //~ bcs.s
-    QV_ATL(E + 30, l30) SET_DW(0, qv_move<uint16_t>(c, K.limit));                                //~ move.w #L,d0
-    QV_ATL(E + 34, l34) SET_D(0, qv_muls(c, K.mul, DW(0)));                                      //~ muls.w #M,d0
+    QV_ATL(E + 24, l24) qv_cmp<uint16_t>(c, K.limit, DW(0));                                     /*~ cmpi.w #L,d0 */
+    QV_ATL(E + 28, l28) QV_BCCL(qv_cond(c, QV_CC_CS), E + 28, E + 34, l34);                      /*~ bcs.s */
+    QV_ATL(E + 30, l30) SET_DW(0, qv_move<uint16_t>(c, K.limit));                                /*~ move.w #L,d0 */
+    QV_ATL(E + 34, l34) SET_D(0, qv_muls(c, K.mul, DW(0)));                                      /*~ muls.w #M,d0 */
     if constexpr (!K.doubled) goto l_p0;
-    QV_ATL(OPT(K.doubled, E + 38), l_pd) SET_D(0, qv_add<uint32_t>(c, D(0), D(0)));             //~ add.l d0,d0
-    QV_ATL(P + 0, l_p0) SET_D(2, qv_moveq(c, 16));                                               //~ moveq #16,d2
-    QV_ATL(P + 2, l_p2) SET_D(0, qv_asr<uint32_t>(c, D(0), D(2) & 63));                          //~ asr.l d2,d0
+    QV_ATL(OPT(K.doubled, E + 38), l_pd) SET_D(0, qv_add<uint32_t>(c, D(0), D(0)));             /*~ add.l d0,d0 */
+    QV_ATL(P + 0, l_p0) SET_D(2, qv_moveq(c, 16));                                               /*~ moveq #16,d2 */
+    QV_ATL(P + 2, l_p2) SET_D(0, qv_asr<uint32_t>(c, D(0), D(2) & 63));                          /*~ asr.l d2,d0 */
     QV_ATL(P + 4, l_p4) if constexpr (K.swapped) {
-        MIR_ADD(-80, DW(0));                                                                     //~ add.w d0,-80(a3,d4.w)
+        MIR_ADD(-80, DW(0));                                                                     /*~ add.w d0,-80(a3,d4.w) */
     } else {
-        MIR_SUB(-78, DW(0));                                                                     //~ sub.w d0,-78(a3,d4.w)
+        MIR_SUB(-78, DW(0));                                                                     /*~ sub.w d0,-78(a3,d4.w) */
     }
     if constexpr (!K.both) goto l_pbra;
-    QV_ATL(OPT(K.both, P + 8), l_pboth) MIR_ADD(-80, DW(0));                                     //~ add.w d0,-80(a3,d4.w)
-    QV_ATL(P + 8 + BO, l_pbra) QV_GOTOL(P + 8 + BO, R, l_rts);                                   //~ bra.s rts
+    QV_ATL(OPT(K.both, P + 8), l_pboth) MIR_ADD(-80, DW(0));                                     /*~ add.w d0,-80(a3,d4.w) */
+    QV_ATL(P + 8 + BO, l_pbra) QV_GOTOL(P + 8 + BO, R, l_rts);                                   /*~ bra.s rts */
     // step: a negative error below -L corrects by the full -L
-    QV_ATL(N + 0, l_neg) qv_cmp<uint16_t>(c, neg_limit, DW(0));                                  //~ cmpi.w #-L,d0
-    QV_ATL(N + 4, l_n4) QV_BCCL(qv_cond(c, QV_CC_CC), N + 4, R, l_rts);                          //~ bcc.w rts
-    QV_ATL(N + 8, l_n8) SET_DW(0, qv_move<uint16_t>(c, neg_limit));                              //~ move.w #-L,d0
-    QV_ATL(N + 12, l_n12) SET_D(0, qv_muls(c, K.mul, DW(0)));                                    //~ muls.w #M,d0
+    QV_ATL(N + 0, l_neg) qv_cmp<uint16_t>(c, neg_limit, DW(0));                                  /*~ cmpi.w #-L,d0 */
+    QV_ATL(N + 4, l_n4) QV_BCCL(qv_cond(c, QV_CC_CC), N + 4, R, l_rts);                          /*~ bcc.w rts */
+    QV_ATL(N + 8, l_n8) SET_DW(0, qv_move<uint16_t>(c, neg_limit));                              /*~ move.w #-L,d0 */
+    QV_ATL(N + 12, l_n12) SET_D(0, qv_muls(c, K.mul, DW(0)));                                    /*~ muls.w #M,d0 */
     if constexpr (!K.doubled) goto l_n16;
-    QV_ATL(OPT(K.doubled, N + 16), l_nd) SET_D(0, qv_add<uint32_t>(c, D(0), D(0)));             //~ add.l d0,d0
-    QV_ATL(N + 16 + DB, l_n16) SET_D(0, qv_swap(c, D(0)));                                       //~ swap d0
+    QV_ATL(OPT(K.doubled, N + 16), l_nd) SET_D(0, qv_add<uint32_t>(c, D(0), D(0)));             /*~ add.l d0,d0 */
+    QV_ATL(N + 16 + DB, l_n16) SET_D(0, qv_swap(c, D(0)));                                       /*~ swap d0 */
     QV_ATL(N + 18 + DB, l_n18) if constexpr (K.swapped) {
-        MIR_SUB(-78, DW(0));                                                                     //~ sub.w d0,-78(a3,d4.w)
+        MIR_SUB(-78, DW(0));                                                                     /*~ sub.w d0,-78(a3,d4.w) */
     } else {
-        MIR_ADD(-80, DW(0));                                                                     //~ add.w d0,-80(a3,d4.w)
+        MIR_ADD(-80, DW(0));                                                                     /*~ add.w d0,-80(a3,d4.w) */
     }
     if constexpr (!K.both) goto l_rts;
-    QV_ATL(OPT(K.both, N + 22 + DB), l_nboth) MIR_SUB(-78, DW(0));                              //~ sub.w d0,-78(a3,d4.w)
-    QV_ATL(R, l_rts) QV_RTS(R);                                                                  //~ rts
+    QV_ATL(OPT(K.both, N + 22 + DB), l_nboth) MIR_SUB(-78, DW(0));                              /*~ sub.w d0,-78(a3,d4.w) */
+    QV_ATL(R, l_rts) QV_RTS(R);                                                                  /*~ rts */
     QV_END((master_steer_moving<K>))
 }
 
@@ -139,43 +139,43 @@ uint32_t master_steer_turning(uint32_t pc) {
     constexpr uint16_t neg_limit = uint16_t(-K.limit);
     QV_BEGIN(qvm_rt, E)
     // step: targets 0 and the heading error
-    QV_ATL(E + 0, l0) qv_wr<uint16_t>(rt, MIR(-80), qv_move<uint16_t>(c, 0));                    //~ move.w #0,-80(a3,d4.w)
-    QV_ATL(E + 6, l6) qv_wr<uint16_t>(rt, MIR(-78), qv_move<uint16_t>(c, 0));                    //~ move.w #0,-78(a3,d4.w)
-    QV_ATL(E + 12, l12) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, REC(10))));           //~ move.w 10(a2,d4.w),d0
+    QV_ATL(E + 0, l0) qv_wr<uint16_t>(rt, MIR(-80), qv_move<uint16_t>(c, 0));                    /*~ move.w #0,-80(a3,d4.w) */
+    QV_ATL(E + 6, l6) qv_wr<uint16_t>(rt, MIR(-78), qv_move<uint16_t>(c, 0));                    /*~ move.w #0,-78(a3,d4.w) */
+    QV_ATL(E + 12, l12) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, REC(10))));           /*~ move.w 10(a2,d4.w),d0 */
     QV_ATL(E + 16, l16) if constexpr (K.ref == REF_WANTED) {
-        SET_DW(2, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, MIR(-116))));                         //~ move.w -116(a3,d4.w),d2
+        SET_DW(2, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, MIR(-116))));                         /*~ move.w -116(a3,d4.w),d2 */
     } else if constexpr (K.ref == REF_NEAR_SHOT) {
-        SET_DW(2, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, 0x101c44)));                          //~ move.w $101c44,d2
+        SET_DW(2, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, 0x101c44)));                          /*~ move.w $101c44,d2 */
     } else {
-        SET_DW(2, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, MIR(72))));                           //~ move.w 72(a3,d4.w),d2
+        SET_DW(2, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, MIR(72))));                           /*~ move.w 72(a3,d4.w),d2 */
     }
     if constexpr (K.ref != REF_OWN) goto l_s;
-    QV_ATL(OPT(K.ref == REF_OWN, E + 20), l20) SET_DW(2, qv_add<uint16_t>(c, 0x8000, DW(2)));    //~ addi.w #$8000,d2
-    QV_ATL(S, l_s) SET_DW(0, qv_sub<uint16_t>(c, DW(2), DW(0)));                                 //~ sub.w d2,d0
+    QV_ATL(OPT(K.ref == REF_OWN, E + 20), l20) SET_DW(2, qv_add<uint16_t>(c, 0x8000, DW(2)));    /*~ addi.w #$8000,d2 */
+    QV_ATL(S, l_s) SET_DW(0, qv_sub<uint16_t>(c, DW(2), DW(0)));                                 /*~ sub.w d2,d0 */
     if constexpr (!flip) goto l_z;
     // step: a quarter turn or more off: towards R + 0x8000
-    QV_ATL(OPT(flip, F + 0), l_f0) SET_DW(2, qv_move<uint16_t>(c, DW(0)));                       //~ move.w d0,d2
-    QV_ATL(OPT(flip, F + 2), l_f2) SET_DW(2, qv_add<uint16_t>(c, 0x4000, DW(2)));                //~ addi.w #$4000,d2
-    QV_ATL(OPT(flip, F + 6), l_f6) QV_BCCL(qv_cond(c, QV_CC_PL), F + 6, F + 12, l_f12);          //~ bpl.s
-    QV_ATL(OPT(flip, F + 8), l_f8) SET_DW(0, qv_add<uint16_t>(c, 0x8000, DW(0)));                //~ addi.w #$8000,d0
-    QV_ATL(OPT(flip, F + 12), l_f12) qv_tst<uint16_t>(c, DW(0));                                 //~ tst.w d0
+    QV_ATL(OPT(flip, F + 0), l_f0) SET_DW(2, qv_move<uint16_t>(c, DW(0)));                       /*~ move.w d0,d2 */
+    QV_ATL(OPT(flip, F + 2), l_f2) SET_DW(2, qv_add<uint16_t>(c, 0x4000, DW(2)));                /*~ addi.w #$4000,d2 */
+    QV_ATL(OPT(flip, F + 6), l_f6) QV_BCCL(qv_cond(c, QV_CC_PL), F + 6, F + 12, l_f12);          /*~ bpl.s */
+    QV_ATL(OPT(flip, F + 8), l_f8) SET_DW(0, qv_add<uint16_t>(c, 0x8000, DW(0)));                /*~ addi.w #$8000,d0 */
+    QV_ATL(OPT(flip, F + 12), l_f12) qv_tst<uint16_t>(c, DW(0));                                 /*~ tst.w d0 */
     // step: clamp to -L .. L
-    QV_ATL(Z + 0, l_z) QV_BCCL(qv_cond(c, QV_CC_EQ), Z + 0, Z + 42, l_rts);                      //~ beq.s rts
-    QV_ATL(Z + 2, l_z2) qv_cmp<uint16_t>(c, K.limit, DW(0));                                     //~ cmpi.w #L,d0
-    QV_ATL(Z + 6, l_z6) QV_BCCL(qv_cond(c, QV_CC_LT), Z + 6, Z + 14, l_z14);                     //~ blt.s
-    QV_ATL(Z + 8, l_z8) SET_DW(0, qv_move<uint16_t>(c, K.limit));                                //~ move.w #L,d0
-    QV_ATL(Z + 12, l_z12) QV_GOTOL(Z + 12, Z + 24, l_z24);                                       //~ bra.s
-    QV_ATL(Z + 14, l_z14) qv_cmp<uint16_t>(c, neg_limit, DW(0));                                 //~ cmpi.w #-L,d0
-    QV_ATL(Z + 18, l_z18) QV_BCCL(qv_cond(c, QV_CC_GE), Z + 18, Z + 24, l_z24);                  //~ bge.s
-    QV_ATL(Z + 20, l_z20) SET_DW(0, qv_move<uint16_t>(c, neg_limit));                            //~ move.w #-L,d0
+    QV_ATL(Z + 0, l_z) QV_BCCL(qv_cond(c, QV_CC_EQ), Z + 0, Z + 42, l_rts);                      /*~ beq.s rts */
+    QV_ATL(Z + 2, l_z2) qv_cmp<uint16_t>(c, K.limit, DW(0));                                     /*~ cmpi.w #L,d0 */
+    QV_ATL(Z + 6, l_z6) QV_BCCL(qv_cond(c, QV_CC_LT), Z + 6, Z + 14, l_z14);                     /*~ blt.s */
+    QV_ATL(Z + 8, l_z8) SET_DW(0, qv_move<uint16_t>(c, K.limit));                                /*~ move.w #L,d0 */
+    QV_ATL(Z + 12, l_z12) QV_GOTOL(Z + 12, Z + 24, l_z24);                                       /*~ bra.s */
+    QV_ATL(Z + 14, l_z14) qv_cmp<uint16_t>(c, neg_limit, DW(0));                                 /*~ cmpi.w #-L,d0 */
+    QV_ATL(Z + 18, l_z18) QV_BCCL(qv_cond(c, QV_CC_GE), Z + 18, Z + 24, l_z24);                  /*~ bge.s */
+    QV_ATL(Z + 20, l_z20) SET_DW(0, qv_move<uint16_t>(c, neg_limit));                            /*~ move.w #-L,d0 */
     // step: the turn, one side forwards and the other back
-    QV_ATL(Z + 24, l_z24) SET_D(0, qv_muls(c, K.mul, DW(0)));                                    //~ muls.w #M,d0
-    QV_ATL(Z + 28, l_z28) SET_D(2, qv_moveq(c, 16));                                             //~ moveq #16,d2
-    QV_ATL(Z + 30, l_z30) SET_D(0, qv_asr<uint32_t>(c, D(0), D(2) & 63));                        //~ asr.l d2,d0
-    QV_ATL(Z + 32, l_z32) qv_wr<uint16_t>(rt, MIR(-80), qv_move<uint16_t>(c, DW(0)));            //~ move.w d0,-80(a3,d4.w)
-    QV_ATL(Z + 36, l_z36) SET_DW(0, qv_neg<uint16_t>(c, DW(0)));                                 //~ neg.w d0
-    QV_ATL(Z + 38, l_z38) qv_wr<uint16_t>(rt, MIR(-78), qv_move<uint16_t>(c, DW(0)));            //~ move.w d0,-78(a3,d4.w)
-    QV_ATL(Z + 42, l_rts) QV_RTS(Z + 42);                                                        //~ rts
+    QV_ATL(Z + 24, l_z24) SET_D(0, qv_muls(c, K.mul, DW(0)));                                    /*~ muls.w #M,d0 */
+    QV_ATL(Z + 28, l_z28) SET_D(2, qv_moveq(c, 16));                                             /*~ moveq #16,d2 */
+    QV_ATL(Z + 30, l_z30) SET_D(0, qv_asr<uint32_t>(c, D(0), D(2) & 63));                        /*~ asr.l d2,d0 */
+    QV_ATL(Z + 32, l_z32) qv_wr<uint16_t>(rt, MIR(-80), qv_move<uint16_t>(c, DW(0)));            /*~ move.w d0,-80(a3,d4.w) */
+    QV_ATL(Z + 36, l_z36) SET_DW(0, qv_neg<uint16_t>(c, DW(0)));                                 /*~ neg.w d0 */
+    QV_ATL(Z + 38, l_z38) qv_wr<uint16_t>(rt, MIR(-78), qv_move<uint16_t>(c, DW(0)));            /*~ move.w d0,-78(a3,d4.w) */
+    QV_ATL(Z + 42, l_rts) QV_RTS(Z + 42);                                                        /*~ rts */
     QV_END((master_steer_turning<K>))
 }
 
@@ -200,7 +200,7 @@ uint32_t master_kind_step_limit(uint32_t pc) {
     STEP_PAIR(0x01c648, sl_b, -78, -70)
     STEP_PAIR(0x01c674, sl_c, -76, -68)
     STEP_PAIR(0x01c6a0, sl_d, -74, -66)
-    QV_AT(0x01c6cc) QV_RTS(0x01c6cc);                                                            //~ rts
+    QV_AT(0x01c6cc) QV_RTS(0x01c6cc);                                                            /*~ rts */
     QV_END(master_kind_step_limit)
 }
 
@@ -220,15 +220,15 @@ uint32_t master_kind_step_limit(uint32_t pc) {
 
 uint32_t master_decay_72(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x01ca7c)
-    QV_AT(0x01ca7c) SET_A(0, REC(84));                                                           //~ lea 84(a2,d4.w),a0
-    QV_AT(0x01ca80) SET_D(1, qv_moveq(c, 72));                                                   //~ moveq #72,d1
+    QV_AT(0x01ca7c) SET_A(0, REC(84));                                                           /*~ lea 84(a2,d4.w),a0 */
+    QV_AT(0x01ca80) SET_D(1, qv_moveq(c, 72));                                                   /*~ moveq #72,d1 */
     // step: shared +84
     DECAY_WORD(0x01ca82, dc_a)
-    QV_ATL(0x01ca94, dc_a_18) SET_A(0, A(0) + 2);                                                //~ lea 2(a0),a0
+    QV_ATL(0x01ca94, dc_a_18) SET_A(0, A(0) + 2);                                                /*~ lea 2(a0),a0 */
     // step: shared +86
     DECAY_WORD(0x01ca98, dc_b)
-    QV_ATL(0x01caaa, dc_b_18) SET_A(0, A(0) + 2);                                                //~ addq.l #2,a0
-    QV_AT(0x01caac) QV_RTS(0x01caac);                                                            //~ rts
+    QV_ATL(0x01caaa, dc_b_18) SET_A(0, A(0) + 2);                                                /*~ addq.l #2,a0 */
+    QV_AT(0x01caac) QV_RTS(0x01caac);                                                            /*~ rts */
     QV_END(master_decay_72)
 }
 

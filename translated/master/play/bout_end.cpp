@@ -7,7 +7,7 @@
 // master_bout_end_plus1_b/_d end in a branch to their neighbour's rts
 // (0x00DC6C, 0x00FBBE), which the dispatcher serves.
 //
-// Comments give the 68000 instruction of each case; `//~` marks a form chosen
+// Comments give the 68000 instruction of each case; a `~` after the comment opener marks a form chosen
 // to fit the routines' known addresses and instruction counts.
 #include <iterator>
 
@@ -27,33 +27,33 @@ constexpr uint32_t state_timer = 0x100922;
 // then rts or bra.w to the neighbour's rts
 uint32_t master_bout_end_plus1_b(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x00DC06)
-    QV_AT(0x00DC06) MOVEW(state_timer, 120);   //~ move.w #120,$100922.l
-    QV_AT(0x00DC0E) qv_addi_at<uint16_t>(rt, 1, state_word);   //~ addq.w #1,$100900.l
-    QV_AT(0x00DC14) qv_addi_at<uint16_t>(rt, 1, 0x901D20);   //~ addq.w #1,$901D20.l
-    QV_AT(0x00DC1A) QV_JMP(0x00DC1A, 0x00DC6C);   //~ bra.w $DC6C
+    QV_AT(0x00DC06) MOVEW(state_timer, 120);   /*~ move.w #120,$100922.l */
+    QV_AT(0x00DC0E) qv_addi_at<uint16_t>(rt, 1, state_word);   /*~ addq.w #1,$100900.l */
+    QV_AT(0x00DC14) qv_addi_at<uint16_t>(rt, 1, 0x901D20);   /*~ addq.w #1,$901D20.l */
+    QV_AT(0x00DC1A) QV_JMP(0x00DC1A, 0x00DC6C);   /*~ bra.w $DC6C */
     QV_END(master_bout_end_plus1_b)
 }
 
 uint32_t master_bout_end_plus3_b(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x00DC5E)
-    QV_AT(0x00DC5E) MOVEW(state_timer, 180);   //~ move.w #180,$100922.l
-    QV_AT(0x00DC66) qv_addi_at<uint16_t>(rt, 3, state_word);   //~ addq.w #3,$100900.l
+    QV_AT(0x00DC5E) MOVEW(state_timer, 180);   /*~ move.w #180,$100922.l */
+    QV_AT(0x00DC66) qv_addi_at<uint16_t>(rt, 3, state_word);   /*~ addq.w #3,$100900.l */
     QV_AT(0x00DC6C) QV_RTS(0x00DC6C);   // rts
     QV_END(master_bout_end_plus3_b)
 }
 
 uint32_t master_bout_end_plus1_d(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x00FB5C)
-    QV_AT(0x00FB5C) MOVEW(state_timer, 120);   //~ move.w #120,$100922.l
-    QV_AT(0x00FB64) qv_addi_at<uint16_t>(rt, 1, state_word);   //~ addq.w #1,$100900.l
-    QV_AT(0x00FB6A) QV_JMP(0x00FB6A, 0x00FBBE);   //~ bra.w $FBBE
+    QV_AT(0x00FB5C) MOVEW(state_timer, 120);   /*~ move.w #120,$100922.l */
+    QV_AT(0x00FB64) qv_addi_at<uint16_t>(rt, 1, state_word);   /*~ addq.w #1,$100900.l */
+    QV_AT(0x00FB6A) QV_JMP(0x00FB6A, 0x00FBBE);   /*~ bra.w $FBBE */
     QV_END(master_bout_end_plus1_d)
 }
 
 uint32_t master_bout_end_plus3_d(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x00FBB0)
-    QV_AT(0x00FBB0) MOVEW(state_timer, 180);   //~ move.w #180,$100922.l
-    QV_AT(0x00FBB8) qv_addi_at<uint16_t>(rt, 3, state_word);   //~ addq.w #3,$100900.l
+    QV_AT(0x00FBB0) MOVEW(state_timer, 180);   /*~ move.w #180,$100922.l */
+    QV_AT(0x00FBB8) qv_addi_at<uint16_t>(rt, 3, state_word);   /*~ addq.w #3,$100900.l */
     QV_AT(0x00FBBE) QV_RTS(0x00FBBE);   // rts
     QV_END(master_bout_end_plus3_d)
 }
@@ -61,14 +61,14 @@ uint32_t master_bout_end_plus3_d(uint32_t pc) {
 // Cues of sub-state 0: one request at timer 80, the command and a request at 60.
 uint32_t master_bout_end_cues(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x00DC8E)
-    QV_AT(0x00DC8E) qv_cmpi_at<uint16_t>(rt, 80, state_timer);   //~ cmpi.w #80,$100922.l
-    QV_AT(0x00DC96) QV_BCC(qv_cond(c, QV_CC_NE), 0x00DC96, 0x00DCA2);   //~ bne.s at60
-    QV_AT(0x00DC98) qv_move_at<uint32_t>(rt, 0xA00420, 0x00400082u);   //~ move.l #$00400082,$A00420.l
-    QV_AT(0x00DCA2) qv_cmpi_at<uint16_t>(rt, 60, state_timer);   //~ cmpi.w #60,$100922.l
-    QV_AT(0x00DCAA) QV_BCC(qv_cond(c, QV_CC_NE), 0x00DCAA, 0x00DCC8);   //~ bne.w done
-    QV_AT(0x00DCAE) MOVEW(0x900002, 8);   //~ move.w #8,$900002.l
-    QV_AT(0x00DCB6) MOVEW(0x901D74, 1);   //~ move.w #1,$901D74.l
-    QV_AT(0x00DCBE) qv_move_at<uint32_t>(rt, 0xA0043C, 0x00220040u);   //~ move.l #$00220040,$A0043C.l
+    QV_AT(0x00DC8E) qv_cmpi_at<uint16_t>(rt, 80, state_timer);   /*~ cmpi.w #80,$100922.l */
+    QV_AT(0x00DC96) QV_BCC(qv_cond(c, QV_CC_NE), 0x00DC96, 0x00DCA2);   /*~ bne.s at60 */
+    QV_AT(0x00DC98) qv_move_at<uint32_t>(rt, 0xA00420, 0x00400082u);   /*~ move.l #$00400082,$A00420.l */
+    QV_AT(0x00DCA2) qv_cmpi_at<uint16_t>(rt, 60, state_timer);   /*~ cmpi.w #60,$100922.l */
+    QV_AT(0x00DCAA) QV_BCC(qv_cond(c, QV_CC_NE), 0x00DCAA, 0x00DCC8);   /*~ bne.w done */
+    QV_AT(0x00DCAE) MOVEW(0x900002, 8);   /*~ move.w #8,$900002.l */
+    QV_AT(0x00DCB6) MOVEW(0x901D74, 1);   /*~ move.w #1,$901D74.l */
+    QV_AT(0x00DCBE) qv_move_at<uint32_t>(rt, 0xA0043C, 0x00220040u);   /*~ move.l #$00220040,$A0043C.l */
     QV_AT(0x00DCC8) QV_RTS(0x00DCC8);   // rts
     QV_END(master_bout_end_cues)
 }

@@ -108,17 +108,17 @@ inline uint16_t put_value(qv_rt& rt, const put_field& f) {
 }  // namespace
 
 // From move.w #1,(a2)+ to the rts, the same in every put.
-//~ +one   move.w  #1,(a2)+
-//~        move.w  <model>,(a2)+
-//~        move.w  #0,(a2)+
-//~        move.w  <x>,(a2)+
-//~        move.w  <y>,(a2)+
-//~        move.w  <z>,(a2)+
-//~        move.w  <angle 1>,d0 / jsr $02A220.l / move.l d0,(a2)+    (three times)
-//~        move.w  #0,(a2)+
-//~        move.w  #$FFFF,(a2)
-//~        move.l  a2,$100824.l
-//~        rts
+/*~ +one   move.w  #1,(a2)+ */
+/*~        move.w  <model>,(a2)+ */
+/*~        move.w  #0,(a2)+ */
+/*~        move.w  <x>,(a2)+ */
+/*~        move.w  <y>,(a2)+ */
+/*~        move.w  <z>,(a2)+ */
+/*~        move.w  <angle 1>,d0 / jsr $02A220.l / move.l d0,(a2)+    (three times) */
+/*~        move.w  #0,(a2)+ */
+/*~        move.w  #$FFFF,(a2) */
+/*~        move.l  a2,$100824.l */
+/*~        rts */
 #define FE_PUT_FROM_ONE(K, P)                                                                  \
     QV_ATL(P::one, l_one) qv_move_postinc<uint16_t>(rt, 2, 1);                                 \
     QV_ATL(P::model, l_model) qv_move_postinc<uint16_t>(rt, 2, put_value(rt, K.model));        \
@@ -145,7 +145,7 @@ template <const put_desc& K>
 uint32_t master_fe_put(uint32_t pc) {
     using P = put_at<K>;
     QV_BEGIN(qvm_rt, K.entry)
-    QV_ATL(K.entry, l_ptr) SET_A(2, qv_rd<uint32_t>(rt, list_ptr));                 //~ movea.l $100824.l,a2
+    QV_ATL(K.entry, l_ptr) SET_A(2, qv_rd<uint32_t>(rt, list_ptr));                 /*~ movea.l $100824.l,a2 */
     FE_PUT_FROM_ONE(K, P)
     QV_END((master_fe_put<K>))
 }
@@ -155,8 +155,8 @@ template <const put_desc& K>
 uint32_t master_fe_slot_put(uint32_t pc) {
     using P = put_at<K>;
     QV_BEGIN(qvm_rt, K.entry)
-    QV_ATL(K.entry, l_ptr) SET_A(2, qv_rd<uint32_t>(rt, list_ptr));                 //~ movea.l $100824.l,a2
-    QV_ATL(P::lea, l_lea) SET_A(6, K.a6);                                           //~ lea <slot position>.l,a6
+    QV_ATL(K.entry, l_ptr) SET_A(2, qv_rd<uint32_t>(rt, list_ptr));                 /*~ movea.l $100824.l,a2 */
+    QV_ATL(P::lea, l_lea) SET_A(6, K.a6);                                           /*~ lea <slot position>.l,a6 */
     FE_PUT_FROM_ONE(K, P)
     QV_END((master_fe_slot_put<K>))
 }
@@ -188,17 +188,17 @@ constexpr slots_desc slots_b{0x005BB6, 0x10C0AE, 0x10C0B2, slot_b_put, 0x10C0AC,
 
 // The body of a slot draw, as a macro so that draw a's function can hold the
 // two table longs ahead of it.
-//~   +0   move.w  $90200C.l,d0          +50  move.w  $90010A.l,d0
-//~   +6   andi.w  #$F,d0                +56  andi.w  #$F,d0
-//~   +10  add.w   d0,d0                 +60  add.w   d0,d0
-//~   +12  add.w   d0,d0                 +62  add.w   d0,d0
-//~   +14  lea     $005C12.l,a6          +64  lea     $005C12.l,a6
-//~   +20  lea     0(a6,d0.w),a6         +70  lea     0(a6,d0.w),a6
-//~   +24  move.w  (a6)+,<model>.l       +74  move.w  (a6)+,<model>.l
-//~   +30  move.w  (a6)+,<height>.l      +80  move.w  (a6)+,<height>.l
-//~   +36  bsr.w   <put>                 +86  bsr.w   <put>
-//~   +40  tst.w   $901EC8.l             +90  rts
-//~   +46  beq.w   +90
+/*~   +0   move.w  $90200C.l,d0          +50  move.w  $90010A.l,d0 */
+/*~   +6   andi.w  #$F,d0                +56  andi.w  #$F,d0 */
+/*~   +10  add.w   d0,d0                 +60  add.w   d0,d0 */
+/*~   +12  add.w   d0,d0                 +62  add.w   d0,d0 */
+/*~   +14  lea     $005C12.l,a6          +64  lea     $005C12.l,a6 */
+/*~   +20  lea     0(a6,d0.w),a6         +70  lea     0(a6,d0.w),a6 */
+/*~   +24  move.w  (a6)+,<model>.l       +74  move.w  (a6)+,<model>.l */
+/*~   +30  move.w  (a6)+,<height>.l      +80  move.w  (a6)+,<height>.l */
+/*~   +36  bsr.w   <put>                 +86  bsr.w   <put> */
+/*~   +40  tst.w   $901EC8.l             +90  rts */
+/*~   +46  beq.w   +90 */
 #define FE_SLOTS_COPY(K, O, CHOICE, MODEL, HEIGHT)                                                              \
     QV_ATL(K.entry + O, l##O) SET_DW(0, qv_load_at<uint16_t>(rt, CHOICE)); \
     QV_ATL(K.entry + O + 6, l##O##_6) SET_DW(0, qv_and<uint16_t>(c, 0xF, DW(0)));        \
@@ -238,17 +238,17 @@ uint32_t master_fe_slots_draw_b(uint32_t pc) {
 
 uint32_t master_fe_table_objects(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x0052EA)
-    QV_AT(0x0052EA) SET_A(5, 0x00536A);                                                      //~ lea $00536A.l,a5
-    QV_AT(0x0052F0) SET_D(7, qv_moveq(c, 12));                                               //~ moveq #12,d7
-    QV_AT(0x0052F2) qv_move_at<uint16_t>(rt, 0x10C078, 194);                                 //~ move.w #194,$10C078.l
-    QV_AT(0x0052FA) qv_wr<uint16_t>(rt, 0x10C07A, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(5))));  //~ move.w (a5)+,$10C07A.l
+    QV_AT(0x0052EA) SET_A(5, 0x00536A);                                                      /*~ lea $00536A.l,a5 */
+    QV_AT(0x0052F0) SET_D(7, qv_moveq(c, 12));                                               /*~ moveq #12,d7 */
+    QV_AT(0x0052F2) qv_move_at<uint16_t>(rt, 0x10C078, 194);                                 /*~ move.w #194,$10C078.l */
+    QV_AT(0x0052FA) qv_wr<uint16_t>(rt, 0x10C07A, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(5))));  /*~ move.w (a5)+,$10C07A.l */
                     SET_A(5, A(5) + 2);
-    QV_AT(0x005300) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(5))));              //~ move.w (a5)+,d0
+    QV_AT(0x005300) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(5))));              /*~ move.w (a5)+,d0 */
                     SET_A(5, A(5) + 2);
-    QV_AT(0x005302) qv_wr<uint16_t>(rt, 0x10C07C, qv_move<uint16_t>(c, DW(0)));              //~ move.w d0,$10C07C.l
-    QV_AT(0x005308) QV_JSR(0x005308, 0x00530C, 0x005312);                                    //~ bsr.w $005312
-    QV_AT(0x00530C) QV_DBCC(QV_CC_F, 7, 0x00530C, 0x0052F2);                                 //~ dbf d7,$0052F2
-    QV_AT(0x005310) QV_RTS(0x005310);                                                        //~ rts
+    QV_AT(0x005302) qv_wr<uint16_t>(rt, 0x10C07C, qv_move<uint16_t>(c, DW(0)));              /*~ move.w d0,$10C07C.l */
+    QV_AT(0x005308) QV_JSR(0x005308, 0x00530C, 0x005312);                                    /*~ bsr.w $005312 */
+    QV_AT(0x00530C) QV_DBCC(QV_CC_F, 7, 0x00530C, 0x0052F2);                                 /*~ dbf d7,$0052F2 */
+    QV_AT(0x005310) QV_RTS(0x005310);                                                        /*~ rts */
     QV_END(master_fe_table_objects)
 }
 

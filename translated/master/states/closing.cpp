@@ -12,7 +12,7 @@
 // The decision shortens the bout time 0x10C906 by the packed-BCD word at ROM
 // 0x013788 (two sbcd -(a1),-(a0) with X cleared first), never below 0x15.
 //
-// Comments give the 68000 instruction of each case; `//~` marks a form chosen
+// Comments give the 68000 instruction of each case; a `~` after the comment opener marks a form chosen
 // to fit the routines' known addresses and instruction counts.
 #include <iterator>
 
@@ -29,7 +29,7 @@ constexpr uint32_t bout_over = 0x100960;
 constexpr uint32_t bout_time = 0x10C906;   // packed BCD
 }  // namespace
 
-//~ jsr <T>.l at B + 6 N (a run of calls)
+/*~ jsr <T>.l at B + 6 N (a run of calls) */
 #define CLOSE_CALL_(B, N, T) QV_ATL(B + 6 * N, l_##B##_c##N) QV_JSR(B + 6 * N, B + 6 * N + 6, T);
 // The frame's calls before the vehicle's own drawing: view V, scenery, arena
 // routine, track, bounds, hits, the other vehicles.
@@ -149,50 +149,50 @@ constexpr uint32_t bout_time = 0x10C906;   // packed BCD
 uint32_t master_state_close_a(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x013834)
     // step: the cue at timer 180
-    QV_AT(0x013834) qv_cmpi_at<uint16_t>(rt, 180, state_timer);   //~ cmpi.w #180,$100922.l
-    QV_AT(0x01383C) QV_BCC(qv_cond(c, QV_CC_NE), 0x01383C, 0x013864);   //~ bne.s every
-    QV_AT(0x01383E) MOVEW(0x901D74, 1);   //~ move.w #1,$901D74.l
-    QV_AT(0x013846) MOVEW(0x900000, 3);   //~ move.w #3,$900000.l
-    QV_AT(0x01384E) MOVEW(0x900002, 3);   //~ move.w #3,$900002.l
-    QV_AT(0x013856) qv_move_at<uint32_t>(rt, 0xA0043C, 0x00220040u);   //~ move.l #$00220040,$A0043C.l
-    QV_AT(0x013860) QV_JSR(0x013860, 0x013864, master_state_sound_table);   //~ bsr.w $13E1C
+    QV_AT(0x013834) qv_cmpi_at<uint16_t>(rt, 180, state_timer);   /*~ cmpi.w #180,$100922.l */
+    QV_AT(0x01383C) QV_BCC(qv_cond(c, QV_CC_NE), 0x01383C, 0x013864);   /*~ bne.s every */
+    QV_AT(0x01383E) MOVEW(0x901D74, 1);   /*~ move.w #1,$901D74.l */
+    QV_AT(0x013846) MOVEW(0x900000, 3);   /*~ move.w #3,$900000.l */
+    QV_AT(0x01384E) MOVEW(0x900002, 3);   /*~ move.w #3,$900002.l */
+    QV_AT(0x013856) qv_move_at<uint32_t>(rt, 0xA0043C, 0x00220040u);   /*~ move.l #$00220040,$A0043C.l */
+    QV_AT(0x013860) QV_JSR(0x013860, 0x013864, master_state_sound_table);   /*~ bsr.w $13E1C */
     // step: published words
-    QV_AT(0x013864) MOVEW(0x901D70, 0);   //~ move.w #0,$901D70.l
-    QV_AT(0x01386C) MOVEW(0x100870, 6);   //~ move.w #6,$100870.l
-    QV_AT(0x013874) MOVEW(0x901C02, 0);   //~ move.w #0,$901C02.l
-    QV_AT(0x01387C) MOVEW(0x901C10, 0xFFFF);   //~ move.w #$FFFF,$901C10.l
+    QV_AT(0x013864) MOVEW(0x901D70, 0);   /*~ move.w #0,$901D70.l */
+    QV_AT(0x01386C) MOVEW(0x100870, 6);   /*~ move.w #6,$100870.l */
+    QV_AT(0x013874) MOVEW(0x901C02, 0);   /*~ move.w #0,$901C02.l */
+    QV_AT(0x01387C) MOVEW(0x901C10, 0xFFFF);   /*~ move.w #$FFFF,$901C10.l */
     // step: view from the camera source, scenery, arena, tracks, hits, others
     CLOSE_FRAME_CALLS(0x013884, 0x00BDE4)
     // step: the own vehicle: controls cleared (drawn in mode 2) after a bout
     // ended by time, else drawn as the others
-    QV_AT(0x0138AE) qv_tst_at<uint16_t>(rt, 0x10C932);   //~ tst.w $10C932.l
-    QV_AT(0x0138B4) QV_BCC(qv_cond(c, QV_CC_EQ), 0x0138B4, 0x0138BE);   //~ beq.s one
-    QV_AT(0x0138B6) QV_JSR(0x0138B6, 0x0138BC, 0x02BF22);   //~ jsr $2BF22.l
-    QV_AT(0x0138BC) QV_GOTOL(0x0138BC, 0x0138C4, l_0x0138C4_c0);   //~ bra.s lists
-    QV_AT(0x0138BE) QV_JSR(0x0138BE, 0x0138C4, 0x02B9C6);   //~ jsr $2B9C6.l
+    QV_AT(0x0138AE) qv_tst_at<uint16_t>(rt, 0x10C932);   /*~ tst.w $10C932.l */
+    QV_AT(0x0138B4) QV_BCC(qv_cond(c, QV_CC_EQ), 0x0138B4, 0x0138BE);   /*~ beq.s one */
+    QV_AT(0x0138B6) QV_JSR(0x0138B6, 0x0138BC, 0x02BF22);   /*~ jsr $2BF22.l */
+    QV_AT(0x0138BC) QV_GOTOL(0x0138BC, 0x0138C4, l_0x0138C4_c0);   /*~ bra.s lists */
+    QV_AT(0x0138BE) QV_JSR(0x0138BE, 0x0138C4, 0x02B9C6);   /*~ jsr $2B9C6.l */
     // step: the display lists
     CLOSE_LIST_CALLS(0x0138C4)
     // step: the vehicle turns; the camera source turns from timer 239 to 120
-    QV_AT(0x013906) qv_tst_at<uint16_t>(rt, 0x10C932);   //~ tst.w $10C932.l
-    QV_AT(0x01390C) QV_BCC(qv_cond(c, QV_CC_NE), 0x01390C, 0x013932);   //~ bne.s effects
-    QV_AT(0x01390E) qv_subi_at<uint16_t>(rt, 0x100, 0x100106);   //~ subi.w #$100,$100106.l
-    QV_AT(0x013916) qv_cmpi_at<uint16_t>(rt, 240, state_timer);   //~ cmpi.w #240,$100922.l
-    QV_AT(0x01391E) QV_BCC(qv_cond(c, QV_CC_CC), 0x01391E, 0x013932);   //~ bcc.s effects
-    QV_AT(0x013920) qv_cmpi_at<uint16_t>(rt, 120, state_timer);   //~ cmpi.w #120,$100922.l
-    QV_AT(0x013928) QV_BCC(qv_cond(c, QV_CC_CS), 0x013928, 0x013932);   //~ bcs.s effects
-    QV_AT(0x01392A) qv_subi_at<uint16_t>(rt, 56, 0x100E36);   //~ subi.w #56,$100E36.l
+    QV_AT(0x013906) qv_tst_at<uint16_t>(rt, 0x10C932);   /*~ tst.w $10C932.l */
+    QV_AT(0x01390C) QV_BCC(qv_cond(c, QV_CC_NE), 0x01390C, 0x013932);   /*~ bne.s effects */
+    QV_AT(0x01390E) qv_subi_at<uint16_t>(rt, 0x100, 0x100106);   /*~ subi.w #$100,$100106.l */
+    QV_AT(0x013916) qv_cmpi_at<uint16_t>(rt, 240, state_timer);   /*~ cmpi.w #240,$100922.l */
+    QV_AT(0x01391E) QV_BCC(qv_cond(c, QV_CC_CC), 0x01391E, 0x013932);   /*~ bcc.s effects */
+    QV_AT(0x013920) qv_cmpi_at<uint16_t>(rt, 120, state_timer);   /*~ cmpi.w #120,$100922.l */
+    QV_AT(0x013928) QV_BCC(qv_cond(c, QV_CC_CS), 0x013928, 0x013932);   /*~ bcs.s effects */
+    QV_AT(0x01392A) qv_subi_at<uint16_t>(rt, 56, 0x100E36);   /*~ subi.w #56,$100E36.l */
     // step: the effects at 275 and 285 after a bout ended by the side scan
-    QV_AT(0x013932) qv_tst_at<uint16_t>(rt, 0x10C900);   //~ tst.w $10C900.l
-    QV_AT(0x013938) QV_BCC(qv_cond(c, QV_CC_EQ), 0x013938, 0x013956);   //~ beq.s timer
-    QV_AT(0x01393A) qv_cmpi_at<uint16_t>(rt, 275, state_timer);   //~ cmpi.w #275,$100922.l
-    QV_AT(0x013942) QV_BCC(qv_cond(c, QV_CC_NE), 0x013942, 0x013948);   //~ bne.s at285
-    QV_AT(0x013944) QV_JSR(0x013944, 0x013948, master_effect_near_record);   //~ bsr.w $14314
-    QV_AT(0x013948) qv_cmpi_at<uint16_t>(rt, 285, state_timer);   //~ cmpi.w #285,$100922.l
-    QV_AT(0x013950) QV_BCC(qv_cond(c, QV_CC_NE), 0x013950, 0x013956);   //~ bne.s timer
-    QV_AT(0x013952) QV_JSR(0x013952, 0x013956, master_effect_near_record);   //~ bsr.w $14314
+    QV_AT(0x013932) qv_tst_at<uint16_t>(rt, 0x10C900);   /*~ tst.w $10C900.l */
+    QV_AT(0x013938) QV_BCC(qv_cond(c, QV_CC_EQ), 0x013938, 0x013956);   /*~ beq.s timer */
+    QV_AT(0x01393A) qv_cmpi_at<uint16_t>(rt, 275, state_timer);   /*~ cmpi.w #275,$100922.l */
+    QV_AT(0x013942) QV_BCC(qv_cond(c, QV_CC_NE), 0x013942, 0x013948);   /*~ bne.s at285 */
+    QV_AT(0x013944) QV_JSR(0x013944, 0x013948, master_effect_near_record);   /*~ bsr.w $14314 */
+    QV_AT(0x013948) qv_cmpi_at<uint16_t>(rt, 285, state_timer);   /*~ cmpi.w #285,$100922.l */
+    QV_AT(0x013950) QV_BCC(qv_cond(c, QV_CC_NE), 0x013950, 0x013956);   /*~ bne.s timer */
+    QV_AT(0x013952) QV_JSR(0x013952, 0x013956, master_effect_near_record);   /*~ bsr.w $14314 */
     // step: the timer; the decision when it runs out
-    QV_AT(0x013956) qv_subi_at<uint16_t>(rt, 1, state_timer);   //~ subq.w #1,$100922.l
-    QV_AT(0x01395C) QV_BCCL(qv_cond(c, QV_CC_NE), 0x01395C, 0x013A1A, l_0x013982_152);   //~ bne.w done
+    QV_AT(0x013956) qv_subi_at<uint16_t>(rt, 1, state_timer);   /*~ subq.w #1,$100922.l */
+    QV_AT(0x01395C) QV_BCCL(qv_cond(c, QV_CC_NE), 0x01395C, 0x013A1A, l_0x013982_152);   /*~ bne.w done */
     CLOSE_DECIDE_HEAD_COUNT(0x013960, 0x013982, 0x901D20)
     CLOSE_DECIDE_REST(0x013982)
     QV_END(master_state_close_a)
@@ -201,19 +201,19 @@ uint32_t master_state_close_a(uint32_t pc) {
 uint32_t master_state_close_b(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x013AA0)
     // step: the cue at timer 180
-    QV_AT(0x013AA0) qv_cmpi_at<uint16_t>(rt, 180, state_timer);   //~ cmpi.w #180,$100922.l
-    QV_AT(0x013AA8) QV_BCC(qv_cond(c, QV_CC_NE), 0x013AA8, 0x013AC4);   //~ bne.w every
-    QV_AT(0x013AAC) MOVEW(0x901D74, 1);   //~ move.w #1,$901D74.l
-    QV_AT(0x013AB4) qv_move_at<uint32_t>(rt, 0xA0043C, 0x00230040u);   //~ move.l #$00230040,$A0043C.l
-    QV_AT(0x013ABE) QV_JSR(0x013ABE, 0x013AC4, master_state_sound_table);   //~ jsr $13E1C.l
+    QV_AT(0x013AA0) qv_cmpi_at<uint16_t>(rt, 180, state_timer);   /*~ cmpi.w #180,$100922.l */
+    QV_AT(0x013AA8) QV_BCC(qv_cond(c, QV_CC_NE), 0x013AA8, 0x013AC4);   /*~ bne.w every */
+    QV_AT(0x013AAC) MOVEW(0x901D74, 1);   /*~ move.w #1,$901D74.l */
+    QV_AT(0x013AB4) qv_move_at<uint32_t>(rt, 0xA0043C, 0x00230040u);   /*~ move.l #$00230040,$A0043C.l */
+    QV_AT(0x013ABE) QV_JSR(0x013ABE, 0x013AC4, master_state_sound_table);   /*~ jsr $13E1C.l */
     // step: published words; the vehicle mode 66 after a bout lost by energy
-    QV_AT(0x013AC4) MOVEW(0x901D70, 1);   //~ move.w #1,$901D70.l
-    QV_AT(0x013ACC) MOVEW(0x100870, 6);   //~ move.w #6,$100870.l
-    QV_AT(0x013AD4) qv_tst_at<uint16_t>(rt, bout_over);   //~ tst.w $100960.l
-    QV_AT(0x013ADA) QV_BCC(qv_cond(c, QV_CC_EQ), 0x013ADA, 0x013AE4);   //~ beq.s words
-    QV_AT(0x013ADC) MOVEW(0x100870, 66);   //~ move.w #66,$100870.l
-    QV_AT(0x013AE4) MOVEW(0x901C02, 0);   //~ move.w #0,$901C02.l
-    QV_AT(0x013AEC) MOVEW(0x901C10, 0xFFFF);   //~ move.w #$FFFF,$901C10.l
+    QV_AT(0x013AC4) MOVEW(0x901D70, 1);   /*~ move.w #1,$901D70.l */
+    QV_AT(0x013ACC) MOVEW(0x100870, 6);   /*~ move.w #6,$100870.l */
+    QV_AT(0x013AD4) qv_tst_at<uint16_t>(rt, bout_over);   /*~ tst.w $100960.l */
+    QV_AT(0x013ADA) QV_BCC(qv_cond(c, QV_CC_EQ), 0x013ADA, 0x013AE4);   /*~ beq.s words */
+    QV_AT(0x013ADC) MOVEW(0x100870, 66);   /*~ move.w #66,$100870.l */
+    QV_AT(0x013AE4) MOVEW(0x901C02, 0);   /*~ move.w #0,$901C02.l */
+    QV_AT(0x013AEC) MOVEW(0x901C10, 0xFFFF);   /*~ move.w #$FFFF,$901C10.l */
     // step: the frame from the vehicle; the timer
     CLOSE_VEHICLE_FRAME(0x013AF4, 0x013C5A, l_0x013BC2_152)
     // step: the decision
@@ -225,21 +225,21 @@ uint32_t master_state_close_b(uint32_t pc) {
 uint32_t master_state_close_c(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x013C5C)
     // step: the cue at timer 180
-    QV_AT(0x013C5C) qv_cmpi_at<uint16_t>(rt, 180, state_timer);   //~ cmpi.w #180,$100922.l
-    QV_AT(0x013C64) QV_BCC(qv_cond(c, QV_CC_NE), 0x013C64, 0x013C98);   //~ bne.w every
-    QV_AT(0x013C68) MOVEW(0x901D70, 2);   //~ move.w #2,$901D70.l
-    QV_AT(0x013C70) MOVEW(0x901D74, 1);   //~ move.w #1,$901D74.l
-    QV_AT(0x013C78) qv_move_at<uint32_t>(rt, 0xA0043C, 0x00240040u);   //~ move.l #$00240040,$A0043C.l
-    QV_AT(0x013C82) QV_JSR(0x013C82, 0x013C88, master_state_sound_table);   //~ jsr $13E1C.l
-    QV_AT(0x013C88) MOVEW(0x900000, 3);   //~ move.w #3,$900000.l
-    QV_AT(0x013C90) MOVEW(0x900002, 3);   //~ move.w #3,$900002.l
+    QV_AT(0x013C5C) qv_cmpi_at<uint16_t>(rt, 180, state_timer);   /*~ cmpi.w #180,$100922.l */
+    QV_AT(0x013C64) QV_BCC(qv_cond(c, QV_CC_NE), 0x013C64, 0x013C98);   /*~ bne.w every */
+    QV_AT(0x013C68) MOVEW(0x901D70, 2);   /*~ move.w #2,$901D70.l */
+    QV_AT(0x013C70) MOVEW(0x901D74, 1);   /*~ move.w #1,$901D74.l */
+    QV_AT(0x013C78) qv_move_at<uint32_t>(rt, 0xA0043C, 0x00240040u);   /*~ move.l #$00240040,$A0043C.l */
+    QV_AT(0x013C82) QV_JSR(0x013C82, 0x013C88, master_state_sound_table);   /*~ jsr $13E1C.l */
+    QV_AT(0x013C88) MOVEW(0x900000, 3);   /*~ move.w #3,$900000.l */
+    QV_AT(0x013C90) MOVEW(0x900002, 3);   /*~ move.w #3,$900002.l */
     // step: published words; the vehicle mode 66 after a bout lost by energy
-    QV_AT(0x013C98) MOVEW(0x100870, 6);   //~ move.w #6,$100870.l
-    QV_AT(0x013CA0) qv_tst_at<uint16_t>(rt, bout_over);   //~ tst.w $100960.l
-    QV_AT(0x013CA6) QV_BCC(qv_cond(c, QV_CC_EQ), 0x013CA6, 0x013CB0);   //~ beq.s words
-    QV_AT(0x013CA8) MOVEW(0x100870, 66);   //~ move.w #66,$100870.l
-    QV_AT(0x013CB0) MOVEW(0x901C02, 0);   //~ move.w #0,$901C02.l
-    QV_AT(0x013CB8) MOVEW(0x901C10, 0xFFFF);   //~ move.w #$FFFF,$901C10.l
+    QV_AT(0x013C98) MOVEW(0x100870, 6);   /*~ move.w #6,$100870.l */
+    QV_AT(0x013CA0) qv_tst_at<uint16_t>(rt, bout_over);   /*~ tst.w $100960.l */
+    QV_AT(0x013CA6) QV_BCC(qv_cond(c, QV_CC_EQ), 0x013CA6, 0x013CB0);   /*~ beq.s words */
+    QV_AT(0x013CA8) MOVEW(0x100870, 66);   /*~ move.w #66,$100870.l */
+    QV_AT(0x013CB0) MOVEW(0x901C02, 0);   /*~ move.w #0,$901C02.l */
+    QV_AT(0x013CB8) MOVEW(0x901C10, 0xFFFF);   /*~ move.w #$FFFF,$901C10.l */
     // step: the frame from the vehicle; the timer
     CLOSE_VEHICLE_FRAME(0x013CC0, 0x013E1A, l_0x013D82_152)
     // step: the decision (no count test)
@@ -251,20 +251,20 @@ uint32_t master_state_close_c(uint32_t pc) {
 uint32_t master_state_close_d(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x013E3E)
     // step: published words
-    QV_AT(0x013E3E) MOVEW(0x901D74, 1);   //~ move.w #1,$901D74.l
-    QV_AT(0x013E46) MOVEW(0x100870, 6);   //~ move.w #6,$100870.l
-    QV_AT(0x013E4E) MOVEW(0x901C02, 0);   //~ move.w #0,$901C02.l
-    QV_AT(0x013E56) MOVEW(0x901C10, 0xFFFF);   //~ move.w #$FFFF,$901C10.l
+    QV_AT(0x013E3E) MOVEW(0x901D74, 1);   /*~ move.w #1,$901D74.l */
+    QV_AT(0x013E46) MOVEW(0x100870, 6);   /*~ move.w #6,$100870.l */
+    QV_AT(0x013E4E) MOVEW(0x901C02, 0);   /*~ move.w #0,$901C02.l */
+    QV_AT(0x013E56) MOVEW(0x901C10, 0xFFFF);   /*~ move.w #$FFFF,$901C10.l */
     // step: view, scenery, arena, tracks, hits, the other vehicles
     CLOSE_FRAME_CALLS(0x013E5E, 0x00B6D0)
-    CALL6(0x013E88, 0x02BF22)   //~ jsr $2BF22.l
+    CALL6(0x013E88, 0x02BF22)   /*~ jsr $2BF22.l */
     // step: the display lists
     CLOSE_LIST_CALLS(0x013E8E)
     // step: the state timer; at zero the closing sequence
-    QV_AT(0x013ED0) qv_subi_at<uint16_t>(rt, 1, 0x100922);   //~ subq.w #1,$100922.l
-    QV_AT(0x013ED6) QV_BCC(qv_cond(c, QV_CC_NE), 0x013ED6, 0x013EDC);   //~ bne.s done
-    QV_AT(0x013ED8) QV_JMP(0x013ED8, master_enter_state_72);   //~ bra.w $13A1C
-    QV_AT(0x013EDC) QV_RTS(0x013EDC);   //~ rts
+    QV_AT(0x013ED0) qv_subi_at<uint16_t>(rt, 1, 0x100922);   /*~ subq.w #1,$100922.l */
+    QV_AT(0x013ED6) QV_BCC(qv_cond(c, QV_CC_NE), 0x013ED6, 0x013EDC);   /*~ bne.s done */
+    QV_AT(0x013ED8) QV_JMP(0x013ED8, master_enter_state_72);   /*~ bra.w $13A1C */
+    QV_AT(0x013EDC) QV_RTS(0x013EDC);   /*~ rts */
     QV_END(master_state_close_d)
 }
 
@@ -280,7 +280,7 @@ const uint32_t master_state_close_d_cases[] = {
     106, 108, 114, 120, 124, 126, 128, 134, 136, 144, 146, 154, 160, 166, 172, 178, 186
 #define DECIDE_OFFSETS 0, 6, 8, 14, 18, 22, 28, 32, 38, 42, 50, 52, 58, 64, 68, 76, 84, 86, 94, 96, \
     102, 108, 112, 114, 116, 122, 124, 132, 134, 142, 148, 154, 160, 166, 174
-// the vehicle frame's cases from S (36)
+// the vehicle frame's cases from S (31)
 #define VEHICLE_FRAME_OFFSETS 0, 6, 12, 18, 24, 30, 36, 42, 48, 50, 56, 58, 64, 70, 76, 82, 88, 94, 100, \
     106, 112, 118, 124, 130, 136, 142, 144, 152, 154, 162, 168
 

@@ -1,7 +1,7 @@
 // Runs of instructions that the play and run-out states repeat, as case
 // macros at a base address B (a literal such as 0x00D7F4: it also names the
 // cases' labels). Every form here is chosen to fit the routines' known
-// addresses and counts (the `//~` forms of docs/translation.md).
+// addresses and counts (the chosen forms of docs/translation.md).
 #pragma once
 #include "cpu68k/qv_kit.h"
 
