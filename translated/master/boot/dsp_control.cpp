@@ -73,8 +73,7 @@ uint32_t master_dsp_control_reset(uint32_t pc) {
     QV_AT(0x035062) SET_DW(0, qv_and<uint16_t>(c, 0x001C, DW(0)));   // andi.w #$001C,d0
     QV_AT(0x035066) SET_DW(0, qv_lsr<uint16_t>(c, DW(0), 1));   // lsr.w #1,d0
     QV_AT(0x035068) SET_A(0, master_poly_select_table);   /*~ lea $350C0,a0 */
-    // move.w 0(a0,d0.w),$1008F4
-    QV_AT(0x03506E) qv_wr<uint16_t>(rt, master_dsp_poly_select,
+    QV_AT(0x03506E) qv_wr<uint16_t>(rt, master_dsp_poly_select,  // move.w 0(a0,d0.w),$1008F4
                                     qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(0), true))));
     QV_AT(0x035076) QV_JSR(0x035076, 0x03507A, master_dsp_control_write_entry);   /*~ bsr.w $34FBE */
     QV_AT(0x03507A) qv_move_at<uint16_t>(rt, 0x1E2000, 7);   /*~ move.w #7,$1E2000 */

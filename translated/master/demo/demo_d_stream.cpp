@@ -39,33 +39,24 @@ inline uint32_t rec(qv_cpu& c, int8_t d) { return qv_ea_idx(qv_a(c, 2), d, qv_d(
 
 // The first 17 instructions of the control playback at B: the two control
 // words, the pointer, the levers of bits 0-3 and 4-7, bits 8-11 into D1.
-/*~ B + 0   movea.l $101002,a0          B + 6  move.w (a0)+,$10C3F6 */
-/*~ B + 12  move.w (a0)+,$10C3F8        B + 18 move.l a0,$101002 */
-/*~ B + 24  move.w $10C3F8,d1           B + 30 andi.w #$000F,d1 */
-/*~ B + 34  lsl.w #4,d1                 B + 36 ext.w d1 */
-/*~ B + 38  move.w d1,$100180           B + 44 move.w $10C3F8,d1 */
-/*~ B + 50  andi.b #$F0,d1              B + 54 ext.w d1 */
-/*~ B + 56  move.w d1,$100182           B + 62 move.w $10C3F8,d1 */
-/*~ B + 68  andi.w #$0F00,d1            B + 72 lsr.w #4,d1 */
-/*~ B + 74  ext.w d1 */
 #define DEMO_D_LEVERS(B)                                                             \
-    QV_ATL(B + 0, lv0) SET_A(0, qv_rd<uint32_t>(rt, STREAM_PTR));                          \
-    QV_ATL(B + 6, lv6) next_to(rt, c, EVENT_WORD);                                         \
-    QV_ATL(B + 12, lv12) next_to(rt, c, LEVER_WORD);                                        \
-    QV_ATL(B + 18, lv18) qv_wr<uint32_t>(rt, STREAM_PTR, qv_move<uint32_t>(c, A(0)));       \
-    QV_ATL(B + 24, lv24) SET_DW(1, qv_load_at<uint16_t>(rt, LEVER_WORD));                   \
-    QV_ATL(B + 30, lv30) SET_DW(1, qv_and<uint16_t>(c, 0x000F, DW(1)));                     \
-    QV_ATL(B + 34, lv34) SET_DW(1, qv_lsl<uint16_t>(c, DW(1), 4));                          \
-    QV_ATL(B + 36, lv36) SET_DW(1, qv_ext_w(c, D(1)));                                      \
-    QV_ATL(B + 38, lv38) qv_wr<uint16_t>(rt, 0x100180, qv_move<uint16_t>(c, DW(1)));        \
-    QV_ATL(B + 44, lv44) SET_DW(1, qv_load_at<uint16_t>(rt, LEVER_WORD));                   \
-    QV_ATL(B + 50, lv50) SET_DB(1, qv_and<uint8_t>(c, 0xF0, DB(1)));                        \
-    QV_ATL(B + 54, lv54) SET_DW(1, qv_ext_w(c, D(1)));                                      \
-    QV_ATL(B + 56, lv56) qv_wr<uint16_t>(rt, 0x100182, qv_move<uint16_t>(c, DW(1)));        \
-    QV_ATL(B + 62, lv62) SET_DW(1, qv_load_at<uint16_t>(rt, LEVER_WORD));                   \
-    QV_ATL(B + 68, lv68) SET_DW(1, qv_and<uint16_t>(c, 0x0F00, DW(1)));                     \
-    QV_ATL(B + 72, lv72) SET_DW(1, qv_lsr<uint16_t>(c, DW(1), 4));                          \
-    QV_ATL(B + 74, lv74) SET_DW(1, qv_ext_w(c, D(1)));
+    QV_ATL(B + 0, lv0) SET_A(0, qv_rd<uint32_t>(rt, STREAM_PTR)); /*~ movea.l $101002,a0 */ \
+    QV_ATL(B + 6, lv6) next_to(rt, c, EVENT_WORD); /*~ move.w (a0)+,$10C3F6 */ \
+    QV_ATL(B + 12, lv12) next_to(rt, c, LEVER_WORD); /*~ move.w (a0)+,$10C3F8 */ \
+    QV_ATL(B + 18, lv18) qv_wr<uint32_t>(rt, STREAM_PTR, qv_move<uint32_t>(c, A(0))); /*~ move.l a0,$101002 */ \
+    QV_ATL(B + 24, lv24) SET_DW(1, qv_load_at<uint16_t>(rt, LEVER_WORD)); /*~ move.w $10C3F8,d1 */ \
+    QV_ATL(B + 30, lv30) SET_DW(1, qv_and<uint16_t>(c, 0x000F, DW(1))); /*~ andi.w #$000F,d1 */ \
+    QV_ATL(B + 34, lv34) SET_DW(1, qv_lsl<uint16_t>(c, DW(1), 4)); /*~ lsl.w #4,d1 */ \
+    QV_ATL(B + 36, lv36) SET_DW(1, qv_ext_w(c, D(1))); /*~ ext.w d1 */ \
+    QV_ATL(B + 38, lv38) qv_wr<uint16_t>(rt, 0x100180, qv_move<uint16_t>(c, DW(1))); /*~ move.w d1,$100180 */ \
+    QV_ATL(B + 44, lv44) SET_DW(1, qv_load_at<uint16_t>(rt, LEVER_WORD)); /*~ move.w $10C3F8,d1 */ \
+    QV_ATL(B + 50, lv50) SET_DB(1, qv_and<uint8_t>(c, 0xF0, DB(1))); /*~ andi.b #$F0,d1 */ \
+    QV_ATL(B + 54, lv54) SET_DW(1, qv_ext_w(c, D(1))); /*~ ext.w d1 */ \
+    QV_ATL(B + 56, lv56) qv_wr<uint16_t>(rt, 0x100182, qv_move<uint16_t>(c, DW(1))); /*~ move.w d1,$100182 */ \
+    QV_ATL(B + 62, lv62) SET_DW(1, qv_load_at<uint16_t>(rt, LEVER_WORD)); /*~ move.w $10C3F8,d1 */ \
+    QV_ATL(B + 68, lv68) SET_DW(1, qv_and<uint16_t>(c, 0x0F00, DW(1))); /*~ andi.w #$0F00,d1 */ \
+    QV_ATL(B + 72, lv72) SET_DW(1, qv_lsr<uint16_t>(c, DW(1), 4)); /*~ lsr.w #4,d1 */ \
+    QV_ATL(B + 74, lv74) SET_DW(1, qv_ext_w(c, D(1)));   /*~ ext.w d1 */
 
 uint32_t master_demo_controls_d(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x009D8C)

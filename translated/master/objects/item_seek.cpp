@@ -51,7 +51,7 @@ uint32_t master_kind_item_seek(uint32_t pc) {
     QV_AT(0x01cee0) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                              /*~ add.w d0,d0 */
     QV_AT(0x01cee2) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                              /*~ add.w d0,d0 */
     QV_AT(0x01cee4) SET_A(0, master_item_limit_table);                                         /*~ lea $1d0fe(pc),a0 */
-    QV_AT(0x01cee8)                                                                            // an instruction without effect
+    QV_AT(0x01cee8)                                                                            /*~ nop */
     QV_AT(0x01ceea) SET_D(6, qv_move<uint32_t>(c, qv_rd<uint32_t>(rt, qv_ea_idx(A(0), 0, D(0), true))));   /*~ move.l 0(a0,d0.w),d6 */
     // step: an item present and not waited for, within the limit
     QV_AT(0x01ceee) qv_tst<uint16_t>(c, qv_rd<uint16_t>(rt, IT(4)));                           /*~ tst.w 4(a5,d5.w) */
@@ -109,7 +109,7 @@ uint32_t master_kind_item_seek(uint32_t pc) {
     QV_AT(0x01cf84) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                              /*~ add.w d0,d0 */
     QV_AT(0x01cf86) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                              /*~ add.w d0,d0 */
     QV_AT(0x01cf88) SET_A(0, master_item_limit_table);                                         /*~ lea $1d0fe(pc),a0 */
-    QV_AT(0x01cf8c)                                                                            // an instruction without effect
+    QV_AT(0x01cf8c)                                                                            /*~ nop */
     QV_AT(0x01cf8e) qv_cmp<uint32_t>(c, qv_rd<uint32_t>(rt, qv_ea_idx(A(0), 0, D(0), true)), D(6));   /*~ cmp.l 0(a0,d0.w),d6 */
     QV_AT(0x01cf92) QV_BCC(qv_cond(c, QV_CC_CC), 0x01cf92, 0x01d0a6);                          /*~ bcc.w $1d0a6 */
     QV_AT(0x01cf96) qv_wr<uint16_t>(rt, MI(-32), qv_clr<uint16_t>(c));                         /*~ clr.w -32(a3,d4.w) */

@@ -159,20 +159,14 @@ namespace {
 
 // One side test of a dodge: the grid cell at the record's heading plus a
 // turn, at a distance; a cell that is not free goes on at `blocked` (bne.w
-// forward on the minus side, bne.s back on the plus side). Its forms:
-/*~ move.w 10(a2,d4.w),d0 */
-/*~ addi.w #<turn>,d0 */
-/*~ move.w #<distance>,d2 */
-//  bsr master_grid_cell_at_heading
-/*~ tst.w d0 */
-/*~ bne <blocked> */
-#define DODGE_TEST(AT, TURN, DIST, BLOCKED, N)                                        \
-    QV_ATL(AT, t##N##_0) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, SH(10)))); \
-    QV_ATL(AT + 4, t##N##_4) SET_DW(0, qv_add<uint16_t>(c, uint16_t(TURN), DW(0)));    \
-    QV_ATL(AT + 8, t##N##_8) SET_DW(2, qv_move<uint16_t>(c, DIST));                    \
-    QV_ATL(AT + 12, t##N##_12) QV_JSR(AT + 12, AT + 16, 0x01d1de);                     \
-    QV_ATL(AT + 16, t##N##_16) qv_tst<uint16_t>(c, DW(0));                             \
-    QV_ATL(AT + 18, t##N##_18) QV_BCC(qv_cond(c, QV_CC_NE), AT + 18, BLOCKED);
+// forward on the minus side, bne.s back on the plus side).
+#define DODGE_TEST(AT, TURN, DIST, BLOCKED, N)                                                                         \
+    QV_ATL(AT, t##N##_0) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, SH(10)))); /*~ move.w 10(a2,d4.w),d0 */     \
+    QV_ATL(AT + 4, t##N##_4) SET_DW(0, qv_add<uint16_t>(c, uint16_t(TURN), DW(0)));    /*~ addi.w #<turn>,d0 */         \
+    QV_ATL(AT + 8, t##N##_8) SET_DW(2, qv_move<uint16_t>(c, DIST));                    /*~ move.w #<distance>,d2 */     \
+    QV_ATL(AT + 12, t##N##_12) QV_JSR(AT + 12, AT + 16, 0x01d1de);                     /* bsr master_grid_cell_at_heading */ \
+    QV_ATL(AT + 16, t##N##_16) qv_tst<uint16_t>(c, DW(0));                             /*~ tst.w d0 */                  \
+    QV_ATL(AT + 18, t##N##_18) QV_BCC(qv_cond(c, QV_CC_NE), AT + 18, BLOCKED);        /*~ bne <blocked> */
 
 }  // namespace
 

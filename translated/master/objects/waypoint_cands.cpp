@@ -31,7 +31,7 @@ constexpr uint32_t master_own_heading = 0x100106;
 uint32_t master_special_state_jump(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x022ee0)
     QV_AT(0x022ee0) SET_A(0, 0x022ef6);                                                        /*~ lea $22ef6(pc),a0 */
-    QV_AT(0x022ee4)                                                                            // an instruction without effect
+    QV_AT(0x022ee4)                                                                            /*~ nop */
     QV_AT(0x022ee6) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, MI(-92))));             /*~ move.w -92(a3,d4.w),d0 */
     QV_AT(0x022eea) qv_wr<uint16_t>(rt, 0x901840, qv_move<uint16_t>(c, DW(0)));                /*~ move.w d0,$901840 */
     QV_AT(0x022ef0) SET_A(0, qv_rd<uint32_t>(rt, qv_ea_idx(A(0), 0, D(0), true)));             /*~ movea.l 0(a0,d0.w),a0 */

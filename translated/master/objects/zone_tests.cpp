@@ -119,7 +119,7 @@ uint32_t master_map_value_c(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x022e56)
     // step: the arena's cell map
     QV_AT(0x022e56) SET_A(0, 0x022ec0);                                                          // lea $22ec0(pc),a0
-    QV_AT(0x022e5a)                                                                              // an instruction without effect
+    QV_AT(0x022e5a)                                                                              /*~ nop */
     QV_AT(0x022e5c) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, 0x901d80)));              /*~ move.w $901d80,d0 */
     QV_AT(0x022e62) SET_A(0, qv_rd<uint32_t>(rt, qv_ea_idx(A(0), 0, D(0), true)));               /*~ movea.l 0(a0,d0.w),a0 */
     // step: the cell of the point

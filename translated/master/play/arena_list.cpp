@@ -50,7 +50,7 @@ uint32_t master_map_value_a(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x0163C6)
     // step: the arena's cell map
     QV_AT(0x0163C6) SET_A(0, 0x016440);                                                              /*~ lea $16440(pc),a0 */
-    QV_AT(0x0163CA)                                                                                  // an instruction without effect
+    QV_AT(0x0163CA)                                                                                  /*~ nop */
     QV_AT(0x0163CC) SET_DW(0, qv_load_at<uint16_t>(rt, ARENA_WORD));                                 /*~ move.w $901D80,d0 */
     QV_AT(0x0163D2) SET_A(0, qv_rd<uint32_t>(rt, qv_ea_idx(A(0), 0, D(0), true)));                   /*~ movea.l 0(a0,d0.w),a0 */
     // step: the cell word, times 128; the fine word of its block
@@ -70,7 +70,7 @@ uint32_t master_map_value_b(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x016A1C)
     // step: the arena's cell map
     QV_AT(0x016A1C) SET_A(0, 0x016A74);                                                              /*~ lea $16A74(pc),a0 */
-    QV_AT(0x016A20)                                                                                  // an instruction without effect
+    QV_AT(0x016A20)                                                                                  /*~ nop */
     QV_AT(0x016A22) SET_DW(0, qv_load_at<uint16_t>(rt, ARENA_WORD));                                 /*~ move.w $901D80,d0 */
     QV_AT(0x016A28) SET_A(0, qv_rd<uint32_t>(rt, qv_ea_idx(A(0), 0, D(0), true)));                   /*~ movea.l 0(a0,d0.w),a0 */
     // step: the cell word; 0 ends the lookup
@@ -84,7 +84,7 @@ uint32_t master_map_value_b(uint32_t pc) {
     QV_AT(0x016A62) SET_DW(3, qv_add<uint16_t>(c, DW(5), DW(3)));                                    /*~ add.w d5,d3 */
     QV_AT(0x016A64) SET_A(1, 0x0DA800);                                                              /*~ lea $DA800,a1 */
     QV_AT(0x016A6A) SET_DW(5, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(1), 0, D(3), true))));  /*~ move.w 0(a1,d3.w),d5 */
-    QV_AT(0x016A6E)                                                                                  // an instruction without effect
+    QV_AT(0x016A6E)                                                                                  /*~ lea 0(a0),a0 */
     QV_AT(0x016A72) QV_RTS(0x016A72);                                                                // rts
     QV_END(master_map_value_b)
 }
@@ -98,11 +98,11 @@ uint32_t master_arena_list_104600_init(uint32_t pc) {
     QV_AT(0x0167C2) QV_BCC(qv_cond(c, QV_CC_EQ), 0x0167C2, 0x01680C);                                /*~ beq.w $1680C */
     // step: the arena's entry of one of the two tables
     QV_AT(0x0167C6) SET_A(0, 0x01681A);                                                              /*~ lea $1681A(pc),a0 */
-    QV_AT(0x0167CA)                                                                                  // an instruction without effect
+    QV_AT(0x0167CA)                                                                                  /*~ nop */
     QV_AT(0x0167CC) qv_tst_at<uint16_t>(rt, 0x902010);                                               /*~ tst.w $902010 */
     QV_AT(0x0167D2) QV_BCC(qv_cond(c, QV_CC_NE), 0x0167D2, 0x0167DA);                                /*~ bne.s $167DA */
     QV_AT(0x0167D4) SET_A(0, 0x01685A);                                                              /*~ lea $1685A(pc),a0 */
-    QV_AT(0x0167D8)                                                                                  // an instruction without effect
+    QV_AT(0x0167D8)                                                                                  /*~ nop */
     QV_AT(0x0167DA) SET_DW(0, qv_load_at<uint16_t>(rt, ARENA_WORD));                                 /*~ move.w $901D80,d0 */
     QV_AT(0x0167E0) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                                    /*~ add.w d0,d0 */
     QV_AT(0x0167E2) SET_DW(6, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 2, D(0), true))));  /*~ move.w 2(a0,d0.w),d6 */

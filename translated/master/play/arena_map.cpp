@@ -54,7 +54,7 @@ uint32_t master_map_cell_lookup(uint32_t pc) {
     QV_AT(0x015754) SET_DW(1, qv_move<uint16_t>(c, 0));                                              /*~ move.w #0,d1 */
     QV_AT(0x015758) SET_DW(0, qv_load_at<uint16_t>(rt, 0x901D80));                                   /*~ move.w $901D80,d0 */
     QV_AT(0x01575E) SET_A(0, 0x015896);                                                              /*~ lea $15896(pc),a0 */
-    QV_AT(0x015762)                                                                                  // an instruction without effect
+    QV_AT(0x015762)                                                                                  /*~ nop */
     QV_AT(0x015764) SET_A(0, qv_rd<uint32_t>(rt, qv_ea_idx(A(0), 0, D(0), true)));                   /*~ movea.l (a0,d0.w),a0 */
     // step: the coarse cell (z >> 11) * 16 + ((x >> 11) & 15)
     QV_AT(0x015768) SET_DW(0, qv_load_at<uint16_t>(rt, MAP_Z));                                      /*~ move.w $101782,d0 */

@@ -37,7 +37,7 @@ uint32_t master_items_collect(uint32_t pc) {
     QV_AT(0x02A6A6) qv_wr<uint16_t>(rt, qv_ea_idx(A(4), 4, D(4), true), qv_move<uint16_t>(c, 0));    /*~ move.w #0,4(a4,d4.w) */
     QV_AT(0x02A6AC) qv_wr<uint16_t>(rt, qv_ea_idx(A(4), 0, D(4), true), qv_move<uint16_t>(c, 0));    /*~ move.w #0,0(a4,d4.w) */
     QV_AT(0x02A6B2) SET_A(0, 0x02A808);                                                              // lea $2A808(pc),a0
-    QV_AT(0x02A6B6)                                                                                  // an instruction without effect
+    QV_AT(0x02A6B6)                                                                                  /*~ nop */
     QV_AT(0x02A6B8) SET_DW(0, qv_load_at<uint16_t>(rt, 0x10440A));                                   /*~ move.w $10440A,d0 */
     QV_AT(0x02A6BE) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                                    /*~ add.w d0,d0 */
     QV_AT(0x02A6C0) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                                    /*~ add.w d0,d0 */
@@ -53,7 +53,7 @@ uint32_t master_items_collect(uint32_t pc) {
     QV_AT(0x02A6E4) QV_DBCC(QV_CC_F, 7, 0x02A6E4, 0x02A674);                                         // dbra d7,$2A674
     // step: the after-pass routine of the item kind
     QV_AT(0x02A6E8) SET_A(0, 0x02A7E4);                                                              // lea $2A7E4(pc),a0
-    QV_AT(0x02A6EC)                                                                                  // an instruction without effect
+    QV_AT(0x02A6EC)                                                                                  /*~ nop */
     QV_AT(0x02A6EE) SET_DW(0, qv_load_at<uint16_t>(rt, 0x10440A));                                   /*~ move.w $10440A,d0 */
     QV_AT(0x02A6F4) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                                    /*~ add.w d0,d0 */
     QV_AT(0x02A6F6) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                                    /*~ add.w d0,d0 */

@@ -409,7 +409,7 @@ uint32_t master_end_rf_body(uint32_t pc) {
 // instruction is at 0x011C12), bchg d5,(a4), tst.b d0; runs on into 0x011C18.
 uint32_t master_debris_spawn_b_prefix(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x011C08)
-    QV_AT(0x011C08) QV_INVALID(0x011C08);
+    QV_AT(0x011C08) QV_INVALID(0x011C08);   // dc.w (no instruction)
     QV_AT(0x011C12) qv_wr<uint8_t>(rt, A(4), qv_bchg<uint8_t>(c, qv_rd<uint8_t>(rt, A(4)), D(5) & 7));   // bchg d5,(a4)
     QV_AT(0x011C14) qv_tst<uint8_t>(c, DB(0));   // tst.b d0
     QV_FALL(0x011C18);

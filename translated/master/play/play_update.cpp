@@ -57,7 +57,7 @@ uint32_t master_play_update(uint32_t pc) {
     QV_AT(0x026436) qv_clr_at<uint8_t>(rt, 0x103B30);                                                /*~ clr.b $103B30 */
     QV_AT(0x02643C) qv_move_at<uint16_t>(rt, 0x102008, 0x1);                                         /*~ move.w #1,$102008 */
     QV_AT(0x026444) SET_A(0, 0x02809A);                                                              /*~ lea $2809A(pc),a0 */
-    QV_AT(0x026448)                                                                                  // an instruction without effect
+    QV_AT(0x026448)                                                                                  /*~ nop */
     QV_AT(0x02644A) SET_DW(0, qv_load_at<uint16_t>(rt, 0x900210));                                   /*~ move.w $900210,d0 */
     QV_AT(0x026450) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                                    /*~ add.w d0,d0 */
     QV_AT(0x026452) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                                    /*~ add.w d0,d0 */
@@ -91,7 +91,7 @@ uint32_t master_play_update(uint32_t pc) {
     SHOT_BARREL_HEIGHT(0x0264E8, shot_barrel_height_0264E8)
     QV_AT(0x026518) SET_DW(2, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(4), 4, D(4), true)))); /*~ move.w 4(a4,d4.w),d2 */
     QV_AT(0x02651C) SET_A(1, 0x0280DA);                                                              /*~ lea $280DA(pc),a1 */
-    QV_AT(0x026520)                                                                                  // an instruction without effect
+    QV_AT(0x026520)                                                                                  /*~ nop */
     QV_AT(0x026522) SET_DW(1, qv_load_at<uint16_t>(rt, 0x900210));                                   /*~ move.w $900210,d1 */
     QV_AT(0x026528) SET_DW(1, qv_lsl<uint16_t>(c, DW(1), 3));                                        /*~ lsl.w #3,d1 */
     QV_AT(0x02652A) SET_DW(1, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, 0x103B20), DW(1)));            /*~ add.w $103B20,d1 */
@@ -124,7 +124,7 @@ uint32_t master_play_update(uint32_t pc) {
     QV_AT(0x026604) QV_JMP(0x026604, 0x0272BA);                                                      /*~ bra.w $272BA */
     // step: obstacle map A: cell map, fine map, box test of the obstacle
     QV_AT(0x026608) SET_A(0, 0x0266BE);                                                              /*~ lea $266BE(pc),a0 */
-    QV_AT(0x02660C)                                                                                  // an instruction without effect
+    QV_AT(0x02660C)                                                                                  /*~ nop */
     QV_AT(0x02660E) SET_DW(0, qv_load_at<uint16_t>(rt, 0x901D80));                                   /*~ move.w $901D80,d0 */
     QV_AT(0x026614) SET_A(0, qv_table_long(rt, A(0), D(0)));                                         /*~ movea.l 0(a0,d0.w),a0 */
     SHOT_CELL(0x026618, shot_cell_026618, 0, 0x02673E, L_0x02673E)
@@ -134,7 +134,7 @@ uint32_t master_play_update(uint32_t pc) {
     QV_AT(0x0266BA) QV_GOTO(0x0266BA, 0x02673E);                                                     // bra.w $2673E
     // step: obstacle map B: an entry of the arena list within 128 units
     QV_AT(0x02673E) SET_A(0, 0x0267D4);                                                              /*~ lea $267D4(pc),a0 */
-    QV_AT(0x026742)                                                                                  // an instruction without effect
+    QV_AT(0x026742)                                                                                  /*~ nop */
     QV_AT(0x026744) SET_DW(0, qv_load_at<uint16_t>(rt, 0x901D80));                                   /*~ move.w $901D80,d0 */
     QV_AT(0x02674A) SET_A(0, qv_table_long(rt, A(0), D(0)));                                         /*~ movea.l 0(a0,d0.w),a0 */
     SHOT_CELL(0x02674E, shot_cell_02674E, 5, 0x0267D0, L_0x0267D0)
@@ -173,14 +173,14 @@ uint32_t master_play_update(uint32_t pc) {
     QV_AT(0x026894) qv_clr_at<uint8_t>(rt, 0x10CFC8);                                                /*~ clr.b $10CFC8 */
     QV_AT(0x02689A) SET_DW(7, qv_move<uint16_t>(c, 3));                                              /*~ move.w #3,d7 */
     QV_AT(0x02689E) SET_A(5, 0x027F82);                                                              /*~ lea $27F82(pc),a5 */
-    QV_AT(0x0268A2)                                                                                  // an instruction without effect
+    QV_AT(0x0268A2)                                                                                  /*~ nop */
     SHOT_ZONE_LOOP(0x0268A4, shot_zone_loop_0268A4, 1, 0x10CFC8, 0x0268EC, L_0x0268EC)
     QV_AT(0x0268B4) SET_DW(0, qv_load_at<uint16_t>(rt, 0x901D80));                                   /*~ move.w $901D80,d0 */
     QV_AT(0x0268BA) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                                    /*~ add.w d0,d0 */
     QV_AT(0x0268BC) SET_A(3, 0x016056);                                                              /*~ lea $16056,a3 */
     QV_AT(0x0268C2) SET_A(3, A(3) + qv_sx16(DW(0)));                                                 /*~ adda.w d0,a3 */
     QV_AT(0x0268C4) SET_A(5, 0x027F92);                                                              /*~ lea $27F92(pc),a5 */
-    QV_AT(0x0268C8)                                                                                  // an instruction without effect
+    QV_AT(0x0268C8)                                                                                  /*~ nop */
     SHOT_QUADRANT(0x0268CA, shot_quadrant_0268CA, 1)
     QV_AT(0x0268E4) qv_tst_at<uint8_t>(rt, 0x10CFC8);                                                /*~ tst.b $10CFC8 */
     QV_AT(0x0268EA) QV_BCC(qv_cond(c, QV_CC_EQ), 0x0268EA, 0x026924);                                /*~ beq.s $26924 */

@@ -95,7 +95,7 @@ uint32_t master_play_update2(uint32_t pc) {
     SHOT_BARREL_HEIGHT(0x028DC4, shot_barrel_height_028DC4)
     QV_AT(0x028DF4) SET_DW(2, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(4), 4, D(4), true)))); /*~ move.w 4(a4,d4.w),d2 */
     QV_AT(0x028DF8) SET_A(1, 0x029D26);                                                              /*~ lea $29D26(pc),a1 */
-    QV_AT(0x028DFC)                                                                                  // an instruction without effect
+    QV_AT(0x028DFC)                                                                                  /*~ nop */
     QV_AT(0x028DFE) SET_DW(1, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_disp(A(2), 38))));      /*~ move.w 38(a2),d1 */
     QV_AT(0x028E02) SET_DW(1, qv_lsl<uint16_t>(c, DW(1), 3));                                        /*~ lsl.w #3,d1 */
     QV_AT(0x028E04) SET_DW(1, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_disp(A(3), 120)), DW(1))); /*~ add.w 120(a3),d1 */
@@ -113,7 +113,7 @@ uint32_t master_play_update2(uint32_t pc) {
     QV_AT(0x028E96) QV_JMP(0x028E96, 0x0292DA);                                                      /*~ bra.w $292DA */
     // step: the obstacle map: cell map, fine map, box test of the obstacle
     QV_AT(0x028E9A) SET_A(0, 0x028F2E);                                                              /*~ lea $28F2E(pc),a0 */
-    QV_AT(0x028E9E)                                                                                  // an instruction without effect
+    QV_AT(0x028E9E)                                                                                  /*~ nop */
     QV_AT(0x028EA0) SET_DW(0, qv_load_at<uint16_t>(rt, 0x901D80));                                   /*~ move.w $901D80,d0 */
     QV_AT(0x028EA6) SET_A(0, qv_table_long(rt, A(0), D(0)));                                         /*~ movea.l 0(a0,d0.w),a0 */
     SHOT_CELL(0x028EAA, shot_cell_028EAA, 0, 0x028F2A, L_0x028F2A)
@@ -140,14 +140,14 @@ uint32_t master_play_update2(uint32_t pc) {
     QV_AT(0x028F98) qv_clr_at<uint8_t>(rt, 0x10CFEA);                                                /*~ clr.b $10CFEA */
     QV_AT(0x028F9E) SET_D(7, qv_moveq(c, 3));                                                        /*~ moveq #3,d7 */
     QV_AT(0x028FA0) SET_A(5, 0x02972E);                                                              /*~ lea $2972E(pc),a5 */
-    QV_AT(0x028FA4)                                                                                  // an instruction without effect
+    QV_AT(0x028FA4)                                                                                  /*~ nop */
     SHOT_ZONE_LOOP(0x028FA6, shot_zone_loop_028FA6, 0, 0x10CFEA, 0x028FEE, L_0x028FEE)
     QV_AT(0x028FB6) SET_DW(0, qv_load_at<uint16_t>(rt, 0x901D80));                                   /*~ move.w $901D80,d0 */
     QV_AT(0x028FBC) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                                    /*~ add.w d0,d0 */
     QV_AT(0x028FBE) SET_A(1, 0x016056);                                                              /*~ lea $16056,a1 */
     QV_AT(0x028FC4) SET_A(1, A(1) + qv_sx16(DW(0)));                                                 /*~ adda.w d0,a1 */
     QV_AT(0x028FC6) SET_A(5, 0x02973E);                                                              /*~ lea $2973E(pc),a5 */
-    QV_AT(0x028FCA)                                                                                  // an instruction without effect
+    QV_AT(0x028FCA)                                                                                  /*~ nop */
     SHOT_QUADRANT(0x028FCC, shot_quadrant_028FCC, 0)
     QV_AT(0x028FE6) qv_tst_at<uint8_t>(rt, 0x10CFEA);                                                /*~ tst.b $10CFEA */
     QV_AT(0x028FEC) QV_BCC(qv_cond(c, QV_CC_EQ), 0x028FEC, 0x029000);                                /*~ beq.s $29000 */

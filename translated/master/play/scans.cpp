@@ -194,7 +194,7 @@ uint32_t master_shot_warn_near(uint32_t pc) {
 uint32_t master_time_warning_b(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x032DC6)
     QV_AT(0x032DC6) SET_A(0, 0x32E34);                                                               /*~ lea $32E34(pc),a0 */
-    QV_AT(0x032DCA)                                                                                  // an instruction without effect
+    QV_AT(0x032DCA)                                                                                  /*~ nop */
     QV_AT(0x032DCC) QV_JMP(0x032DCC, 0x032DE4);                                                      /*~ bra.s $32DE4 */
     QV_END(master_time_warning_b)
 }
@@ -202,7 +202,7 @@ uint32_t master_time_warning_b(uint32_t pc) {
 uint32_t master_time_warning(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x032DCE)
     QV_AT(0x032DCE) SET_A(0, 0x32E34);                                                               /*~ lea $32E34(pc),a0 */
-    QV_AT(0x032DD2)                                                                                  // an instruction without effect
+    QV_AT(0x032DD2)                                                                                  /*~ nop */
     QV_AT(0x032DD4) qv_tst_at<uint16_t>(rt, 0x902010);                                               /*~ tst.w $902010 */
     QV_AT(0x032DDA) QV_BCC(qv_cond(c, QV_CC_EQ), 0x032DDA, 0x032DE4);                                /*~ beq.w $32DE4 */
     QV_AT(0x032DDE) SET_A(0, 0x32E40);                                                               /*~ lea $32E40,a0 */

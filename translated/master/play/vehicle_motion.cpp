@@ -40,7 +40,7 @@
     QV_ATL(B + 0x4C, P##_4C) SET_DW(0, qv_add<uint16_t>(c, DW(1), DW(0))); /*~ add.w d1,d0 */ \
     QV_ATL(B + 0x4E, P##_4E) qv_wr<uint16_t>(rt, TOTAL, qv_move<uint16_t>(c, DW(0))); /*~ move.w d0,TOTAL */ \
     QV_ATL(B + 0x54, P##_54) SET_DW(0, qv_asr<uint16_t>(c, DW(0), 8)); /*~ asr.w #8,d0 */ \
-    QV_ATL(B + 0x56, P##_56) qv_wr<uint16_t>(rt, POS, OP<uint16_t>(c, DW(0), qv_rd<uint16_t>(rt, POS))); /*~ OP d0,POS */
+    QV_ATL(B + 0x56, P##_56) qv_wr<uint16_t>(rt, POS, OP<uint16_t>(c, DW(0), qv_rd<uint16_t>(rt, POS))); /*~ add.w/sub.w d0,POS */
 
 // The direction (atan2 of x, -z) and 0.6 x the length of a velocity.
 #define VELOCITY_SUMMARY(B, P, VX, VZ, ANG, SPD) \

@@ -221,7 +221,7 @@ template <const clamp_desc& K>
 uint32_t master_devtest_clamp(uint32_t pc) {
     using P = clamp_at<K>;
     QV_BEGIN(qvm_rt, K.entry)
-    QV_ATL(K.entry, l0)                                                                  /*~ the step */
+    QV_ATL(K.entry, l0)                                                                  /*~ addi.w/subi.w #<step>,<word>.l */
         if constexpr (K.step < 0) qv_subi_at<uint16_t>(rt, P::mag, K.word);
         else qv_addi_at<uint16_t>(rt, P::mag, K.word);
     QV_ATL(P::cmp, l_cmp)                                                                /*~ tst.w / cmpi.w */

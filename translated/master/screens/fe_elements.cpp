@@ -215,12 +215,12 @@ constexpr slots_desc slots_b{0x005BB6, 0x10C0AE, 0x10C0B2, slot_b_put, 0x10C0AC,
 
 #define FE_SLOTS_BODY(K)                                                                                     \
     FE_SLOTS_COPY(K, 0, 0x90200C, K.own_model, K.own_height)                                                 \
-    QV_ATL(K.entry + 36, l36) QV_JSR(K.entry + 36, K.entry + 40, K.own_put);      \
-    QV_ATL(K.entry + 40, l40) qv_tst_at<uint16_t>(rt, 0x901EC8);  \
+    QV_ATL(K.entry + 36, l36) QV_JSR(K.entry + 36, K.entry + 40, K.own_put); /*~ bsr.w <own_put> */ \
+    QV_ATL(K.entry + 40, l40) qv_tst_at<uint16_t>(rt, 0x901EC8); /*~ tst.w $901EC8.l */ \
     QV_ATL(K.entry + 46, l46) QV_BCCL(qv_cond(c, QV_CC_EQ), K.entry + 46, K.entry + 90, l90); \
     FE_SLOTS_COPY(K, 50, 0x90010A, K.other_model, K.other_height)                                            \
-    QV_ATL(K.entry + 86, l86) QV_JSR(K.entry + 86, K.entry + 90, K.other_put);      \
-    QV_ATL(K.entry + 90, l90) QV_RTS(K.entry + 90);
+    QV_ATL(K.entry + 86, l86) QV_JSR(K.entry + 86, K.entry + 90, K.other_put); /*~ bsr.w <other_put> */ \
+    QV_ATL(K.entry + 90, l90) QV_RTS(K.entry + 90);   /*~ rts */
 
 uint32_t master_fe_slots_draw_a(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x005B5A)

@@ -137,30 +137,30 @@ uint32_t master_table_setter(uint32_t pc) {
 /*~ C+8 ... C+44   clr.w <play word>.l (seven) */
 /*~ C+50           rts */
 #define FE_PLAY_POSES(B)                                                                \
-    QV_ATL(B + 0, lp0) qv_clr_at<uint16_t>(rt, 0x101658);                                     \
-    QV_ATL(B + 6, lp6) qv_clr_at<uint16_t>(rt, 0x10165A);                                     \
-    QV_ATL(B + 12, lp12) qv_clr_at<uint16_t>(rt, 0x101650);                                    \
-    QV_ATL(B + 18, lp18) qv_clr_at<uint16_t>(rt, 0x101652);                                    \
-    QV_ATL(B + 24, lp24) qv_clr_at<uint16_t>(rt, 0x10165C);                                    \
-    QV_ATL(B + 30, lp30) qv_clr_at<uint16_t>(rt, 0x10165E);                                    \
-    QV_ATL(B + 36, lp36) qv_clr_at<uint16_t>(rt, 0x101654);                                    \
-    QV_ATL(B + 42, lp42) qv_clr_at<uint16_t>(rt, 0x101656);                                    \
-    QV_ATL(B + 48, lp48) qv_move_at<uint16_t>(rt, 0x100AD0, 76);                               \
-    QV_ATL(B + 56, lp56) qv_move_at<uint16_t>(rt, 0x100AD2, 76);                               \
-    QV_ATL(B + 64, lp64) qv_move_at<uint16_t>(rt, 0x100AD4, 76);                               \
-    QV_ATL(B + 72, lp72) qv_move_at<uint16_t>(rt, 0x100AD6, 76);                               \
-    QV_ATL(B + 80, lp80) qv_move_at<uint16_t>(rt, 0x100AD8, 76);                               \
+    QV_ATL(B + 0, lp0) qv_clr_at<uint16_t>(rt, 0x101658); /*~ clr.w $101658.l */ \
+    QV_ATL(B + 6, lp6) qv_clr_at<uint16_t>(rt, 0x10165A); /*~ clr.w $10165A.l */ \
+    QV_ATL(B + 12, lp12) qv_clr_at<uint16_t>(rt, 0x101650); /*~ clr.w $101650.l */ \
+    QV_ATL(B + 18, lp18) qv_clr_at<uint16_t>(rt, 0x101652); /*~ clr.w $101652.l */ \
+    QV_ATL(B + 24, lp24) qv_clr_at<uint16_t>(rt, 0x10165C); /*~ clr.w $10165C.l */ \
+    QV_ATL(B + 30, lp30) qv_clr_at<uint16_t>(rt, 0x10165E); /*~ clr.w $10165E.l */ \
+    QV_ATL(B + 36, lp36) qv_clr_at<uint16_t>(rt, 0x101654); /*~ clr.w $101654.l */ \
+    QV_ATL(B + 42, lp42) qv_clr_at<uint16_t>(rt, 0x101656); /*~ clr.w $101656.l */ \
+    QV_ATL(B + 48, lp48) qv_move_at<uint16_t>(rt, 0x100AD0, 76); /*~ move.w #$4C,$100AD0.l */ \
+    QV_ATL(B + 56, lp56) qv_move_at<uint16_t>(rt, 0x100AD2, 76); /*~ move.w #$4C,$100AD2.l */ \
+    QV_ATL(B + 64, lp64) qv_move_at<uint16_t>(rt, 0x100AD4, 76); /*~ move.w #$4C,$100AD4.l */ \
+    QV_ATL(B + 72, lp72) qv_move_at<uint16_t>(rt, 0x100AD6, 76); /*~ move.w #$4C,$100AD6.l */ \
+    QV_ATL(B + 80, lp80) qv_move_at<uint16_t>(rt, 0x100AD8, 76); /*~ move.w #$4C,$100AD8.l */ \
     QV_ATL(B + 88, lp88) qv_move_at<uint16_t>(rt, 0x100ADA, 76);
 #define FE_PLAY_WORDS(C)                                                                \
-    QV_ATL(C + 0, lw0) qv_move_at<uint16_t>(rt, 0x900400, 0xFFFF);                            \
-    QV_ATL(C + 8, lw8) qv_clr_at<uint16_t>(rt, 0x100E00);                                     \
-    QV_ATL(C + 14, lw14) qv_clr_at<uint16_t>(rt, 0x100F0C);                                    \
-    QV_ATL(C + 20, lw20) qv_clr_at<uint16_t>(rt, 0x100E04);                                    \
-    QV_ATL(C + 26, lw26) qv_clr_at<uint16_t>(rt, 0x100E12);                                    \
-    QV_ATL(C + 32, lw32) qv_clr_at<uint16_t>(rt, 0x100F30);                                    \
-    QV_ATL(C + 38, lw38) qv_clr_at<uint16_t>(rt, 0x100F32);                                    \
-    QV_ATL(C + 44, lw44) qv_clr_at<uint16_t>(rt, 0x101982);                                    \
-    QV_ATL(C + 50, lw50) QV_RTS(C + 50);
+    QV_ATL(C + 0, lw0) qv_move_at<uint16_t>(rt, 0x900400, 0xFFFF); /*~ move.w #$FFFF,$900400.l */ \
+    QV_ATL(C + 8, lw8) qv_clr_at<uint16_t>(rt, 0x100E00); /*~ clr.w $100E00.l */ \
+    QV_ATL(C + 14, lw14) qv_clr_at<uint16_t>(rt, 0x100F0C); /*~ clr.w $100F0C.l */ \
+    QV_ATL(C + 20, lw20) qv_clr_at<uint16_t>(rt, 0x100E04); /*~ clr.w $100E04.l */ \
+    QV_ATL(C + 26, lw26) qv_clr_at<uint16_t>(rt, 0x100E12); /*~ clr.w $100E12.l */ \
+    QV_ATL(C + 32, lw32) qv_clr_at<uint16_t>(rt, 0x100F30); /*~ clr.w $100F30.l */ \
+    QV_ATL(C + 38, lw38) qv_clr_at<uint16_t>(rt, 0x100F32); /*~ clr.w $100F32.l */ \
+    QV_ATL(C + 44, lw44) qv_clr_at<uint16_t>(rt, 0x101982); /*~ clr.w $101982.l */ \
+    QV_ATL(C + 50, lw50) QV_RTS(C + 50);   /*~ rts */
 #define FE_PLAY_CASES(B) B + 0, B + 6, B + 12, B + 18, B + 24, B + 30, B + 36, B + 42, B + 48, B + 56, B + 64, B + 72, B + 80, B + 88
 #define FE_WORD_CASES(C) C + 0, C + 8, C + 14, C + 20, C + 26, C + 32, C + 38, C + 44, C + 50
 

@@ -33,53 +33,45 @@ constexpr uint32_t master_mailbox_send_0b = 0x014922;
 // The view: the orbit step, then from the vehicle, or from the camera with
 // word 16 of both view-list banks cleared; scenery, arena routine, and the
 // own vehicle drawn in the orbit view.
-//   V+0 bsr.w $141EE / tst.w $10C946.l / bne.s V+20 / jsr $B6D0.l / bra.s V+50
-//   V+20 jsr $BDE4.l / lea $208040.l,a4 / move.w #0,16(a4) / lea $20C040.l,a4
-//   V+44 move.w #0,16(a4) / V+50 jsr $2EEEE.l / jsr $2F134.l / tst.w $10C946.l
-//   V+68 beq.s V+76 / jsr $2C4A8.l
 #define END_VIEW(V, NEXT_LABEL)                                                                                    \
-    QV_ATL(V + 0, l_##V##_0) QV_JSR(V + 0, V + 4, master_camera_orbit_c);                                \
-    QV_ATL(V + 4, l_##V##_4) qv_tst_at<uint16_t>(rt, orbit_view);                                        \
-    QV_ATL(V + 10, l_##V##_10) QV_BCCL(qv_cond(c, QV_CC_NE), V + 10, V + 20, l_##V##_20);                \
-    QV_ATL(V + 12, l_##V##_12) QV_JSR(V + 12, V + 18, 0x00B6D0);                                         \
-    QV_ATL(V + 18, l_##V##_18) QV_GOTOL(V + 18, V + 50, l_##V##_50);                                     \
-    QV_ATL(V + 20, l_##V##_20) QV_JSR(V + 20, V + 26, 0x00BDE4);                                         \
-    QV_ATL(V + 26, l_##V##_26) SET_A(4, 0x208040);                                                       \
-    QV_ATL(V + 32, l_##V##_32) qv_wr<uint16_t>(rt, A(4) + 16, qv_move<uint16_t>(c, 0));                  \
-    QV_ATL(V + 38, l_##V##_38) SET_A(4, 0x20C040);                                                       \
-    QV_ATL(V + 44, l_##V##_44) qv_wr<uint16_t>(rt, A(4) + 16, qv_move<uint16_t>(c, 0));                  \
-    QV_ATL(V + 50, l_##V##_50) QV_JSR(V + 50, V + 56, 0x02EEEE);                                         \
-    QV_ATL(V + 56, l_##V##_56) QV_JSR(V + 56, V + 62, 0x02F134);                                         \
-    QV_ATL(V + 62, l_##V##_62) qv_tst_at<uint16_t>(rt, orbit_view);                                      \
-    QV_ATL(V + 68, l_##V##_68) QV_BCCL(qv_cond(c, QV_CC_EQ), V + 68, V + 76, NEXT_LABEL);                \
-    QV_ATL(V + 70, l_##V##_70) QV_JSR(V + 70, V + 76, 0x02C4A8);
+    QV_ATL(V + 0, l_##V##_0) QV_JSR(V + 0, V + 4, master_camera_orbit_c); /*~ bsr.w $141EE */ \
+    QV_ATL(V + 4, l_##V##_4) qv_tst_at<uint16_t>(rt, orbit_view); /*~ tst.w $10C946.l */ \
+    QV_ATL(V + 10, l_##V##_10) QV_BCCL(qv_cond(c, QV_CC_NE), V + 10, V + 20, l_##V##_20); /*~ bne.s V+20 */ \
+    QV_ATL(V + 12, l_##V##_12) QV_JSR(V + 12, V + 18, 0x00B6D0); /*~ jsr $B6D0.l */ \
+    QV_ATL(V + 18, l_##V##_18) QV_GOTOL(V + 18, V + 50, l_##V##_50); /*~ bra.s V+50 */ \
+    QV_ATL(V + 20, l_##V##_20) QV_JSR(V + 20, V + 26, 0x00BDE4); /*~ jsr $BDE4.l */ \
+    QV_ATL(V + 26, l_##V##_26) SET_A(4, 0x208040); /*~ lea $208040.l,a4 */ \
+    QV_ATL(V + 32, l_##V##_32) qv_wr<uint16_t>(rt, A(4) + 16, qv_move<uint16_t>(c, 0)); /*~ move.w #0,16(a4) */ \
+    QV_ATL(V + 38, l_##V##_38) SET_A(4, 0x20C040); /*~ lea $20C040.l,a4 */ \
+    QV_ATL(V + 44, l_##V##_44) qv_wr<uint16_t>(rt, A(4) + 16, qv_move<uint16_t>(c, 0)); /*~ move.w #0,16(a4) */ \
+    QV_ATL(V + 50, l_##V##_50) QV_JSR(V + 50, V + 56, 0x02EEEE); /*~ jsr $2EEEE.l */ \
+    QV_ATL(V + 56, l_##V##_56) QV_JSR(V + 56, V + 62, 0x02F134); /*~ jsr $2F134.l */ \
+    QV_ATL(V + 62, l_##V##_62) qv_tst_at<uint16_t>(rt, orbit_view); /*~ tst.w $10C946.l */ \
+    QV_ATL(V + 68, l_##V##_68) QV_BCCL(qv_cond(c, QV_CC_EQ), V + 68, V + 76, NEXT_LABEL); /*~ beq.s V+76 */ \
+    QV_ATL(V + 70, l_##V##_70) QV_JSR(V + 70, V + 76, 0x02C4A8);   /*~ jsr $2C4A8.l */
 
 // The button window's body: once a button was taken the vehicle mode 0x80;
 // else a newly pressed button 4 or 5 takes it and cuts the timer to 2 (from 2
 // upwards only). Falls through to W+54.
-//   W+0 tst.w $10C908.l / bne.s W+46 / move.w $100A02.l,d0 / andi.w #$30,d0
-//   W+18 beq.s W+54 / move.w #1,$10C908.l / cmpi.w #2,$100922.l / bcs.s W+46
-//   W+38 move.w #2,$100922.l / W+46 move.w #$80,$100870.l
 #define END_WINDOW(W, NEXT_LABEL)                                                                        \
-    QV_ATL(W + 0, l_##W##_0) qv_tst_at<uint16_t>(rt, button_taken);                                      \
-    QV_ATL(W + 6, l_##W##_6) QV_BCCL(qv_cond(c, QV_CC_NE), W + 6, W + 46, l_##W##_46);                   \
-    QV_ATL(W + 8, l_##W##_8) SET_DW(0, qv_load_at<uint16_t>(rt, 0x100A02));                              \
-    QV_ATL(W + 14, l_##W##_14) SET_DW(0, qv_and<uint16_t>(c, 0x30, DW(0)));                              \
-    QV_ATL(W + 18, l_##W##_18) QV_BCCL(qv_cond(c, QV_CC_EQ), W + 18, W + 54, NEXT_LABEL);                \
-    QV_ATL(W + 20, l_##W##_20) MOVEW(button_taken, 1);                                                   \
-    QV_ATL(W + 28, l_##W##_28) qv_cmpi_at<uint16_t>(rt, 2, state_timer);                                 \
-    QV_ATL(W + 36, l_##W##_36) QV_BCCL(qv_cond(c, QV_CC_CS), W + 36, W + 46, l_##W##_46);                \
-    QV_ATL(W + 38, l_##W##_38) MOVEW(state_timer, 2);                                                    \
-    QV_ATL(W + 46, l_##W##_46) MOVEW(0x100870, 0x80);
+    QV_ATL(W + 0, l_##W##_0) qv_tst_at<uint16_t>(rt, button_taken); /*~ tst.w $10C908.l */ \
+    QV_ATL(W + 6, l_##W##_6) QV_BCCL(qv_cond(c, QV_CC_NE), W + 6, W + 46, l_##W##_46); /*~ bne.s W+46 */ \
+    QV_ATL(W + 8, l_##W##_8) SET_DW(0, qv_load_at<uint16_t>(rt, 0x100A02)); /*~ move.w $100A02.l,d0 */ \
+    QV_ATL(W + 14, l_##W##_14) SET_DW(0, qv_and<uint16_t>(c, 0x30, DW(0))); /*~ andi.w #$30,d0 */ \
+    QV_ATL(W + 18, l_##W##_18) QV_BCCL(qv_cond(c, QV_CC_EQ), W + 18, W + 54, NEXT_LABEL); /*~ beq.s W+54 */ \
+    QV_ATL(W + 20, l_##W##_20) MOVEW(button_taken, 1); /*~ move.w #1,$10C908.l */ \
+    QV_ATL(W + 28, l_##W##_28) qv_cmpi_at<uint16_t>(rt, 2, state_timer); /*~ cmpi.w #2,$100922.l */ \
+    QV_ATL(W + 36, l_##W##_36) QV_BCCL(qv_cond(c, QV_CC_CS), W + 36, W + 46, l_##W##_46); /*~ bcs.s W+46 */ \
+    QV_ATL(W + 38, l_##W##_38) MOVEW(state_timer, 2); /*~ move.w #2,$100922.l */ \
+    QV_ATL(W + 46, l_##W##_46) MOVEW(0x100870, 0x80);   /*~ move.w #$80,$100870.l */
 
 // The record test: bit 7 of word +20 of the record at 0x900216 ends the state.
-//   R+0 lea $904000.l,a2 / move.w $900216.l,d4 / move.w 20(a2,d4.w),d0
-//   R+16 andi.w #$80,d0 / bne.w <T>
+// Its bne.w to the caller's target follows at R+20.
 #define END_RECORD_TEST(R)                                                                               \
-    QV_ATL(R + 0, l_##R##_0) SET_A(2, 0x904000);                                                         \
-    QV_ATL(R + 6, l_##R##_6) SET_DW(4, qv_load_at<uint16_t>(rt, 0x900216));                              \
-    QV_ATL(R + 12, l_##R##_12) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 20, D(4), true)))); \
-    QV_ATL(R + 16, l_##R##_16) SET_DW(0, qv_and<uint16_t>(c, 0x80, DW(0)));
+    QV_ATL(R + 0, l_##R##_0) SET_A(2, 0x904000); /*~ lea $904000.l,a2 */ \
+    QV_ATL(R + 6, l_##R##_6) SET_DW(4, qv_load_at<uint16_t>(rt, 0x900216)); /*~ move.w $900216.l,d4 */ \
+    QV_ATL(R + 12, l_##R##_12) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 20, D(4), true)))); /*~ move.w 20(a2,d4.w),d0 */ \
+    QV_ATL(R + 16, l_##R##_16) SET_DW(0, qv_and<uint16_t>(c, 0x80, DW(0)));   /*~ andi.w #$80,d0 */
 
 uint32_t master_state_close_e(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x013EDE)

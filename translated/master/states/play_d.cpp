@@ -30,21 +30,15 @@ constexpr uint32_t play_d_rts = 0x00FBBE;   // the rts of master_bout_end_plus3_
 }  // namespace
 
 
-// One table call through a ROM table of four routine longs:
-/*~ lea T(pc),a0 */
-/*~ nop                     (the pair's idle second instruction) */
-/*~ move.w $100962.l,d0 */
-/*~ add.w d0,d0 */
-/*~ add.w d0,d0 */
-/*~ movea.l 0(a0,d0.w),a0 */
-// followed by jsr (a0) or jmp (a0).
-#define PLAY_D_TABLE_HEAD(B, T)                                                              \
-    QV_ATL(B + 0, L_##B) SET_A(0, T);                                                        \
-    QV_ATL(B + 4, l_##B##_4);                                                                \
-    QV_ATL(B + 6, l_##B##_6) SET_DW(0, qv_load_at<uint16_t>(rt, bout_result));               \
-    QV_ATL(B + 12, l_##B##_12) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                 \
-    QV_ATL(B + 14, l_##B##_14) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                 \
-    QV_ATL(B + 16, l_##B##_16) SET_A(0, qv_rd<uint32_t>(rt, qv_ea_idx(A(0), 0, D(0), true)));
+// One table call through a ROM table of four routine longs, followed by
+// jsr (a0) or jmp (a0); the lea's pair has an idle second instruction.
+#define PLAY_D_TABLE_HEAD(B, T)                                                                                          \
+    QV_ATL(B + 0, L_##B) SET_A(0, T);                                                        /*~ lea T(pc),a0 */           \
+    QV_ATL(B + 4, l_##B##_4);                                                                /*~ nop */                    \
+    QV_ATL(B + 6, l_##B##_6) SET_DW(0, qv_load_at<uint16_t>(rt, bout_result));               /*~ move.w $100962.l,d0 */    \
+    QV_ATL(B + 12, l_##B##_12) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                 /*~ add.w d0,d0 */            \
+    QV_ATL(B + 14, l_##B##_14) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                 /*~ add.w d0,d0 */            \
+    QV_ATL(B + 16, l_##B##_16) SET_A(0, qv_rd<uint32_t>(rt, qv_ea_idx(A(0), 0, D(0), true))); /*~ movea.l 0(a0,d0.w),a0 */
 
 uint32_t master_state_play_d(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x00F908)

@@ -7,7 +7,7 @@
 /*~ move.w #V,<A>.l */
 #define MOVEW(A, V) qv_move_at<uint16_t>(rt, (A), uint16_t(V))
 /*~ jsr <T>.l: a case of its own at AT, returning to AT + 6 */
-#define CALL6(AT, T) QV_AT(AT) QV_JSR(AT, AT + 6, T);
+#define CALL6(AT, T) QV_AT(AT) QV_JSR(AT, AT + 6, T); /*~ jsr <T>.l */
 
 #include <algorithm>
 #include <array>
