@@ -44,73 +44,51 @@ constexpr step_desc step_b{0x007078, 0, 0x10C19C, 0x007142};
 
 // The motion, wrap and draw after the latch, at B = the entry (step b) or
 // the entry + 20 (step a).
-/*~ +0    tst.w   <steps>.l                 +110  subi.w  #1,<steps>.l */
-/*~ +6    beq.w   +136                      +118  tst.w   <steps>.l */
-/*~ +10   cmpi.w  #0,$902100.l              +124  bne.w   +136 */
-/*~ +18   beq.w   +136                      +128  move.w  #0,$902100.l */
-/*~ +22   move.w  #1,d0                     +136  lea     $10C0B8.l,a0 */
-/*~ +26   cmp.w   $902100.l,d0              +142  move.l  #5,d7 */
-/*~ +32   beq.w   +54                       +148  cmpi.w  #$F380,2(a0) */
-/*~ +36   move.w  #16,d0                    +154  bne.w   +168 */
-/*~ +40   cmp.w   $902100.l,d0              +158  move.w  #$0B80,2(a0) */
-/*~ +46   beq.w   +84                       +164  bra.w   +196 */
-/*~ +50   bra.w   +136                      +168  cmpi.w  #$0F80,2(a0) */
-/*~ +54   lea     $10C0B8.l,a0              +174  bne.w   +188 */
-/*~ +60   move.l  #5,d7                     +178  move.w  #$F780,2(a0) */
-/*~ +66   subi.w  #64,2(a0)                 +184  bra.w   +196 */
-/*~ +72   lea     32(a0),a0                 +188  lea     32(a0),a0 */
-/*~ +76   dbf     d7,+66                    +192  dbf     d7,+148 */
-/*~ +80   bra.w   +110                      +196  bsr.w   <draw> */
-/*~ +84   lea     $10C0B8.l,a0              +200  rts */
-/*~ +90   move.l  #5,d7 */
-/*~ +96   addi.w  #64,2(a0) */
-/*~ +102  lea     32(a0),a0 */
-/*~ +106  dbf     d7,+96 */
 template <const step_desc& K>
 struct step_at {
     static constexpr uint32_t B = K.entry + (K.latch ? 20 : 0);
 };
 
 #define FE_STEP_BODY(K_, B)   \
-    QV_ATL(B + 0, l0) qv_tst_at<uint16_t>(rt, K_.steps);                                                                \
+    QV_ATL(B + 0, l0) qv_tst_at<uint16_t>(rt, K_.steps); /*~ tst.w <steps>.l */ \
     QV_ATL(B + 6, l6) QV_BCCL(qv_cond(c, QV_CC_EQ), B + 6, B + 136, l136); /*~ beq.w B+136 */ \
     QV_ATL(B + 10, l10) qv_cmpi_at<uint16_t>(rt, 0, carousel_dir); /*~ cmpi.w #0,$902100.l */ \
     QV_ATL(B + 18, l18) QV_BCCL(qv_cond(c, QV_CC_EQ), B + 18, B + 136, l136); /*~ beq.w B+136 */ \
-    QV_ATL(B + 22, l22) SET_DW(0, qv_move<uint16_t>(c, 1));                                                             \
-    QV_ATL(B + 26, l26) qv_cmp<uint16_t>(c, qv_rd<uint16_t>(rt, carousel_dir), DW(0));                                  \
+    QV_ATL(B + 22, l22) SET_DW(0, qv_move<uint16_t>(c, 1)); /*~ move.w #1,d0 */ \
+    QV_ATL(B + 26, l26) qv_cmp<uint16_t>(c, qv_rd<uint16_t>(rt, carousel_dir), DW(0)); /*~ cmp.w $902100.l,d0 */ \
     QV_ATL(B + 32, l32) QV_BCCL(qv_cond(c, QV_CC_EQ), B + 32, B + 54, l54); /*~ beq.w B+54 */ \
-    QV_ATL(B + 36, l36) SET_DW(0, qv_move<uint16_t>(c, 16));                                                            \
-    QV_ATL(B + 40, l40) qv_cmp<uint16_t>(c, qv_rd<uint16_t>(rt, carousel_dir), DW(0));                                  \
+    QV_ATL(B + 36, l36) SET_DW(0, qv_move<uint16_t>(c, 16)); /*~ move.w #16,d0 */ \
+    QV_ATL(B + 40, l40) qv_cmp<uint16_t>(c, qv_rd<uint16_t>(rt, carousel_dir), DW(0)); /*~ cmp.w $902100.l,d0 */ \
     QV_ATL(B + 46, l46) QV_BCCL(qv_cond(c, QV_CC_EQ), B + 46, B + 84, l84); /*~ beq.w B+84 */ \
     QV_ATL(B + 50, l50) QV_GOTOL(B + 50, B + 136, l136); /*~ bra.w B+136 */ \
-    QV_ATL(B + 54, l54) SET_A(0, carousel_records);                                                                     \
-    QV_ATL(B + 60, l60) SET_D(7, qv_move<uint32_t>(c, 5));                                                              \
-    QV_ATL(B + 66, l66) qv_wr<uint16_t>(rt, A(0) + 2, qv_sub<uint16_t>(c, 64, qv_rd<uint16_t>(rt, A(0) + 2)));          \
-    QV_ATL(B + 72, l72) SET_A(0, A(0) + 32);                                                                            \
-    QV_ATL(B + 76, l76) QV_DBCCL(QV_CC_F, 7, B + 76, B + 66, l66);                                                      \
+    QV_ATL(B + 54, l54) SET_A(0, carousel_records); /*~ lea $10C0B8.l,a0 */ \
+    QV_ATL(B + 60, l60) SET_D(7, qv_move<uint32_t>(c, 5)); /*~ move.l #5,d7 */ \
+    QV_ATL(B + 66, l66) qv_wr<uint16_t>(rt, A(0) + 2, qv_sub<uint16_t>(c, 64, qv_rd<uint16_t>(rt, A(0) + 2))); /*~ subi.w #64,2(a0) */ \
+    QV_ATL(B + 72, l72) SET_A(0, A(0) + 32); /*~ lea 32(a0),a0 */ \
+    QV_ATL(B + 76, l76) QV_DBCCL(QV_CC_F, 7, B + 76, B + 66, l66); /*~ dbf d7,+66 */ \
     QV_ATL(B + 80, l80) QV_GOTOL(B + 80, B + 110, l110); /*~ bra.w B+110 */ \
-    QV_ATL(B + 84, l84) SET_A(0, carousel_records);                                                                     \
-    QV_ATL(B + 90, l90) SET_D(7, qv_move<uint32_t>(c, 5));                                                              \
-    QV_ATL(B + 96, l96) qv_wr<uint16_t>(rt, A(0) + 2, qv_add<uint16_t>(c, 64, qv_rd<uint16_t>(rt, A(0) + 2)));          \
-    QV_ATL(B + 102, l102) SET_A(0, A(0) + 32);                                                                          \
-    QV_ATL(B + 106, l106) QV_DBCCL(QV_CC_F, 7, B + 106, B + 96, l96);                                                   \
-    QV_ATL(B + 110, l110) qv_subi_at<uint16_t>(rt, 1, K_.steps);                                                        \
-    QV_ATL(B + 118, l118) qv_tst_at<uint16_t>(rt, K_.steps);                                                            \
+    QV_ATL(B + 84, l84) SET_A(0, carousel_records); /*~ lea $10C0B8.l,a0 */ \
+    QV_ATL(B + 90, l90) SET_D(7, qv_move<uint32_t>(c, 5)); /*~ move.l #5,d7 */ \
+    QV_ATL(B + 96, l96) qv_wr<uint16_t>(rt, A(0) + 2, qv_add<uint16_t>(c, 64, qv_rd<uint16_t>(rt, A(0) + 2))); /*~ addi.w #64,2(a0) */ \
+    QV_ATL(B + 102, l102) SET_A(0, A(0) + 32); /*~ lea 32(a0),a0 */ \
+    QV_ATL(B + 106, l106) QV_DBCCL(QV_CC_F, 7, B + 106, B + 96, l96); /*~ dbf d7,+96 */ \
+    QV_ATL(B + 110, l110) qv_subi_at<uint16_t>(rt, 1, K_.steps); /*~ subi.w #1,<steps>.l */ \
+    QV_ATL(B + 118, l118) qv_tst_at<uint16_t>(rt, K_.steps); /*~ tst.w <steps>.l */ \
     QV_ATL(B + 124, l124) QV_BCCL(qv_cond(c, QV_CC_NE), B + 124, B + 136, l136); /*~ bne.w B+136 */ \
     QV_ATL(B + 128, l128) qv_move_at<uint16_t>(rt, carousel_dir, 0); /*~ move.w #0,$902100.l */ \
-    QV_ATL(B + 136, l136) SET_A(0, carousel_records);                                                                   \
-    QV_ATL(B + 142, l142) SET_D(7, qv_move<uint32_t>(c, 5));                                                            \
-    QV_ATL(B + 148, l148) qv_cmp<uint16_t>(c, 0xF380, qv_rd<uint16_t>(rt, A(0) + 2));                                   \
+    QV_ATL(B + 136, l136) SET_A(0, carousel_records); /*~ lea $10C0B8.l,a0 */ \
+    QV_ATL(B + 142, l142) SET_D(7, qv_move<uint32_t>(c, 5)); /*~ move.l #5,d7 */ \
+    QV_ATL(B + 148, l148) qv_cmp<uint16_t>(c, 0xF380, qv_rd<uint16_t>(rt, A(0) + 2)); /*~ cmpi.w #$F380,2(a0) */ \
     QV_ATL(B + 154, l154) QV_BCCL(qv_cond(c, QV_CC_NE), B + 154, B + 168, l168); /*~ bne.w B+168 */ \
-    QV_ATL(B + 158, l158) qv_wr<uint16_t>(rt, A(0) + 2, qv_move<uint16_t>(c, 0x0B80));                                  \
+    QV_ATL(B + 158, l158) qv_wr<uint16_t>(rt, A(0) + 2, qv_move<uint16_t>(c, 0x0B80)); /*~ move.w #$0B80,2(a0) */ \
     QV_ATL(B + 164, l164) QV_GOTOL(B + 164, B + 196, l196); /*~ bra.w B+196 */ \
-    QV_ATL(B + 168, l168) qv_cmp<uint16_t>(c, 0x0F80, qv_rd<uint16_t>(rt, A(0) + 2));                                   \
+    QV_ATL(B + 168, l168) qv_cmp<uint16_t>(c, 0x0F80, qv_rd<uint16_t>(rt, A(0) + 2)); /*~ cmpi.w #$0F80,2(a0) */ \
     QV_ATL(B + 174, l174) QV_BCCL(qv_cond(c, QV_CC_NE), B + 174, B + 188, l188); /*~ bne.w B+188 */ \
-    QV_ATL(B + 178, l178) qv_wr<uint16_t>(rt, A(0) + 2, qv_move<uint16_t>(c, 0xF780));                                  \
+    QV_ATL(B + 178, l178) qv_wr<uint16_t>(rt, A(0) + 2, qv_move<uint16_t>(c, 0xF780)); /*~ move.w #$F780,2(a0) */ \
     QV_ATL(B + 184, l184) QV_GOTOL(B + 184, B + 196, l196); /*~ bra.w B+196 */ \
-    QV_ATL(B + 188, l188) SET_A(0, A(0) + 32);                                                                          \
-    QV_ATL(B + 192, l192) QV_DBCCL(QV_CC_F, 7, B + 192, B + 148, l148);                                                 \
-    QV_ATL(B + 196, l196) QV_JSR(B + 196, B + 200, K_.draw);                                                            \
+    QV_ATL(B + 188, l188) SET_A(0, A(0) + 32); /*~ lea 32(a0),a0 */ \
+    QV_ATL(B + 192, l192) QV_DBCCL(QV_CC_F, 7, B + 192, B + 148, l148); /*~ dbf d7,+148 */ \
+    QV_ATL(B + 196, l196) QV_JSR(B + 196, B + 200, K_.draw); /*~ bsr.w <draw> */ \
     QV_ATL(B + 200, l200) QV_RTS(B + 200); /*~ rts */ \
 
 uint32_t master_screen_step_a(uint32_t pc) {

@@ -150,7 +150,7 @@ uint32_t master_table_setter(uint32_t pc) {
     QV_ATL(B + 64, lp64) qv_move_at<uint16_t>(rt, 0x100AD4, 76); /*~ move.w #$4C,$100AD4.l */ \
     QV_ATL(B + 72, lp72) qv_move_at<uint16_t>(rt, 0x100AD6, 76); /*~ move.w #$4C,$100AD6.l */ \
     QV_ATL(B + 80, lp80) qv_move_at<uint16_t>(rt, 0x100AD8, 76); /*~ move.w #$4C,$100AD8.l */ \
-    QV_ATL(B + 88, lp88) qv_move_at<uint16_t>(rt, 0x100ADA, 76);
+    QV_ATL(B + 88, lp88) qv_move_at<uint16_t>(rt, 0x100ADA, 76);   /*~ move.w #$4C,$100ADA.l */
 #define FE_PLAY_WORDS(C)                                                                \
     QV_ATL(C + 0, lw0) qv_move_at<uint16_t>(rt, 0x900400, 0xFFFF); /*~ move.w #$FFFF,$900400.l */ \
     QV_ATL(C + 8, lw8) qv_clr_at<uint16_t>(rt, 0x100E00); /*~ clr.w $100E00.l */ \

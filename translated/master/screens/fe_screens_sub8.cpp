@@ -112,33 +112,16 @@ constexpr choice_desc s8_b{0x006EC0, 30, 0x0072F6, 0x10C19E, 0x0072D6, 0x007078,
 // The shared body of the twins, in stretches; s8_a has four instructions
 // more (the 0x900224 clear, the step latch, the 0x900226 test, the step
 // routine on leaving), written where they fall.
-/*~ e+0   move.w  #2,$900000.l              b4+0   bsr.w   <dispatch> */
-/*~ e+8   move.w  #8,$900002.l              b4+4   move.w  $100A12.l,d0 */
-/*~ b2+0  addq.w  #1,$902004.l              b4+10  andi.w  #$30,d0 */
-/*~ b2+6  cmpi.w  #<quiet>,$902004.l        b4+14  bne.w   b4+30 */
-/*~ b2+14 bpl.w   <s3>                      b4+18  tst.w   $902006.l */
-/*~ b2+18 clr.w   $100A12.l                 b4+24  bmi.w   b4+30 (s8_a) / b4+90 (s8_b) */
-/*~ b3+0  move.w  #$FFFF,$901EC0.l          b4+28  rts */
-/*~ b3+8  move.w  #136,$101210.l            b4+30  move.w #7,d0; swap d0; move.w #$40,d0; move.l d0,$A0023C.l */
-/*~ b3+16 move.w  #1,$101212.l              b4+46  move.w $90200C.l,d0; andi.w #7,d0; add.w d0,d0 */
-/*~ b3+24 jsr     $0052E8.l                 b4+58  lea <table>.l,a0; move.w 0(a0,d0.w),<sound word>.l */
-/*~ b3+30 jsr     <flag test>.l             b4+72  move.w <sound word>.l,d0; swap d0; move.w #$40,d0 */
-/*~ b3+36 tst.w   <decided>.l               b4+84  move.l d0,$A0042C.l */
-/*~ b3+42 bne.w   b4+90                     b4+90  move.w #$FFFF,$901E92.l */
-/*~ b3+46 clr.w   <decided>.l               b4+98  tst.w $902100.l; beq.w b4+122 */
-/*~ b3+52 bsr.w   <tick>                    b4+108 bsr.w <step>; move.w #$FFFF,<decided>.l; rts */
-/*~ b3+56 bsr.w   <step>                    b4+122 move.w #$FFFF,$902002.l */
-/*~                                         b5+0   clr.w <decided>.l; clr.w $902004.l; move.w #<next>,$101200.l; rts */
 #define FE_CHOICE_HEAD(K)                                                                                     \
-    QV_ATL(K.entry, l_e0) qv_move_at<uint16_t>(rt, 0x900000, 2);                                              \
-    QV_ATL(K.entry + 8, l_e8) qv_move_at<uint16_t>(rt, 0x900002, 8);
+    QV_ATL(K.entry, l_e0) qv_move_at<uint16_t>(rt, 0x900000, 2); /*~ move.w #2,$900000.l */ \
+    QV_ATL(K.entry + 8, l_e8) qv_move_at<uint16_t>(rt, 0x900002, 8);   /*~ move.w #8,$900002.l */
 #define FE_CHOICE_FRAMES(K, S3)                                                                               \
-    QV_ATL(K.b2, l_b2) qv_addi_at<uint16_t>(rt, 1, 0x902004);                                                 \
+    QV_ATL(K.b2, l_b2) qv_addi_at<uint16_t>(rt, 1, 0x902004); /*~ addq.w #1,$902004.l */ \
     QV_ATL(K.b2 + 6, l_b2_6) qv_cmpi_at<uint16_t>(rt, K.quiet, 0x902004); /*~ cmpi.w #<quiet>,$902004.l */ \
     QV_ATL(K.b2 + 14, l_b2_14) QV_BCCL(qv_cond(c, QV_CC_PL), K.b2 + 14, S3, l_s3); /*~ bpl.w S3 */ \
-    QV_ATL(K.b2 + 18, l_b2_18) qv_clr_at<uint16_t>(rt, 0x100A12);
+    QV_ATL(K.b2 + 18, l_b2_18) qv_clr_at<uint16_t>(rt, 0x100A12);   /*~ clr.w $100A12.l */
 #define FE_CHOICE_OPEN(K, FIRST)                                                                              \
-    QV_ATL(K.b3, FIRST) qv_move_at<uint16_t>(rt, 0x901EC0, 0xFFFF);                                           \
+    QV_ATL(K.b3, FIRST) qv_move_at<uint16_t>(rt, 0x901EC0, 0xFFFF); /*~ move.w #$FFFF,$901EC0.l */ \
     QV_ATL(K.b3 + 8, l_b3_8) qv_move_at<uint16_t>(rt, 0x101210, 136); /*~ move.w #$88,$101210.l */ \
     QV_ATL(K.b3 + 16, l_b3_16) qv_move_at<uint16_t>(rt, 0x101212, 1); /*~ move.w #1,$101212.l */ \
     QV_ATL(K.b3 + 24, l_b3_24) QV_JSR(K.b3 + 24, K.b3 + 30, 0x0052E8); /*~ jsr $52E8.l */ \
@@ -147,38 +130,38 @@ constexpr choice_desc s8_b{0x006EC0, 30, 0x0072F6, 0x10C19E, 0x0072D6, 0x007078,
     QV_ATL(K.b3 + 42, l_b3_42) QV_BCCL(qv_cond(c, QV_CC_NE), K.b3 + 42, K.b4 + 90, l_dec); /*~ bne.w K.b4+90 */ \
     QV_ATL(K.b3 + 46, l_b3_46) qv_clr_at<uint16_t>(rt, K.decided); /*~ clr.w <decided>.l */ \
     QV_ATL(K.b3 + 52, l_b3_52) QV_JSR(K.b3 + 52, K.b3 + 56, K.tick); /*~ bsr.w <tick> */ \
-    QV_ATL(K.b3 + 56, l_b3_56) QV_JSR(K.b3 + 56, K.b3 + 60, K.step);
+    QV_ATL(K.b3 + 56, l_b3_56) QV_JSR(K.b3 + 56, K.b3 + 60, K.step);   /*~ bsr.w <step> */
 #define FE_CHOICE_TAKE(K, RUN_OUT, RUN_OUT_L)                                                                 \
-    QV_ATL(K.b4, l_b4) QV_JSR(K.b4, K.b4 + 4, K.dispatch);                                                    \
+    QV_ATL(K.b4, l_b4) QV_JSR(K.b4, K.b4 + 4, K.dispatch); /*~ bsr.w <dispatch> */ \
     QV_ATL(K.b4 + 4, l_b4_4) SET_DW(0, qv_load_at<uint16_t>(rt, 0x100A12)); /*~ move.w $100A12.l,d0 */ \
-    QV_ATL(K.b4 + 10, l_b4_10) SET_DW(0, qv_and<uint16_t>(c, 0x30, DW(0)));                                   \
+    QV_ATL(K.b4 + 10, l_b4_10) SET_DW(0, qv_and<uint16_t>(c, 0x30, DW(0))); /*~ andi.w #$30,d0 */ \
     QV_ATL(K.b4 + 14, l_b4_14) QV_BCCL(qv_cond(c, QV_CC_NE), K.b4 + 14, K.b4 + 30, l_take); /*~ bne.w K.b4+30 */ \
     QV_ATL(K.b4 + 18, l_b4_18) qv_tst_at<uint16_t>(rt, 0x902006); /*~ tst.w $902006.l */ \
     QV_ATL(K.b4 + 24, l_b4_24) QV_BCCL(qv_cond(c, QV_CC_MI), K.b4 + 24, RUN_OUT, RUN_OUT_L); /*~ bmi.w RUN_OUT */ \
     QV_ATL(K.b4 + 28, l_b4_28) QV_RTS(K.b4 + 28); /*~ rts */ \
-    QV_ATL(K.b4 + 30, l_take) SET_DW(0, qv_move<uint16_t>(c, 7));                                             \
-    QV_ATL(K.b4 + 34, l_b4_34) SET_D(0, qv_swap(c, D(0)));                                                    \
-    QV_ATL(K.b4 + 36, l_b4_36) SET_DW(0, qv_move<uint16_t>(c, 0x40));                                         \
-    QV_ATL(K.b4 + 40, l_b4_40) qv_wr<uint32_t>(rt, 0xA0023C, qv_move<uint32_t>(c, D(0)));                     \
+    QV_ATL(K.b4 + 30, l_take) SET_DW(0, qv_move<uint16_t>(c, 7)); /*~ move.w #7,d0 */ \
+    QV_ATL(K.b4 + 34, l_b4_34) SET_D(0, qv_swap(c, D(0))); /*~ swap d0 */ \
+    QV_ATL(K.b4 + 36, l_b4_36) SET_DW(0, qv_move<uint16_t>(c, 0x40)); /*~ move.w #$40,d0 */ \
+    QV_ATL(K.b4 + 40, l_b4_40) qv_wr<uint32_t>(rt, 0xA0023C, qv_move<uint32_t>(c, D(0))); /*~ move.l d0,$A0023C.l */ \
     QV_ATL(K.b4 + 46, l_b4_46) SET_DW(0, qv_load_at<uint16_t>(rt, 0x90200C)); /*~ move.w $90200C.l,d0 */ \
-    QV_ATL(K.b4 + 52, l_b4_52) SET_DW(0, qv_and<uint16_t>(c, 0x7, DW(0)));                                    \
-    QV_ATL(K.b4 + 56, l_b4_56) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                                  \
-    QV_ATL(K.b4 + 58, l_b4_58) SET_A(0, K.table);                                                             \
-    QV_ATL(K.b4 + 64, l_b4_64)                                                                                \
+    QV_ATL(K.b4 + 52, l_b4_52) SET_DW(0, qv_and<uint16_t>(c, 0x7, DW(0))); /*~ andi.w #7,d0 */ \
+    QV_ATL(K.b4 + 56, l_b4_56) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0))); /*~ add.w d0,d0 */ \
+    QV_ATL(K.b4 + 58, l_b4_58) SET_A(0, K.table); /*~ lea <table>.l,a0 */ \
+    QV_ATL(K.b4 + 64, l_b4_64) /*~ move.w 0(a0,d0.w),<sound word>.l */ \
         qv_wr<uint16_t>(rt, K.sound_word, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(0), true)))); \
     QV_ATL(K.b4 + 72, l_b4_72) SET_DW(0, qv_load_at<uint16_t>(rt, K.sound_word)); /*~ move.w <sound_word>.l,d0 */ \
-    QV_ATL(K.b4 + 78, l_b4_78) SET_D(0, qv_swap(c, D(0)));                                                    \
-    QV_ATL(K.b4 + 80, l_b4_80) SET_DW(0, qv_move<uint16_t>(c, 0x40));                                         \
-    QV_ATL(K.b4 + 84, l_b4_84) qv_wr<uint32_t>(rt, 0xA0042C, qv_move<uint32_t>(c, D(0)));                     \
+    QV_ATL(K.b4 + 78, l_b4_78) SET_D(0, qv_swap(c, D(0))); /*~ swap d0 */ \
+    QV_ATL(K.b4 + 80, l_b4_80) SET_DW(0, qv_move<uint16_t>(c, 0x40)); /*~ move.w #$40,d0 */ \
+    QV_ATL(K.b4 + 84, l_b4_84) qv_wr<uint32_t>(rt, 0xA0042C, qv_move<uint32_t>(c, D(0))); /*~ move.l d0,$A0042C.l */ \
     QV_ATL(K.b4 + 90, l_dec) qv_move_at<uint16_t>(rt, 0x901E92, 0xFFFF); /*~ move.w #$FFFF,$901E92.l */ \
     QV_ATL(K.b4 + 98, l_b4_98) qv_tst_at<uint16_t>(rt, 0x902100); /*~ tst.w $902100.l */ \
     QV_ATL(K.b4 + 104, l_b4_104) QV_BCCL(qv_cond(c, QV_CC_EQ), K.b4 + 104, K.b4 + 122, l_leave); /*~ beq.w K.b4+122 */ \
     QV_ATL(K.b4 + 108, l_b4_108) QV_JSR(K.b4 + 108, K.b4 + 112, K.step); /*~ bsr.w <step> */ \
     QV_ATL(K.b4 + 112, l_b4_112) qv_move_at<uint16_t>(rt, K.decided, 0xFFFF); /*~ move.w #$FFFF,<decided>.l */ \
     QV_ATL(K.b4 + 120, l_b4_120) QV_RTS(K.b4 + 120); /*~ rts */ \
-    QV_ATL(K.b4 + 122, l_leave) qv_move_at<uint16_t>(rt, 0x902002, 0xFFFF);
+    QV_ATL(K.b4 + 122, l_leave) qv_move_at<uint16_t>(rt, 0x902002, 0xFFFF);   /*~ move.w #$FFFF,$902002.l */
 #define FE_CHOICE_LEAVE(K)                                                                                    \
-    QV_ATL(K.b5, l_b5) qv_clr_at<uint16_t>(rt, K.decided);                                                    \
+    QV_ATL(K.b5, l_b5) qv_clr_at<uint16_t>(rt, K.decided); /*~ clr.w <decided>.l */ \
     QV_ATL(K.b5 + 6, l_b5_6) qv_clr_at<uint16_t>(rt, 0x902004); /*~ clr.w $902004.l */ \
     QV_ATL(K.b5 + 12, l_b5_12) qv_move_at<uint16_t>(rt, 0x101200, K.next); /*~ move.w #<next>,$101200.l */ \
     QV_ATL(K.b5 + 20, l_b5_20) QV_RTS(K.b5 + 20);   /*~ rts */
