@@ -88,62 +88,64 @@ uint32_t master_obj_steer_to_vehicle(uint32_t pc) {
 namespace {
 
 // The two copies of the third-velocity kick: the first adds 0x0400 to the
-// speed word before the random part, the second does not.
-struct kick_desc {
-    uint32_t entry;
-    bool plus_400;
-};
-constexpr kick_desc kick_a{0x0245c6, true};
-constexpr kick_desc kick_b{0x024834, false};
-
-// When the third velocity component 0x101a04 is 0 and the record's second
-// angle (shared +4) turned by a half turn lies within -0x2000..0x1FFF of the
-// own vehicle's direction 0x100200: 0x101a04 = three quarters of
-// -(+-0x3000 - a) x speed / 65536, speed = 0x100202 (+ 0x0400) + random.
-template <const kick_desc& K>
-uint32_t master_velocity3_kick_body(uint32_t pc) {
-    constexpr uint32_t E = K.entry;
-    constexpr uint32_t S = K.plus_400 ? 4 : 0;
-    constexpr uint32_t P = E + S;                                  // the steps after the + 0x0400
-    constexpr uint32_t X = K.plus_400 ? E : (0x1000000 | E);      // the + 0x0400 (first copy only)
-    QV_BEGIN(qvm_rt, E)
-    QV_ATL(E + 0, l0) qv_tst_at<uint16_t>(rt, master_velocity3);                               /*~ tst.w $101a04 */
-    QV_ATL(E + 6, l6) QV_BCCL(qv_cond(c, QV_CC_NE), E + 6, P + 94, l_rts);                     /*~ bne.s <rts> */
-    // step: the speed with its random part
+// speed word before the random part, the second does not. When the third
+// velocity component 0x101a04 is 0 and the record's second angle (shared +4)
+// turned by a half turn lies within -0x2000..0x1FFF of the own vehicle's
+// direction 0x100200: 0x101a04 = three quarters of -(+-0x3000 - a) x speed /
+// 65536, speed = 0x100202 (+ 0x0400) + random. Both share their head at E and
+// their tail at P (E, or E + 4 after the + 0x0400).
+#define KICK_HEAD(E, P)                                                                                                 \
+    QV_ATL(E + 0, l0) qv_tst_at<uint16_t>(rt, master_velocity3);                               /*~ tst.w $101a04 */     \
+    QV_ATL(E + 6, l6) QV_BCCL(qv_cond(c, QV_CC_NE), E + 6, P + 94, l_rts);                     /*~ bne.s <rts> */       \
     QV_ATL(E + 8, l8) SET_DW(2, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, 0x100202)));          /*~ move.w $100202,d2 */
-    if constexpr (!K.plus_400) goto l14;
-    QV_ATL(X + 14, lx14) SET_DW(2, qv_add<uint16_t>(c, 0x0400, DW(2)));                        /*~ addi.w #$0400,d2 */
-    QV_ATL(P + 14, l14) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, 0x100880)));        /*~ move.w $100880,d0 */
-    QV_ATL(P + 20, l20) SET_DW(0, qv_and<uint16_t>(c, 0x03ff, DW(0)));                         /*~ andi.w #$03ff,d0 */
-    QV_ATL(P + 24, l24) SET_DW(2, qv_add<uint16_t>(c, DW(0), DW(2)));                          /*~ add.w d0,d2 */
-    // step: the angle a, within -0x2000..0x1FFF
-    QV_ATL(P + 26, l26) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, SH(4))));           /*~ move.w 4(a2,d4.w),d0 */
-    QV_ATL(P + 30, l30) SET_DW(0, qv_add<uint16_t>(c, 0x8000, DW(0)));                         /*~ addi.w #$8000,d0 */
-    QV_ATL(P + 34, l34) SET_DW(0, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, 0x100200), DW(0)));  /*~ sub.w $100200,d0 */
-    QV_ATL(P + 40, l40) SET_DW(0, qv_add<uint16_t>(c, 0x2000, DW(0)));                         /*~ addi.w #$2000,d0 */
-    QV_ATL(P + 44, l44) QV_BCCL(qv_cond(c, QV_CC_MI), P + 44, P + 94, l_rts);                  /*~ bmi.s <rts> */
-    QV_ATL(P + 46, l46) qv_cmp<uint16_t>(c, 0x4000, DW(0));                                    /*~ cmpi.w #$4000,d0 */
-    QV_ATL(P + 50, l50) QV_BCCL(qv_cond(c, QV_CC_CC), P + 50, P + 94, l_rts);                  /*~ bcc.s <rts> */
-    QV_ATL(P + 52, l52) SET_DW(0, qv_sub<uint16_t>(c, 0x2000, DW(0)));                         /*~ subi.w #$2000,d0 */
-    // step: the kick from the angle and the speed
-    QV_ATL(P + 56, l56) qv_tst<uint16_t>(c, DW(0));                                            /*~ tst.w d0 */
-    QV_ATL(P + 58, l58) QV_BCCL(qv_cond(c, QV_CC_MI), P + 58, P + 68, l68);                    /*~ bmi.s <neg> */
-    QV_ATL(P + 60, l60) SET_DW(1, qv_move<uint16_t>(c, 0x3000));                               /*~ move.w #$3000,d1 */
-    QV_ATL(P + 64, l64) SET_DW(1, qv_sub<uint16_t>(c, DW(0), DW(1)));                          /*~ sub.w d0,d1 */
-    QV_ATL(P + 66, l66) QV_GOTOL(P + 66, P + 74, l74);                                         /*~ bra.s <both> */
-    QV_ATL(P + 68, l68) SET_DW(1, qv_move<uint16_t>(c, 0xd000));                               /*~ move.w #$d000,d1 */
-    QV_ATL(P + 72, l72) SET_DW(1, qv_sub<uint16_t>(c, DW(0), DW(1)));                          /*~ sub.w d0,d1 */
-    QV_ATL(P + 74, l74) SET_DW(0, qv_move<uint16_t>(c, DW(1)));                                /*~ move.w d1,d0 */
-    QV_ATL(P + 76, l76) SET_DW(0, qv_neg<uint16_t>(c, DW(0)));                                 /*~ neg.w d0 */
-    QV_ATL(P + 78, l78) SET_D(0, qv_muls(c, DW(2), DW(0)));                                    /*~ muls d2,d0 */
-    QV_ATL(P + 80, l80) SET_D(0, qv_swap(c, D(0)));                                            /*~ swap d0 */
-    QV_ATL(P + 82, l82) SET_DW(1, qv_move<uint16_t>(c, DW(0)));                                /*~ move.w d0,d1 */
-    QV_ATL(P + 84, l84) SET_DW(1, qv_asr<uint16_t>(c, DW(1), 2));                              /*~ asr.w #2,d1 */
-    QV_ATL(P + 86, l86) SET_DW(0, qv_sub<uint16_t>(c, DW(1), DW(0)));                          /*~ sub.w d1,d0 */
-    QV_ATL(P + 88, l88) qv_wr<uint16_t>(rt, master_velocity3, qv_move<uint16_t>(c, DW(0)));    /*~ move.w d0,$101a04 */
-    QV_ATL(P + 94, l_rts) QV_RTS(P + 94);                                                      // rts
-    QV_END((master_velocity3_kick_body<K>))
+#define KICK_BODY(P)                                                                                                       \
+    QV_ATL(P + 14, l14) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, 0x100880)));        /*~ move.w $100880,d0 */    \
+    QV_ATL(P + 20, l20) SET_DW(0, qv_and<uint16_t>(c, 0x03ff, DW(0)));                         /*~ andi.w #$03ff,d0 */     \
+    QV_ATL(P + 24, l24) SET_DW(2, qv_add<uint16_t>(c, DW(0), DW(2)));                          /*~ add.w d0,d2 */          \
+    QV_ATL(P + 26, l26) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, SH(4))));           /*~ move.w 4(a2,d4.w),d0 */ \
+    QV_ATL(P + 30, l30) SET_DW(0, qv_add<uint16_t>(c, 0x8000, DW(0)));                         /*~ addi.w #$8000,d0 */     \
+    QV_ATL(P + 34, l34) SET_DW(0, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, 0x100200), DW(0)));  /*~ sub.w $100200,d0 */     \
+    QV_ATL(P + 40, l40) SET_DW(0, qv_add<uint16_t>(c, 0x2000, DW(0)));                         /*~ addi.w #$2000,d0 */     \
+    QV_ATL(P + 44, l44) QV_BCCL(qv_cond(c, QV_CC_MI), P + 44, P + 94, l_rts);                  /*~ bmi.s <rts> */          \
+    QV_ATL(P + 46, l46) qv_cmp<uint16_t>(c, 0x4000, DW(0));                                    /*~ cmpi.w #$4000,d0 */     \
+    QV_ATL(P + 50, l50) QV_BCCL(qv_cond(c, QV_CC_CC), P + 50, P + 94, l_rts);                  /*~ bcc.s <rts> */          \
+    QV_ATL(P + 52, l52) SET_DW(0, qv_sub<uint16_t>(c, 0x2000, DW(0)));                         /*~ subi.w #$2000,d0 */     \
+    QV_ATL(P + 56, l56) qv_tst<uint16_t>(c, DW(0));                                            /*~ tst.w d0 */             \
+    QV_ATL(P + 58, l58) QV_BCCL(qv_cond(c, QV_CC_MI), P + 58, P + 68, l68);                    /*~ bmi.s <neg> */          \
+    QV_ATL(P + 60, l60) SET_DW(1, qv_move<uint16_t>(c, 0x3000));                               /*~ move.w #$3000,d1 */     \
+    QV_ATL(P + 64, l64) SET_DW(1, qv_sub<uint16_t>(c, DW(0), DW(1)));                          /*~ sub.w d0,d1 */          \
+    QV_ATL(P + 66, l66) QV_GOTOL(P + 66, P + 74, l74);                                         /*~ bra.s <both> */         \
+    QV_ATL(P + 68, l68) SET_DW(1, qv_move<uint16_t>(c, 0xd000));                               /*~ move.w #$d000,d1 */     \
+    QV_ATL(P + 72, l72) SET_DW(1, qv_sub<uint16_t>(c, DW(0), DW(1)));                          /*~ sub.w d0,d1 */          \
+    QV_ATL(P + 74, l74) SET_DW(0, qv_move<uint16_t>(c, DW(1)));                                /*~ move.w d1,d0 */         \
+    QV_ATL(P + 76, l76) SET_DW(0, qv_neg<uint16_t>(c, DW(0)));                                 /*~ neg.w d0 */             \
+    QV_ATL(P + 78, l78) SET_D(0, qv_muls(c, DW(2), DW(0)));                                    /*~ muls d2,d0 */           \
+    QV_ATL(P + 80, l80) SET_D(0, qv_swap(c, D(0)));                                            /*~ swap d0 */              \
+    QV_ATL(P + 82, l82) SET_DW(1, qv_move<uint16_t>(c, DW(0)));                                /*~ move.w d0,d1 */         \
+    QV_ATL(P + 84, l84) SET_DW(1, qv_asr<uint16_t>(c, DW(1), 2));                              /*~ asr.w #2,d1 */          \
+    QV_ATL(P + 86, l86) SET_DW(0, qv_sub<uint16_t>(c, DW(1), DW(0)));                          /*~ sub.w d1,d0 */          \
+    QV_ATL(P + 88, l88) qv_wr<uint16_t>(rt, master_velocity3, qv_move<uint16_t>(c, DW(0)));    /*~ move.w d0,$101a04 */    \
+    QV_ATL(P + 94, l_rts) QV_RTS(P + 94);                                                      /* rts */
+
+uint32_t master_velocity3_kick(uint32_t pc) {
+    constexpr uint32_t E = 0x0245c6, P = E + 4;
+    QV_BEGIN(qvm_rt, E)
+    KICK_HEAD(E, P)
+    QV_AT(0x0245d4) SET_DW(2, qv_add<uint16_t>(c, 0x0400, DW(2)));   /*~ addi.w #$0400,d2 */
+    KICK_BODY(P)
+    QV_END(master_velocity3_kick)
 }
+
+uint32_t master_velocity3_kick_b(uint32_t pc) {
+    constexpr uint32_t E = 0x024834, P = E;
+    QV_BEGIN(qvm_rt, E)
+    KICK_HEAD(E, P)
+    KICK_BODY(P)
+    QV_END(master_velocity3_kick_b)
+}
+
+#undef KICK_HEAD
+#undef KICK_BODY
 
 const uint32_t near_limit_cases[] = {0x0227c0, 0x0227c6, 0x0227c8, 0x0227ce, 0x0227d0, 0x0227d4,
                                      0x0227da, 0x0227dc, 0x0227e0, 0x0227e2, 0x0227ea, 0x0227f0};
@@ -164,7 +166,7 @@ const uint32_t kick_b_cases[] = {0x024834, 0x02483a, 0x02483c, KICK_TAIL(0x02483
 extern const qv_fn_desc master_kind8_limit_steer_fns[] = {
     {"master_kind8_near_limit", 0x0227c0, 0x0227f0, 12, master_kind8_near_limit, near_limit_cases, std::size(near_limit_cases)},
     {"master_obj_steer_to_vehicle", 0x023f2e, 0x023f92, 31, master_obj_steer_to_vehicle, steer_cases, std::size(steer_cases)},
-    {"master_velocity3_kick", 0x0245c6, 0x024628, 31, master_velocity3_kick_body<kick_a>, kick_a_cases, std::size(kick_a_cases)},
-    {"master_velocity3_kick_b", 0x024834, 0x024892, 30, master_velocity3_kick_body<kick_b>, kick_b_cases, std::size(kick_b_cases)},
+    {"master_velocity3_kick", 0x0245c6, 0x024628, 31, master_velocity3_kick, kick_a_cases, std::size(kick_a_cases)},
+    {"master_velocity3_kick_b", 0x024834, 0x024892, 30, master_velocity3_kick_b, kick_b_cases, std::size(kick_b_cases)},
 };
 extern const uint32_t master_kind8_limit_steer_fns_n = std::size(master_kind8_limit_steer_fns);
