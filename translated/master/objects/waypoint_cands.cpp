@@ -113,62 +113,89 @@ uint32_t master_cand_choose_alt(uint32_t pc) {
 
 namespace {
 
-// The three pickers of the smallest turn (+4): which records they consider.
-enum cand_filter { CAND_ASIDE, CAND_FREE, CAND_ALL };
-struct picker_desc {
-    uint32_t entry;
-    cand_filter filter;
-};
-constexpr picker_desc pick_aside{0x02347e, CAND_ASIDE};
-constexpr picker_desc pick_free{0x0234e2, CAND_FREE};
-constexpr picker_desc pick_min{0x023522, CAND_ALL};
 
 // Best 0x7FFF, choice 0xFFFF (the aside picker also clears the best
 // distance); over the list up to a negative flag, the first record with the
 // smallest turn below the best wins. Aside: open records (flag > 0) whose
 // bearing from the own heading lies outside -0x3000..0x2FFF; free: covered
-// records (flag 0); all: every record.
-template <const picker_desc& P>
-uint32_t master_cand_pick_body(uint32_t pc) {
-    constexpr uint32_t E = P.entry;
-    constexpr bool ASIDE = P.filter == CAND_ASIDE;
-    constexpr uint32_t S = ASIDE ? 10 : 0;                                  // the best distance's clear
-    constexpr uint32_t b = 22 + S;                                          // the loop head, from E
-    constexpr uint32_t t = b + 8 + (ASIDE ? 26 : 0) - (ASIDE || P.filter == CAND_FREE ? 0 : 2);   // the turn
-    constexpr uint32_t n = t + 26;                                          // the next record
-    constexpr uint32_t X = ASIDE ? E : (0x1000000 | E);                     // cases of the aside picker only
-    constexpr uint32_t Y = P.filter == CAND_ALL ? (0x1000000 | E) : E;      // cases of the flag's branch
+// records (flag 0); all: every record. The three share their steps as these
+// pieces; each holds the steps it has and no others.
+#define PICK_HEAD(E)                                                                            \
+    QV_ATL(E, l0) SET_A(5, master_cand_list);                    /*~ lea $10cf22,a5 */          \
+    QV_ATL(E + 6, l6) qv_move_at<uint16_t>(rt, master_cand_best, 0x7fff); /*~ move.w #$7fff,$10cf14 */
+#define PICK_CHOICE(A) \
+    QV_ATL(A, l_choice) qv_move_at<uint16_t>(rt, master_cand_choice, 0xffff); /*~ move.w #$ffff,$10cf1a */
+// The loop head at B: the flag word, a negative one ends at RTS.
+#define PICK_LOOP(B, RTS)                                                                       \
+    QV_ATL(B, l_loop) qv_tst<uint16_t>(c, qv_rd<uint16_t>(rt, A(5)));    /*~ tst.w 0(a5) */       \
+    QV_ATL(B + 4, l_end) QV_BCCL(qv_cond(c, QV_CC_MI), B + 4, RTS, l_rts); /*~ bmi.s <rts> */
+// The flag's branch at AT to the next record at NEXT.
+#define PICK_FLAG(AT, CC, NEXT) \
+    QV_ATL(AT, l_flag) QV_BCCL(qv_cond(c, CC), AT, NEXT, l_next); /*~ beq.s/bne.s <next> */
+// The smallest turn at T, the next record at N, back to the loop head at B.
+#define PICK_TURN(T, N, B)                                                                                               \
+    QV_ATL(T, l_turn) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(5) + 4)));          /*~ move.w 4(a5),d0 */    \
+    QV_ATL(T + 4, lt4) qv_cmp<uint16_t>(c, qv_rd<uint16_t>(rt, master_cand_best), DW(0));      /*~ cmp.w $10cf14,d0 */   \
+    QV_ATL(T + 10, lt10) QV_BCCL(qv_cond(c, QV_CC_CC), T + 10, N, l_next);                     /*~ bcc.s <next> */       \
+    QV_ATL(T + 12, lt12) qv_wr<uint16_t>(rt, master_cand_best, qv_move<uint16_t>(c, DW(0)));   /*~ move.w d0,$10cf14 */  \
+    QV_ATL(T + 18, lt18) qv_wr<uint16_t>(rt, master_cand_choice,                                                         \
+                                         qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(5) + 6))); /*~ move.w 6(a5),$10cf1a */ \
+    QV_ATL(N, l_next) SET_A(5, A(5) + 16);                                                     /*~ lea 16(a5),a5 */      \
+    QV_ATL(N + 4, l_bra) QV_GOTOL(N + 4, B, l_loop);                                           /*~ bra.s <loop> */       \
+    QV_ATL(N + 6, l_rts) QV_RTS(N + 6);                                                        /* rts */
+
+uint32_t master_cand_pick_aside(uint32_t pc) {
+    constexpr uint32_t E = 0x02347e, B = E + 32, T = E + 66, N = E + 92;
     QV_BEGIN(qvm_rt, E)
-    QV_ATL(E, l0) SET_A(5, master_cand_list);                                                  /*~ lea $10cf22,a5 */
-    QV_ATL(E + 6, l6) qv_move_at<uint16_t>(rt, master_cand_best, 0x7fff);                      /*~ move.w #$7fff,$10cf14 */
-    if constexpr (!ASIDE) goto l14;
-    QV_ATL(X + 14, lx14) qv_move_at<uint32_t>(rt, master_cand_best_dist, 0);                   /*~ move.l #0,$10cf16 */
-    QV_ATL(E + 14 + S, l14) qv_move_at<uint16_t>(rt, master_cand_choice, 0xffff);              /*~ move.w #$ffff,$10cf1a */
-    // step: the next record, up to a negative flag
-    QV_ATL(E + b, l_loop) qv_tst<uint16_t>(c, qv_rd<uint16_t>(rt, A(5)));                          /*~ tst.w 0(a5) */
-    QV_ATL(E + b + 4, l_end) QV_BCCL(qv_cond(c, QV_CC_MI), E + b + 4, E + n + 6, l_rts);                   /*~ bmi.s <rts> */
-    if constexpr (P.filter == CAND_ALL) goto l_turn;
-    QV_ATL(Y + b + 6, l_flag) QV_BCCL(qv_cond(c, ASIDE ? QV_CC_EQ : QV_CC_NE), E + b + 6, E + n, l_next);   /*~ beq.s/bne.s <next> */
-    if constexpr (!ASIDE) goto l_turn;
+    PICK_HEAD(E)
+    QV_AT(0x02348c) qv_move_at<uint32_t>(rt, master_cand_best_dist, 0);                        /*~ move.l #0,$10cf16 */
+    PICK_CHOICE(E + 24)
+    // step: the next record, up to a negative flag; open records only
+    PICK_LOOP(B, N + 6)
+    PICK_FLAG(B + 6, QV_CC_EQ, N)
     // step: the bearing from the own heading, outside -0x3000..0x2FFF
-    QV_ATL(X + b + 8, la0) SET_DW(0, qv_load_at<uint16_t>(rt, master_own_heading));            /*~ move.w $100106,d0 */
-    QV_ATL(X + b + 14, la1) SET_DW(0, qv_neg<uint16_t>(c, DW(0)));                             /*~ neg.w d0 */
-    QV_ATL(X + b + 16, la2) SET_DW(0, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, A(5) + 2), DW(0)));   /*~ add.w 2(a5),d0 */
-    QV_ATL(X + b + 20, la3) SET_DW(0, qv_add<uint16_t>(c, 0x3000, DW(0)));                     /*~ addi.w #$3000,d0 */
-    QV_ATL(X + b + 24, la4) QV_BCCL(qv_cond(c, QV_CC_MI), E + b + 24, E + t, l_turn);                  /*~ bmi.s <turn> */
-    QV_ATL(X + b + 26, la5) qv_cmp<uint16_t>(c, 0x6000, DW(0));                                /*~ cmpi.w #$6000,d0 */
-    QV_ATL(X + b + 30, la6) QV_BCCL(qv_cond(c, QV_CC_CS), E + b + 30, E + n, l_next);                  /*~ bcs.w <next> */
+    QV_AT(0x0234a6) SET_DW(0, qv_load_at<uint16_t>(rt, master_own_heading));                   /*~ move.w $100106,d0 */
+    QV_AT(0x0234ac) SET_DW(0, qv_neg<uint16_t>(c, DW(0)));                                     /*~ neg.w d0 */
+    QV_AT(0x0234ae) SET_DW(0, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, A(5) + 2), DW(0)));      /*~ add.w 2(a5),d0 */
+    QV_AT(0x0234b2) SET_DW(0, qv_add<uint16_t>(c, 0x3000, DW(0)));                             /*~ addi.w #$3000,d0 */
+    QV_AT(0x0234b6) QV_BCCL(qv_cond(c, QV_CC_MI), 0x0234b6, T, l_turn);                        /*~ bmi.s <turn> */
+    QV_AT(0x0234b8) qv_cmp<uint16_t>(c, 0x6000, DW(0));                                        /*~ cmpi.w #$6000,d0 */
+    QV_AT(0x0234bc) QV_BCCL(qv_cond(c, QV_CC_CS), 0x0234bc, N, l_next);                        /*~ bcs.w <next> */
     // step: the smallest turn
-    QV_ATL(E + t, l_turn) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(5) + 4)));          /*~ move.w 4(a5),d0 */
-    QV_ATL(E + t + 4, lt4) qv_cmp<uint16_t>(c, qv_rd<uint16_t>(rt, master_cand_best), DW(0));      /*~ cmp.w $10cf14,d0 */
-    QV_ATL(E + t + 10, lt10) QV_BCCL(qv_cond(c, QV_CC_CC), E + t + 10, E + n, l_next);                     /*~ bcc.s <next> */
-    QV_ATL(E + t + 12, lt12) qv_wr<uint16_t>(rt, master_cand_best, qv_move<uint16_t>(c, DW(0)));   /*~ move.w d0,$10cf14 */
-    QV_ATL(E + t + 18, lt18) qv_wr<uint16_t>(rt, master_cand_choice, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(5) + 6)));   /*~ move.w 6(a5),$10cf1a */
-    QV_ATL(E + n, l_next) SET_A(5, A(5) + 16);                                                     /*~ lea 16(a5),a5 */
-    QV_ATL(E + n + 4, l_bra) QV_GOTOL(E + n + 4, E + b, l_loop);                                           /*~ bra.s <loop> */
-    QV_ATL(E + n + 6, l_rts) QV_RTS(E + n + 6);                                                        // rts
-    QV_END((master_cand_pick_body<P>))
+    PICK_TURN(T, N, B)
+    QV_END(master_cand_pick_aside)
 }
+
+uint32_t master_cand_pick_free(uint32_t pc) {
+    constexpr uint32_t E = 0x0234e2, B = E + 22, T = E + 30, N = E + 56;
+    QV_BEGIN(qvm_rt, E)
+    PICK_HEAD(E)
+    PICK_CHOICE(E + 14)
+    // step: the next record, up to a negative flag; covered records only
+    PICK_LOOP(B, N + 6)
+    PICK_FLAG(B + 6, QV_CC_NE, N)
+    // step: the smallest turn
+    PICK_TURN(T, N, B)
+    QV_END(master_cand_pick_free)
+}
+
+uint32_t master_cand_pick_min(uint32_t pc) {
+    constexpr uint32_t E = 0x023522, B = E + 22, T = E + 28, N = E + 54;
+    QV_BEGIN(qvm_rt, E)
+    PICK_HEAD(E)
+    PICK_CHOICE(E + 14)
+    // step: the next record, up to a negative flag
+    PICK_LOOP(B, N + 6)
+    // step: the smallest turn
+    PICK_TURN(T, N, B)
+    QV_END(master_cand_pick_min)
+}
+
+#undef PICK_HEAD
+#undef PICK_CHOICE
+#undef PICK_LOOP
+#undef PICK_FLAG
+#undef PICK_TURN
 
 }  // namespace
 
@@ -290,9 +317,9 @@ extern const qv_fn_desc master_waypoint_cands_fns[] = {
     {"master_cand_max_then_apply", 0x023384, 0x0233fc, 4, master_cand_max_then_apply, max_apply_cases, std::size(max_apply_cases)},
     {"master_cand_apply", 0x023406, 0x023414, 3, master_cand_apply, apply_cases, std::size(apply_cases)},
     {"master_cand_choose_alt", 0x023416, 0x02347a, 22, master_cand_choose_alt, choose_alt_cases, std::size(choose_alt_cases)},
-    {"master_cand_pick_aside", 0x02347e, 0x0234e0, 22, master_cand_pick_body<pick_aside>, pick_aside_cases, std::size(pick_aside_cases)},
-    {"master_cand_pick_free", 0x0234e2, 0x023520, 14, master_cand_pick_body<pick_free>, pick_free_cases, std::size(pick_free_cases)},
-    {"master_cand_pick_min", 0x023522, 0x02355e, 13, master_cand_pick_body<pick_min>, pick_min_cases, std::size(pick_min_cases)},
+    {"master_cand_pick_aside", 0x02347e, 0x0234e0, 22, master_cand_pick_aside, pick_aside_cases, std::size(pick_aside_cases)},
+    {"master_cand_pick_free", 0x0234e2, 0x023520, 14, master_cand_pick_free, pick_free_cases, std::size(pick_free_cases)},
+    {"master_cand_pick_min", 0x023522, 0x02355e, 13, master_cand_pick_min, pick_min_cases, std::size(pick_min_cases)},
     {"master_cand_pick_abeam", 0x023560, 0x0235ae, 19, master_cand_pick_abeam, pick_abeam_cases, std::size(pick_abeam_cases)},
     {"master_cand_pick_max", 0x0235b0, 0x0235ee, 13, master_cand_pick_max, pick_max_cases, std::size(pick_max_cases)},
     {"master_cand_events", 0x0235f0, 0x023652, 27, master_cand_events, events_cases, std::size(events_cases)},
