@@ -121,6 +121,7 @@
     X(master_demo_d_events) \
     X(master_demo_d_pickups) \
     X(master_demo_d_lists) \
+    X(master_view_others) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
