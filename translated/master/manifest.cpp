@@ -122,6 +122,7 @@
     X(master_demo_d_pickups) \
     X(master_demo_d_lists) \
     X(master_view_others) \
+    X(master_shot_trails) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
