@@ -123,6 +123,7 @@
     X(master_demo_d_lists) \
     X(master_view_others) \
     X(master_shot_trails) \
+    X(master_shot_sets) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
