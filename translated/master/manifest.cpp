@@ -124,6 +124,7 @@
     X(master_view_others) \
     X(master_shot_trails) \
     X(master_shot_sets) \
+    X(master_vehicle_shots) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \

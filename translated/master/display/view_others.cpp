@@ -127,7 +127,7 @@ uint32_t master_view_others(uint32_t pc) {
     QV_AT(0x02BA2C) SET_DW(0, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, CAM_X), DW(0)));              /*~ sub.w $100B06,d0 */
     QV_AT(0x02BA32) SET_DW(1, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(6), 2, D(7), true)))); /*~ move.w 2(a6,d7.w),d1 */
     QV_AT(0x02BA36) SET_DW(1, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, CAM_Z), DW(1)));              /*~ sub.w $100B0A,d1 */
-    QV_AT(0x02BA3C) QV_JSR(0x02BA3C, 0x02BA42, ATAN2);                                              // jsr $02A0B4
+    QV_AT(0x02BA3C) QV_JSR(0x02BA3C, 0x02BA42, ATAN2);                                              /*~ jsr $02A0B4 */
     QV_AT(0x02BA42) SET_DW(0, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, CAM_HEADING), DW(0)));        /*~ sub.w $100B02,d0 */
     QV_AT(0x02BA48) QV_BCC(qv_cond(c, QV_CC_PL), 0x02BA48, 0x02BA4C);                               /*~ bpl.s */
     QV_AT(0x02BA4A) SET_DW(0, qv_neg<uint16_t>(c, DW(0)));                                          /*~ neg.w d0 */
@@ -172,7 +172,7 @@ uint32_t master_view_others(uint32_t pc) {
     QV_AT(0x02BAC2) SET_DW(0, qv_move<uint16_t>(c, 16));                                            /*~ move.w #16,d0 */
     QV_AT(0x02BAC6) SET_DW(0, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(6), 38, D(7), true)), DW(0))); /*~ add.w 38(a6,d7.w),d0 */
     QV_AT(0x02BACA) qv_wr<uint16_t>(rt, OTHERS_INDEX, qv_move<uint16_t>(c, DW(0)));                 /*~ move.w d0,$10D26C */
-    QV_AT(0x02BAD0) QV_JSR(0x02BAD0, 0x02BAD4, OTHERS_MODEL);                                       // bsr.w $02BC30
+    QV_AT(0x02BAD0) QV_JSR(0x02BAD0, 0x02BAD4, OTHERS_MODEL);                                       /*~ bsr.w $02BC30 */
     // step: the first entry: model, x, y (with its offset), z
     QV_AT(0x02BAD4) SET_A(3, qv_rd<uint32_t>(rt, LIST_PTR));                                        /*~ movea.l $100824,a3 */
     QV_AT(0x02BADA) PUTW(1);                                                                        /*~ move.w #1,(a3)+ */
@@ -185,25 +185,25 @@ uint32_t master_view_others(uint32_t pc) {
     QV_AT(0x02BAF6) SET_DW(0, qv_move<uint16_t>(c, DW(1)));                                         /*~ move.w d1,d0 */
     QV_AT(0x02BAF8) SET_DW(0, qv_add<uint16_t>(c, 2, DW(0)));                                       /*~ addi.w #2,d0 */
     QV_AT(0x02BAFC) qv_wr<uint16_t>(rt, SAVE_Y, qv_move<uint16_t>(c, DW(0)));                       /*~ move.w d0,$10D272 */
-    QV_AT(0x02BB02) QV_JSR(0x02BB02, 0x02BB06, OTHERS_Y_OFFSET);                                    // bsr.w $02BBCA
+    QV_AT(0x02BB02) QV_JSR(0x02BB02, 0x02BB06, OTHERS_Y_OFFSET);                                    /*~ bsr.w $02BBCA */
     QV_AT(0x02BB06) PUTW(DW(1));                                                                    /*~ move.w d1,(a3)+ */
     QV_AT(0x02BB08) PUTW(DW(5));                                                                    /*~ move.w d5,(a3)+ */
     QV_AT(0x02BB0A) qv_wr<uint16_t>(rt, SAVE_Z, qv_move<uint16_t>(c, DW(5)));                       /*~ move.w d5,$10D274 */
     // step: the map cell under the record
     QV_AT(0x02BB10) qv_wr<uint32_t>(rt, 0x101780, qv_move<uint32_t>(c, qv_rd<uint32_t>(rt, qv_ea_idx(A(6), 0, D(7), true)))); /*~ move.l 0(a6,d7.w),$101780 */
-    QV_AT(0x02BB18) QV_JSR(0x02BB18, 0x02BB1E, MAP_CELL);                                           // jsr $015754
+    QV_AT(0x02BB18) QV_JSR(0x02BB18, 0x02BB1E, MAP_CELL);                                           /*~ jsr $015754 */
     // step: the three rotation longs, kept for the second entry
     QV_AT(0x02BB1E) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(6), 12, D(7), true)))); /*~ move.w 12(a6,d7.w),d0 */
-    QV_AT(0x02BB22) QV_JSR(0x02BB22, 0x02BB28, LOOKUP_LONG);                                        // jsr $02A220
+    QV_AT(0x02BB22) QV_JSR(0x02BB22, 0x02BB28, LOOKUP_LONG);                                        /*~ jsr $02A220 */
     QV_AT(0x02BB28) PUTL(D(0));                                                                     /*~ move.l d0,(a3)+ */
     QV_AT(0x02BB2A) qv_wr<uint32_t>(rt, SAVE_L1, qv_move<uint32_t>(c, D(0)));                       /*~ move.l d0,$10D276 */
     QV_AT(0x02BB30) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(6), 10, D(7), true)))); /*~ move.w 10(a6,d7.w),d0 */
     QV_AT(0x02BB34) SET_DW(0, qv_neg<uint16_t>(c, DW(0)));                                          /*~ neg.w d0 */
-    QV_AT(0x02BB36) QV_JSR(0x02BB36, 0x02BB3C, LOOKUP_LONG);                                        // jsr $02A220
+    QV_AT(0x02BB36) QV_JSR(0x02BB36, 0x02BB3C, LOOKUP_LONG);                                        /*~ jsr $02A220 */
     QV_AT(0x02BB3C) PUTL(D(0));                                                                     /*~ move.l d0,(a3)+ */
     QV_AT(0x02BB3E) qv_wr<uint32_t>(rt, SAVE_L2, qv_move<uint32_t>(c, D(0)));                       /*~ move.l d0,$10D27A */
     QV_AT(0x02BB44) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(6), 14, D(7), true)))); /*~ move.w 14(a6,d7.w),d0 */
-    QV_AT(0x02BB48) QV_JSR(0x02BB48, 0x02BB4E, LOOKUP_LONG);                                        // jsr $02A220
+    QV_AT(0x02BB48) QV_JSR(0x02BB48, 0x02BB4E, LOOKUP_LONG);                                        /*~ jsr $02A220 */
     QV_AT(0x02BB4E) PUTL(D(0));                                                                     /*~ move.l d0,(a3)+ */
     QV_AT(0x02BB50) qv_wr<uint32_t>(rt, SAVE_L3, qv_move<uint32_t>(c, D(0)));                       /*~ move.l d0,$10D27E */
     QV_AT(0x02BB56) PUTW(4);                                                                        /*~ move.w #4,(a3)+ */
@@ -226,7 +226,7 @@ uint32_t master_view_others(uint32_t pc) {
     QV_AT(0x02BBAC) qv_wr<uint16_t>(rt, A(3), qv_move<uint16_t>(c, 0xFFFF));                        /*~ move.w #$FFFF,(a3) */
     QV_AT(0x02BBB0) qv_wr<uint32_t>(rt, LIST_PTR, qv_move<uint32_t>(c, A(3)));                      /*~ move.l a3,$100824 */
     // step: the per-record step
-    QV_AT(0x02BBB6) QV_JSR(0x02BBB6, 0x02BBBA, OTHERS_EXTRA);                                       // bsr.w $02BD1E
+    QV_AT(0x02BBB6) QV_JSR(0x02BBB6, 0x02BBBA, OTHERS_EXTRA);                                       /*~ bsr.w $02BD1E */
     // step: (0x02BBBA) the next record
     QV_AT(0x02BBBA) SET_DW(7, qv_add<uint16_t>(c, 0x100, DW(7)));                                   /*~ addi.w #$100,d7 */
     QV_AT(0x02BBBE) qv_cmp<uint16_t>(c, qv_rd<uint16_t>(rt, OTHERS_END), DW(7));                    /*~ cmp.w $10D268,d7 */
