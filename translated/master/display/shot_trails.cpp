@@ -21,12 +21,12 @@
 
 #include "cpu68k/exec68k.h"
 #include "cpu68k/qv_kit.h"
-#include "dsp/wide.h"
+#include "translated/master/display/shot_view.h"
 
 namespace {
 
-constexpr uint32_t LOOKUP_LONG = 0x02A220, ATAN2 = 0x02A0B4;
-constexpr uint32_t CAM_HEADING = 0x100B02, CAM_X = 0x100B06, CAM_Y = 0x100B08, CAM_Z = 0x100B0A;
+constexpr uint32_t LOOKUP_LONG = 0x02A220;
+constexpr uint32_t CAM_X = 0x100B06, CAM_Y = 0x100B08, CAM_Z = 0x100B0A;
 constexpr uint32_t OWN_OFFSET = 0x90020E, GROUP = 0x900222, KIND_SPIN = 0x101680;
 
 struct shot_set_desc {
@@ -54,70 +54,15 @@ template <const shot_set_desc& K>
 uint32_t master_view_shot(uint32_t pc) {
     constexpr uint32_t E = K.shot;
     QV_BEGIN(qvm_rt, E)
-    QV_ATL(E + 0x00, l_0) SET_A(5, K.own);                                                          /*~ lea own,a5 */
-    QV_ATL(E + 0x06, l_6) qv_cmp<uint16_t>(c, qv_rd<uint16_t>(rt, OWN_OFFSET), DW(4));              /*~ cmp.w $90020E,d4 */
-    QV_ATL(E + 0x0C, l_C) QV_BCCL(qv_cond(c, QV_CC_EQ), E + 0x0C, E + 0x52, l_52);                  /*~ beq.w own */
-    // step: another record: active, of the group, with a shot
-    QV_ATL(E + 0x10, l_10) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 20, D(4), true)))); /*~ move.w 20(a2,d4.w),d0 */
-    QV_ATL(E + 0x14, l_14) SET_DW(0, qv_and<uint16_t>(c, 6, DW(0)));                                /*~ andi.w #6,d0 */
-    QV_ATL(E + 0x18, l_18) QV_BCCL(qv_cond(c, QV_CC_EQ), E + 0x18, E + 0x124, l_124);               /*~ beq.w done */
-    QV_ATL(E + 0x1C, l_1C) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 80, D(4), true)))); /*~ move.w 80(a2,d4.w),d0 */
-    QV_ATL(E + 0x20, l_20) qv_cmp<uint16_t>(c, qv_rd<uint16_t>(rt, GROUP), DW(0));                  /*~ cmp.w $900222,d0 */
-    QV_ATL(E + 0x26, l_26) QV_BCCL(qv_cond(c, QV_CC_NE), E + 0x26, E + 0x124, l_124);               /*~ bne.w done */
-    QV_ATL(E + 0x2A, l_2A) SET_DW(2, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), K.fx, D(4), true)))); /*~ move.w fx(a2,d4.w),d2 */
-    QV_ATL(E + 0x2E, l_2E) QV_BCCL(qv_cond(c, QV_CC_EQ), E + 0x2E, E + 0x124, l_124);               /*~ beq.w done */
-    QV_ATL(E + 0x32, l_32) SET_DW(3, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), K.fz, D(4), true)))); /*~ move.w fz(a2,d4.w),d3 */
-    QV_ATL(E + 0x36, l_36) qv_wr<uint16_t>(rt, K.w_h, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), K.fh, D(4), true)))); /*~ move.w fh(a2,d4.w),w_h */
-    QV_ATL(E + 0x3E, l_3E) qv_wr<uint16_t>(rt, K.w_q, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), K.fq, D(4), true)))); /*~ move.w fq(a2,d4.w),w_q */
-    QV_ATL(E + 0x46, l_46) qv_wr<uint16_t>(rt, K.w_p, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), K.fp, D(4), true)))); /*~ move.w fp(a2,d4.w),w_p */
-    QV_ATL(E + 0x4E, l_4E) QV_GOTOL(E + 0x4E, E + 0x74, l_74);                                      /*~ bra.w view */
-    // step: the own record: its shot block
-    QV_ATL(E + 0x52, l_52) SET_DW(2, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(5))));              /*~ move.w (a5),d2 */
-    QV_ATL(E + 0x54, l_54) QV_BCCL(qv_cond(c, QV_CC_EQ), E + 0x54, E + 0x124, l_124);               /*~ beq.w done */
-    QV_ATL(E + 0x58, l_58) SET_DW(3, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(5) + 2)));          /*~ move.w 2(a5),d3 */
-    QV_ATL(E + 0x5C, l_5C) qv_wr<uint16_t>(rt, K.w_h, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(5) + 10))); /*~ move.w 10(a5),w_h */
-    QV_ATL(E + 0x64, l_64) qv_wr<uint16_t>(rt, K.w_q, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(5) + 12))); /*~ move.w 12(a5),w_q */
-    QV_ATL(E + 0x6C, l_6C) qv_wr<uint16_t>(rt, K.w_p, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(5) + 4))); /*~ move.w 4(a5),w_p */
+    SHOT_SOURCE(E + 0x00, E + 0x124, l_124, vb_0, ss)
     // step: the view bearing test
-    QV_ATL(E + 0x74, l_74) SET_DW(0, qv_move<uint16_t>(c, DW(2)));                                  /*~ move.w d2,d0 */
-    QV_ATL(E + 0x76, l_76) SET_DW(0, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, CAM_X), DW(0)));       /*~ sub.w $100B06,d0 */
-    QV_ATL(E + 0x7C, l_7C) SET_DW(1, qv_move<uint16_t>(c, DW(3)));                                  /*~ move.w d3,d1 */
-    QV_ATL(E + 0x7E, l_7E) SET_DW(1, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, CAM_Z), DW(1)));       /*~ sub.w $100B0A,d1 */
-    QV_ATL(E + 0x84, l_84) QV_JSR(E + 0x84, E + 0x8A, ATAN2);                                       /*~ jsr $02A0B4 */
-    QV_ATL(E + 0x8A, l_8A) SET_DW(0, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, CAM_HEADING), DW(0))); /*~ sub.w $100B02,d0 */
-    QV_ATL(E + 0x90, l_90) QV_BCCL(qv_cond(c, QV_CC_PL), E + 0x90, E + 0x94, l_94);                 /*~ bpl.s */
-    QV_ATL(E + 0x92, l_92) SET_DW(0, qv_neg<uint16_t>(c, DW(0)));                                   /*~ neg.w d0 */
-    QV_ATL(E + 0x94, l_94) qv_cmp<uint16_t>(c, uint16_t(wide_cull_angle(0x2500)), DW(0));           /*~ cmpi.w #$2500,d0 */
-    QV_ATL(E + 0x98, l_98) QV_BCCL(qv_cond(c, QV_CC_CC), E + 0x98, E + 0x124, l_124);               /*~ bcc.w */
+    SHOT_BEARING(E + 0x72, 2, 3, E + 0x124, l_124, vb)
     // step: the range test on |2dx| + |2dz|, zero-extended words
-    QV_ATL(E + 0x9C, l_9C) SET_D(0, qv_moveq(c, 0));                                                /*~ moveq #0,d0 */
-    QV_ATL(E + 0x9E, l_9E) SET_DW(0, qv_move<uint16_t>(c, DW(2)));                                  /*~ move.w d2,d0 */
-    QV_ATL(E + 0xA0, l_A0) SET_D(0, qv_add<uint32_t>(c, D(0), D(0)));                               /*~ add.l d0,d0 */
-    QV_ATL(E + 0xA2, l_A2) SET_D(1, qv_moveq(c, 0));                                                /*~ moveq #0,d1 */
-    QV_ATL(E + 0xA4, l_A4) SET_DW(1, qv_load_at<uint16_t>(rt, CAM_X));                              /*~ move.w $100B06,d1 */
-    QV_ATL(E + 0xAA, l_AA) SET_D(1, qv_add<uint32_t>(c, D(1), D(1)));                               /*~ add.l d1,d1 */
-    QV_ATL(E + 0xAC, l_AC) SET_D(0, qv_sub<uint32_t>(c, D(1), D(0)));                               /*~ sub.l d1,d0 */
-    QV_ATL(E + 0xAE, l_AE) SET_DW(6, qv_move<uint16_t>(c, DW(0)));                                  /*~ move.w d0,d6 */
-    QV_ATL(E + 0xB0, l_B0) SET_D(2, qv_move<uint32_t>(c, D(0)));                                    /*~ move.l d0,d2 */
-    QV_ATL(E + 0xB2, l_B2) QV_BCCL(qv_cond(c, QV_CC_PL), E + 0xB2, E + 0xB6, l_B6);                 /*~ bpl.s */
-    QV_ATL(E + 0xB4, l_B4) SET_D(2, qv_neg<uint32_t>(c, D(2)));                                     /*~ neg.l d2 */
-    QV_ATL(E + 0xB6, l_B6) SET_D(1, qv_moveq(c, 0));                                                /*~ moveq #0,d1 */
-    QV_ATL(E + 0xB8, l_B8) SET_DW(1, qv_move<uint16_t>(c, DW(3)));                                  /*~ move.w d3,d1 */
-    QV_ATL(E + 0xBA, l_BA) SET_D(1, qv_add<uint32_t>(c, D(1), D(1)));                               /*~ add.l d1,d1 */
-    QV_ATL(E + 0xBC, l_BC) SET_D(3, qv_moveq(c, 0));                                                /*~ moveq #0,d3 */
-    QV_ATL(E + 0xBE, l_BE) SET_DW(3, qv_load_at<uint16_t>(rt, CAM_Z));                              /*~ move.w $100B0A,d3 */
-    QV_ATL(E + 0xC4, l_C4) SET_D(3, qv_add<uint32_t>(c, D(3), D(3)));                               /*~ add.l d3,d3 */
-    QV_ATL(E + 0xC6, l_C6) SET_D(3, qv_sub<uint32_t>(c, D(1), D(3)));                               /*~ sub.l d1,d3 */
-    QV_ATL(E + 0xC8, l_C8) SET_D(7, qv_move<uint32_t>(c, D(3)));                                    /*~ move.l d3,d7 */
-    QV_ATL(E + 0xCA, l_CA) QV_BCCL(qv_cond(c, QV_CC_PL), E + 0xCA, E + 0xCE, l_CE);                 /*~ bpl.s */
-    QV_ATL(E + 0xCC, l_CC) SET_D(3, qv_neg<uint32_t>(c, D(3)));                                     /*~ neg.l d3 */
-    QV_ATL(E + 0xCE, l_CE) SET_D(3, qv_add<uint32_t>(c, D(2), D(3)));                               /*~ add.l d2,d3 */
-    QV_ATL(E + 0xD0, l_D0) qv_cmp<uint32_t>(c, 24000, D(3));                                        /*~ cmpi.l #24000,d3 */
-    QV_ATL(E + 0xD6, l_D6) QV_BCCL(qv_cond(c, QV_CC_CC), E + 0xD6, E + 0x124, l_124);               /*~ bcc.w done */
+    SHOT_RANGE(E + 0x9A, E + 0x124, l_124, vr)
     // step: the entry: model 118, the constant third long
-    QV_ATL(E + 0xDA, l_DA) PUTW(1);                                                                 /*~ move.w #1,(a3)+ */
-    QV_ATL(E + 0xDE, l_DE) PUTW(118);                                                               /*~ move.w #118,(a3)+ */
-    QV_ATL(E + 0xE2, l_E2) PUTW(qv_clr<uint16_t>(c));                                               /*~ clr.w (a3)+ */
+    QV_ATL(E + 0xD8, l_D8) PUTW(1);                                                                 /*~ move.w #1,(a3)+ */
+    QV_ATL(E + 0xDC, l_DC) PUTW(118);                                                               /*~ move.w #118,(a3)+ */
+    QV_ATL(E + 0xE0, l_E0) PUTW(0);                                                                 /*~ move.w #0,(a3)+ */
     QV_ATL(E + 0xE4, l_E4) PUTW(DW(6));                                                             /*~ move.w d6,(a3)+ */
     QV_ATL(E + 0xE6, l_E6) SET_DW(1, qv_load_at<uint16_t>(rt, CAM_Y));                              /*~ move.w $100B08,d1 */
     QV_ATL(E + 0xEC, l_EC) SET_DW(1, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, K.w_h), DW(1)));       /*~ add.w w_h,d1 */
@@ -166,7 +111,7 @@ uint32_t master_view_shot_trail(uint32_t pc) {
     if constexpr (!K.own_shortcut) goto l_12;
     // step: (the first set) the own record is drawn without the flag and group tests
     OPT_AT(l_A) qv_cmp<uint16_t>(c, qv_rd<uint16_t>(rt, OWN_OFFSET), DW(4));                        /*~ cmp.w $90020E,d4 */
-    OPT_AT(l_10) QV_BCCL(qv_cond(c, QV_CC_EQ), E + 0x10, E + 0x2C - K.cut, l_2C);                   /*~ beq.s ring */
+    OPT_AT(l_10) QV_BCCL(qv_cond(c, QV_CC_EQ), E + 0x10, E + 0x2C - K.cut, tr_0);                   /*~ beq.s ring */
     QV_ATL(E + 0x12 - K.cut, l_12) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 20, D(4), true)))); /*~ move.w 20(a2,d4.w),d0 */
     QV_ATL(E + 0x16 - K.cut, l_16) SET_DW(0, qv_and<uint16_t>(c, 6, DW(0)));                        /*~ andi.w #6,d0 */
     QV_ATL(E + 0x1A - K.cut, l_1A) QV_BCCL(qv_cond(c, QV_CC_EQ), E + 0x1A - K.cut, E + 0x10C - K.cut, l_10C); /*~ beq.w done */
@@ -174,11 +119,7 @@ uint32_t master_view_shot_trail(uint32_t pc) {
     QV_ATL(E + 0x22 - K.cut, l_22) qv_cmp<uint16_t>(c, qv_rd<uint16_t>(rt, GROUP), DW(0));          /*~ cmp.w $900222,d0 */
     QV_ATL(E + 0x28 - K.cut, l_28) QV_BCCL(qv_cond(c, QV_CC_NE), E + 0x28 - K.cut, E + 0x10C - K.cut, l_10C); /*~ bne.w done */
     // step: the ring and the slot two behind the newest
-    QV_ATL(E + 0x2C - K.cut, l_2C) SET_A(0, K.table);                                               /*~ lea table(pc),a0 */
-    QV_ATL(E + 0x30 - K.cut, l_30)                                                                  /*~ nop */
-    QV_ATL(E + 0x32 - K.cut, l_32) SET_DW(0, qv_move<uint16_t>(c, DW(4)));                          /*~ move.w d4,d0 */
-    QV_ATL(E + 0x34 - K.cut, l_34) SET_DW(0, qv_lsr<uint16_t>(c, DW(0), 5));                        /*~ lsr.w #5,d0 */
-    QV_ATL(E + 0x36 - K.cut, l_36) SET_A(4, qv_rd<uint32_t>(rt, qv_ea_idx(A(0), 0, D(0), true)));   /*~ movea.l 0(a0,d0.w),a4 */
+    TRAIL_RING(E + 0x2C - K.cut, K.table, tr)
     QV_ATL(E + 0x3A - K.cut, l_3A) SET_A(1, qv_rd<uint32_t>(rt, qv_ea_idx(A(0), 4, D(0), true)));   /*~ movea.l 4(a0,d0.w),a1 */
     QV_ATL(E + 0x3E - K.cut, l_3E) SET_DW(5, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(1))));      /*~ move.w (a1),d5 */
     QV_ATL(E + 0x40 - K.cut, l_40) SET_DW(5, qv_sub<uint16_t>(c, 32, DW(5)));                       /*~ subi.w #32,d5 */
@@ -194,16 +135,7 @@ uint32_t master_view_shot_trail(uint32_t pc) {
     QV_ATL(E + 0x64 - K.cut, l_64) SET_DW(6, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(4), 0, D(5), true)))); /*~ move.w 0(a4,d5.w),d6 */
     QV_ATL(E + 0x68 - K.cut, l_68) QV_BCCL(qv_cond(c, QV_CC_EQ), E + 0x68 - K.cut, E + 0xF8 - K.cut, l_F8); /*~ beq.w next */
     QV_ATL(E + 0x6C - K.cut, l_6C) SET_DW(7, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(4), 2, D(5), true)))); /*~ move.w 2(a4,d5.w),d7 */
-    QV_ATL(E + 0x70 - K.cut, l_70) SET_DW(0, qv_move<uint16_t>(c, DW(6)));                          /*~ move.w d6,d0 */
-    QV_ATL(E + 0x72 - K.cut, l_72) SET_DW(0, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, CAM_X), DW(0))); /*~ sub.w $100B06,d0 */
-    QV_ATL(E + 0x78 - K.cut, l_78) SET_DW(1, qv_move<uint16_t>(c, DW(7)));                          /*~ move.w d7,d1 */
-    QV_ATL(E + 0x7A - K.cut, l_7A) SET_DW(1, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, CAM_Z), DW(1))); /*~ sub.w $100B0A,d1 */
-    QV_ATL(E + 0x80 - K.cut, l_80) QV_JSR(E + 0x80 - K.cut, E + 0x86 - K.cut, ATAN2);               /*~ jsr $02A0B4 */
-    QV_ATL(E + 0x86 - K.cut, l_86) SET_DW(0, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, CAM_HEADING), DW(0))); /*~ sub.w $100B02,d0 */
-    QV_ATL(E + 0x8C - K.cut, l_8C) QV_BCCL(qv_cond(c, QV_CC_PL), E + 0x8C - K.cut, E + 0x90 - K.cut, l_90); /*~ bpl.s */
-    QV_ATL(E + 0x8E - K.cut, l_8E) SET_DW(0, qv_neg<uint16_t>(c, DW(0)));                           /*~ neg.w d0 */
-    QV_ATL(E + 0x90 - K.cut, l_90) qv_cmp<uint16_t>(c, uint16_t(wide_cull_angle(0x2500)), DW(0));   /*~ cmpi.w #$2500,d0 */
-    QV_ATL(E + 0x94 - K.cut, l_94) QV_BCCL(qv_cond(c, QV_CC_CC), E + 0x94 - K.cut, E + 0xF8 - K.cut, l_F8); /*~ bcc.w */
+    SHOT_BEARING(E + 0x70 - K.cut, 6, 7, E + 0xF8 - K.cut, l_F8, vb)
     QV_ATL(E + 0x98 - K.cut, l_98) SET_D(0, qv_moveq(c, 0));                                        /*~ moveq #0,d0 */
     QV_ATL(E + 0x9A - K.cut, l_9A) SET_DW(0, qv_move<uint16_t>(c, DW(6)));                          /*~ move.w d6,d0 */
     QV_ATL(E + 0x9C - K.cut, l_9C) SET_D(0, qv_add<uint32_t>(c, D(0), D(0)));                       /*~ add.l d0,d0 */
@@ -250,11 +182,7 @@ uint32_t master_shot_trail_push(uint32_t pc) {
     constexpr uint32_t E = K.push;
     QV_BEGIN(qvm_rt, E)
     // step: the next slot of the ring becomes the newest
-    QV_ATL(E + 0x00, l_0) SET_A(0, K.table);                                                        /*~ lea table(pc),a0 */
-    QV_ATL(E + 0x04, l_4)                                                                           /*~ nop */
-    QV_ATL(E + 0x06, l_6) SET_DW(0, qv_move<uint16_t>(c, DW(4)));                                   /*~ move.w d4,d0 */
-    QV_ATL(E + 0x08, l_8) SET_DW(0, qv_lsr<uint16_t>(c, DW(0), 5));                                 /*~ lsr.w #5,d0 */
-    QV_ATL(E + 0x0A, l_A) SET_A(4, qv_rd<uint32_t>(rt, qv_ea_idx(A(0), 0, D(0), true)));            /*~ movea.l 0(a0,d0.w),a4 */
+    TRAIL_RING(E + 0x00, K.table, tr)
     QV_ATL(E + 0x0E, l_E) SET_A(1, qv_rd<uint32_t>(rt, qv_ea_idx(A(0), 4, D(0), true)));            /*~ movea.l 4(a0,d0.w),a1 */
     QV_ATL(E + 0x12, l_12) SET_DW(5, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(1))));              /*~ move.w (a1),d5 */
     QV_ATL(E + 0x14, l_14) SET_DW(5, qv_add<uint16_t>(c, 16, DW(5)));                               /*~ addi.w #16,d5 */
@@ -284,11 +212,7 @@ uint32_t master_shot_trail_shift(uint32_t pc) {
     constexpr uint32_t E = K.shift;
     QV_BEGIN(qvm_rt, E)
     // step: the ring (read as the push reads it)
-    QV_ATL(E + 0x00, l_0) SET_A(0, K.table);                                                        /*~ lea table(pc),a0 */
-    QV_ATL(E + 0x04, l_4)                                                                           /*~ nop */
-    QV_ATL(E + 0x06, l_6) SET_DW(0, qv_move<uint16_t>(c, DW(4)));                                   /*~ move.w d4,d0 */
-    QV_ATL(E + 0x08, l_8) SET_DW(0, qv_lsr<uint16_t>(c, DW(0), 5));                                 /*~ lsr.w #5,d0 */
-    QV_ATL(E + 0x0A, l_A) SET_A(4, qv_rd<uint32_t>(rt, qv_ea_idx(A(0), 0, D(0), true)));            /*~ movea.l 0(a0,d0.w),a4 */
+    TRAIL_RING(E + 0x00, K.table, tr)
     QV_ATL(E + 0x0E, l_E) SET_DW(5, qv_move<uint16_t>(c, 0));                                       /*~ move.w #0,d5 */
     QV_ATL(E + 0x12, l_12) SET_DW(7, qv_move<uint16_t>(c, 6));                                      /*~ move.w #6,d7 */
     // step: slots 1-7 move down one place
@@ -343,12 +267,12 @@ constexpr uint32_t shot_cases[] = {
 #define E K.shot
     E + 0x00, E + 0x06, E + 0x0C, E + 0x10, E + 0x14, E + 0x18, E + 0x1C, E + 0x20,
     E + 0x26, E + 0x2A, E + 0x2E, E + 0x32, E + 0x36, E + 0x3E, E + 0x46, E + 0x4E,
-    E + 0x52, E + 0x54, E + 0x58, E + 0x5C, E + 0x64, E + 0x6C, E + 0x74, E + 0x76,
-    E + 0x7C, E + 0x7E, E + 0x84, E + 0x8A, E + 0x90, E + 0x92, E + 0x94, E + 0x98,
-    E + 0x9C, E + 0x9E, E + 0xA0, E + 0xA2, E + 0xA4, E + 0xAA, E + 0xAC, E + 0xAE,
-    E + 0xB0, E + 0xB2, E + 0xB4, E + 0xB6, E + 0xB8, E + 0xBA, E + 0xBC, E + 0xBE,
-    E + 0xC4, E + 0xC6, E + 0xC8, E + 0xCA, E + 0xCC, E + 0xCE, E + 0xD0, E + 0xD6,
-    E + 0xDA, E + 0xDE, E + 0xE2, E + 0xE4, E + 0xE6, E + 0xEC, E + 0xF2, E + 0xF6,
+    E + 0x50, E + 0x52, E + 0x56, E + 0x5A, E + 0x62, E + 0x6A, E + 0x72, E + 0x74,
+    E + 0x7A, E + 0x7C, E + 0x82, E + 0x88, E + 0x8E, E + 0x90, E + 0x92, E + 0x96,
+    E + 0x9A, E + 0x9C, E + 0x9E, E + 0xA0, E + 0xA2, E + 0xA8, E + 0xAA, E + 0xAC,
+    E + 0xAE, E + 0xB0, E + 0xB2, E + 0xB4, E + 0xB6, E + 0xB8, E + 0xBA, E + 0xBC,
+    E + 0xC2, E + 0xC4, E + 0xC6, E + 0xC8, E + 0xCA, E + 0xCC, E + 0xCE, E + 0xD4,
+    E + 0xD8, E + 0xDC, E + 0xE0, E + 0xE4, E + 0xE6, E + 0xEC, E + 0xF2, E + 0xF6,
     E + 0xF8, E + 0xFA, E + 0x100, E + 0x106, E + 0x108, E + 0x10E, E + 0x110, E + 0x116,
     E + 0x118, E + 0x11E, E + 0x120, E + 0x124,
 #undef E

@@ -15,27 +15,27 @@
 #include <iterator>
 
 #include "cpu68k/qv_kit.h"
-#include "dsp/wide.h"
+#include "translated/master/display/shot_view.h"
 
 namespace {
 
-constexpr uint32_t LOOKUP_LONG = 0x02A220, ATAN2 = 0x02A0B4, RANDOM = 0x032F0C;
-constexpr uint32_t CAM_HEADING = 0x100B02, CAM_X = 0x100B06, CAM_Y = 0x100B08, CAM_Z = 0x100B0A;
-constexpr uint32_t OWN_OFFSET = 0x90020E, GROUP = 0x900222, SHOT_LIFE = 0x103B1A, SEED_HIGH = 0x100880;
+constexpr uint32_t LOOKUP_LONG = 0x02A220, RANDOM = 0x032F0C;
+constexpr uint32_t CAM_X = 0x100B06, CAM_Y = 0x100B08, CAM_Z = 0x100B0A;
+constexpr uint32_t OWN_OFFSET = 0x90020E, SHOT_LIFE = 0x103B1A, SEED_HIGH = 0x100880;
 
 struct vshot_desc {
     uint32_t shot, start, run, offset;       // entries; the heading offset the run calls
     uint32_t own;                            // own shot record
-    int8_t fx, fz, fhd, fang, fh;            // another record's shot fields
-    uint32_t w_h, w_hd, w_ang;               // height, heading, angle being drawn
+    int8_t fx;                               // another record's shot fields: x, z, heading, angle, height
+    uint32_t w_h, w_q, w_p;                  // height, angle, heading being drawn
     uint32_t parts, flight, landing;         // particle records, flight and landing paths
     uint32_t landed, res_x, res_z;           // landed flag, heading offset results
 };
-constexpr vshot_desc shot_a{0x02CF26, 0x02D082, 0x02D126, 0x02DB30, 0x103A00, 24, 26, 28, 30, 32,
-                            0x10D2B4, 0x10D2B6, 0x10D2B8, 0x104700, 0x02D290, 0x02D6A0,
+constexpr vshot_desc shot_a{0x02CF26, 0x02D082, 0x02D126, 0x02DB30, 0x103A00, 24,
+                            0x10D2B4, 0x10D2B8, 0x10D2B6, 0x104700, 0x02D290, 0x02D6A0,
                             0x10D2BA, 0x10D2BC, 0x10D2BE};
-constexpr vshot_desc shot_b{0x02DFC0, 0x02E11C, 0x02E1C0, 0x02EBCA, 0x103A20, 48, 50, 52, 54, 56,
-                            0x10D2CA, 0x10D2CC, 0x10D2CE, 0x104780, 0x02E32A, 0x02E73A,
+constexpr vshot_desc shot_b{0x02DFC0, 0x02E11C, 0x02E1C0, 0x02EBCA, 0x103A20, 48,
+                            0x10D2CA, 0x10D2CE, 0x10D2CC, 0x104780, 0x02E32A, 0x02E73A,
                             0x10D2D0, 0x10D2D2, 0x10D2D4};
 
 #define PUTW(v) qv_move_postinc<uint16_t>(rt, 3, uint16_t(v))
@@ -45,66 +45,10 @@ template <const vshot_desc& K>
 uint32_t master_view_vehicle_shot(uint32_t pc) {
     constexpr uint32_t E = K.shot;
     QV_BEGIN(qvm_rt, E)
-    QV_ATL(E + 0x00, l_0) SET_A(5, K.own);                                                          /*~ lea own,a5 */
-    QV_ATL(E + 0x06, l_6) qv_cmp<uint16_t>(c, qv_rd<uint16_t>(rt, OWN_OFFSET), DW(4));              /*~ cmp.w $90020E,d4 */
-    QV_ATL(E + 0x0C, l_C) QV_BCCL(qv_cond(c, QV_CC_EQ), E + 0x0C, E + 0x50, l_50);                  /*~ beq.w own */
-    // step: another record: active, of the group, with a shot
-    QV_ATL(E + 0x10, l_10) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 20, D(4), true)))); /*~ move.w 20(a2,d4.w),d0 */
-    QV_ATL(E + 0x14, l_14) SET_DW(0, qv_and<uint16_t>(c, 6, DW(0)));                                /*~ andi.w #6,d0 */
-    QV_ATL(E + 0x18, l_18) QV_BCCL(qv_cond(c, QV_CC_EQ), E + 0x18, E + 0x14E, l_14E);               /*~ beq.w particles */
-    QV_ATL(E + 0x1C, l_1C) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 80, D(4), true)))); /*~ move.w 80(a2,d4.w),d0 */
-    QV_ATL(E + 0x20, l_20) qv_cmp<uint16_t>(c, qv_rd<uint16_t>(rt, GROUP), DW(0));                  /*~ cmp.w $900222,d0 */
-    QV_ATL(E + 0x26, l_26) QV_BCCL(qv_cond(c, QV_CC_NE), E + 0x26, E + 0x14E, l_14E);               /*~ bne.w particles */
-    QV_ATL(E + 0x2A, l_2A) SET_DW(2, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), K.fx, D(4), true)))); /*~ move.w fx(a2,d4.w),d2 */
-    QV_ATL(E + 0x2E, l_2E) QV_BCCL(qv_cond(c, QV_CC_EQ), E + 0x2E, E + 0x14E, l_14E);               /*~ beq.w particles */
-    QV_ATL(E + 0x32, l_32) SET_DW(3, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), K.fz, D(4), true)))); /*~ move.w fz(a2,d4.w),d3 */
-    QV_ATL(E + 0x36, l_36) qv_wr<uint16_t>(rt, K.w_h, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), K.fh, D(4), true)))); /*~ move.w fh(a2,d4.w),w_h */
-    QV_ATL(E + 0x3E, l_3E) qv_wr<uint16_t>(rt, K.w_ang, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), K.fang, D(4), true)))); /*~ move.w fang(a2,d4.w),w_ang */
-    QV_ATL(E + 0x46, l_46) qv_wr<uint16_t>(rt, K.w_hd, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), K.fhd, D(4), true)))); /*~ move.w fhd(a2,d4.w),w_hd */
-    QV_ATL(E + 0x4E, l_4E) QV_GOTOL(E + 0x4E, E + 0x72, l_72);                                      /*~ bra.s view */
-    // step: the own record: its shot record
-    QV_ATL(E + 0x50, l_50) SET_DW(2, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(5))));              /*~ move.w (a5),d2 */
-    QV_ATL(E + 0x52, l_52) QV_BCCL(qv_cond(c, QV_CC_EQ), E + 0x52, E + 0x14E, l_14E);               /*~ beq.w particles */
-    QV_ATL(E + 0x56, l_56) SET_DW(3, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(5) + 2)));          /*~ move.w 2(a5),d3 */
-    QV_ATL(E + 0x5A, l_5A) qv_wr<uint16_t>(rt, K.w_h, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(5) + 10))); /*~ move.w 10(a5),w_h */
-    QV_ATL(E + 0x62, l_62) qv_wr<uint16_t>(rt, K.w_ang, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(5) + 12))); /*~ move.w 12(a5),w_ang */
-    QV_ATL(E + 0x6A, l_6A) qv_wr<uint16_t>(rt, K.w_hd, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(5) + 4))); /*~ move.w 4(a5),w_hd */
-    // step: the view bearing test
-    QV_ATL(E + 0x72, l_72) SET_DW(0, qv_move<uint16_t>(c, DW(2)));                                  /*~ move.w d2,d0 */
-    QV_ATL(E + 0x74, l_74) SET_DW(0, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, CAM_X), DW(0)));       /*~ sub.w $100B06,d0 */
-    QV_ATL(E + 0x7A, l_7A) SET_DW(1, qv_move<uint16_t>(c, DW(3)));                                  /*~ move.w d3,d1 */
-    QV_ATL(E + 0x7C, l_7C) SET_DW(1, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, CAM_Z), DW(1)));       /*~ sub.w $100B0A,d1 */
-    QV_ATL(E + 0x82, l_82) QV_JSR(E + 0x82, E + 0x88, ATAN2);                                       /*~ jsr $02A0B4 */
-    QV_ATL(E + 0x88, l_88) SET_DW(0, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, CAM_HEADING), DW(0))); /*~ sub.w $100B02,d0 */
-    QV_ATL(E + 0x8E, l_8E) QV_BCCL(qv_cond(c, QV_CC_PL), E + 0x8E, E + 0x92, l_92);                 /*~ bpl.s */
-    QV_ATL(E + 0x90, l_90) SET_DW(0, qv_neg<uint16_t>(c, DW(0)));                                   /*~ neg.w d0 */
-    QV_ATL(E + 0x92, l_92) qv_cmp<uint16_t>(c, uint16_t(wide_cull_angle(0x2500)), DW(0));           /*~ cmpi.w #$2500,d0 */
-    QV_ATL(E + 0x96, l_96) QV_BCCL(qv_cond(c, QV_CC_CC), E + 0x96, E + 0x14E, l_14E);               /*~ bcc.w particles */
-    // step: the range test on |2dx| + |2dz|, zero-extended words
-    QV_ATL(E + 0x9A, l_9A) SET_D(0, qv_moveq(c, 0));                                                /*~ moveq #0,d0 */
-    QV_ATL(E + 0x9C, l_9C) SET_DW(0, qv_move<uint16_t>(c, DW(2)));                                  /*~ move.w d2,d0 */
-    QV_ATL(E + 0x9E, l_9E) SET_D(0, qv_add<uint32_t>(c, D(0), D(0)));                               /*~ add.l d0,d0 */
-    QV_ATL(E + 0xA0, l_A0) SET_D(1, qv_moveq(c, 0));                                                /*~ moveq #0,d1 */
-    QV_ATL(E + 0xA2, l_A2) SET_DW(1, qv_load_at<uint16_t>(rt, CAM_X));                              /*~ move.w $100B06,d1 */
-    QV_ATL(E + 0xA8, l_A8) SET_D(1, qv_add<uint32_t>(c, D(1), D(1)));                               /*~ add.l d1,d1 */
-    QV_ATL(E + 0xAA, l_AA) SET_D(0, qv_sub<uint32_t>(c, D(1), D(0)));                               /*~ sub.l d1,d0 */
-    QV_ATL(E + 0xAC, l_AC) SET_DW(6, qv_move<uint16_t>(c, DW(0)));                                  /*~ move.w d0,d6 */
-    QV_ATL(E + 0xAE, l_AE) SET_D(2, qv_move<uint32_t>(c, D(0)));                                    /*~ move.l d0,d2 */
-    QV_ATL(E + 0xB0, l_B0) QV_BCCL(qv_cond(c, QV_CC_PL), E + 0xB0, E + 0xB4, l_B4);                 /*~ bpl.s */
-    QV_ATL(E + 0xB2, l_B2) SET_D(2, qv_neg<uint32_t>(c, D(2)));                                     /*~ neg.l d2 */
-    QV_ATL(E + 0xB4, l_B4) SET_D(1, qv_moveq(c, 0));                                                /*~ moveq #0,d1 */
-    QV_ATL(E + 0xB6, l_B6) SET_DW(1, qv_move<uint16_t>(c, DW(3)));                                  /*~ move.w d3,d1 */
-    QV_ATL(E + 0xB8, l_B8) SET_D(1, qv_add<uint32_t>(c, D(1), D(1)));                               /*~ add.l d1,d1 */
-    QV_ATL(E + 0xBA, l_BA) SET_D(3, qv_moveq(c, 0));                                                /*~ moveq #0,d3 */
-    QV_ATL(E + 0xBC, l_BC) SET_DW(3, qv_load_at<uint16_t>(rt, CAM_Z));                              /*~ move.w $100B0A,d3 */
-    QV_ATL(E + 0xC2, l_C2) SET_D(3, qv_add<uint32_t>(c, D(3), D(3)));                               /*~ add.l d3,d3 */
-    QV_ATL(E + 0xC4, l_C4) SET_D(3, qv_sub<uint32_t>(c, D(1), D(3)));                               /*~ sub.l d1,d3 */
-    QV_ATL(E + 0xC6, l_C6) SET_D(7, qv_move<uint32_t>(c, D(3)));                                    /*~ move.l d3,d7 */
-    QV_ATL(E + 0xC8, l_C8) QV_BCCL(qv_cond(c, QV_CC_PL), E + 0xC8, E + 0xCC, l_CC);                 /*~ bpl.s */
-    QV_ATL(E + 0xCA, l_CA) SET_D(3, qv_neg<uint32_t>(c, D(3)));                                     /*~ neg.l d3 */
-    QV_ATL(E + 0xCC, l_CC) SET_D(3, qv_add<uint32_t>(c, D(2), D(3)));                               /*~ add.l d2,d3 */
-    QV_ATL(E + 0xCE, l_CE) qv_cmp<uint32_t>(c, 24000, D(3));                                        /*~ cmpi.l #24000,d3 */
-    QV_ATL(E + 0xD4, l_D4) QV_BCCL(qv_cond(c, QV_CC_CC), E + 0xD4, E + 0x14E, l_14E);               /*~ bcc.w particles */
+    SHOT_SOURCE(E + 0x00, E + 0x14E, l_14E, vb_0, ss)
+    // step: the view bearing test, the range test
+    SHOT_BEARING(E + 0x72, 2, 3, E + 0x14E, l_14E, vb)
+    SHOT_RANGE(E + 0x9A, E + 0x14E, l_14E, vr)
     // step: the model: 122 for an own shot in its first frames
     QV_ATL(E + 0xD8, l_D8) SET_DW(3, qv_move<uint16_t>(c, 121));                                    /*~ move.w #121,d3 */
     QV_ATL(E + 0xDC, l_DC) qv_cmp<uint16_t>(c, qv_rd<uint16_t>(rt, OWN_OFFSET), DW(4));             /*~ cmp.w $90020E,d4 */
@@ -124,10 +68,10 @@ uint32_t master_view_vehicle_shot(uint32_t pc) {
     QV_ATL(E + 0x110, l_110) SET_DW(1, qv_add<uint16_t>(c, 50, DW(1)));                             /*~ addi.w #50,d1 */
     QV_ATL(E + 0x114, l_114) PUTW(DW(1));                                                           /*~ move.w d1,(a3)+ */
     QV_ATL(E + 0x116, l_116) PUTW(DW(7));                                                           /*~ move.w d7,(a3)+ */
-    QV_ATL(E + 0x118, l_118) SET_DW(0, qv_load_at<uint16_t>(rt, K.w_ang));                          /*~ move.w w_ang,d0 */
+    QV_ATL(E + 0x118, l_118) SET_DW(0, qv_load_at<uint16_t>(rt, K.w_q));                            /*~ move.w w_q,d0 */
     QV_ATL(E + 0x11E, l_11E) QV_JSR(E + 0x11E, E + 0x124, LOOKUP_LONG);                             /*~ jsr $02A220 */
     QV_ATL(E + 0x124, l_124) PUTL(D(0));                                                            /*~ move.l d0,(a3)+ */
-    QV_ATL(E + 0x126, l_126) SET_DW(0, qv_load_at<uint16_t>(rt, K.w_hd));                           /*~ move.w w_hd,d0 */
+    QV_ATL(E + 0x126, l_126) SET_DW(0, qv_load_at<uint16_t>(rt, K.w_p));                            /*~ move.w w_p,d0 */
     QV_ATL(E + 0x12C, l_12C) SET_DW(0, qv_neg<uint16_t>(c, DW(0)));                                 /*~ neg.w d0 */
     QV_ATL(E + 0x12E, l_12E) QV_JSR(E + 0x12E, E + 0x134, LOOKUP_LONG);                             /*~ jsr $02A220 */
     QV_ATL(E + 0x134, l_134) PUTL(D(0));                                                            /*~ move.l d0,(a3)+ */
