@@ -340,6 +340,25 @@ TEST_F(List104810, TheDirectionCodeIsTheAngleRoundedToAQuarterTurn) {
     }
 }
 
+TEST_F(List104810, EachPathCostsItsInstructions) {
+    struct row {
+        uint16_t selector, point;
+        int64_t insns;
+    };
+    for (const row& t : {row{0x7FF0, 1, 7}, row{0x8030, 0, 11}, row{0x8030, 1, 120}}) {
+        SetUp();
+        set_w(RECS + 0x100 + 44, t.selector);
+        set_w(0x104634, t.point);
+        EXPECT_EQ(run(START).insns, t.insns) << std::hex << t.selector;
+    }
+    EXPECT_EQ(run(STOP).insns, 2);
+    set_w(0x10D282, 0);
+    EXPECT_EQ(run(Y_OFFSET).insns, 11);
+    set_w(0x10D282, 4);
+    EXPECT_EQ(run(Y_OFFSET).insns, 10);
+    EXPECT_EQ(run(0x02BC30).insns, 10);
+}
+
 TEST_F(List104810, StopClearsTheCountdown) {
     set_w(0x104800, 77);
     run(STOP);
