@@ -155,6 +155,10 @@
     X(master_ground_fit) \
     X(master_shot_sweep) \
     X(master_event_effects) \
+    X(master_view_others) \
+    X(master_shot_trails) \
+    X(master_shot_sets) \
+    X(master_vehicle_shots) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
