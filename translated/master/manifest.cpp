@@ -81,6 +81,7 @@
     X(master_roots) \
     X(master_own_outputs) \
     X(master_record_outputs) \
+    X(master_track_records) \
     X(master_closing) \
     X(master_arena_map) \
     X(master_vehicle_footprint) \
