@@ -19,7 +19,7 @@ extern const uint32_t master_record_outputs_fns_n;
 extern const qv_fn_desc master_track_records_fns[];
 extern const uint32_t master_track_records_fns_n;
 
-namespace ot {
+namespace outs {
 
 constexpr uint32_t SP = 0x10F000, LIST_PTR = 0x100824, LOOKUP_LONG = 0x02A220, ATAN2 = 0x02A0B4;
 constexpr uint32_t BANK0 = 0x208200, BANK1 = 0x20C200, VIEW1 = 0x20C040;
@@ -69,4 +69,4 @@ protected:
     static hx_result run(uint32_t entry) { return hx_run_returning(qvm_rt, entry, SP); }
 };
 
-}  // namespace ot
+}  // namespace outs

@@ -6,7 +6,7 @@ namespace own_outputs_test {
 
 namespace {
 
-using namespace ot;
+using namespace outs;
 
 constexpr uint32_t VIEW_OBJECT = 0x02C04E, VIEW_OBJECT_ANIM = 0x02C0BA, OWN_VEHICLE = 0x02BF90;
 constexpr uint32_t CLEAR_A = 0x02BF22, CLEAR_B = 0x02BF5E, CLEAR_C = 0x02BE86, OBJ_OFFSETS = 0x02BFE0;
