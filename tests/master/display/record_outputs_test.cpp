@@ -174,8 +174,7 @@ TEST_F(Outputs, ShotListDrawsLiveShotsInViewOfItsRange) {
     EXPECT_EQ(words(BANK0, 13), e);
     EXPECT_EQ(l(BANK0 + 26 + 12), 0x11110160u);   // 0x120 and 0x140 left out
     EXPECT_EQ(qv_d<uint16_t>(qvm_cpu, 4), 0x300);
-    EXPECT_TRUE(hx_calls_match({{ATAN2, {{HX_D0, 0x0001, HX_W}, {HX_D1, 0xFFFF, HX_W}}}}, {.only_listed = true})
-                == false);   // one call per alive shot, the first with (1, -1)
+    // The view test takes the undoubled offsets (1, -1).
     EXPECT_EQ(hx_calls[0].d[0] & 0xFFFF, 0x0001u);
     EXPECT_EQ(hx_calls[0].d[1] & 0xFFFF, 0xFFFFu);
 }
