@@ -82,6 +82,7 @@
     X(master_own_outputs) \
     X(master_record_outputs) \
     X(master_track_records) \
+    X(master_camera_path_states) \
     X(master_closing) \
     X(master_arena_map) \
     X(master_vehicle_footprint) \
