@@ -50,7 +50,7 @@ uint32_t master_state_camera_orbit(uint32_t pc) {
     QV_AT(0x01231A) SET_D(0, qv_swap(c, D(0)));                                              /*~ swap d0 */
     QV_AT(0x01231C) SET_DW(0, qv_add<uint16_t>(c, 0x4000, DW(0)));                           /*~ addi.w #$4000,d0 */
     QV_AT(0x012320) qv_wr<uint16_t>(rt, PATH_X, qv_move<uint16_t>(c, DW(0)));                /*~ move.w d0,$100BC0 */
-    // step: the second point
+    // step: the path heading and the second point
     QV_AT(0x012326) qv_copy_at<uint16_t>(rt, ANGLE, PATH_HEADING);                           /*~ move.w $10C90C,$100BC6 */
     QV_AT(0x012330) SET_DW(0, qv_load_at<uint16_t>(rt, ANGLE));                              /*~ move.w $10C90C,d0 */
     QV_AT(0x012336) QV_JSR(0x012336, 0x01233C, LOOKUP_LONG);                                 /*~ jsr $02A220 */
@@ -64,9 +64,8 @@ uint32_t master_state_camera_orbit(uint32_t pc) {
     QV_AT(0x01235E) SET_D(0, qv_swap(c, D(0)));                                              /*~ swap d0 */
     QV_AT(0x012360) qv_copy_at<uint16_t>(rt, PATH_X, 0x100BD2);                              /*~ move.w $100BC0,$100BD2 */
     QV_AT(0x01236A) qv_wr<uint16_t>(rt, 0x100BD2, qv_sub<uint16_t>(c, DW(0), qv_rd<uint16_t>(rt, 0x100BD2))); /*~ sub.w d0,$100BD2 */
-    // step: the orbit turns
+    // step: the orbit turns; the view and both shared records
     QV_AT(0x012370) qv_subi_at<uint16_t>(rt, 182, ANGLE);                                    /*~ subi.w #182,$10C90C */
-    // step: the view and both shared records
     QV_AT(0x012378) QV_JSR(0x012378, 0x01237E, VIEW_CAMERA_B);                               /*~ jsr $00BECE */
     QV_AT(0x01237E) QV_JSR(0x01237E, 0x012384, OWN_RECORD_ALL);                              /*~ jsr $02C39C */
     // step: the intro list while the mode word is 0
@@ -76,6 +75,7 @@ uint32_t master_state_camera_orbit(uint32_t pc) {
     QV_AT(0x012394) qv_move_at<uint16_t>(rt, 0x100870, 6);                                   /*~ move.w #6,$100870 */
     QV_AT(0x01239C) qv_tst_at<uint16_t>(rt, MODE_WORD);                                      /*~ tst.w $902010 */
     QV_AT(0x0123A2) QV_BCC(qv_cond(c, QV_CC_EQ), 0x0123A2, 0x0123FC);                        /*~ beq.w $0123FC */
+    // step: below 270 a press shortens the orbit, once
     QV_AT(0x0123A6) qv_cmpi_at<uint16_t>(rt, 270, COUNTER);                                  /*~ cmpi.w #270,$100922 */
     QV_AT(0x0123AE) QV_BCC(qv_cond(c, QV_CC_CC), 0x0123AE, 0x0123E6);                        /*~ bcc.s $0123E6 */
     QV_AT(0x0123B0) qv_tst_at<uint16_t>(rt, 0x10C908);                                       /*~ tst.w $10C908 */
@@ -88,15 +88,16 @@ uint32_t master_state_camera_orbit(uint32_t pc) {
     QV_AT(0x0123D4) QV_BCC(qv_cond(c, QV_CC_CS), 0x0123D4, 0x0123DE);                        /*~ bcs.s $0123DE */
     QV_AT(0x0123D6) qv_move_at<uint16_t>(rt, COUNTER, 2);                                    /*~ move.w #2,$100922 */
     QV_AT(0x0123DE) qv_move_at<uint16_t>(rt, 0x100870, 134);                                 /*~ move.w #134,$100870 */
+    // step: the second record's bit 7 ends the orbit
     QV_AT(0x0123E6) SET_A(2, 0x00904000);                                                    /*~ lea $904000,a2 */
     QV_AT(0x0123EC) SET_DW(4, qv_load_at<uint16_t>(rt, 0x900216));                           /*~ move.w $900216,d4 */
     QV_AT(0x0123F2) qv_btst<uint8_t>(c, qv_rd<uint8_t>(rt, qv_ea_idx(A(2), 21, D(4), true)), 7); /*~ btst #7,21(a2,d4.w) */
-    // step: count the frame down
     QV_AT(0x0123F8) QV_BCC(qv_cond(c, QV_CC_NE), 0x0123F8, 0x012406);                        /*~ bne.w $012406 */
+    // step: count the frame down
     QV_AT(0x0123FC) qv_subi_at<uint16_t>(rt, 1, COUNTER);                                    /*~ subq.w #1,$100922 */
-    // step: hand over to the track state
     QV_AT(0x012402) QV_BCC(qv_cond(c, QV_CC_EQ), 0x012402, 0x012406);                        /*~ beq.s $012406 */
     QV_AT(0x012404) QV_RTS(0x012404);                                                        // rts
+    // step: hand over to the track state
     QV_AT(0x012406) qv_addi_at<uint16_t>(rt, 1, STATE);                                      /*~ addq.w #1,$100900 */
     QV_AT(0x01240C) qv_move_at<uint32_t>(rt, 0xA00838, 0x00220040);                          /*~ move.l #$00220040,$A00838 */
     QV_AT(0x012416) qv_move_at<uint32_t>(rt, 0xA00420, 0x001B0082);                          /*~ move.l #$001B0082,$A00420 */
@@ -149,12 +150,13 @@ const uint32_t orbit_cases[] = {
 
 uint32_t master_state_camera_track(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x01251E)
-    // step: every frame: the slave's sub-command; at 64 the two shared copies
+    // step: the slave's sub-command; at 64 the two shared copies
     QV_AT(0x01251E) qv_move_at<uint16_t>(rt, 0x900002, 11);                                  /*~ move.w #11,$900002 */
     QV_AT(0x012526) qv_cmpi_at<uint16_t>(rt, 64, COUNTER);                                   /*~ cmpi.w #64,$100922 */
     QV_AT(0x01252E) QV_BCC(qv_cond(c, QV_CC_NE), 0x01252E, 0x012544);                        /*~ bne.s $012544 */
     QV_AT(0x012530) qv_copy_at<uint16_t>(rt, 0x901D80, 0x900302);                            /*~ move.w $901D80,$900302 */
     QV_AT(0x01253A) qv_copy_at<uint16_t>(rt, 0x901C2A, 0x901C28);                            /*~ move.w $901C2A,$901C28 */
+    // step: phase 2 steps the heading target along the sequence
     QV_AT(0x012544) qv_move_at<uint16_t>(rt, PHASE, 0);                                      /*~ move.w #0,$10C930 */
     QV_AT(0x01254C) qv_cmpi_at<uint16_t>(rt, 80, COUNTER);                                   /*~ cmpi.w #80,$100922 */
     QV_AT(0x012554) QV_BCC(qv_cond(c, QV_CC_HI), 0x012554, 0x01257C);                        /*~ bhi.s $01257C */
@@ -165,6 +167,7 @@ uint32_t master_state_camera_track(uint32_t pc) {
     QV_AT(0x01256E) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(0)))); SET_A(0, A(0) + 2); /*~ move.w (a0)+,d0 */
     QV_AT(0x012570) qv_wr<uint32_t>(rt, SEQ_PTR, qv_move<uint32_t>(c, A(0)));                /*~ move.l a0,$10C912 */
     QV_AT(0x012576) qv_wr<uint16_t>(rt, 0x100BC8, qv_add<uint16_t>(c, DW(0), qv_rd<uint16_t>(rt, 0x100BC8))); /*~ add.w d0,$100BC8 */
+    // step: the path moves; phase 1 in the last 48 frames
     QV_AT(0x01257C) SET_DW(0, qv_load_at<uint16_t>(rt, 0x100BCC));                           /*~ move.w $100BCC,d0 */
     QV_AT(0x012582) qv_wr<uint16_t>(rt, PATH_Z, qv_add<uint16_t>(c, DW(0), qv_rd<uint16_t>(rt, PATH_Z))); /*~ add.w d0,$100BC4 */
     QV_AT(0x012588) qv_addi_at<uint16_t>(rt, 128, 0x100BC2);                                 /*~ addi.w #128,$100BC2 */
@@ -172,6 +175,7 @@ uint32_t master_state_camera_track(uint32_t pc) {
     QV_AT(0x012598) QV_BCC(qv_cond(c, QV_CC_CC), 0x012598, 0x0125AA);                        /*~ bcc.s $0125AA */
     QV_AT(0x01259A) qv_move_at<uint16_t>(rt, 0x100BE0, 1);                                   /*~ move.w #1,$100BE0 */
     QV_AT(0x0125A2) qv_move_at<uint16_t>(rt, PHASE, 1);                                      /*~ move.w #1,$10C930 */
+    // step: the view and both shared records; count down, hand over at 0
     QV_AT(0x0125AA) qv_copy_at<uint16_t>(rt, PHASE, 0x9020F0);                               /*~ move.w $10C930,$9020F0 */
     QV_AT(0x0125B4) QV_JSR(0x0125B4, 0x0125BA, VIEW_CAMERA_A);                               /*~ jsr $00C210 */
     QV_AT(0x0125BA) QV_JSR(0x0125BA, 0x0125C0, OWN_RECORD_ALL);                              /*~ jsr $02C39C */
