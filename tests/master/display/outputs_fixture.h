@@ -10,6 +10,7 @@
 
 #include "cpu68k/qv_kit.h"
 #include "tests/harness.h"
+#include "tests/master/display/display_fixture.h"
 #include "translated/master/display/list_room.h"
 
 extern const qv_fn_desc master_own_outputs_fns[];
@@ -21,19 +22,17 @@ extern const uint32_t master_track_records_fns_n;
 
 namespace outs {
 
-constexpr uint32_t SP = 0x10F000, LIST_PTR = 0x100824, LOOKUP_LONG = 0x02A220, ATAN2 = 0x02A0B4;
+using dt::LIST_PTR;
+using dt::SP;
+constexpr uint32_t LOOKUP_LONG = 0x02A220, ATAN2 = 0x02A0B4;
 constexpr uint32_t BANK0 = 0x208200, BANK1 = 0x20C200, VIEW1 = 0x20C040;
 constexpr uint32_t CAM = 0x100B00, RECORDS = 0x904000;
 
-inline uint16_t w(uint32_t a) { return uint16_t(hx_peek(BOARD_MASTER, a, 2)); }
-inline uint32_t l(uint32_t a) { return hx_peek(BOARD_MASTER, a, 4); }
-inline void set_w(uint32_t a, uint16_t v) { hx_poke(BOARD_MASTER, a, 2, v); }
-inline void set_l(uint32_t a, uint32_t v) { hx_poke(BOARD_MASTER, a, 4, v); }
-inline std::vector<uint16_t> words(uint32_t a, int n) {
-    std::vector<uint16_t> v;
-    for (int i = 0; i < n; ++i) v.push_back(w(a + 2 * i));
-    return v;
-}
+using dt::l;
+using dt::set_l;
+using dt::set_w;
+using dt::w;
+using dt::words;
 // The long master_lookup_long's stub gives for an angle.
 inline uint32_t rot(uint16_t angle) { return 0xA5000000u | uint32_t(angle >> 8) << 16 | angle; }
 // A 13-word entry with the rotation longs of three angles.

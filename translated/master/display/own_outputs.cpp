@@ -21,6 +21,7 @@
 
 #include "cpu68k/exec68k.h"
 #include "cpu68k/qv_kit.h"
+#include "translated/master/display/entry_parts.h"
 #include "translated/master/display/list_room.h"
 
 namespace {
@@ -153,9 +154,6 @@ const uint32_t obj_offsets_cases[] = {0x02BFE0, 0x02BFE2, 0x02BFE8, 0x02BFEA, 0x
                                       0x02C020, 0x02C022, 0x02C024, 0x02C02A, 0x02C02C, 0x02C02E, 0x02C034};
 
 // ---- object block entries ----
-#define QV_LOOKUP_STORE(AT, RET, AN)                                                     \
-    QV_AT(AT) QV_JSR(AT, RET, LOOKUP_LONG);                   /*~ jsr $02A220 */         \
-    QV_AT(RET) qv_move_postinc<uint32_t>(rt, AN, D(0));       /*~ move.l d0,(an)+ */
 
 uint32_t master_view_object(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x02C04E)
@@ -345,7 +343,6 @@ uint32_t master_view_marker(uint32_t pc) {
 const uint32_t view_marker_cases[] = {0x02C2F8, 0x02C2FE, 0x02C302, 0x02C308, 0x02C30C, 0x02C310, 0x02C316,
                                       0x02C31C, 0x02C322, 0x02C328, 0x02C32A, 0x02C330, 0x02C336, 0x02C338,
                                       0x02C33C, 0x02C342, 0x02C344, 0x02C348, 0x02C34C, 0x02C352};
-#undef QV_LOOKUP_STORE
 
 uint32_t master_empty_2c354(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x02C354)

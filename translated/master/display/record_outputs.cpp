@@ -22,6 +22,7 @@
 #include "cpu68k/exec68k.h"
 #include "cpu68k/qv_kit.h"
 #include "dsp/wide.h"
+#include "translated/master/display/entry_parts.h"
 #include "translated/master/display/list_room.h"
 
 namespace {
@@ -35,10 +36,6 @@ constexpr uint32_t ENTRY = master_list_room::ENTRY_13;
 
 // A record word at d(a2,d4.w).
 #define REC_W(OFF) qv_rd<uint16_t>(rt, qv_ea_idx(A(2), OFF, D(4), true))
-// jsr master_lookup_long, then move.l d0,(a3)+ at the return address.
-#define QV_LOOKUP_STORE(AT, RET)                                                         \
-    QV_AT(AT) QV_JSR(AT, RET, LOOKUP_LONG);                   /*~ jsr $02A220 */         \
-    QV_AT(RET) qv_move_postinc<uint32_t>(rt, 3, D(0));        /*~ move.l d0,(a3)+ */
 // X into D6.w from x at SRC (D0 = 2 x x - 2 x camera x, D2 = 2 x camera x):
 // eight instructions from AT; the x load is LEN bytes long.
 #define QV_REL_X(AT, LEN, SRC, T)                                                                   \
@@ -117,12 +114,12 @@ uint32_t master_view_own_record(uint32_t pc) {
     QV_AT(0x02C42C) qv_move_postinc<uint16_t>(rt, 3, DW(1));                         /*~ move.w d1,(a3)+ */
     QV_AT(0x02C42E) qv_move_postinc<uint16_t>(rt, 3, DW(7));                         /*~ move.w d7,(a3)+ */
     QV_AT(0x02C430) SET_DW(0, qv_move<uint16_t>(c, REC_W(12)));                      /*~ move.w 12(a2,d4.w),d0 */
-    QV_LOOKUP_STORE(0x02C434, 0x02C43A)
+    QV_LOOKUP_STORE(0x02C434, 0x02C43A, 3)
     QV_AT(0x02C43C) SET_DW(0, qv_move<uint16_t>(c, REC_W(10)));                      /*~ move.w 10(a2,d4.w),d0 */
     QV_AT(0x02C440) SET_DW(0, qv_neg<uint16_t>(c, DW(0)));                           /*~ neg.w d0 */
-    QV_LOOKUP_STORE(0x02C442, 0x02C448)
+    QV_LOOKUP_STORE(0x02C442, 0x02C448, 3)
     QV_AT(0x02C44A) SET_DW(0, qv_move<uint16_t>(c, REC_W(14)));                      /*~ move.w 14(a2,d4.w),d0 */
-    QV_LOOKUP_STORE(0x02C44E, 0x02C454)
+    QV_LOOKUP_STORE(0x02C44E, 0x02C454, 3)
     QV_AT(0x02C456) qv_move_postinc<uint16_t>(rt, 3, 4);                             /*~ move.w #4,(a3)+ */
     // step: next record while below the range end
     QV_AT(0x02C45A) SET_DW(4, qv_add<uint16_t>(c, 0x100, DW(4)));                    /*~ addi.w #$100,d4 */
@@ -267,12 +264,12 @@ uint32_t master_view_record(uint32_t pc) {
     QV_AT(0x02C6B2) qv_move_postinc<uint16_t>(rt, 3, DW(1));                         /*~ move.w d1,(a3)+ */
     QV_AT(0x02C6B4) qv_move_postinc<uint16_t>(rt, 3, DW(7));                         /*~ move.w d7,(a3)+ */
     QV_AT(0x02C6B6) SET_DW(0, qv_move<uint16_t>(c, REC_W(12)));                      /*~ move.w 12(a2,d4.w),d0 */
-    QV_LOOKUP_STORE(0x02C6BA, 0x02C6C0)
+    QV_LOOKUP_STORE(0x02C6BA, 0x02C6C0, 3)
     QV_AT(0x02C6C2) SET_DW(0, qv_move<uint16_t>(c, REC_W(10)));                      /*~ move.w 10(a2,d4.w),d0 */
     QV_AT(0x02C6C6) SET_DW(0, qv_neg<uint16_t>(c, DW(0)));                           /*~ neg.w d0 */
-    QV_LOOKUP_STORE(0x02C6C8, 0x02C6CE)
+    QV_LOOKUP_STORE(0x02C6C8, 0x02C6CE, 3)
     QV_AT(0x02C6D0) SET_DW(0, qv_move<uint16_t>(c, REC_W(14)));                      /*~ move.w 14(a2,d4.w),d0 */
-    QV_LOOKUP_STORE(0x02C6D4, 0x02C6DA)
+    QV_LOOKUP_STORE(0x02C6D4, 0x02C6DA, 3)
     QV_AT(0x02C6DC) qv_move_postinc<uint16_t>(rt, 3, 4);                             /*~ move.w #4,(a3)+ */
     QV_AT(0x02C6E0) qv_wr<uint16_t>(rt, A(3), qv_move<uint16_t>(c, 0xFFFF));         /*~ move.w #$FFFF,(a3) */
     QV_AT(0x02C6E4) qv_wr<uint32_t>(rt, LIST_PTR, qv_move<uint32_t>(c, A(3)));       /*~ move.l a3,$100824 */
@@ -324,12 +321,12 @@ uint32_t master_view_record_group(uint32_t pc) {
                                                                                      /*~ add.w (a4)+,d0 */
     QV_AT(0x02C75A) qv_move_postinc<uint16_t>(rt, 3, DW(0));                         /*~ move.w d0,(a3)+ */
     QV_AT(0x02C75C) SET_DW(0, qv_move<uint16_t>(c, 0));                              /*~ move.w #0,d0 */
-    QV_LOOKUP_STORE(0x02C760, 0x02C766)
+    QV_LOOKUP_STORE(0x02C760, 0x02C766, 3)
     QV_AT(0x02C768) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(4)))); SET_A(4, A(4) + 2);
                                                                                      /*~ move.w (a4)+,d0 */
-    QV_LOOKUP_STORE(0x02C76A, 0x02C770)
+    QV_LOOKUP_STORE(0x02C76A, 0x02C770, 3)
     QV_AT(0x02C772) SET_DW(0, qv_move<uint16_t>(c, 0));                              /*~ move.w #0,d0 */
-    QV_LOOKUP_STORE(0x02C776, 0x02C77C)
+    QV_LOOKUP_STORE(0x02C776, 0x02C77C, 3)
     QV_AT(0x02C77E) qv_move_postinc<uint16_t>(rt, 3, 4);                             /*~ move.w #4,(a3)+ */
     QV_AT(0x02C782) QV_DBCC(QV_CC_F, 5, 0x02C782, 0x02C736);                         /*~ dbra d5,$02C736 */
     QV_AT(0x02C786) qv_wr<uint16_t>(rt, A(3), qv_move<uint16_t>(c, 0xFFFF));         /*~ move.w #$FFFF,(a3) */
@@ -348,14 +345,18 @@ const uint32_t record_group_cases[] = {
 // A shot record's word or long at d(a2,d4.w).
 #define SHOT_L(OFF) qv_rd<uint32_t>(rt, qv_ea_idx(A(2), OFF, D(4), true))
 
+// D2 = 2 x camera x and D3 = 2 x camera z, once before a loop (AT to AT + 18).
+#define QV_CAMERA_DOUBLES(AT, T)                                                                   \
+    QV_ATL(AT, T##_0) SET_D(2, qv_moveq(c, 0));                               /*~ moveq #0,d2 */        \
+    QV_ATL(AT + 2, T##_2) SET_DW(2, qv_load_at<uint16_t>(rt, CAM_X));         /*~ move.w $100B06,d2 */  \
+    QV_ATL(AT + 8, T##_8) SET_D(2, qv_add<uint32_t>(c, D(2), D(2)));          /*~ add.l d2,d2 */        \
+    QV_ATL(AT + 10, T##_10) SET_D(3, qv_moveq(c, 0));                         /*~ moveq #0,d3 */        \
+    QV_ATL(AT + 12, T##_12) SET_DW(3, qv_load_at<uint16_t>(rt, CAM_Z));       /*~ move.w $100B0A,d3 */  \
+    QV_ATL(AT + 18, T##_18) SET_D(3, qv_add<uint32_t>(c, D(3), D(3)));        /*~ add.l d3,d3 */
+
 uint32_t master_view_list_105800_all(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x02C812)
-    QV_AT(0x02C812) SET_D(2, qv_moveq(c, 0));                                        /*~ moveq #0,d2 */
-    QV_AT(0x02C814) SET_DW(2, qv_load_at<uint16_t>(rt, CAM_X));                      /*~ move.w $100B06,d2 */
-    QV_AT(0x02C81A) SET_D(2, qv_add<uint32_t>(c, D(2), D(2)));                       /*~ add.l d2,d2 */
-    QV_AT(0x02C81C) SET_D(3, qv_moveq(c, 0));                                        /*~ moveq #0,d3 */
-    QV_AT(0x02C81E) SET_DW(3, qv_load_at<uint16_t>(rt, CAM_Z));                      /*~ move.w $100B0A,d3 */
-    QV_AT(0x02C824) SET_D(3, qv_add<uint32_t>(c, D(3), D(3)));                       /*~ add.l d3,d3 */
+    QV_CAMERA_DOUBLES(0x02C812, cam)
     QV_AT(0x02C826) SET_A(2, SHOTS);                                                 /*~ lea $105800,a2 */
     QV_AT(0x02C82C) SET_A(3, qv_rd<uint32_t>(rt, LIST_PTR));                         /*~ movea.l $100824,a3 */
     QV_AT(0x02C832) SET_DW(4, qv_move<uint16_t>(c, 0));                              /*~ move.w #0,d4 */
@@ -368,12 +369,7 @@ const uint32_t shots_all_cases[] = {0x02C812, 0x02C814, 0x02C81A, 0x02C81C, 0x02
 
 uint32_t master_view_list_105800(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x02C842)
-    QV_AT(0x02C842) SET_D(2, qv_moveq(c, 0));                                        /*~ moveq #0,d2 */
-    QV_AT(0x02C844) SET_DW(2, qv_load_at<uint16_t>(rt, CAM_X));                      /*~ move.w $100B06,d2 */
-    QV_AT(0x02C84A) SET_D(2, qv_add<uint32_t>(c, D(2), D(2)));                       /*~ add.l d2,d2 */
-    QV_AT(0x02C84C) SET_D(3, qv_moveq(c, 0));                                        /*~ moveq #0,d3 */
-    QV_AT(0x02C84E) SET_DW(3, qv_load_at<uint16_t>(rt, CAM_Z));                      /*~ move.w $100B0A,d3 */
-    QV_AT(0x02C854) SET_D(3, qv_add<uint32_t>(c, D(3), D(3)));                       /*~ add.l d3,d3 */
+    QV_CAMERA_DOUBLES(0x02C842, cam)
     QV_AT(0x02C856) SET_A(2, SHOTS);                                                 /*~ lea $105800,a2 */
     QV_AT(0x02C85C) SET_A(3, qv_rd<uint32_t>(rt, LIST_PTR));                         /*~ movea.l $100824,a3 */
     QV_AT(0x02C862) SET_DW(4, qv_load_at<uint16_t>(rt, FIRST));                      /*~ move.w $900A10,d4 */
@@ -432,6 +428,7 @@ uint32_t master_view_list_105800(uint32_t pc) {
     QV_END(master_view_list_105800)
 }
 #undef SHOT_L
+#undef QV_CAMERA_DOUBLES
 const uint32_t shots_cases[] = {
     0x02C842, 0x02C844, 0x02C84A, 0x02C84C, 0x02C84E, 0x02C854, 0x02C856, 0x02C85C, 0x02C862, 0x02C868,
     0x02C872, 0x02C876, 0x02C87A, 0x02C87E, 0x02C884, 0x02C888, 0x02C88E, 0x02C894, 0x02C89A, 0x02C89C,
