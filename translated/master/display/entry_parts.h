@@ -1,4 +1,4 @@
-// Pieces that the display-list outputs write alike.
+// What the display-list outputs write alike.
 #pragma once
 #include "cpu68k/qv_kit.h"
 
