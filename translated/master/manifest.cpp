@@ -78,6 +78,11 @@
     X(master_list_fillers) \
     X(master_play_d) \
     X(master_bout_end) \
+    X(master_roots) \
+    X(master_own_outputs) \
+    X(master_record_outputs) \
+    X(master_track_records) \
+    X(master_camera_path_states) \
     X(master_closing) \
     X(master_arena_map) \
     X(master_vehicle_footprint) \
