@@ -26,13 +26,12 @@
 #include <iterator>
 
 #include "cpu68k/exec68k.h"
-#include "cpu68k/qv_kit.h"
-#include "dsp/wide.h"
+#include "translated/master/display/view_steps.h"
 
 namespace {
 
-constexpr uint32_t LIST_PTR = 0x100824, ATAN2 = 0x02A0B4, LOOKUP_LONG = 0x02A220;
-constexpr uint32_t CAM_HEADING = 0x100B02, CAM_X = 0x100B06, CAM_Y = 0x100B08, CAM_Z = 0x100B0A;
+using namespace view_steps;
+
 constexpr uint32_t LIST_A = 0x104E00, END_A = 0x10D2FA, MODEL_ROWS = 0x030154, TRACKS_A = 0x81A7E0;
 constexpr uint32_t LIST_B = 0x104C80, END_B = 0x10D2FC, TRACKS_B = 0x814F00;
 constexpr uint32_t SHARED_RECORDS = 0x904000, TRACKED_OFFSET = 0x900216;
@@ -133,9 +132,7 @@ uint32_t master_cull_object(uint32_t pc) {
     QV_AT(0x03013E) qv_cmp<uint16_t>(c, qv_rd<uint16_t>(rt, END_A), DW(4));                         /*~ cmp.w $10D2FA,d4 */
     QV_AT(0x030144) QV_BCC(qv_cond(c, QV_CC_CS), 0x030144, 0x030076);                               /*~ bcs.w $30076 */
     // step: close the list
-    QV_AT(0x030148) qv_wr<uint16_t>(rt, A(3), qv_move<uint16_t>(c, 0xFFFF));                        /*~ move.w #$FFFF,(a3) */
-    QV_AT(0x03014C) qv_wr<uint32_t>(rt, LIST_PTR, qv_move<uint32_t>(c, A(3)));                      /*~ move.l a3,$100824 */
-    QV_AT(0x030152) QV_RTS(0x030152);                                                               // rts
+    QV_LIST_CLOSE(0x030148, l_close)
     QV_END(master_cull_object)
 }
 const uint32_t cull_object_cases[] = {
@@ -152,12 +149,7 @@ const uint32_t cull_object_cases[] = {
 uint32_t master_cull_object_b(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x030234)
     // step: doubled camera x and z, the list; an idle first record means the restart check
-    QV_AT(0x030234) SET_D(2, qv_moveq(c, 0));                                                       /*~ moveq #0,d2 */
-    QV_AT(0x030236) SET_DW(2, qv_load_at<uint16_t>(rt, CAM_X));                                     /*~ move.w $100B06,d2 */
-    QV_AT(0x03023C) SET_D(2, qv_add<uint32_t>(c, D(2), D(2)));                                      /*~ add.l d2,d2 */
-    QV_AT(0x03023E) SET_D(3, qv_moveq(c, 0));                                                       /*~ moveq #0,d3 */
-    QV_AT(0x030240) SET_DW(3, qv_load_at<uint16_t>(rt, CAM_Z));                                     /*~ move.w $100B0A,d3 */
-    QV_AT(0x030246) SET_D(3, qv_add<uint32_t>(c, D(3), D(3)));                                      /*~ add.l d3,d3 */
+    QV_CAMERA_DOUBLED(0x030234, l_cam)
     QV_AT(0x030248) SET_A(3, qv_rd<uint32_t>(rt, LIST_PTR));                                        /*~ movea.l $100824,a3 */
     QV_AT(0x03024E) SET_A(2, LIST_B);                                                               /*~ lea $104C80,a2 */
     QV_AT(0x030254) SET_D(4, qv_moveq(c, 0));                                                       /*~ moveq #0,d4 */
@@ -224,9 +216,7 @@ uint32_t master_cull_object_b(uint32_t pc) {
     QV_AT(0x030318) SET_DW(4, qv_add<uint16_t>(c, 16, DW(4)));                                      /*~ addi.w #16,d4 */
     QV_AT(0x03031C) qv_cmp<uint16_t>(c, qv_rd<uint16_t>(rt, END_B), DW(4));                         /*~ cmp.w $10D2FC,d4 */
     QV_AT(0x030322) QV_BCC(qv_cond(c, QV_CC_CS), 0x030322, 0x03026A);                               /*~ bcs.w $3026A */
-    QV_AT(0x030326) qv_wr<uint16_t>(rt, A(3), qv_move<uint16_t>(c, 0xFFFF));                        /*~ move.w #$FFFF,(a3) */
-    QV_AT(0x03032A) qv_wr<uint32_t>(rt, LIST_PTR, qv_move<uint32_t>(c, A(3)));                      /*~ move.l a3,$100824 */
-    QV_AT(0x030330) QV_RTS(0x030330);                                                               // rts
+    QV_LIST_CLOSE(0x030326, l_close)
     // step: restart: bit 3 of the tracked record's flags starts all eight pieces at its position
     QV_AT(0x030332) SET_A(4, SHARED_RECORDS);                                                       /*~ lea $904000,a4 */
     QV_AT(0x030338) SET_DW(0, qv_load_at<uint16_t>(rt, TRACKED_OFFSET));                            /*~ move.w $900216,d0 */
@@ -261,20 +251,6 @@ const uint32_t cull_object_b_cases[] = {
     0x03033E, 0x030344, 0x030348, 0x03034C, 0x030350, 0x030354, 0x030358, 0x03035C, 0x030360, 0x030366,
     0x03036A, 0x03036E, 0x030372, 0x030376, 0x03037A, 0x03037E, 0x030384, 0x030388};
 
-uint32_t master_clear_list_104c80(uint32_t pc) {
-    QV_BEGIN(qvm_rt, 0x03038A)
-    QV_AT(0x03038A) SET_A(2, LIST_B);                                                   /*~ lea $104C80,a2 */
-    QV_AT(0x030390) SET_DW(4, qv_move<uint16_t>(c, 0));                                 /*~ move.w #0,d4 */
-    QV_AT(0x030394) SET_DW(7, qv_move<uint16_t>(c, 7));                                 /*~ move.w #7,d7 */
-    QV_AT(0x030398) qv_wr<uint16_t>(rt, REC(0), qv_clr<uint16_t>(c));                   /*~ clr.w 0(a2,d4.w) */
-    QV_AT(0x03039C) SET_DW(4, qv_add<uint16_t>(c, 16, DW(4)));                          /*~ addi.w #16,d4 */
-    QV_AT(0x0303A0) QV_DBCC(QV_CC_F, 7, 0x0303A0, 0x030398);                            /*~ dbra d7,$30398 */
-    QV_AT(0x0303A4) QV_RTS(0x0303A4);                                                   // rts
-    QV_END(master_clear_list_104c80)
-}
-const uint32_t clear_list_104c80_cases[] = {0x03038A, 0x030390, 0x030394, 0x030398,
-                                            0x03039C, 0x0303A0, 0x0303A4};
-
 #undef REC
 #undef STEP
 #undef SHR
@@ -295,7 +271,6 @@ extern const qv_fn_desc master_piece_bursts_fns[] = {
     x68_stretch_desc<&qvm_rt, rows, 1>("master_piece_model_rows_data"),
     {"master_cull_object_b", 0x030234, 0x030388, 88, master_cull_object_b, cull_object_b_cases,
      std::size(cull_object_b_cases)},
-    {"master_clear_list_104c80", 0x03038A, 0x0303A4, 7, master_clear_list_104c80, clear_list_104c80_cases,
-     std::size(clear_list_104c80_cases)},
+    view_steps::clear_eight_fn<0x03038A, LIST_B>("master_clear_list_104c80"),
 };
 extern const uint32_t master_piece_bursts_fns_n = std::size(master_piece_bursts_fns);

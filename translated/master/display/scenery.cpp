@@ -178,12 +178,7 @@ uint32_t master_view_list_104600(uint32_t pc) {
     // step: the list, doubled camera x and z, D4.w = 0
     QV_AT(0x02EE4C) SET_A(2, LIST_104600);                                              /*~ lea $104600,a2 */
     QV_AT(0x02EE52) SET_A(3, qv_rd<uint32_t>(rt, LIST_PTR));                            /*~ movea.l $100824,a3 */
-    QV_AT(0x02EE58) SET_D(2, qv_moveq(c, 0));                                           /*~ moveq #0,d2 */
-    QV_AT(0x02EE5A) SET_DW(2, qv_load_at<uint16_t>(rt, CAM_X));                         /*~ move.w $100B06,d2 */
-    QV_AT(0x02EE60) SET_D(2, qv_add<uint32_t>(c, D(2), D(2)));                          /*~ add.l d2,d2 */
-    QV_AT(0x02EE62) SET_D(3, qv_moveq(c, 0));                                           /*~ moveq #0,d3 */
-    QV_AT(0x02EE64) SET_DW(3, qv_load_at<uint16_t>(rt, CAM_Z));                         /*~ move.w $100B0A,d3 */
-    QV_AT(0x02EE6A) SET_D(3, qv_add<uint32_t>(c, D(3), D(3)));                          /*~ add.l d3,d3 */
+    QV_CAMERA_DOUBLED(0x02EE58, l_cam)
     QV_AT(0x02EE6C) SET_DW(4, qv_clr<uint16_t>(c));                                     /*~ clr.w d4 */
     // step: an active record's x and z, and the view test
     QV_AT(0x02EE6E) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, REC(4))));       /*~ move.w 4(a2,d4.w),d0 */

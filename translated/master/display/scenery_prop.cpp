@@ -311,12 +311,7 @@ uint32_t master_view_prop_values(uint32_t pc) {
     QV_AT(0x02F4DE)                                                                     /*~ nop */
     QV_AT(0x02F4E0) SET_A(4, P_VALUE_MODELS);                                           /*~ lea $10D2F0,a4 */
     QV_AT(0x02F4E6) SET_A(3, qv_rd<uint32_t>(rt, LIST_PTR));                            /*~ movea.l $100824,a3 */
-    QV_AT(0x02F4EC) SET_D(2, qv_moveq(c, 0));                                           /*~ moveq #0,d2 */
-    QV_AT(0x02F4EE) SET_DW(2, qv_load_at<uint16_t>(rt, CAM_X));                         /*~ move.w $100B06,d2 */
-    QV_AT(0x02F4F4) SET_D(2, qv_add<uint32_t>(c, D(2), D(2)));                          /*~ add.l d2,d2 */
-    QV_AT(0x02F4F6) SET_D(3, qv_moveq(c, 0));                                           /*~ moveq #0,d3 */
-    QV_AT(0x02F4F8) SET_DW(3, qv_load_at<uint16_t>(rt, CAM_Z));                         /*~ move.w $100B0A,d3 */
-    QV_AT(0x02F4FE) SET_D(3, qv_add<uint32_t>(c, D(3), D(3)));                          /*~ add.l d3,d3 */
+    QV_CAMERA_DOUBLED(0x02F4EC, l_cam)
     QV_AT(0x02F500) SET_DW(7, qv_move<uint16_t>(c, 3));                                 /*~ move.w #3,d7 */
     // step: each object's entry, no view or distance test
     QV_AT(0x02F504) SET_D(0, qv_move<uint32_t>(c, qv_rd<uint32_t>(rt, A(1))));          /*~ move.l (a1),d0 */

@@ -81,3 +81,39 @@ constexpr uint32_t CAM_HEADING = 0x100B02, CAM_X = 0x100B06, CAM_Y = 0x100B08, C
     QV_ATL((B) + 4, TAG##_e4) qv_wr<uint32_t>(rt, view_steps::LIST_PTR, qv_move<uint32_t>(c, A(3)));      \
                                                                                         /*~ move.l a3,$100824 */ \
     QV_ATL((B) + 10, TAG##_e10) QV_RTS((B) + 10);                                       /* rts */
+
+// Doubled camera x and z (6 instructions, B .. B + 18): D2 = 2 camera x and
+// D3 = 2 camera z on the zero-extended words.
+#define QV_CAMERA_DOUBLED(B, TAG)                                                                          \
+    QV_ATL((B) + 0, TAG##_c0) SET_D(2, qv_moveq(c, 0));                                 /*~ moveq #0,d2 */ \
+    QV_ATL((B) + 2, TAG##_c2) SET_DW(2, qv_load_at<uint16_t>(rt, view_steps::CAM_X));  /*~ move.w $100B06,d2 */ \
+    QV_ATL((B) + 8, TAG##_c8) SET_D(2, qv_add<uint32_t>(c, D(2), D(2)));                /*~ add.l d2,d2 */ \
+    QV_ATL((B) + 10, TAG##_c10) SET_D(3, qv_moveq(c, 0));                               /*~ moveq #0,d3 */ \
+    QV_ATL((B) + 12, TAG##_c12) SET_DW(3, qv_load_at<uint16_t>(rt, view_steps::CAM_Z)); /*~ move.w $100B0A,d3 */ \
+    QV_ATL((B) + 18, TAG##_c18) SET_D(3, qv_add<uint32_t>(c, D(3), D(3)));              /*~ add.l d3,d3 */
+
+namespace view_steps {
+
+// The clear of a list of eight 16-byte records at LIST (7 instructions, E ..
+// E + 26): the word +0 of each is cleared, the rest kept; A2 = LIST, D4.w =
+// 128, D7.w = 0xFFFF.
+template <uint32_t E, uint32_t LIST>
+uint32_t master_clear_eight(uint32_t pc) {
+    QV_BEGIN(qvm_rt, E)
+    QV_ATL(E + 0, l0) SET_A(2, LIST);                                                   /*~ lea list,a2 */
+    QV_ATL(E + 6, l6) SET_DW(4, qv_move<uint16_t>(c, 0));                               /*~ move.w #0,d4 */
+    QV_ATL(E + 10, l10) SET_DW(7, qv_move<uint16_t>(c, 7));                             /*~ move.w #7,d7 */
+    QV_ATL(E + 14, l14) qv_wr<uint16_t>(rt, qv_ea_idx(A(2), 0, D(4), true), qv_clr<uint16_t>(c));  /*~ clr.w 0(a2,d4.w) */
+    QV_ATL(E + 18, l18) SET_DW(4, qv_add<uint16_t>(c, 16, DW(4)));                      /*~ addi.w #16,d4 */
+    QV_ATL(E + 22, l22) QV_DBCCL(QV_CC_F, 7, E + 22, E + 14, l14);                      /*~ dbra d7,loop */
+    QV_ATL(E + 26, l26) QV_RTS(E + 26);                                                 // rts
+    QV_END((master_clear_eight<E, LIST>))
+}
+template <uint32_t E>
+constexpr uint32_t clear_eight_cases[] = {E, E + 6, E + 10, E + 14, E + 18, E + 22, E + 26};
+template <uint32_t E, uint32_t LIST>
+constexpr qv_fn_desc clear_eight_fn(const char* name) {
+    return {name, E, E + 26, 7, master_clear_eight<E, LIST>, clear_eight_cases<E>, 7};
+}
+
+}  // namespace view_steps

@@ -10,13 +10,12 @@
 // word 4. master_clear_list_104c00 clears the eight countdowns.
 #include <iterator>
 
-#include "cpu68k/qv_kit.h"
-#include "dsp/wide.h"
+#include "translated/master/display/view_steps.h"
 
 namespace {
 
-constexpr uint32_t LIST_PTR = 0x100824, ATAN2 = 0x02A0B4, LOOKUP_LONG = 0x02A220;
-constexpr uint32_t CAM_HEADING = 0x100B02, CAM_X = 0x100B06, CAM_Y = 0x100B08, CAM_Z = 0x100B0A;
+using namespace view_steps;
+
 constexpr uint32_t WORK_LIST = 0x104C00, END_OFFSET = 0x10D2F8, STEP_TABLE = 0x02F81C;
 
 #define REC(d) qv_ea_idx(A(2), d, D(4), true)
@@ -25,12 +24,7 @@ constexpr uint32_t WORK_LIST = 0x104C00, END_OFFSET = 0x10D2F8, STEP_TABLE = 0x0
 uint32_t master_view_list_104c00(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x02F700)
     // step: doubled camera x and z, the list pointer, offsets and the loop's end
-    QV_AT(0x02F700) SET_D(2, qv_moveq(c, 0));                                           /*~ moveq #0,d2 */
-    QV_AT(0x02F702) SET_DW(2, qv_load_at<uint16_t>(rt, CAM_X));                         /*~ move.w $100B06,d2 */
-    QV_AT(0x02F708) SET_D(2, qv_add<uint32_t>(c, D(2), D(2)));                          /*~ add.l d2,d2 */
-    QV_AT(0x02F70A) SET_D(3, qv_moveq(c, 0));                                           /*~ moveq #0,d3 */
-    QV_AT(0x02F70C) SET_DW(3, qv_load_at<uint16_t>(rt, CAM_Z));                         /*~ move.w $100B0A,d3 */
-    QV_AT(0x02F712) SET_D(3, qv_add<uint32_t>(c, D(3), D(3)));                          /*~ add.l d3,d3 */
+    QV_CAMERA_DOUBLED(0x02F700, l_cam)
     QV_AT(0x02F714) SET_A(2, WORK_LIST);                                                /*~ lea $104C00,a2 */
     QV_AT(0x02F71A) SET_A(3, qv_rd<uint32_t>(rt, LIST_PTR));                            /*~ movea.l $100824,a3 */
     QV_AT(0x02F720) SET_DW(4, qv_move<uint16_t>(c, 0));                                 /*~ move.w #0,d4 */
@@ -98,9 +92,7 @@ uint32_t master_view_list_104c00(uint32_t pc) {
     QV_AT(0x02F7EA) qv_cmp<uint16_t>(c, qv_rd<uint16_t>(rt, END_OFFSET), DW(4));        /*~ cmp.w $10D2F8,d4 */
     QV_AT(0x02F7F0) QV_BCC(qv_cond(c, QV_CC_CS), 0x02F7F0, 0x02F730);                   /*~ bcs.w $2F730 */
     // step: close the list
-    QV_AT(0x02F7F4) qv_wr<uint16_t>(rt, A(3), qv_move<uint16_t>(c, 0xFFFF));            /*~ move.w #$FFFF,(a3) */
-    QV_AT(0x02F7F8) qv_wr<uint32_t>(rt, LIST_PTR, qv_move<uint32_t>(c, A(3)));          /*~ move.l a3,$100824 */
-    QV_AT(0x02F7FE) QV_RTS(0x02F7FE);                                                   // rts
+    QV_LIST_CLOSE(0x02F7F4, l_close)
     QV_END(master_view_list_104c00)
 }
 const uint32_t view_list_104c00_cases[] = {
@@ -112,20 +104,6 @@ const uint32_t view_list_104c00_cases[] = {
     0x02F7B6, 0x02F7B8, 0x02F7BA, 0x02F7BE, 0x02F7C4, 0x02F7C6, 0x02F7CA, 0x02F7D0, 0x02F7D2, 0x02F7D6,
     0x02F7DC, 0x02F7DE, 0x02F7E2, 0x02F7E6, 0x02F7EA, 0x02F7F0, 0x02F7F4, 0x02F7F8, 0x02F7FE};
 
-uint32_t master_clear_list_104c00(uint32_t pc) {
-    QV_BEGIN(qvm_rt, 0x02F800)
-    QV_AT(0x02F800) SET_A(2, WORK_LIST);                                                /*~ lea $104C00,a2 */
-    QV_AT(0x02F806) SET_DW(4, qv_move<uint16_t>(c, 0));                                 /*~ move.w #0,d4 */
-    QV_AT(0x02F80A) SET_DW(7, qv_move<uint16_t>(c, 7));                                 /*~ move.w #7,d7 */
-    QV_AT(0x02F80E) qv_wr<uint16_t>(rt, REC(0), qv_clr<uint16_t>(c));                   /*~ clr.w 0(a2,d4.w) */
-    QV_AT(0x02F812) SET_DW(4, qv_add<uint16_t>(c, 16, DW(4)));                          /*~ addi.w #16,d4 */
-    QV_AT(0x02F816) QV_DBCC(QV_CC_F, 7, 0x02F816, 0x02F80E);                            /*~ dbra d7,$2F80E */
-    QV_AT(0x02F81A) QV_RTS(0x02F81A);                                                   // rts
-    QV_END(master_clear_list_104c00)
-}
-const uint32_t clear_list_104c00_cases[] = {0x02F800, 0x02F806, 0x02F80A, 0x02F80E,
-                                            0x02F812, 0x02F816, 0x02F81A};
-
 #undef REC
 #undef ROW
 
@@ -134,7 +112,6 @@ const uint32_t clear_list_104c00_cases[] = {0x02F800, 0x02F806, 0x02F80A, 0x02F8
 extern const qv_fn_desc master_work_list_fns[] = {
     {"master_view_list_104c00", 0x02F700, 0x02F7FE, 69, master_view_list_104c00, view_list_104c00_cases,
      std::size(view_list_104c00_cases)},
-    {"master_clear_list_104c00", 0x02F800, 0x02F81A, 7, master_clear_list_104c00, clear_list_104c00_cases,
-     std::size(clear_list_104c00_cases)},
+    view_steps::clear_eight_fn<0x02F800, WORK_LIST>("master_clear_list_104c00"),
 };
 extern const uint32_t master_work_list_fns_n = std::size(master_work_list_fns);
