@@ -294,6 +294,16 @@ TEST_F(Scenery, TheHalfAngleOfEachRecordIsWidenedAndComparedStrictly) {
     EXPECT_EQ(models(), (std::vector<uint16_t>{2}));
 }
 
+TEST_F(Scenery, TheWalkYieldsAtEachLoopBackAndAtEachCall) {
+    scenery({{-100, 0, 1, 0x2500}, {-200, 0, 2, 0}, {-300, 0, 3, 0x2500}});
+    hx_result r = hx_run(qvm_rt, SCENERY, {.per_slice = 1, .max_slices = 1000, .on_yield = {}, .sp = SP});
+    EXPECT_TRUE(r.returned);
+    EXPECT_TRUE(r.balanced);
+    EXPECT_EQ(models(), (std::vector<uint16_t>{1, 2, 3}));
+    // Two calls of master_atan2 and three branches back to the loop head.
+    EXPECT_GE(r.slices, 5);
+}
+
 }  // namespace
 
 }  // namespace scenery_test
