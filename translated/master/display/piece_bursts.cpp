@@ -59,7 +59,7 @@ uint32_t master_cull_object(uint32_t pc) {
     QV_AT(0x030056) SET_DW(4, qv_move<uint16_t>(c, 0));                                             /*~ move.w #0,d4 */
     QV_AT(0x03005A) qv_move_at<uint16_t>(rt, END_A, 512);                                           /*~ move.w #512,$10D2FA */
     QV_AT(0x030062) SET_D(5, qv_moveq(c, 0));                                                       /*~ moveq #0,d5 */
-    // step: filler
+    // step: filler (the routine spans more instructions than its steps need)
     QV_AT(0x030064)                                                                                 /*~ nop */
     QV_AT(0x030066)                                                                                 /*~ nop */
     QV_AT(0x030068)                                                                                 /*~ nop */
