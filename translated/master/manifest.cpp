@@ -6,6 +6,10 @@
 // One line per translated source file, e.g. "    X(master_example) \\".
 #define QVM_LISTS(X) \
     X(master_readers) \
+    X(master_work_list) \
+    X(master_scenery) \
+    X(master_scenery_prop) \
+    X(master_piece_bursts) \
     X(master_main_record) \
     X(master_substate) \
     X(master_test_cursor) \
