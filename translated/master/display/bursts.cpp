@@ -328,95 +328,85 @@ namespace {
 // The burst pieces: the piece's offset (w0, w1, w2) turned by 0, 1, 2 or 3
 // quarter turns around the reference words 0x10D25C-0x10D260. Members 0
 // and 2 write each value as it is formed (member 2 negates w0 and w2: its
-// N0 and N2 cases); members 1 and 3 form Z, Y, X into the work words
+// NA and NB cases); members 1 and 3 form Z, Y, X into the work words
 // 0x10D266-0x10D262 first (member 1 negates w0, member 3 w2).
 struct piece_desc {
     uint32_t e;
-    uint32_t n0, n2;   // 2 where the first / third read is negated, else 0
+    uint32_t na, nb;   // 2 where the first / third read is negated, else 0
+    uint32_t tail;     // where the rotation longs are copied, from the entry
 };
-constexpr piece_desc piece_0{0x02B4E2, 0, 0};
-constexpr piece_desc piece_1{0x02B518, 2, 0};
-constexpr piece_desc piece_2{0x02B56E, 2, 2};
-constexpr piece_desc piece_3{0x02B5A8, 0, 2};
+constexpr piece_desc piece_0{0x02B4E2, 0, 0, 0x2A};
+constexpr piece_desc piece_1{0x02B518, 2, 0, 0x4A};
+constexpr piece_desc piece_2{0x02B56E, 2, 2, 0x2E};
+constexpr piece_desc piece_3{0x02B5A8, 0, 2, 0x4A};
 
-#define PIECE_DIRECT_N0                                                          \
+// The negation of the first read (members 1 and 2).
+#define PIECE_NEG_FIRST \
     QV_ATL(E + 0x0E, l0E) SET_DW(3, qv_neg<uint16_t>(c, DW(3))); /*~ neg.w d3 */
-#define PIECE_DIRECT_N2                                                               \
-    QV_ATL(E + 0x22 + N0, l24) SET_DW(3, qv_neg<uint16_t>(c, DW(3))); /*~ neg.w d3 */
-#define PIECE_DIRECT_BODY(K, SELF, NEG0, NEG2)                                                                                                 \
-    constexpr uint32_t E = K.e, N0 = K.n0, N2 = K.n2;                                                                                          \
-    QV_BEGIN(qvm_rt, E)                                                                                                                        \
-    QV_ATL(E + 0x00, l00) SET_DW(3, qv_add<uint16_t>(c, DW(1), DW(3))); /*~ add.w d1,d3 */                                                     \
-    QV_ATL(E + 0x02, l02) qv_move_postinc<uint16_t>(rt, 2, 1); /*~ move.w #1,(a2)+ */                                                          \
-    QV_ATL(E + 0x06, l06) qv_move_postinc<uint16_t>(rt, 2, DW(4)); /*~ move.w d4,(a2)+ */                                                      \
-    QV_ATL(E + 0x08, l08) qv_move_postinc<uint16_t>(rt, 2, 0); /*~ move.w #0,(a2)+ */                                                          \
-    /* step: X, Y, Z, each written as it is formed */                                                                                          \
-    QV_ATL(E + 0x0C, l0C) SET_DW(3, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(6)))); SET_A(6, A(6) + 2); /*~ move.w (a6)+,d3 */               \
-    NEG0                                                                                                                                       \
-    QV_ATL(E + 0x0E + N0, l10) SET_DW(3, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, 0x10D25C), DW(3))); /*~ add.w $10D25C,d3 */                   \
-    QV_ATL(E + 0x14 + N0, l16) qv_move_postinc<uint16_t>(rt, 2, DW(3)); /*~ move.w d3,(a2)+ */                                                 \
-    QV_ATL(E + 0x16 + N0, l18) SET_DW(3, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(6)))); SET_A(6, A(6) + 2); /*~ move.w (a6)+,d3 */          \
-    QV_ATL(E + 0x18 + N0, l1A) SET_DW(3, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, 0x10D25E), DW(3))); /*~ add.w $10D25E,d3 */                   \
-    QV_ATL(E + 0x1E + N0, l20) qv_move_postinc<uint16_t>(rt, 2, DW(3)); /*~ move.w d3,(a2)+ */                                                 \
-    QV_ATL(E + 0x20 + N0, l22) SET_DW(3, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(6)))); SET_A(6, A(6) + 2); /*~ move.w (a6)+,d3 */          \
-    NEG2                                                                                                                                       \
-    QV_ATL(E + 0x22 + N0 + N2, l26) SET_DW(3, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, 0x10D260), DW(3))); /*~ add.w $10D260,d3 */              \
-    QV_ATL(E + 0x28 + N0 + N2, l2C) qv_move_postinc<uint16_t>(rt, 2, DW(3)); /*~ move.w d3,(a2)+ */                                            \
-    /* step: the rotation longs and the final word */                                                                                          \
-    QV_ATL(E + 0x2A + N0 + N2, l2E) qv_move_postinc<uint32_t>(rt, 2, qv_rd<uint32_t>(rt, A(6))); SET_A(6, A(6) + 4); /*~ move.l (a6)+,(a2)+ */ \
-    QV_ATL(E + 0x2C + N0 + N2, l30) qv_move_postinc<uint32_t>(rt, 2, qv_rd<uint32_t>(rt, A(6))); SET_A(6, A(6) + 4); /*~ move.l (a6)+,(a2)+ */ \
-    QV_ATL(E + 0x2E + N0 + N2, l32) qv_move_postinc<uint32_t>(rt, 2, qv_rd<uint32_t>(rt, A(6))); SET_A(6, A(6) + 4); /*~ move.l (a6)+,(a2)+ */ \
-    QV_ATL(E + 0x30 + N0 + N2, l34) qv_move_postinc<uint16_t>(rt, 2, 0); /*~ move.w #0,(a2)+ */                                                \
-    QV_ATL(E + 0x34 + N0 + N2, l38) QV_RTS(E + 0x34 + N0 + N2); /*~ rts */                                                                     \
-    QV_END(SELF)
-
-#define PIECE_TURNED_NA                                                          \
-    QV_ATL(E + 0x0E, l0E) SET_DW(3, qv_neg<uint16_t>(c, DW(3))); /*~ neg.w d3 */
-#define PIECE_TURNED_NB                                                               \
+// Members 0 and 2: X, Y, Z written as they are formed.
+#define PIECE_DIRECT_NB \
+    QV_ATL(E + 0x22 + NA, l24) SET_DW(3, qv_neg<uint16_t>(c, DW(3))); /*~ neg.w d3 */
+#define PIECE_DIRECT(NEGA, NEGB)                                                                                                      \
+    /* step: X, Y, Z, each written as it is formed */                                                                                 \
+    QV_ATL(E + 0x0C, l0C) SET_DW(3, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(6)))); SET_A(6, A(6) + 2); /*~ move.w (a6)+,d3 */      \
+    NEGA                                                                                                                              \
+    QV_ATL(E + 0x0E + NA, l10) SET_DW(3, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, 0x10D25C), DW(3))); /*~ add.w $10D25C,d3 */          \
+    QV_ATL(E + 0x14 + NA, l16) qv_move_postinc<uint16_t>(rt, 2, DW(3)); /*~ move.w d3,(a2)+ */                                        \
+    QV_ATL(E + 0x16 + NA, l18) SET_DW(3, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(6)))); SET_A(6, A(6) + 2); /*~ move.w (a6)+,d3 */ \
+    QV_ATL(E + 0x18 + NA, l1A) SET_DW(3, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, 0x10D25E), DW(3))); /*~ add.w $10D25E,d3 */          \
+    QV_ATL(E + 0x1E + NA, l20) qv_move_postinc<uint16_t>(rt, 2, DW(3)); /*~ move.w d3,(a2)+ */                                        \
+    QV_ATL(E + 0x20 + NA, l22) SET_DW(3, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(6)))); SET_A(6, A(6) + 2); /*~ move.w (a6)+,d3 */ \
+    NEGB                                                                                                                              \
+    QV_ATL(E + 0x22 + NA + NB, l26) SET_DW(3, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, 0x10D260), DW(3))); /*~ add.w $10D260,d3 */     \
+    QV_ATL(E + 0x28 + NA + NB, l2C) qv_move_postinc<uint16_t>(rt, 2, DW(3)); /*~ move.w d3,(a2)+ */
+// Members 1 and 3: Z, Y, X into the work words, then copied X, Y, Z.
+#define PIECE_TURNED_NB \
     QV_ATL(E + 0x2A + NA, l2C) SET_DW(3, qv_neg<uint16_t>(c, DW(3))); /*~ neg.w d3 */
-#define PIECE_TURNED_BODY(K, SELF, NEGA, NEGB)                                                                                                 \
-    constexpr uint32_t E = K.e, NA = K.n0, NB = K.n2;                                                                                          \
-    QV_BEGIN(qvm_rt, E)                                                                                                                        \
-    QV_ATL(E + 0x00, l00) SET_DW(3, qv_add<uint16_t>(c, DW(1), DW(3))); /*~ add.w d1,d3 */                                                     \
-    QV_ATL(E + 0x02, l02) qv_move_postinc<uint16_t>(rt, 2, 1); /*~ move.w #1,(a2)+ */                                                          \
-    QV_ATL(E + 0x06, l06) qv_move_postinc<uint16_t>(rt, 2, DW(4)); /*~ move.w d4,(a2)+ */                                                      \
-    QV_ATL(E + 0x08, l08) qv_move_postinc<uint16_t>(rt, 2, 0); /*~ move.w #0,(a2)+ */                                                          \
-    /* step: Z, Y, X into the work words, in that order, then copied X, Y, Z */                                                                \
-    QV_ATL(E + 0x0C, l0C) SET_DW(3, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(6)))); SET_A(6, A(6) + 2); /*~ move.w (a6)+,d3 */               \
-    NEGA                                                                                                                                       \
-    QV_ATL(E + 0x0E + NA, l10) SET_DW(3, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, 0x10D260), DW(3))); /*~ add.w $10D260,d3 */                   \
-    QV_ATL(E + 0x14 + NA, l16) qv_wr<uint16_t>(rt, 0x10D266, qv_move<uint16_t>(c, DW(3))); /*~ move.w d3,$10D266 */                            \
-    QV_ATL(E + 0x1A + NA, l1C) SET_DW(3, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(6)))); SET_A(6, A(6) + 2); /*~ move.w (a6)+,d3 */          \
-    QV_ATL(E + 0x1C + NA, l1E) SET_DW(3, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, 0x10D25E), DW(3))); /*~ add.w $10D25E,d3 */                   \
-    QV_ATL(E + 0x22 + NA, l24) qv_wr<uint16_t>(rt, 0x10D264, qv_move<uint16_t>(c, DW(3))); /*~ move.w d3,$10D264 */                            \
-    QV_ATL(E + 0x28 + NA, l2A) SET_DW(3, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(6)))); SET_A(6, A(6) + 2); /*~ move.w (a6)+,d3 */          \
-    NEGB                                                                                                                                       \
-    QV_ATL(E + 0x2A + NA + NB, l2E) SET_DW(3, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, 0x10D25C), DW(3))); /*~ add.w $10D25C,d3 */              \
-    QV_ATL(E + 0x30 + NA + NB, l34) qv_wr<uint16_t>(rt, 0x10D262, qv_move<uint16_t>(c, DW(3))); /*~ move.w d3,$10D262 */                       \
-    QV_ATL(E + 0x36 + NA + NB, l3A) qv_move_postinc<uint16_t>(rt, 2, qv_rd<uint16_t>(rt, 0x10D262)); /*~ move.w $10D262,(a2)+ */               \
-    QV_ATL(E + 0x3C + NA + NB, l40) qv_move_postinc<uint16_t>(rt, 2, qv_rd<uint16_t>(rt, 0x10D264)); /*~ move.w $10D264,(a2)+ */               \
-    QV_ATL(E + 0x42 + NA + NB, l46) qv_move_postinc<uint16_t>(rt, 2, qv_rd<uint16_t>(rt, 0x10D266)); /*~ move.w $10D266,(a2)+ */               \
-    /* step: the rotation longs and the final word */                                                                                          \
-    QV_ATL(E + 0x48 + NA + NB, l4C) qv_move_postinc<uint32_t>(rt, 2, qv_rd<uint32_t>(rt, A(6))); SET_A(6, A(6) + 4); /*~ move.l (a6)+,(a2)+ */ \
-    QV_ATL(E + 0x4A + NA + NB, l4E) qv_move_postinc<uint32_t>(rt, 2, qv_rd<uint32_t>(rt, A(6))); SET_A(6, A(6) + 4); /*~ move.l (a6)+,(a2)+ */ \
-    QV_ATL(E + 0x4C + NA + NB, l50) qv_move_postinc<uint32_t>(rt, 2, qv_rd<uint32_t>(rt, A(6))); SET_A(6, A(6) + 4); /*~ move.l (a6)+,(a2)+ */ \
-    QV_ATL(E + 0x4E + NA + NB, l52) qv_move_postinc<uint16_t>(rt, 2, 0); /*~ move.w #0,(a2)+ */                                                \
-    QV_ATL(E + 0x52 + NA + NB, l56) QV_RTS(E + 0x52 + NA + NB); /*~ rts */                                                                     \
+#define PIECE_TURNED(NEGA, NEGB)                                                                                                      \
+    /* step: Z, Y, X into the work words, in that order, then copied X, Y, Z */                                                       \
+    QV_ATL(E + 0x0C, l0C) SET_DW(3, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(6)))); SET_A(6, A(6) + 2); /*~ move.w (a6)+,d3 */      \
+    NEGA                                                                                                                              \
+    QV_ATL(E + 0x0E + NA, l10) SET_DW(3, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, 0x10D260), DW(3))); /*~ add.w $10D260,d3 */          \
+    QV_ATL(E + 0x14 + NA, l16) qv_wr<uint16_t>(rt, 0x10D266, qv_move<uint16_t>(c, DW(3))); /*~ move.w d3,$10D266 */                   \
+    QV_ATL(E + 0x1A + NA, l1C) SET_DW(3, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(6)))); SET_A(6, A(6) + 2); /*~ move.w (a6)+,d3 */ \
+    QV_ATL(E + 0x1C + NA, l1E) SET_DW(3, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, 0x10D25E), DW(3))); /*~ add.w $10D25E,d3 */          \
+    QV_ATL(E + 0x22 + NA, l24) qv_wr<uint16_t>(rt, 0x10D264, qv_move<uint16_t>(c, DW(3))); /*~ move.w d3,$10D264 */                   \
+    QV_ATL(E + 0x28 + NA, l2A) SET_DW(3, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(6)))); SET_A(6, A(6) + 2); /*~ move.w (a6)+,d3 */ \
+    NEGB                                                                                                                              \
+    QV_ATL(E + 0x2A + NA + NB, l2E) SET_DW(3, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, 0x10D25C), DW(3))); /*~ add.w $10D25C,d3 */     \
+    QV_ATL(E + 0x30 + NA + NB, l34) qv_wr<uint16_t>(rt, 0x10D262, qv_move<uint16_t>(c, DW(3))); /*~ move.w d3,$10D262 */              \
+    QV_ATL(E + 0x36 + NA + NB, l3A) qv_move_postinc<uint16_t>(rt, 2, qv_rd<uint16_t>(rt, 0x10D262)); /*~ move.w $10D262,(a2)+ */      \
+    QV_ATL(E + 0x3C + NA + NB, l40) qv_move_postinc<uint16_t>(rt, 2, qv_rd<uint16_t>(rt, 0x10D264)); /*~ move.w $10D264,(a2)+ */      \
+    QV_ATL(E + 0x42 + NA + NB, l46) qv_move_postinc<uint16_t>(rt, 2, qv_rd<uint16_t>(rt, 0x10D266)); /*~ move.w $10D266,(a2)+ */
+#define PIECE_BODY(K, SELF, FORM, NEGA, NEGB)                                                                                            \
+    constexpr uint32_t E = K.e, NA = K.na, NB = K.nb, T = K.tail;                                                                        \
+    QV_BEGIN(qvm_rt, E)                                                                                                                  \
+    QV_ATL(E + 0x00, l00) SET_DW(3, qv_add<uint16_t>(c, DW(1), DW(3))); /*~ add.w d1,d3 */                                               \
+    QV_ATL(E + 0x02, l02) qv_move_postinc<uint16_t>(rt, 2, 1); /*~ move.w #1,(a2)+ */                                                    \
+    QV_ATL(E + 0x06, l06) qv_move_postinc<uint16_t>(rt, 2, DW(4)); /*~ move.w d4,(a2)+ */                                                \
+    QV_ATL(E + 0x08, l08) qv_move_postinc<uint16_t>(rt, 2, 0); /*~ move.w #0,(a2)+ */                                                    \
+    FORM(NEGA, NEGB)                                                                                                                     \
+    /* step: the rotation longs and the final word */                                                                                    \
+    QV_ATL(E + T + 0x00, lt0) qv_move_postinc<uint32_t>(rt, 2, qv_rd<uint32_t>(rt, A(6))); SET_A(6, A(6) + 4); /*~ move.l (a6)+,(a2)+ */ \
+    QV_ATL(E + T + 0x02, lt2) qv_move_postinc<uint32_t>(rt, 2, qv_rd<uint32_t>(rt, A(6))); SET_A(6, A(6) + 4); /*~ move.l (a6)+,(a2)+ */ \
+    QV_ATL(E + T + 0x04, lt4) qv_move_postinc<uint32_t>(rt, 2, qv_rd<uint32_t>(rt, A(6))); SET_A(6, A(6) + 4); /*~ move.l (a6)+,(a2)+ */ \
+    QV_ATL(E + T + 0x06, lt6) qv_move_postinc<uint16_t>(rt, 2, 0); /*~ move.w #0,(a2)+ */                                                \
+    QV_ATL(E + T + 0x0A, ltA) QV_RTS(E + T + 0x0A); /*~ rts */                                                                           \
     QV_END(SELF)
 
 }  // namespace
 
-uint32_t master_burst_piece_0(uint32_t pc) { PIECE_DIRECT_BODY(piece_0, master_burst_piece_0, , ) }
-uint32_t master_burst_piece_1(uint32_t pc) { PIECE_TURNED_BODY(piece_1, master_burst_piece_1, PIECE_TURNED_NA, ) }
+uint32_t master_burst_piece_0(uint32_t pc) { PIECE_BODY(piece_0, master_burst_piece_0, PIECE_DIRECT, , ) }
+uint32_t master_burst_piece_1(uint32_t pc) { PIECE_BODY(piece_1, master_burst_piece_1, PIECE_TURNED, PIECE_NEG_FIRST, ) }
 uint32_t master_burst_piece_2(uint32_t pc) {
-    PIECE_DIRECT_BODY(piece_2, master_burst_piece_2, PIECE_DIRECT_N0, PIECE_DIRECT_N2)
+    PIECE_BODY(piece_2, master_burst_piece_2, PIECE_DIRECT, PIECE_NEG_FIRST, PIECE_DIRECT_NB)
 }
-uint32_t master_burst_piece_3(uint32_t pc) { PIECE_TURNED_BODY(piece_3, master_burst_piece_3, , PIECE_TURNED_NB) }
-#undef PIECE_DIRECT_BODY
-#undef PIECE_DIRECT_N0
-#undef PIECE_DIRECT_N2
-#undef PIECE_TURNED_BODY
-#undef PIECE_TURNED_NA
+uint32_t master_burst_piece_3(uint32_t pc) { PIECE_BODY(piece_3, master_burst_piece_3, PIECE_TURNED, , PIECE_TURNED_NB) }
+#undef PIECE_BODY
+#undef PIECE_DIRECT
+#undef PIECE_NEG_FIRST
+#undef PIECE_DIRECT_NB
+#undef PIECE_TURNED
 #undef PIECE_TURNED_NB
 
 uint32_t master_view_list_104810(uint32_t pc) {
