@@ -389,6 +389,18 @@ TEST_F(Bursts, TheEffectsClearWritesOnlyTheTwentySixTimers) {
     EXPECT_EQ(w(0x103806), 0);
 }
 
+TEST_F(Bursts, TheCapWordsRunOnIntoTheFourSlotMemberAndThePieceTableFallsOff) {
+    // Zero words decode as four-byte instructions: eight of them, then the member
+    // with four idle slots (2 + 4 x 5 + 1 units).
+    hx_result r = run(0x02ADCE);
+    EXPECT_EQ(r.insns, 8 + 2 + 4 * 5 + 1);
+    // From the piece table the words run to the end of the stretch and fall off
+    // there, which leaves the driver's call without its return.
+    r = hx_run(qvm_rt, 0x02B5FE, {.on_yield = {}, .sp = SP});
+    EXPECT_FALSE(r.returned);
+    EXPECT_EQ(r.fatal, 5);
+}
+
 }  // namespace
 
 }  // namespace bursts_test

@@ -53,7 +53,9 @@ TEST_F(Timers, TheStepToZeroRequestsAndTheNextStepClearsTheBit) {
         EXPECT_EQ(w(FIELD), 0x0001);
         EXPECT_EQ(qv_d<uint16_t>(qvm_cpu, 0), 0x0001);
         EXPECT_TRUE(hx_writes_at(SLOT).empty());
-        if (t.word != 0x901D68) EXPECT_TRUE(hx_writes_at(t.word).empty()) << "a word at 0 is not written";
+        if (t.word != 0x901D68) {
+            EXPECT_TRUE(hx_writes_at(t.word).empty()) << "a word at 0 is not written";
+        }
     }
 }
 

@@ -193,7 +193,9 @@ TEST_F(ListB, SpawnsInTheTickWindowOnOneChanceIn512OnASlotOfTheSeed) {
             EXPECT_EQ(w(rec(1) + 6), 1200);
             EXPECT_EQ(w(rec(1) + 8), 5);
         }
-        if (k.count == 0) EXPECT_EQ(qv_a(qvm_cpu, 4), 0x00ABCDEFu) << "returns before A4 is set";
+        if (k.count == 0) {
+            EXPECT_EQ(qv_a(qvm_cpu, 4), 0x00ABCDEFu) << "returns before A4 is set";
+        }
     }
 }
 
