@@ -33,6 +33,10 @@
     X(master_mailbox) \
     X(master_scans) \
     X(master_items) \
+    X(master_item_pickups) \
+    X(master_item_bonus) \
+    X(master_countdown_timers) \
+    X(master_bursts) \
     X(master_play_update) \
     X(master_play_update2) \
     X(master_test_pages) \
