@@ -38,7 +38,7 @@ void piece_a(int i, uint16_t x, uint16_t y, uint16_t z, uint16_t a = 0, uint16_t
     set_w(r + 26, 768);
 }
 
-class Bursts : public ListOut {
+class PieceBursts : public ListOut {
 protected:
     void SetUp() override {
         ListOut::SetUp();
@@ -48,7 +48,7 @@ protected:
     }
 };
 
-TEST_F(Bursts, APieceLives128CallsAlongItsTrackWhereverItLies) {
+TEST_F(PieceBursts, APieceLives128CallsAlongItsTrackWhereverItLies) {
     for (int s = 0; s < 128; ++s) track_a(6, s);
     set_w(LIST_A, 2);   // model row 2
     piece_a(6, 0x3100, 0x0100, 0x6000, 0x0100, 0x0200, 0x0300);
@@ -87,7 +87,7 @@ TEST_F(Bursts, APieceLives128CallsAlongItsTrackWhereverItLies) {
     EXPECT_EQ(w(0x10D2FA), 512);
 }
 
-TEST_F(Bursts, AHiddenStepSkipsOneFrameAndLeavesTheSpinAlone) {
+TEST_F(PieceBursts, AHiddenStepSkipsOneFrameAndLeavesTheSpinAlone) {
     track_a(0, 0);
     track_a(0, 1, 0);
     track_a(0, 2);
@@ -106,7 +106,7 @@ TEST_F(Bursts, AHiddenStepSkipsOneFrameAndLeavesTheSpinAlone) {
     EXPECT_EQ(entry_at(LIST).l1, rot(uint16_t(0x1000 + 1024 + 1021)));
 }
 
-TEST_F(Bursts, AHeightSumWithBit15SetIsNotDrawnAndZeroIs) {
+TEST_F(PieceBursts, AHeightSumWithBit15SetIsNotDrawnAndZeroIs) {
     struct {
         uint16_t y;
         bool drawn;
@@ -122,7 +122,7 @@ TEST_F(Bursts, AHeightSumWithBit15SetIsNotDrawnAndZeroIs) {
     }
 }
 
-TEST_F(Bursts, WithEveryPieceIdleOnlyTheEndWordIsWritten) {
+TEST_F(PieceBursts, WithEveryPieceIdleOnlyTheEndWordIsWritten) {
     set_w(LIST, 0x2222);
     hx_writes.clear();
     run(CULL);
@@ -151,7 +151,7 @@ void tracked(uint16_t flags, uint16_t x, uint16_t h, uint16_t z) {
     set_w(SHARED + 0x0300 + 20, flags);
 }
 
-class BurstsB : public ListOut {
+class PieceBurstsB : public ListOut {
 protected:
     void SetUp() override {
         ListOut::SetUp();
@@ -159,7 +159,7 @@ protected:
     }
 };
 
-TEST_F(BurstsB, AnIdleFirstRecordDrawsNothingAndRestartsOnlyWithBit3) {
+TEST_F(PieceBurstsB, AnIdleFirstRecordDrawsNothingAndRestartsOnlyWithBit3) {
     for (int i = 1; i < 8; ++i) set_w(LIST_B + 16 * i, 500);
     tracked(0x0004, 0x3000, 0x0040, 0x6000);   // bit 3 clear
     hx_writes.clear();
@@ -178,7 +178,7 @@ TEST_F(BurstsB, AnIdleFirstRecordDrawsNothingAndRestartsOnlyWithBit3) {
     EXPECT_EQ(hx_calls_to(ATAN2), 0);
 }
 
-TEST_F(BurstsB, ABurstRuns144CallsThenOneIdleCallRestartsIt) {
+TEST_F(PieceBurstsB, ABurstRuns144CallsThenOneIdleCallRestartsIt) {
     for (int i = 0; i < 8; ++i)
         for (int s = 0; s < 144; ++s) track_b(i, s, int16_t(i), int16_t(s), int16_t(-i), 0x10, 0x100, 0x1000);
     tracked(0x0008, 0x3000, 0x0040, 0x6000);
@@ -210,7 +210,7 @@ TEST_F(BurstsB, ABurstRuns144CallsThenOneIdleCallRestartsIt) {
     EXPECT_EQ(w(0x10D2FC), 128);
 }
 
-TEST_F(BurstsB, TheRotationSumsStartFromTheDoubledX) {
+TEST_F(PieceBurstsB, TheRotationSumsStartFromTheDoubledX) {
     for (int i = 0; i < 2; ++i) track_b(i, 0, 5, 0, 0, 0x00010000, 0x20, 0x300);
     set_w(LIST_B + 0, 2592);
     set_w(LIST_B + 2, 0x3000);
@@ -234,7 +234,7 @@ TEST_F(BurstsB, TheRotationSumsStartFromTheDoubledX) {
     EXPECT_EQ(entry_at(LIST).x, 0xFFFF);
 }
 
-TEST_F(BurstsB, APieceOutOfViewOrTooLowIsNotDrawnButStillCountsDown) {
+TEST_F(PieceBurstsB, APieceOutOfViewOrTooLowIsNotDrawnButStillCountsDown) {
     track_b(0, 0, 0, 0, 0, 0, 0, 0);
     track_b(1, 0, 0, int16_t(0x8000 - 0x0200 - 100), 0, 0, 0, 0);
     track_b(2, 0, 0, 0, 0, 0, 0, 0);
@@ -253,7 +253,7 @@ TEST_F(BurstsB, APieceOutOfViewOrTooLowIsNotDrawnButStillCountsDown) {
     EXPECT_EQ(appended(), 0u);
 }
 
-TEST_F(BurstsB, TheClearEndsARunningBurst) {
+TEST_F(PieceBurstsB, TheClearEndsARunningBurst) {
     for (int i = 0; i < 8; ++i) set_w(LIST_B + 16 * i, 1000);
     set_w(LIST_B + 2, 0x1234);
     hx_writes.clear();

@@ -169,7 +169,7 @@ uint32_t master_list_906200_spawn(uint32_t pc) {
     QV_AT(0x02AAFE) QV_BCC(qv_cond(c, QV_CC_NE), 0x02AAFE, 0x02AB8E); /*~ bne.w $2AB8E */
     // step: a slot of the cabinet's list
     QV_AT(0x02AB02) SET_A(0, 0x02ACF2); /*~ lea $2ACF2(pc),a0 */
-    QV_AT(0x02AB06)  /*~ an instruction without effect */
+    QV_AT(0x02AB06)  /*~ nop */
     QV_AT(0x02AB08) SET_DW(0, qv_load_at<uint16_t>(rt, 0x900204)); /*~ move.w $900204,d0 */
     QV_AT(0x02AB0E) SET_DW(0, qv_lsl<uint16_t>(c, DW(0), 5)); /*~ lsl.w #5,d0 */
     QV_AT(0x02AB10) SET_DW(0, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, 0x901D80), DW(0))); /*~ add.w $901D80,d0 */
@@ -234,7 +234,7 @@ uint32_t master_bonus_place(uint32_t pc) {
     QV_AT(0x02ABDC) qv_cmp<uint16_t>(c, 5, DW(0)); /*~ cmpi.w #5,d0 */
     QV_AT(0x02ABE0) QV_BCC(qv_cond(c, QV_CC_CC), 0x02ABE0, 0x02AC50); /*~ bcc.s $2AC50 */
     QV_AT(0x02ABE2) SET_A(0, 0x02AC52); /*~ lea $2AC52(pc),a0 */
-    QV_AT(0x02ABE6)  /*~ an instruction without effect */
+    QV_AT(0x02ABE6)  /*~ nop */
     QV_AT(0x02ABE8) SET_DW(0, qv_lsl<uint16_t>(c, DW(0), 5)); /*~ lsl.w #5,d0 */
     QV_AT(0x02ABEA) SET_A(0, A(0) + qv_sx16(DW(0))); /*~ adda.w d0,a0 */
     // step: the column of 0x901D02 and the chance of its mask
@@ -252,7 +252,7 @@ uint32_t master_bonus_place(uint32_t pc) {
     QV_AT(0x02AC0E) qv_subi_at<uint16_t>(rt, 1, 0x906406); /*~ subq.w #1,$906406 */
     QV_AT(0x02AC14) qv_move_at<uint16_t>(rt, 0x906400, 0x1); /*~ move.w #1,$906400 */
     QV_AT(0x02AC1C) SET_A(0, 0x02AD32); /*~ lea $2AD32(pc),a0 */
-    QV_AT(0x02AC20)  /*~ an instruction without effect */
+    QV_AT(0x02AC20)  /*~ nop */
     QV_AT(0x02AC22) SET_DW(0, qv_load_at<uint16_t>(rt, 0x900204)); /*~ move.w $900204,d0 */
     QV_AT(0x02AC28) SET_DW(0, qv_lsl<uint16_t>(c, DW(0), 5)); /*~ lsl.w #5,d0 */
     QV_AT(0x02AC2A) SET_DW(0, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, 0x901D80), DW(0))); /*~ add.w $901D80,d0 */
@@ -279,7 +279,7 @@ uint32_t master_list_906200_reset(uint32_t pc) {
     QV_AT(0x02AD96) QV_BCC(qv_cond(c, QV_CC_EQ), 0x02AD96, 0x02ADBA); /*~ beq.w $2ADBA */
     // step: list B on: the stage's cap from the ROM word table
     QV_AT(0x02AD9A) SET_A(0, 0x02ADCE); /*~ lea $2ADCE(pc),a0 */
-    QV_AT(0x02AD9E)  /*~ an instruction without effect */
+    QV_AT(0x02AD9E)  /*~ nop */
     QV_AT(0x02ADA0) SET_DW(0, qv_load_at<uint16_t>(rt, 0x901D80)); /*~ move.w $901D80,d0 */
     QV_AT(0x02ADA6) qv_wr<uint16_t>(rt, 0x104404, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(0), true)))); /*~ move.w 0(a0,d0.w),$104404 */
     QV_AT(0x02ADAE) qv_move_at<uint32_t>(rt, 0x104400, 0x00000000u); /*~ move.l #0,$104400 */

@@ -83,13 +83,13 @@ uint32_t master_item_respawn(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x02A38E)
     // step: the slot list of the stage (and of the cabinet with 32 slots)
     QV_AT(0x02A38E) SET_A(0, 0x02A454); /*~ lea $2A454(pc),a0 */
-    QV_AT(0x02A392)  /*~ an instruction without effect */
+    QV_AT(0x02A392)  /*~ nop */
     QV_AT(0x02A394) SET_DW(0, qv_move<uint16_t>(c, 0x0)); /*~ move.w #0,d0 */
     QV_AT(0x02A398) SET_DW(3, qv_move<uint16_t>(c, 0x3C)); /*~ move.w #$3C,d3 */
     QV_AT(0x02A39C) qv_tst_at<uint16_t>(rt, 0x902012); /*~ tst.w $902012 */
     QV_AT(0x02A3A2) QV_BCC(qv_cond(c, QV_CC_EQ), 0x02A3A2, 0x02A3B8); /*~ beq.w $2A3B8 */
     QV_AT(0x02A3A6) SET_A(0, 0x02A414); /*~ lea $2A414(pc),a0 */
-    QV_AT(0x02A3AA)  /*~ an instruction without effect */
+    QV_AT(0x02A3AA)  /*~ nop */
     QV_AT(0x02A3AC) SET_DW(0, qv_load_at<uint16_t>(rt, 0x900204)); /*~ move.w $900204,d0 */
     QV_AT(0x02A3B2) SET_DW(0, qv_lsl<uint16_t>(c, DW(0), 5)); /*~ lsl.w #5,d0 */
     QV_AT(0x02A3B4) SET_DW(3, qv_move<uint16_t>(c, 0x7C)); /*~ move.w #$7C,d3 */
