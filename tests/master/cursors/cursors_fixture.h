@@ -33,6 +33,12 @@ inline void set_w(uint32_t a, uint16_t v) { hx_poke(BOARD_MASTER, a, 2, v); }
 inline void set_l(uint32_t a, uint32_t v) { hx_poke(BOARD_MASTER, a, 4, v); }
 inline void rom_w(uint32_t a, uint16_t v) { hx_rom_w16(BOARD_MASTER, a, v); }
 inline void rom_l(uint32_t a, uint32_t v) { hx_rom_l(BOARD_MASTER, a, v); }
+// n words from a.
+inline std::vector<uint16_t> words_of(uint32_t a, int n) {
+    std::vector<uint16_t> v;
+    for (int i = 0; i < n; ++i) v.push_back(w(a + 2 * i));
+    return v;
+}
 inline std::set<uint32_t> written() { return hx_written_outside(SP - 16, SP); }
 
 // What one output call would put in its entry: the object block's model,
