@@ -3,6 +3,7 @@
 // else written, no register changed), and the pairs' two calls in order with
 // their return addresses.
 #include "tests/master/cursors/cursors_fixture.h"
+#include "translated/master/cursors/step_families.h"
 
 namespace step_handlers_test {
 
@@ -154,6 +155,24 @@ TEST_F(Families, PairsMoveTheirGroupOnTheRealSteps) {
                   std::vector<uint16_t>(t.ad, t.ad + 4))
             << std::hex << t.pair;
     }
+}
+
+// The single-call family (members in the other chains): one member at free
+// addresses, a 4-byte call.
+constexpr step_single_desc singles[] = {{"test_step_single", 0x037400, 0x037404, 0x037500}};
+const qv_fn_desc single_fns[] = {single_fn<singles, 0>()};
+
+TEST_F(Families, ASingleCallsItsStepAndReturns) {
+    std::vector<uint32_t> returns;
+    fresh({});
+    ASSERT_TRUE(hx_register(qvm_rt, single_fns, 1));
+    hx_stub(qvm_rt, 0x037500, [&] { returns.push_back(l(qv_a(qvm_cpu, 7))); });
+    hx_result r = run(0x037400);
+    EXPECT_TRUE(hx_calls_match({{0x037500, {{HX_A7, SP - 8}}}}));
+    EXPECT_EQ(returns, std::vector<uint32_t>{0x037404});
+    EXPECT_EQ(r.insns, 2 + 1);
+    EXPECT_EQ(single_fns[0].insns, 2u);
+    EXPECT_EQ(single_fns[0].last, 0x037404u);
 }
 
 }  // namespace
