@@ -14,8 +14,6 @@ using namespace ct;
 constexpr uint32_t ROOT_A = 0x030450, DRAW_A = 0x03046A, BODY_A = 0x0304E2, CHAIN_A = 0x0306BE, STEPS_A = 0x035EE4;
 constexpr uint32_t LAYOUTS[4] = {0x03083E, 0x030866, 0x03088E, 0x0308DE};
 constexpr uint32_t POSE = 0x101650;
-constexpr int16_t OFF_X = 1000, OFF_Y = 2000, OFF_Z = 3000;
-constexpr int16_t V_A1 = 0x0100, V_HEADING = 0x2000, V_A3 = 0x0300, KEPT_ANIM_A1 = 0x0777;
 
 int16_t layout_model(int j, int p) { return int16_t(100 * (j + 1) + p); }
 int16_t layout_x(int p) { return int16_t(400 * (p + 1)); }
@@ -24,14 +22,7 @@ constexpr int16_t LAYOUT_Y = -800, LAYOUT_Z = 1200;
 class ChainA : public Cursors {
 protected:
     void plant() {
-        plant_diagonal(0x4000);
-        set_w(0x101610, OFF_X);
-        set_w(0x101612, OFF_Y);
-        set_w(0x101614, OFF_Z);
-        set_w(VEH_A1, V_A1);
-        set_w(VEH_HEADING, V_HEADING);
-        set_w(VEH_A3, V_A3);
-        set_w(0x101618, KEPT_ANIM_A1);
+        plant_vehicle();
         for (int j = 0; j < 4; ++j) {
             for (int p = 0; p < 4; ++p) {
                 uint32_t r = LAYOUTS[j] + 10 * p;

@@ -15,8 +15,6 @@ constexpr uint32_t ROOT_B = 0x030906, LOOKUP_B = 0x030920, BODY_B = 0x030978, BO
                    CHAIN_B = 0x030C48, PARTS_B2 = 0x030CDC, PARTS_B1 = 0x030E22, STEPS_B = 0x03620C;
 constexpr uint32_t LAYOUTS[3] = {0x030F0C, 0x030F34, 0x030F5C};
 constexpr uint32_t POSE = 0x101650, HEIGHTS = 0x03134A, Y_ROWS = 0x030F84, A3_ROWS = 0x03110A;
-constexpr int16_t OFF_X = 1000, OFF_Y = 2000, OFF_Z = 3000;
-constexpr int16_t V_A1 = 0x0100, V_HEADING = 0x2000, V_A3 = 0x0300, KEPT_ANIM_A1 = 0x0777;
 constexpr int16_t LAYOUT_Y = -800, LAYOUT_Z = 1200;
 // The pose words the stubbed pose steps write: part codes 2 and 3.
 constexpr uint16_t STEP_POSES[8] = {0x0040, 0x0050, 0x0060, 0x0070, 0x7777, 2, 0x6666, 3};
@@ -30,14 +28,7 @@ int16_t a3_offset(int c1, int c2) { return int16_t(0x1000 + 0x100 * c1 + c2); }
 class ChainB : public Cursors {
 protected:
     void plant() {
-        plant_diagonal(0x4000);
-        set_w(0x101610, OFF_X);
-        set_w(0x101612, OFF_Y);
-        set_w(0x101614, OFF_Z);
-        set_w(VEH_A1, V_A1);
-        set_w(VEH_HEADING, V_HEADING);
-        set_w(VEH_A3, V_A3);
-        set_w(0x101618, KEPT_ANIM_A1);
+        plant_vehicle();
         for (int j = 0; j < 3; ++j) {
             for (int p = 0; p < 4; ++p) {
                 uint32_t r = LAYOUTS[j] + 10 * p;

@@ -63,6 +63,22 @@ inline void plant_diagonal(uint16_t d) {
         for (int k = 0; k < 3; ++k) set_w(MATRIX + 6 * r + 2 * k, r == k ? d : 0);
 }
 
+// The own vehicle as the model routines see it: the matrix a quarter on the
+// diagonal, the object offsets, the vehicle's three angles and a first angle
+// of the second entry that the parts keep.
+constexpr int16_t OFF_X = 1000, OFF_Y = 2000, OFF_Z = 3000;
+constexpr int16_t V_A1 = 0x0100, V_HEADING = 0x2000, V_A3 = 0x0300, KEPT_ANIM_A1 = 0x0777;
+inline void plant_vehicle() {
+    plant_diagonal(0x4000);
+    set_w(0x101610, uint16_t(OFF_X));
+    set_w(0x101612, uint16_t(OFF_Y));
+    set_w(0x101614, uint16_t(OFF_Z));
+    set_w(VEH_A1, uint16_t(V_A1));
+    set_w(VEH_HEADING, uint16_t(V_HEADING));
+    set_w(VEH_A3, uint16_t(V_A3));
+    set_w(0x101618, uint16_t(KEPT_ANIM_A1));
+}
+
 class Cursors : public ::testing::Test {
 protected:
     std::vector<piece> objects, anims;   // what each output call saw

@@ -16,18 +16,11 @@
 // (0x035D84).
 #include <iterator>
 
-#include "translated/master/cursors/step_families.h"
+#include "translated/master/cursors/object_block.h"
 
 namespace {
 
-constexpr uint32_t VIEW_OBJECT = 0x02C04E, VIEW_OBJECT_ANIM = 0x02C0BA, PUBLISH_VIEW_ROT = 0x02C1AA,
-                   VIEW_TRANSFORM = 0x035D84;
 constexpr uint32_t DRAW_A = 0x03046A, BODY_A = 0x0304E2, CHAIN_A = 0x0306BE, STEPS_A = 0x035EE4;
-constexpr uint32_t OB_X = 0x101600, OB_Y = 0x101602, OB_Z = 0x101604, OB_A1 = 0x101606, OB_A2 = 0x101608,
-                   OB_A3 = 0x10160A, OB_MODEL = 0x10160C, OB_MODE = 0x10160E, OB_OFF_X = 0x101610,
-                   OB_OFF_Y = 0x101612, OB_OFF_Z = 0x101614, OB_ANIM_A1 = 0x101618, OB_ANIM_MODEL = 0x10161E,
-                   OB_VEC = 0x101630, OB_ROT = 0x101660, OB_RECOIL = 0x101670, OB_SEQ = 0x101674;
-constexpr uint32_t VEH_A1 = 0x100108, VEH_HEADING = 0x100106, VEH_A3 = 0x10010A;
 
 uint32_t master_select_root_a(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x030450)
@@ -86,15 +79,8 @@ uint32_t master_select_body_a(uint32_t pc) {
     QV_AT(0x03052C) qv_move_at<uint16_t>(rt, OB_VEC + 0, 0);                                 /*~ move.w #0,$101630 */
     QV_AT(0x030534) qv_move_at<uint16_t>(rt, OB_VEC + 2, 0);                                 /*~ move.w #0,$101632 */
     QV_AT(0x03053C) QV_JSR(0x03053C, 0x030542, VIEW_TRANSFORM);                              /*~ jsr $035D84 */
-    QV_AT(0x030542) qv_copy_at<uint16_t>(rt, OB_ROT + 0, OB_X);                              /*~ move.w $101660,$101600 */
-    QV_AT(0x03054C) qv_copy_at<uint16_t>(rt, OB_ROT + 2, OB_Y);                              /*~ move.w $101662,$101602 */
-    QV_AT(0x030556) qv_copy_at<uint16_t>(rt, OB_ROT + 4, OB_Z);                              /*~ move.w $101664,$101604 */
-    QV_AT(0x030560) SET_DW(0, qv_load_at<uint16_t>(rt, OB_OFF_X));                           /*~ move.w $101610,d0 */
-    QV_AT(0x030566) qv_wr<uint16_t>(rt, OB_X, qv_add<uint16_t>(c, DW(0), qv_rd<uint16_t>(rt, OB_X)));   /*~ add.w d0,$101600 */
-    QV_AT(0x03056C) SET_DW(0, qv_load_at<uint16_t>(rt, OB_OFF_Y));                           /*~ move.w $101612,d0 */
-    QV_AT(0x030572) qv_wr<uint16_t>(rt, OB_Y, qv_add<uint16_t>(c, DW(0), qv_rd<uint16_t>(rt, OB_Y)));   /*~ add.w d0,$101602 */
-    QV_AT(0x030578) SET_DW(0, qv_load_at<uint16_t>(rt, OB_OFF_Z));                           /*~ move.w $101614,d0 */
-    QV_AT(0x03057E) qv_wr<uint16_t>(rt, OB_Z, qv_add<uint16_t>(c, DW(0), qv_rd<uint16_t>(rt, OB_Z)));   /*~ add.w d0,$101604 */
+    CURSOR_FROM_ROT(0x030542, r_)
+    CURSOR_ADD_OFFSETS(0x030560, o_)
     QV_AT(0x030584) qv_copy_at<uint16_t>(rt, VEH_HEADING, OB_A2);                            /*~ move.w $100106,$101608 */
     QV_AT(0x03058E) qv_copy_at<uint16_t>(rt, VEH_A3, OB_A3);                                 /*~ move.w $10010A,$10160A */
     QV_AT(0x030598) QV_JSR(0x030598, 0x03059E, VIEW_OBJECT);                                 /*~ jsr $02C04E */
@@ -128,56 +114,23 @@ uint32_t master_select_chain_a(uint32_t pc) {
     QV_AT(0x0306DA) QV_BCC(qv_cond(c, QV_CC_EQ), 0x0306DA, 0x03071E);                        /*~ beq.w $03071E */
     QV_AT(0x0306DE) qv_cmpi_at<uint16_t>(rt, 2, OB_MODE);                                    /*~ cmpi.w #2,$10160E */
     QV_AT(0x0306E6) QV_BCC(qv_cond(c, QV_CC_EQ), 0x0306E6, 0x03071E);                        /*~ beq.w $03071E */
-    QV_AT(0x0306EA) qv_clr_at<uint16_t>(rt, 0x101658);                                       /*~ clr.w $101658 */
-    QV_AT(0x0306F0) qv_clr_at<uint16_t>(rt, 0x10165A);                                       /*~ clr.w $10165A */
-    QV_AT(0x0306F6) qv_clr_at<uint16_t>(rt, 0x101650);                                       /*~ clr.w $101650 */
-    QV_AT(0x0306FC) qv_clr_at<uint16_t>(rt, 0x101652);                                       /*~ clr.w $101652 */
-    QV_AT(0x030702) qv_clr_at<uint16_t>(rt, 0x10165C);                                       /*~ clr.w $10165C */
-    QV_AT(0x030708) qv_clr_at<uint16_t>(rt, 0x10165E);                                       /*~ clr.w $10165E */
-    QV_AT(0x03070E) qv_clr_at<uint16_t>(rt, 0x101654);                                       /*~ clr.w $101654 */
-    QV_AT(0x030714) qv_clr_at<uint16_t>(rt, 0x101656);                                       /*~ clr.w $101656 */
-    QV_AT(0x03071A) QV_GOTO(0x03071A, 0x030724);                                             /*~ bra.w $030724 */
+    CURSOR_CLEAR_POSES(0x0306EA, z_)
+    QV_AT(0x03071A) QV_GOTOL(0x03071A, 0x030724, m_0);                                             /*~ bra.w $030724 */
     QV_AT(0x03071E) QV_JSR(0x03071E, 0x030724, STEPS_A);                                     /*~ jsr $035EE4 */
     // step: the layout of the mode (mode 1: by 0x902012 and the cabinet number)
-    QV_AT(0x030724) qv_cmpi_at<uint16_t>(rt, 1, OB_MODE);                                    /*~ cmpi.w #1,$10160E */
-    QV_AT(0x03072C) QV_BCC(qv_cond(c, QV_CC_NE), 0x03072C, 0x030758);                        /*~ bne.w $030758 */
-    QV_AT(0x030730) qv_tst_at<uint16_t>(rt, 0x902012);                                       /*~ tst.w $902012 */
-    QV_AT(0x030736) QV_BCC(qv_cond(c, QV_CC_EQ), 0x030736, 0x03074E);                        /*~ beq.w $03074E */
-    QV_AT(0x03073A) qv_tst_at<uint16_t>(rt, 0x900204);                                       /*~ tst.w $900204 */
-    QV_AT(0x030740) QV_BCC(qv_cond(c, QV_CC_EQ), 0x030740, 0x03074E);                        /*~ beq.w $03074E */
-    CHAIN_A_LAYOUT(0x030744, 0x03088E)
-    QV_AT(0x030748)                                                                          /*~ nop */
-    QV_AT(0x03074A) QV_GOTO(0x03074A, 0x030754);                                             /*~ bra.w $030754 */
-    CHAIN_A_LAYOUT(0x03074E, 0x030866)
-    QV_AT(0x030752)                                                                          /*~ nop */
-    QV_AT(0x030754) QV_GOTO(0x030754, 0x03075E);                                             /*~ bra.w $03075E */
-    CHAIN_A_LAYOUT(0x030758, 0x03083E)
-    QV_AT(0x03075C)                                                                          /*~ nop */
+    CURSOR_MODE_LAYOUT(0x030724, m_, 0x03088E, 0x030866, 0x03083E)
     QV_AT(0x03075E) SET_A(6, 0x101650);                                                      /*~ lea $101650,a6 */
     QV_AT(0x030764) SET_DW(5, qv_move<uint16_t>(c, 3));                                      // move.w #3,d5
     // step: per part, the layout record, turned (not in modes 1 and 3) and moved by the offsets
-    QV_AT(0x030768) qv_wr<uint16_t>(rt, OB_MODEL, qv_move<uint16_t>(c, cursor_postinc_read<uint16_t>(rt, 5)));                         /*~ move.w (a5)+,$10160C */
-    QV_AT(0x03076E) qv_wr<uint16_t>(rt, OB_ANIM_MODEL, qv_move<uint16_t>(c, cursor_postinc_read<uint16_t>(rt, 5)));                    /*~ move.w (a5)+,$10161E */
-    QV_AT(0x030774) qv_wr<uint16_t>(rt, OB_X, qv_move<uint16_t>(c, cursor_postinc_read<uint16_t>(rt, 5)));                             /*~ move.w (a5)+,$101600 */
-    QV_AT(0x03077A) qv_wr<uint16_t>(rt, OB_Y, qv_move<uint16_t>(c, cursor_postinc_read<uint16_t>(rt, 5)));                             /*~ move.w (a5)+,$101602 */
-    QV_AT(0x030780) qv_wr<uint16_t>(rt, OB_Z, qv_move<uint16_t>(c, cursor_postinc_read<uint16_t>(rt, 5)));                             /*~ move.w (a5)+,$101604 */
-    QV_AT(0x030786) qv_copy_at<uint16_t>(rt, OB_X, OB_VEC + 0);                              /*~ move.w $101600,$101630 */
-    QV_AT(0x030790) qv_copy_at<uint16_t>(rt, OB_Y, OB_VEC + 2);                              /*~ move.w $101602,$101632 */
-    QV_AT(0x03079A) qv_copy_at<uint16_t>(rt, OB_Z, OB_VEC + 4);                              /*~ move.w $101604,$101634 */
+    CURSOR_READ_LAYOUT(0x030768, l_)
+    CURSOR_TO_VECTOR(0x030786, v_)
     QV_AT(0x0307A4) qv_cmpi_at<uint16_t>(rt, 1, OB_MODE);                                    /*~ cmpi.w #1,$10160E */
-    QV_AT(0x0307AC) QV_BCC(qv_cond(c, QV_CC_EQ), 0x0307AC, 0x0307E0);                        /*~ beq.w $0307E0 */
+    QV_AT(0x0307AC) QV_BCCL(qv_cond(c, QV_CC_EQ), 0x0307AC, 0x0307E0, p_0);                        /*~ beq.w $0307E0 */
     QV_AT(0x0307B0) qv_cmpi_at<uint16_t>(rt, 3, OB_MODE);                                    /*~ cmpi.w #3,$10160E */
-    QV_AT(0x0307B8) QV_BCC(qv_cond(c, QV_CC_EQ), 0x0307B8, 0x0307E0);                        /*~ beq.w $0307E0 */
+    QV_AT(0x0307B8) QV_BCCL(qv_cond(c, QV_CC_EQ), 0x0307B8, 0x0307E0, p_0);                        /*~ beq.w $0307E0 */
     QV_AT(0x0307BC) QV_JSR(0x0307BC, 0x0307C2, VIEW_TRANSFORM);                              /*~ jsr $035D84 */
-    QV_AT(0x0307C2) qv_copy_at<uint16_t>(rt, OB_ROT + 0, OB_X);                              /*~ move.w $101660,$101600 */
-    QV_AT(0x0307CC) qv_copy_at<uint16_t>(rt, OB_ROT + 2, OB_Y);                              /*~ move.w $101662,$101602 */
-    QV_AT(0x0307D6) qv_copy_at<uint16_t>(rt, OB_ROT + 4, OB_Z);                              /*~ move.w $101664,$101604 */
-    QV_AT(0x0307E0) SET_DW(0, qv_load_at<uint16_t>(rt, OB_OFF_X));                           /*~ move.w $101610,d0 */
-    QV_AT(0x0307E6) qv_wr<uint16_t>(rt, OB_X, qv_add<uint16_t>(c, DW(0), qv_rd<uint16_t>(rt, OB_X)));   /*~ add.w d0,$101600 */
-    QV_AT(0x0307EC) SET_DW(0, qv_load_at<uint16_t>(rt, OB_OFF_Y));                           /*~ move.w $101612,d0 */
-    QV_AT(0x0307F2) qv_wr<uint16_t>(rt, OB_Y, qv_add<uint16_t>(c, DW(0), qv_rd<uint16_t>(rt, OB_Y)));   /*~ add.w d0,$101602 */
-    QV_AT(0x0307F8) SET_DW(0, qv_load_at<uint16_t>(rt, OB_OFF_Z));                           /*~ move.w $101614,d0 */
-    QV_AT(0x0307FE) qv_wr<uint16_t>(rt, OB_Z, qv_add<uint16_t>(c, DW(0), qv_rd<uint16_t>(rt, OB_Z)));   /*~ add.w d0,$101604 */
+    CURSOR_FROM_ROT(0x0307C2, q_)
+    CURSOR_ADD_OFFSETS(0x0307E0, p_)
     // step: the angles: the vehicle's, turned by the part's two pose words
     QV_AT(0x030804) qv_copy_at<uint16_t>(rt, VEH_A1, OB_A1);                                 /*~ move.w $100108,$101606 */
     QV_AT(0x03080E) SET_DW(2, qv_move<uint16_t>(c, cursor_postinc_read<uint16_t>(rt, 6)));                        /*~ move.w (a6)+,d2 */
@@ -189,7 +142,7 @@ uint32_t master_select_chain_a(uint32_t pc) {
     QV_AT(0x030826) qv_wr<uint16_t>(rt, OB_A3, qv_move<uint16_t>(c, DW(2)));                 /*~ move.w d2,$10160A */
     QV_AT(0x03082C) QV_JSR(0x03082C, 0x030832, VIEW_OBJECT);                                 /*~ jsr $02C04E */
     QV_AT(0x030832) QV_JSR(0x030832, 0x030838, VIEW_OBJECT_ANIM);                            /*~ jsr $02C0BA */
-    QV_AT(0x030838) QV_DBCC(QV_CC_F, 5, 0x030838, 0x030768);                                 /*~ dbf d5,$030768 */
+    QV_AT(0x030838) QV_DBCCL(QV_CC_F, 5, 0x030838, 0x030768, l_0);                                 /*~ dbf d5,$030768 */
     QV_AT(0x03083C) QV_RTS(0x03083C);                                                        /*~ rts */
     QV_END(master_select_chain_a)
 }

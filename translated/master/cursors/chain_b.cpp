@@ -17,19 +17,12 @@
 #include <iterator>
 
 #include "cpu68k/exec68k.h"
-#include "translated/master/cursors/step_families.h"
+#include "translated/master/cursors/object_block.h"
 
 namespace {
 
-constexpr uint32_t VIEW_OBJECT = 0x02C04E, VIEW_OBJECT_ANIM = 0x02C0BA, PUBLISH_VIEW_ROT = 0x02C1AA,
-                   VIEW_TRANSFORM = 0x035D84;
 constexpr uint32_t LOOKUP_B = 0x030920, BODY_B = 0x030978, CHAIN_B = 0x030C48, PARTS_B2 = 0x030CDC,
                    PARTS_B1 = 0x030E22, STEPS_B = 0x03620C;
-constexpr uint32_t OB_X = 0x101600, OB_Y = 0x101602, OB_Z = 0x101604, OB_A1 = 0x101606, OB_A2 = 0x101608,
-                   OB_A3 = 0x10160A, OB_MODEL = 0x10160C, OB_MODE = 0x10160E, OB_OFF_X = 0x101610,
-                   OB_OFF_Y = 0x101612, OB_OFF_Z = 0x101614, OB_ANIM_A1 = 0x101618, OB_ANIM_MODEL = 0x10161E,
-                   OB_VEC = 0x101630, OB_ROT = 0x101660, OB_RECOIL = 0x101670, OB_SEQ = 0x101674;
-constexpr uint32_t VEH_A1 = 0x100108, VEH_HEADING = 0x100106, VEH_A3 = 0x10010A;
 constexpr uint32_t CODES = 0x10D2FE, BODY_Y = 0x10D302, BODY_A3 = 0x10D304;
 
 uint32_t master_select_root_b(uint32_t pc) {
@@ -79,29 +72,6 @@ const uint32_t lookup_b_cases[] = {0x030920, 0x030926, 0x03092A, 0x03092C, 0x030
                                    0x030938, 0x03093C, 0x030944, 0x03094C, 0x030950, 0x030958, 0x03095C, 0x03095E,
                                    0x030960, 0x030962, 0x030964, 0x030968, 0x03096A, 0x03096E, 0x030976};
 
-// x += 0x101610, y += 0x101612, z += 0x101614 through D0 (six instructions
-// from X, 36 bytes).
-#define CHAIN_B_OFFSETS(X, P)                                                                                        \
-    QV_ATL(X, P##0) SET_DW(0, qv_load_at<uint16_t>(rt, OB_OFF_X));                      /*~ move.w $101610,d0 */      \
-    QV_ATL((X) + 6, P##6) qv_wr<uint16_t>(rt, OB_X, qv_add<uint16_t>(c, DW(0), qv_rd<uint16_t>(rt, OB_X)));          \
-                                                                                        /*~ add.w d0,$101600 */       \
-    QV_ATL((X) + 12, P##12) SET_DW(0, qv_load_at<uint16_t>(rt, OB_OFF_Y));              /*~ move.w $101612,d0 */      \
-    QV_ATL((X) + 18, P##18) qv_wr<uint16_t>(rt, OB_Y, qv_add<uint16_t>(c, DW(0), qv_rd<uint16_t>(rt, OB_Y)));        \
-                                                                                        /*~ add.w d0,$101602 */       \
-    QV_ATL((X) + 24, P##24) SET_DW(0, qv_load_at<uint16_t>(rt, OB_OFF_Z));              /*~ move.w $101614,d0 */      \
-    QV_ATL((X) + 30, P##30) qv_wr<uint16_t>(rt, OB_Z, qv_add<uint16_t>(c, DW(0), qv_rd<uint16_t>(rt, OB_Z)));        \
-                                                                                        /*~ add.w d0,$101604 */
-// x, y, z to the vector (three instructions from X, 30 bytes).
-#define CHAIN_B_TO_VECTOR(X, P)                                                                                 \
-    QV_ATL(X, P##0) qv_copy_at<uint16_t>(rt, OB_X, OB_VEC + 0);                         /*~ move.w $101600,$101630 */ \
-    QV_ATL((X) + 10, P##10) qv_copy_at<uint16_t>(rt, OB_Y, OB_VEC + 2);                 /*~ move.w $101602,$101632 */ \
-    QV_ATL((X) + 20, P##20) qv_copy_at<uint16_t>(rt, OB_Z, OB_VEC + 4);                 /*~ move.w $101604,$101634 */
-// The turned vector to x, y, z (three instructions from X, 30 bytes).
-#define CHAIN_B_FROM_ROT(X, P)                                                                                  \
-    QV_ATL(X, P##0) qv_copy_at<uint16_t>(rt, OB_ROT + 0, OB_X);                         /*~ move.w $101660,$101600 */ \
-    QV_ATL((X) + 10, P##10) qv_copy_at<uint16_t>(rt, OB_ROT + 2, OB_Y);                 /*~ move.w $101662,$101602 */ \
-    QV_ATL((X) + 20, P##20) qv_copy_at<uint16_t>(rt, OB_ROT + 4, OB_Z);                 /*~ move.w $101664,$101604 */
-
 uint32_t master_select_body_b(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x030978)
     // step: the vector (0, y offset + 160, 0) turned, plus the offsets
@@ -112,10 +82,10 @@ uint32_t master_select_body_b(uint32_t pc) {
     QV_AT(0x030992) SET_DW(1, qv_add<uint16_t>(c, 160, DW(1)));                              /*~ addi.w #160,d1 */
     QV_AT(0x030996) qv_wr<uint16_t>(rt, OB_Y, qv_move<uint16_t>(c, DW(1)));                  /*~ move.w d1,$101602 */
     QV_AT(0x03099C) qv_move_at<uint16_t>(rt, OB_Z, 0);                                       /*~ move.w #0,$101604 */
-    CHAIN_B_TO_VECTOR(0x0309A4, v_)
+    CURSOR_TO_VECTOR(0x0309A4, v_)
     QV_AT(0x0309C2) QV_JSR(0x0309C2, 0x0309C8, VIEW_TRANSFORM);                              /*~ jsr $035D84 */
-    CHAIN_B_FROM_ROT(0x0309C8, r_)
-    CHAIN_B_OFFSETS(0x0309E6, o_)
+    CURSOR_FROM_ROT(0x0309C8, r_)
+    CURSOR_ADD_OFFSETS(0x0309E6, o_)
     // step: the angles, the third turned by the third-angle offset
     QV_AT(0x030A0A) qv_copy_at<uint16_t>(rt, VEH_A1, OB_A1);                                 /*~ move.w $100108,$101606 */
     QV_AT(0x030A14) qv_copy_at<uint16_t>(rt, VEH_HEADING, OB_A2);                            /*~ move.w $100106,$101608 */
@@ -159,7 +129,7 @@ uint32_t master_select_body_b2(uint32_t pc) {
     QV_AT(0x030AA2) qv_move_at<uint16_t>(rt, OB_VEC + 0, 0);                                 /*~ move.w #0,$101630 */
     QV_AT(0x030AAA) qv_move_at<uint16_t>(rt, OB_VEC + 2, 162);                               /*~ move.w #162,$101632 */
     QV_AT(0x030AB2) QV_JSR(0x030AB2, 0x030AB8, VIEW_TRANSFORM);                              /*~ jsr $035D84 */
-    CHAIN_B_FROM_ROT(0x030AB8, r_)
+    CURSOR_FROM_ROT(0x030AB8, r_)
     QV_AT(0x030AD6) SET_DW(0, qv_load_at<uint16_t>(rt, OB_OFF_X));                           /*~ move.w $101610,d0 */
     QV_AT(0x030ADC) qv_wr<uint16_t>(rt, OB_X, qv_add<uint16_t>(c, DW(0), qv_rd<uint16_t>(rt, OB_X)));   /*~ add.w d0,$101600 */
     QV_AT(0x030AE2) SET_DW(0, qv_load_at<uint16_t>(rt, OB_OFF_Y));                           /*~ move.w $101612,d0 */
@@ -193,31 +163,11 @@ uint32_t master_select_chain_b(uint32_t pc) {
     QV_AT(0x030C4E) QV_BCC(qv_cond(c, QV_CC_EQ), 0x030C4E, 0x030C92);                        /*~ beq.w $030C92 */
     QV_AT(0x030C52) qv_cmpi_at<uint16_t>(rt, 2, OB_MODE);                                    /*~ cmpi.w #2,$10160E */
     QV_AT(0x030C5A) QV_BCC(qv_cond(c, QV_CC_EQ), 0x030C5A, 0x030C92);                        /*~ beq.w $030C92 */
-    QV_AT(0x030C5E) qv_clr_at<uint16_t>(rt, 0x101658);                                       /*~ clr.w $101658 */
-    QV_AT(0x030C64) qv_clr_at<uint16_t>(rt, 0x10165A);                                       /*~ clr.w $10165A */
-    QV_AT(0x030C6A) qv_clr_at<uint16_t>(rt, 0x101650);                                       /*~ clr.w $101650 */
-    QV_AT(0x030C70) qv_clr_at<uint16_t>(rt, 0x101652);                                       /*~ clr.w $101652 */
-    QV_AT(0x030C76) qv_clr_at<uint16_t>(rt, 0x10165C);                                       /*~ clr.w $10165C */
-    QV_AT(0x030C7C) qv_clr_at<uint16_t>(rt, 0x10165E);                                       /*~ clr.w $10165E */
-    QV_AT(0x030C82) qv_clr_at<uint16_t>(rt, 0x101654);                                       /*~ clr.w $101654 */
-    QV_AT(0x030C88) qv_clr_at<uint16_t>(rt, 0x101656);                                       /*~ clr.w $101656 */
-    QV_AT(0x030C8E) QV_GOTO(0x030C8E, 0x030C98);                                             /*~ bra.w $030C98 */
+    CURSOR_CLEAR_POSES(0x030C5E, z_)
+    QV_AT(0x030C8E) QV_GOTOL(0x030C8E, 0x030C98, m_0);                                             /*~ bra.w $030C98 */
     QV_AT(0x030C92) QV_JSR(0x030C92, 0x030C98, STEPS_B);                                     /*~ jsr $03620C */
     // step: the layout of the mode (mode 1: by 0x902012 and the cabinet number)
-    QV_AT(0x030C98) qv_cmpi_at<uint16_t>(rt, 1, OB_MODE);                                    /*~ cmpi.w #1,$10160E */
-    QV_AT(0x030CA0) QV_BCC(qv_cond(c, QV_CC_NE), 0x030CA0, 0x030CCC);                        /*~ bne.w $030CCC */
-    QV_AT(0x030CA4) qv_tst_at<uint16_t>(rt, 0x902012);                                       /*~ tst.w $902012 */
-    QV_AT(0x030CAA) QV_BCC(qv_cond(c, QV_CC_EQ), 0x030CAA, 0x030CC2);                        /*~ beq.w $030CC2 */
-    QV_AT(0x030CAE) qv_tst_at<uint16_t>(rt, 0x900204);                                       /*~ tst.w $900204 */
-    QV_AT(0x030CB4) QV_BCC(qv_cond(c, QV_CC_EQ), 0x030CB4, 0x030CC2);                        /*~ beq.w $030CC2 */
-    QV_AT(0x030CB8) SET_A(5, 0x030F5C);                                                      /*~ lea $030F5C(pc),a5 */
-    QV_AT(0x030CBC)                                                                          /*~ nop */
-    QV_AT(0x030CBE) QV_GOTO(0x030CBE, 0x030CC8);                                             /*~ bra.w $030CC8 */
-    QV_AT(0x030CC2) SET_A(5, 0x030F34);                                                      /*~ lea $030F34(pc),a5 */
-    QV_AT(0x030CC6)                                                                          /*~ nop */
-    QV_AT(0x030CC8) QV_GOTO(0x030CC8, 0x030CD2);                                             /*~ bra.w $030CD2 */
-    QV_AT(0x030CCC) SET_A(5, 0x030F0C);                                                      /*~ lea $030F0C(pc),a5 */
-    QV_AT(0x030CD0)                                                                          /*~ nop */
+    CURSOR_MODE_LAYOUT(0x030C98, m_, 0x030F5C, 0x030F34, 0x030F0C)
     // step: parts 1 and 2, then parts 3 and 4 from where the first left A5
     QV_AT(0x030CD2) QV_JSR(0x030CD2, 0x030CD6, PARTS_B1);                                    /*~ bsr.w $030E22 */
     QV_AT(0x030CD6) QV_JSR(0x030CD6, 0x030CDA, PARTS_B2);                                    /*~ bsr.w $030CDC */
@@ -257,12 +207,12 @@ uint32_t master_select_parts_b2(uint32_t pc) {
     QV_AT(0x030D26) qv_wr<uint16_t>(rt, OB_Y, qv_add<uint16_t>(c, DW(0), qv_rd<uint16_t>(rt, OB_Y)));   /*~ add.w d0,$101602 */
     QV_AT(0x030D2C) qv_wr<uint16_t>(rt, OB_Z, qv_move<uint16_t>(c, cursor_postinc_read<uint16_t>(rt, 5)));
                                                                                              /*~ move.w (a5)+,$101604 */
-    CHAIN_B_TO_VECTOR(0x030D32, v_)
+    CURSOR_TO_VECTOR(0x030D32, v_)
     QV_AT(0x030D50) qv_cmpi_at<uint16_t>(rt, 1, OB_MODE);                                    /*~ cmpi.w #1,$10160E */
     QV_AT(0x030D58) QV_BCCL(qv_cond(c, QV_CC_EQ), 0x030D58, 0x030D80, o_0);                        /*~ beq.w $030D80 */
     QV_AT(0x030D5C) QV_JSR(0x030D5C, 0x030D62, VIEW_TRANSFORM);                              /*~ jsr $035D84 */
-    CHAIN_B_FROM_ROT(0x030D62, r_)
-    CHAIN_B_OFFSETS(0x030D80, o_)
+    CURSOR_FROM_ROT(0x030D62, r_)
+    CURSOR_ADD_OFFSETS(0x030D80, o_)
     // step: the angles turned by the part's two pose words
     QV_AT(0x030DA4) qv_copy_at<uint16_t>(rt, VEH_A1, OB_A1);                                 /*~ move.w $100108,$101606 */
     QV_AT(0x030DAE) SET_DW(2, qv_move<uint16_t>(c, cursor_postinc_read<uint16_t>(rt, 6)));   /*~ move.w (a6)+,d2 */
@@ -298,22 +248,13 @@ uint32_t master_select_parts_b1(uint32_t pc) {
     QV_AT(0x030E28) SET_A(6, 0x101658);                                                      /*~ lea $101658,a6 */
     QV_AT(0x030E2E) SET_DW(5, qv_move<uint16_t>(c, 1));                                      /*~ move.w #1,d5 */
     // step: the layout record, turned (not in mode 1) and moved by the offsets
-    QV_AT(0x030E32) qv_wr<uint16_t>(rt, OB_MODEL, qv_move<uint16_t>(c, cursor_postinc_read<uint16_t>(rt, 5)));
-                                                                                             /*~ move.w (a5)+,$10160C */
-    QV_AT(0x030E38) qv_wr<uint16_t>(rt, OB_ANIM_MODEL, qv_move<uint16_t>(c, cursor_postinc_read<uint16_t>(rt, 5)));
-                                                                                             /*~ move.w (a5)+,$10161E */
-    QV_AT(0x030E3E) qv_wr<uint16_t>(rt, OB_X, qv_move<uint16_t>(c, cursor_postinc_read<uint16_t>(rt, 5)));
-                                                                                             /*~ move.w (a5)+,$101600 */
-    QV_AT(0x030E44) qv_wr<uint16_t>(rt, OB_Y, qv_move<uint16_t>(c, cursor_postinc_read<uint16_t>(rt, 5)));
-                                                                                             /*~ move.w (a5)+,$101602 */
-    QV_AT(0x030E4A) qv_wr<uint16_t>(rt, OB_Z, qv_move<uint16_t>(c, cursor_postinc_read<uint16_t>(rt, 5)));
-                                                                                             /*~ move.w (a5)+,$101604 */
-    CHAIN_B_TO_VECTOR(0x030E50, v_)
+    CURSOR_READ_LAYOUT(0x030E32, l_)
+    CURSOR_TO_VECTOR(0x030E50, v_)
     QV_AT(0x030E6E) qv_cmpi_at<uint16_t>(rt, 1, OB_MODE);                                    /*~ cmpi.w #1,$10160E */
     QV_AT(0x030E76) QV_BCCL(qv_cond(c, QV_CC_EQ), 0x030E76, 0x030E9E, o_0);                        /*~ beq.w $030E9E */
     QV_AT(0x030E7A) QV_JSR(0x030E7A, 0x030E80, VIEW_TRANSFORM);                              /*~ jsr $035D84 */
-    CHAIN_B_FROM_ROT(0x030E80, r_)
-    CHAIN_B_OFFSETS(0x030E9E, o_)
+    CURSOR_FROM_ROT(0x030E80, r_)
+    CURSOR_ADD_OFFSETS(0x030E9E, o_)
     // step: the angles: the second part half a turn round; the second pose word
     // is the part code and is added to the model
     QV_AT(0x030EC2) qv_copy_at<uint16_t>(rt, VEH_A1, OB_A1);                                 /*~ move.w $100108,$101606 */
@@ -330,7 +271,7 @@ uint32_t master_select_parts_b1(uint32_t pc) {
     QV_AT(0x030EF0) qv_copy_at<uint16_t>(rt, VEH_A3, OB_A3);                                 /*~ move.w $10010A,$10160A */
     QV_AT(0x030EFA) QV_JSR(0x030EFA, 0x030F00, VIEW_OBJECT);                                 /*~ jsr $02C04E */
     QV_AT(0x030F00) QV_JSR(0x030F00, 0x030F06, VIEW_OBJECT_ANIM);                            /*~ jsr $02C0BA */
-    QV_AT(0x030F06) QV_DBCC(QV_CC_F, 5, 0x030F06, 0x030E32);                                 /*~ dbf d5,$030E32 */
+    QV_AT(0x030F06) QV_DBCCL(QV_CC_F, 5, 0x030F06, 0x030E32, l_0);                                 /*~ dbf d5,$030E32 */
     QV_AT(0x030F0A) QV_RTS(0x030F0A);                                                        /*~ rts */
     QV_END(master_select_parts_b1)
 }
@@ -339,9 +280,6 @@ const uint32_t parts_b1_cases[] = {
     0x030E64, 0x030E6E, 0x030E76, 0x030E7A, 0x030E80, 0x030E8A, 0x030E94, 0x030E9E, 0x030EA4, 0x030EAA,
     0x030EB0, 0x030EB6, 0x030EBC, 0x030EC2, 0x030ECC, 0x030ECE, 0x030ED4, 0x030ED8, 0x030EDC, 0x030EE0,
     0x030EE6, 0x030EE8, 0x030EEA, 0x030EF0, 0x030EFA, 0x030F00, 0x030F06, 0x030F0A};
-#undef CHAIN_B_OFFSETS
-#undef CHAIN_B_TO_VECTOR
-#undef CHAIN_B_FROM_ROT
 
 // The body variant's first recoil table, held by the program as instructions
 // (its last decoded instruction at 0x030B70; nothing enters it).
