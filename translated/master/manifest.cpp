@@ -5,6 +5,11 @@
 
 // One line per translated source file, e.g. "    X(master_example) \\".
 #define QVM_LISTS(X) \
+    X(master_step_handlers) \
+    X(master_view_transforms) \
+    X(master_chain_a) \
+    X(master_chain_b) \
+    X(master_pose_b) \
     X(master_readers) \
     X(master_work_list) \
     X(master_scenery) \
