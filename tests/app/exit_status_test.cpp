@@ -268,14 +268,21 @@ TEST_F(RunnerExit, MemoryThatRunsOutAtStartUpEndsWithSeven) {
     int sevens = 0;
     bool ran = false;
     std::set<std::string> named;
-    for (uint64_t mb = 16; mb <= 400 && !ran; mb++) {
+    const std::string stacks = "cannot map the 68000 program stacks (64 MiB each): " + std::string(std::strerror(ENOMEM));
+    // 1 MiB steps; past the last start-up step (the stacks) 8 MiB steps.
+    for (uint64_t mb = 16; mb <= 400 && !ran; mb += named.count(stacks) ? 8 : 1) {
         SCOPED_TRACE(mb);
         run_result r = run_kestrun({roms, "--frames", "1"}, {}, "", mb << 20);
         if (r.status == 0) {
             ran = true;
             continue;
         }
-        if (r.status == 127 && r.err.find("error while loading shared libraries") != std::string::npos) continue;
+        // Below some limit the program is not even loaded: the loader gives up
+        // with its own line or a signal and nothing of the program speaks.
+        // From the first limit at which the program speaks, every run is 7 or 0.
+        bool loaded = r.err.find("error while loading shared libraries") == std::string::npos &&
+                      (!r.err.empty() || r.status == 7);
+        if (!loaded && sevens == 0) continue;
         ASSERT_EQ(r.status, 7) << r.err;
         EXPECT_EQ(count(r.err, "-- stopping\n"), 1u) << r.err;
         size_t at = r.err.find("cannot ");

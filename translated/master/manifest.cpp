@@ -5,7 +5,16 @@
 
 // One line per translated source file, e.g. "    X(master_example) \\".
 #define QVM_LISTS(X) \
+    X(master_step_handlers) \
+    X(master_view_transforms) \
+    X(master_chain_a) \
+    X(master_chain_b) \
+    X(master_pose_b) \
     X(master_readers) \
+    X(master_work_list) \
+    X(master_scenery) \
+    X(master_scenery_prop) \
+    X(master_piece_bursts) \
     X(master_main_record) \
     X(master_substate) \
     X(master_test_cursor) \
@@ -29,6 +38,10 @@
     X(master_mailbox) \
     X(master_scans) \
     X(master_items) \
+    X(master_item_pickups) \
+    X(master_item_bonus) \
+    X(master_countdown_timers) \
+    X(master_bursts) \
     X(master_play_update) \
     X(master_play_update2) \
     X(master_test_pages) \
@@ -78,6 +91,11 @@
     X(master_list_fillers) \
     X(master_play_d) \
     X(master_bout_end) \
+    X(master_roots) \
+    X(master_own_outputs) \
+    X(master_record_outputs) \
+    X(master_track_records) \
+    X(master_camera_path_states) \
     X(master_closing) \
     X(master_arena_map) \
     X(master_vehicle_footprint) \
@@ -161,6 +179,10 @@
     X(master_chain_d) \
     X(master_model_e) \
     X(master_model_f) \
+    X(master_view_others) \
+    X(master_shot_trails) \
+    X(master_shot_sets) \
+    X(master_vehicle_shots) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \

@@ -103,6 +103,27 @@ TEST_F(NvramTallies, EachRoutineBumpsExactlyItsCells) {
     }
 }
 
+// Both counts of a one-cabinet game end are limited to 5 before they pick the
+// cell 0x181301 + 32 x a + 4 x b: 5 and 6 give the same cell, 4 its own.
+TEST_F(NvramTallies, GameEndLimitsBothCountsToFive) {
+    struct {
+        uint16_t a, b;
+        uint32_t cell;
+    } cases[] = {
+        {4, 4, 0x181391}, {4, 5, 0x181395}, {4, 6, 0x181395}, {5, 4, 0x1813B1},
+        {6, 4, 0x1813B1}, {5, 5, 0x1813B5}, {6, 6, 0x1813B5}, {0, 6, 0x181315},
+    };
+    for (auto k : cases) {
+        SCOPED_TRACE(testing::Message() << k.a << " " << k.b);
+        SetUp();
+        set_w(0x902010, 0);
+        set_w(0x901D20, k.a);
+        set_w(0x901D22, k.b);
+        run(0x0027E2);
+        for (uint32_t a = 0x181301; a < 0x181401; a += 4) EXPECT_EQ(tally(a), a == k.cell ? 1 : 0) << std::hex << a;
+    }
+}
+
 TEST_F(NvramTallies, ATallyAt0xFFFFWrapsToZero) {
     set_tally(0x181011, 0xFFFF);
     set_tally(0x181015, 0x1234);

@@ -99,7 +99,7 @@ TEST(OwnShot, TheRangeClassComesFromTheMirrorsPreviousDistance) {
 TEST(OwnShot, ARecordLeftBelowZeroHitPointsIsDestroyed) {
     for (auto [hp, kind, state] : std::initializer_list<std::tuple<uint16_t, uint16_t, uint16_t>>{
              {0, 8, 0x0402}, {0xFFFF, 8, 78}, {0xFFFF, 9, 64}, {0xFFFF, 0xFFFF, 64}}) {
-        setup({COLLIDE}, {{DAMAGE, [hp] { set_w(rec(O, 34), hp); }}});
+        setup({COLLIDE}, {{DAMAGE, [hp = hp] { set_w(rec(O, 34), hp); }}});
         scene(0, 0, 0, 0);
         set_w(rec(O, 20), 0x0402);   // bit 10: no hit mark, the counter still counts
         set_w(rec(O, 38), kind);

@@ -63,12 +63,6 @@ protected:
     }
 };
 
-TEST_F(Readers, InstructionCounts) {
-    EXPECT_EQ(master_readers_fns[0].insns, 126u);
-    EXPECT_EQ(master_readers_fns[1].insns, 112u);
-    EXPECT_EQ(master_readers_fns[2].insns, 70u);
-}
-
 // One channel away from its calibration: its signed value and the bit of
 // its chain code. Channels 0 and 2 build 0x100AC0, 1 and 3 build 0x100AC4;
 // bit 3/2 for channels 0 and 1, bit 0/1 for channels 2 and 3.

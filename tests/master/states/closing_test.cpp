@@ -86,7 +86,7 @@ TEST(CloseABC, FrameCallsByViewAndVehicle) {
         poke(0x100922, 50);
         poke(k.flag, k.set);
         poke(0x901C02, 9);
-        hx_result r = hx_run_returning(qvm_rt, k.entry, SP);
+        hx_run_returning(qvm_rt, k.entry, SP);
         std::vector<hx_call_want> want = {{k.entry == CLOSE_A ? 0x00BDE4u : 0x00B6D0u}};
         for (uint32_t a : {0x02EEEE, 0x02F134, 0x0303A6, 0x029EBE, 0x024894, 0x02B9AA}) want.push_back({a});
         for (uint32_t a : k.own) want.push_back({a});
@@ -99,7 +99,6 @@ TEST(CloseABC, FrameCallsByViewAndVehicle) {
         EXPECT_EQ(peek(0x901D70), k.entry == CLOSE_B ? 1u : 0u);
         EXPECT_EQ(peek(0x901D74), 0u);   // only at 180
         EXPECT_EQ(peek(0x100900), 0u);
-        (void)r;
     }
 }
 

@@ -81,10 +81,20 @@ TEST(SlaveFadeColours, StepMovesEveryComponentTowardsWhiteByItsFactor) {
         EXPECT_EQ(qv_a(qvs_cpu, 4), TABLE + 165);
         hx_expect_kept(qvs_cpu, 0x70, 0x61);
     }
-    // Spot values: 0 at 0x8000 gives 128, 255 stays 255, 128 at 0xFFFF gives 255.
-    EXPECT_EQ(faded(0, 0x8000), 128);
-    EXPECT_EQ(faded(255, 0xFFFF), 255);
-    EXPECT_EQ(faded(128, 0xFFFF), 255);
+}
+
+// The rounding written out: half way (0x8000) with the half added before the
+// shift, on the first four colours' edge components.
+TEST(SlaveFadeColours, HalfWayRoundsTheStepToNearest) {
+    fresh();
+    put_base_colours();
+    set_w(COUNTER, 211);
+    hx_rom_w16(BOARD_SLAVE, 0x00956A + 2, 0x8000);
+    run(FADE);
+    const uint8_t want[4][3] = {{128, 255, 192}, {255, 128, 128}, {255, 129, 128}, {191, 228, 255}};
+    for (int k = 0; k < 4; k++)
+        for (int comp = 0; comp < 3; comp++)
+            EXPECT_EQ(b(TABLE + 3 * uint32_t(k) + uint32_t(comp)), want[k][comp]) << k << " " << comp;
 }
 
 TEST(SlaveFadeColours, BelowItsFirstStepItReadsAFactorBeforeTheTable) {

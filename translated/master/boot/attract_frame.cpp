@@ -37,7 +37,7 @@ uint32_t master_attract_frame(uint32_t pc) {
     QV_AT(0x001AB4) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));  // add.w d0,d0
     QV_AT(0x001AB6) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));  // add.w d0,d0
     QV_AT(0x001AB8) SET_A(0, 0x001AD6);  // lea $1AD6,a0
-    QV_AT(0x001ABC) // an instruction without effect
+    QV_AT(0x001ABC) /*~ nop */
     QV_AT(0x001ABE) SET_A(0, qv_table_long(rt, A(0), D(0)));  // movea.l 0(a0,d0.w),a0
     QV_AT(0x001AC2) SET_DW(0, qv_load_at<uint16_t>(rt, 0x100E00));  // move.w $100E00,d0
     QV_AT(0x001AC8) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));  // add.w d0,d0
@@ -57,7 +57,7 @@ uint32_t master_attract_frame(uint32_t pc) {
     QV_AT(0x001B02) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));  // add.w d0,d0
     QV_AT(0x001B04) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));  // add.w d0,d0
     QV_AT(0x001B06) SET_A(0, 0x001EE0);  // lea $1EE0,a0
-    QV_AT(0x001B0A) // an instruction without effect
+    QV_AT(0x001B0A) /*~ nop */
     QV_AT(0x001B0C) SET_A(0, qv_table_long(rt, A(0), D(0)));  // movea.l 0(a0,d0.w),a0
     QV_AT(0x001B10) QV_JSR_IND(0x001B10, 0x001B12, A(0));  // jsr (a0)
     QV_AT(0x001B12) QV_JMP(0x001B12, 0x0014BC);  // bra.w $14BC
@@ -67,7 +67,7 @@ uint32_t master_attract_frame(uint32_t pc) {
     QV_AT(0x001B26) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));  // add.w d0,d0
     QV_AT(0x001B28) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));  // add.w d0,d0
     QV_AT(0x001B2A) SET_A(0, 0x001ED4);  // lea $1ED4,a0
-    QV_AT(0x001B2E) // an instruction without effect
+    QV_AT(0x001B2E) /*~ nop */
     QV_AT(0x001B30) SET_A(0, qv_table_long(rt, A(0), D(0)));  // movea.l 0(a0,d0.w),a0
     QV_AT(0x001B34) QV_JSR_IND(0x001B34, 0x001B36, A(0));  // jsr (a0)
     QV_AT(0x001B36) QV_JMP(0x001B36, 0x0014BC);  // bra.w $14BC

@@ -15,7 +15,7 @@
 // - master_dsp_bank_ram_load / master_dsp_bank_ram_copy: 1024 ROM bytes into
 //   bank 1, then bank 0, of the banked RAM at 0x480000.
 //
-// Comments give the 68000 instruction of each case; `//~` marks a form chosen
+// Comments give the 68000 instruction of each case; a `~` after the comment opener marks a form chosen
 // to fit the routine's known addresses.
 #include <iterator>
 
@@ -69,11 +69,11 @@ template <const serial_desc& S>
 uint32_t master_dsp_serial_body(uint32_t pc) {
     constexpr uint32_t E = S.entry;
     QV_BEGIN(qvm_rt, E)
-    QV_ATL(E + 0, l_0) SET_A(0, S.list);   //~ lea <list>(pc),a0
-    QV_ATL(E + 4, l_4) SET_A(7, qv_movem_store_predec<uint16_t>(rt, 0xF800, A(7)));   //~ movem.w d0-d4,-(a7)
-    QV_ATL(E + 8, l_8) SET_DW(3, qv_move<uint16_t>(c, S.clock));   //~ move.w #<clock>,d3
-    QV_ATL(E + 12, l_12) QV_JSR(E + 12, E + 16, master_dsp_serial_list_entry);   //~ bsr.w $3560A
-    QV_ATL(E + 16, l_16) SET_A(7, qv_movem_load<uint16_t>(rt, 0x001F, A(7)));   //~ movem.w (a7)+,d0-d4
+    QV_ATL(E + 0, l_0) SET_A(0, S.list);   /*~ lea <list>(pc),a0 */
+    QV_ATL(E + 4, l_4) SET_A(7, qv_movem_store_predec<uint16_t>(rt, 0xF800, A(7)));   /*~ movem.w d0-d4,-(a7) */
+    QV_ATL(E + 8, l_8) SET_DW(3, qv_move<uint16_t>(c, S.clock));   /*~ move.w #<clock>,d3 */
+    QV_ATL(E + 12, l_12) QV_JSR(E + 12, E + 16, master_dsp_serial_list_entry);   /*~ bsr.w $3560A */
+    QV_ATL(E + 16, l_16) SET_A(7, qv_movem_load<uint16_t>(rt, 0x001F, A(7)));   /*~ movem.w (a7)+,d0-d4 */
     QV_ATL(E + 20, l_20) QV_RTS(E + 20);   // rts
     QV_END((master_dsp_serial_body<S>))
 }
@@ -82,86 +82,86 @@ uint32_t master_dsp_serial_body(uint32_t pc) {
 
 uint32_t master_dsp_startup_seq(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x00261A)
-    QV_AT(0x00261A) qv_clr_at<uint16_t>(rt, master_watchdog);   //~ clr.w $1E6000
-    QV_AT(0x002620) SET_DW(0, qv_move<uint16_t>(c, 0x800F));   //~ move.w #$800F,d0
-    QV_AT(0x002624) qv_wr<uint16_t>(rt, master_dsp_ctl_shadow, qv_move<uint16_t>(c, DW(0)));   //~ move.w d0,$1008F0
-    QV_AT(0x00262A) qv_wr<uint16_t>(rt, dsp_control, qv_move<uint16_t>(c, DW(0)));   //~ move.w d0,$400000
-    QV_AT(0x002630) QV_JSR(0x002630, 0x002636, master_dsp_start_entry);   //~ jsr $34E60
-    QV_AT(0x002636) qv_clr_at<uint16_t>(rt, master_watchdog);   //~ clr.w $1E6000
-    QV_AT(0x00263C) QV_JSR(0x00263C, 0x002642, master_dsp_serial_clk2_entry);   //~ jsr $355F4
-    QV_AT(0x002642) QV_JSR(0x002642, 0x002648, master_dsp_serial_clk1_entry);   //~ jsr $355DE
-    QV_AT(0x002648) QV_JSR(0x002648, 0x00264E, master_dsp_serial_clk3_entry);   //~ jsr $355C8
-    QV_AT(0x00264E) qv_clr_at<uint16_t>(rt, master_watchdog);   //~ clr.w $1E6000
-    QV_AT(0x002654) qv_move_at<uint16_t>(rt, master_dsp_poly_select, 0);   //~ move.w #0,$1008F4
-    QV_AT(0x00265C) QV_JSR(0x00265C, 0x002662, master_dsp_control_write_entry);   //~ jsr $34FBE
-    QV_AT(0x002662) qv_clr_at<uint16_t>(rt, master_watchdog);   //~ clr.w $1E6000
-    QV_AT(0x002668) qv_cmpi_at<uint16_t>(rt, 2, 0x200102);   //~ cmpi.w #2,$200102
-    QV_AT(0x002670) QV_BCC(qv_cond(c, QV_CC_EQ), 0x002670, 0x002678);   //~ beq.s $2678
-    QV_AT(0x002672) QV_JSR(0x002672, 0x002678, master_dsp_bank_ram_load_entry);   //~ jsr $356E4
+    QV_AT(0x00261A) qv_clr_at<uint16_t>(rt, master_watchdog);   /*~ clr.w $1E6000 */
+    QV_AT(0x002620) SET_DW(0, qv_move<uint16_t>(c, 0x800F));   /*~ move.w #$800F,d0 */
+    QV_AT(0x002624) qv_wr<uint16_t>(rt, master_dsp_ctl_shadow, qv_move<uint16_t>(c, DW(0)));   /*~ move.w d0,$1008F0 */
+    QV_AT(0x00262A) qv_wr<uint16_t>(rt, dsp_control, qv_move<uint16_t>(c, DW(0)));   /*~ move.w d0,$400000 */
+    QV_AT(0x002630) QV_JSR(0x002630, 0x002636, master_dsp_start_entry);   /*~ jsr $34E60 */
+    QV_AT(0x002636) qv_clr_at<uint16_t>(rt, master_watchdog);   /*~ clr.w $1E6000 */
+    QV_AT(0x00263C) QV_JSR(0x00263C, 0x002642, master_dsp_serial_clk2_entry);   /*~ jsr $355F4 */
+    QV_AT(0x002642) QV_JSR(0x002642, 0x002648, master_dsp_serial_clk1_entry);   /*~ jsr $355DE */
+    QV_AT(0x002648) QV_JSR(0x002648, 0x00264E, master_dsp_serial_clk3_entry);   /*~ jsr $355C8 */
+    QV_AT(0x00264E) qv_clr_at<uint16_t>(rt, master_watchdog);   /*~ clr.w $1E6000 */
+    QV_AT(0x002654) qv_move_at<uint16_t>(rt, master_dsp_poly_select, 0);   /*~ move.w #0,$1008F4 */
+    QV_AT(0x00265C) QV_JSR(0x00265C, 0x002662, master_dsp_control_write_entry);   /*~ jsr $34FBE */
+    QV_AT(0x002662) qv_clr_at<uint16_t>(rt, master_watchdog);   /*~ clr.w $1E6000 */
+    QV_AT(0x002668) qv_cmpi_at<uint16_t>(rt, 2, 0x200102);   /*~ cmpi.w #2,$200102 */
+    QV_AT(0x002670) QV_BCC(qv_cond(c, QV_CC_EQ), 0x002670, 0x002678);   /*~ beq.s $2678 */
+    QV_AT(0x002672) QV_JSR(0x002672, 0x002678, master_dsp_bank_ram_load_entry);   /*~ jsr $356E4 */
     QV_AT(0x002678) QV_RTS(0x002678);   // rts
     QV_END(master_dsp_startup_seq)
 }
 
 uint32_t master_dsp_start(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x034E60)
-    QV_AT(0x034E60) qv_move_at<uint16_t>(rt, 0x1E2000, 1);   //~ move.w #1,$1E2000
-    QV_AT(0x034E68) QV_JSR(0x034E68, 0x034E6C, master_dsp_hold_and_test_entry);   //~ bsr.w $34E9E
-    QV_AT(0x034E6C) QV_JSR(0x034E6C, 0x034E70, master_dsp_release_and_boot_entry);   //~ bsr.w $34EB6
-    QV_AT(0x034E70) QV_JSR(0x034E70, 0x034E74, master_dsp_frame_words_init_entry);   //~ bsr.w $34ED4
-    QV_AT(0x034E74) QV_JSR(0x034E74, 0x034E78, master_dsp_bank_heads_init_entry);   //~ bsr.w $34EF6
-    QV_AT(0x034E78) QV_JSR(0x034E78, 0x034E7C, master_dsp_view_blocks_init_entry);   //~ bsr.w $34F52
-    QV_AT(0x034E7C) SET_D(7, qv_moveq(c, -1));   //~ moveq #-1,d7
-    QV_AT(0x034E7E) qv_wr<uint16_t>(rt, 0x208200, qv_move<uint16_t>(c, DW(7)));   //~ move.w d7,$208200
-    QV_AT(0x034E84) qv_wr<uint16_t>(rt, 0x20C200, qv_move<uint16_t>(c, DW(7)));   //~ move.w d7,$20C200
-    QV_AT(0x034E8A) qv_move_at<uint16_t>(rt, 0x200206, 1);   //~ move.w #1,$200206
-    QV_AT(0x034E92) qv_move_at<uint16_t>(rt, 0x1E2000, 5);   //~ move.w #5,$1E2000
+    QV_AT(0x034E60) qv_move_at<uint16_t>(rt, 0x1E2000, 1);   /*~ move.w #1,$1E2000 */
+    QV_AT(0x034E68) QV_JSR(0x034E68, 0x034E6C, master_dsp_hold_and_test_entry);   /*~ bsr.w $34E9E */
+    QV_AT(0x034E6C) QV_JSR(0x034E6C, 0x034E70, master_dsp_release_and_boot_entry);   /*~ bsr.w $34EB6 */
+    QV_AT(0x034E70) QV_JSR(0x034E70, 0x034E74, master_dsp_frame_words_init_entry);   /*~ bsr.w $34ED4 */
+    QV_AT(0x034E74) QV_JSR(0x034E74, 0x034E78, master_dsp_bank_heads_init_entry);   /*~ bsr.w $34EF6 */
+    QV_AT(0x034E78) QV_JSR(0x034E78, 0x034E7C, master_dsp_view_blocks_init_entry);   /*~ bsr.w $34F52 */
+    QV_AT(0x034E7C) SET_D(7, qv_moveq(c, -1));   /*~ moveq #-1,d7 */
+    QV_AT(0x034E7E) qv_wr<uint16_t>(rt, 0x208200, qv_move<uint16_t>(c, DW(7)));   /*~ move.w d7,$208200 */
+    QV_AT(0x034E84) qv_wr<uint16_t>(rt, 0x20C200, qv_move<uint16_t>(c, DW(7)));   /*~ move.w d7,$20C200 */
+    QV_AT(0x034E8A) qv_move_at<uint16_t>(rt, 0x200206, 1);   /*~ move.w #1,$200206 */
+    QV_AT(0x034E92) qv_move_at<uint16_t>(rt, 0x1E2000, 5);   /*~ move.w #5,$1E2000 */
     QV_AT(0x034E9A) QV_RTS(0x034E9A);   // rts
     QV_END(master_dsp_start)
 }
 
 uint32_t master_dsp_hold_and_test(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x034E9E)
-    QV_AT(0x034E9E) qv_move_at<uint16_t>(rt, 0x1E4000, 0);   //~ move.w #0,$1E4000
-    QV_AT(0x034EA6) SET_A(0, 0xC00000);   //~ lea $C00000,a0
-    QV_AT(0x034EAC) SET_A(1, A(0));   //~ movea.l a0,a1
-    QV_AT(0x034EAE) QV_JSR(0x034EAE, 0x034EB4, master_dsp_ram_test_entry);   //~ jsr $35138
+    QV_AT(0x034E9E) qv_move_at<uint16_t>(rt, 0x1E4000, 0);   /*~ move.w #0,$1E4000 */
+    QV_AT(0x034EA6) SET_A(0, 0xC00000);   /*~ lea $C00000,a0 */
+    QV_AT(0x034EAC) SET_A(1, A(0));   /*~ movea.l a0,a1 */
+    QV_AT(0x034EAE) QV_JSR(0x034EAE, 0x034EB4, master_dsp_ram_test_entry);   /*~ jsr $35138 */
     QV_AT(0x034EB4) QV_RTS(0x034EB4);   // rts
     QV_END(master_dsp_hold_and_test)
 }
 
 uint32_t master_dsp_release_and_boot(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x034EB6)
-    QV_AT(0x034EB6) qv_move_at<uint16_t>(rt, 0x1E4000, 1);   //~ move.w #1,$1E4000
-    QV_AT(0x034EBE) SET_DW(7, qv_move<uint16_t>(c, 0x00FF));   //~ move.w #$FF,d7
-    QV_AT(0x034EC2) qv_tst_at<uint16_t>(rt, master_watchdog);   //~ tst.w $1E6000
+    QV_AT(0x034EB6) qv_move_at<uint16_t>(rt, 0x1E4000, 1);   /*~ move.w #1,$1E4000 */
+    QV_AT(0x034EBE) SET_DW(7, qv_move<uint16_t>(c, 0x00FF));   /*~ move.w #$FF,d7 */
+    QV_AT(0x034EC2) qv_tst_at<uint16_t>(rt, master_watchdog);   /*~ tst.w $1E6000 */
     QV_AT(0x034EC8) QV_DBCC(QV_CC_F, 7, 0x034EC8, 0x034EC2);   // dbf d7,$34EC2
-    QV_AT(0x034ECC) QV_JSR(0x034ECC, 0x034ED2, master_dsp_boot_entry);   //~ jsr $35236
+    QV_AT(0x034ECC) QV_JSR(0x034ECC, 0x034ED2, master_dsp_boot_entry);   /*~ jsr $35236 */
     QV_AT(0x034ED2) QV_RTS(0x034ED2);   // rts
     QV_END(master_dsp_release_and_boot)
 }
 
 uint32_t master_dsp_frame_words_init(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x034ED4)
-    QV_AT(0x034ED4) qv_move_at<uint16_t>(rt, 0x200200, 4);   //~ move.w #4,$200200
-    QV_AT(0x034EDC) qv_move_at<uint16_t>(rt, 0x200202, 0xFFFF);   //~ move.w #$FFFF,$200202
-    QV_AT(0x034EE4) qv_move_at<uint16_t>(rt, 0x200204, 0);   //~ move.w #0,$200204
-    QV_AT(0x034EEC) qv_move_at<uint16_t>(rt, 0x200206, 0);   //~ move.w #0,$200206
+    QV_AT(0x034ED4) qv_move_at<uint16_t>(rt, 0x200200, 4);   /*~ move.w #4,$200200 */
+    QV_AT(0x034EDC) qv_move_at<uint16_t>(rt, 0x200202, 0xFFFF);   /*~ move.w #$FFFF,$200202 */
+    QV_AT(0x034EE4) qv_move_at<uint16_t>(rt, 0x200204, 0);   /*~ move.w #0,$200204 */
+    QV_AT(0x034EEC) qv_move_at<uint16_t>(rt, 0x200206, 0);   /*~ move.w #0,$200206 */
     QV_AT(0x034EF4) QV_RTS(0x034EF4);   // rts
     QV_END(master_dsp_frame_words_init)
 }
 
 uint32_t master_dsp_bank_heads_init(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x034EF6)
-    QV_AT(0x034EF6) qv_move_at<uint16_t>(rt, 0x200206, 0);   //~ move.w #0,$200206
-    QV_AT(0x034EFE) SET_A(3, dsp_bank_head_rom);   //~ lea $34F2C(pc),a3
-    QV_AT(0x034F02) SET_A(4, 0x208000);   //~ lea $208000,a4
-    QV_AT(0x034F08) SET_D(6, qv_moveq(c, 18));   //~ moveq #18,d6
+    QV_AT(0x034EF6) qv_move_at<uint16_t>(rt, 0x200206, 0);   /*~ move.w #0,$200206 */
+    QV_AT(0x034EFE) SET_A(3, dsp_bank_head_rom);   /*~ lea $34F2C(pc),a3 */
+    QV_AT(0x034F02) SET_A(4, 0x208000);   /*~ lea $208000,a4 */
+    QV_AT(0x034F08) SET_D(6, qv_moveq(c, 18));   /*~ moveq #18,d6 */
     QV_AT(0x034F0A) copy_word_a3_a4(rt);   // move.w (a3)+,(a4)+
     QV_AT(0x034F0C) QV_DBCC(QV_CC_F, 6, 0x034F0C, 0x034F0A);   // dbf d6,$34F0A
-    QV_AT(0x034F10) qv_move_at<uint16_t>(rt, 0x200206, 1);   //~ move.w #1,$200206
-    QV_AT(0x034F18) SET_A(3, dsp_bank_head_rom);   //~ lea $34F2C(pc),a3
-    QV_AT(0x034F1C) SET_A(4, 0x20C000);   //~ lea $20C000,a4
-    QV_AT(0x034F22) SET_D(6, qv_moveq(c, 18));   //~ moveq #18,d6
+    QV_AT(0x034F10) qv_move_at<uint16_t>(rt, 0x200206, 1);   /*~ move.w #1,$200206 */
+    QV_AT(0x034F18) SET_A(3, dsp_bank_head_rom);   /*~ lea $34F2C(pc),a3 */
+    QV_AT(0x034F1C) SET_A(4, 0x20C000);   /*~ lea $20C000,a4 */
+    QV_AT(0x034F22) SET_D(6, qv_moveq(c, 18));   /*~ moveq #18,d6 */
     QV_AT(0x034F24) copy_word_a3_a4(rt);   // move.w (a3)+,(a4)+
     QV_AT(0x034F26) QV_DBCC(QV_CC_F, 6, 0x034F26, 0x034F24);   // dbf d6,$34F24
     QV_AT(0x034F2A) QV_RTS(0x034F2A);   // rts
@@ -171,23 +171,23 @@ uint32_t master_dsp_bank_heads_init(uint32_t pc) {
 uint32_t master_dsp_view_blocks_init(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x034F52)
     // step: bank 0: seven words, then seven more to both the bank and 0x10D334
-    QV_AT(0x034F52) qv_move_at<uint16_t>(rt, 0x200206, 0);   //~ move.w #0,$200206
-    QV_AT(0x034F5A) SET_A(3, dsp_view_block_rom);   //~ lea $34FA0,a3
-    QV_AT(0x034F60) SET_A(4, 0x208040);   //~ lea $208040,a4
-    QV_AT(0x034F66) SET_D(6, qv_moveq(c, 6));   //~ moveq #6,d6
+    QV_AT(0x034F52) qv_move_at<uint16_t>(rt, 0x200206, 0);   /*~ move.w #0,$200206 */
+    QV_AT(0x034F5A) SET_A(3, dsp_view_block_rom);   /*~ lea $34FA0,a3 */
+    QV_AT(0x034F60) SET_A(4, 0x208040);   /*~ lea $208040,a4 */
+    QV_AT(0x034F66) SET_D(6, qv_moveq(c, 6));   /*~ moveq #6,d6 */
     QV_AT(0x034F68) copy_word_a3_a4(rt);   // move.w (a3)+,(a4)+
     QV_AT(0x034F6A) QV_DBCC(QV_CC_F, 6, 0x034F6A, 0x034F68);   // dbf d6,$34F68
-    QV_AT(0x034F6E) SET_A(2, 0x10D334);   //~ lea $10D334,a2
-    QV_AT(0x034F74) SET_DW(6, qv_move<uint16_t>(c, 6));   //~ move.w #6,d6
-    QV_AT(0x034F78) qv_wr<uint16_t>(rt, A(2), qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(3))));   //~ move.w (a3),(a2)+
+    QV_AT(0x034F6E) SET_A(2, 0x10D334);   /*~ lea $10D334,a2 */
+    QV_AT(0x034F74) SET_DW(6, qv_move<uint16_t>(c, 6));   /*~ move.w #6,d6 */
+    QV_AT(0x034F78) qv_wr<uint16_t>(rt, A(2), qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(3))));   /*~ move.w (a3),(a2)+ */
         SET_A(2, A(2) + 2);
-    QV_AT(0x034F7A) copy_word_a3_a4(rt);   //~ move.w (a3)+,(a4)+
+    QV_AT(0x034F7A) copy_word_a3_a4(rt);   /*~ move.w (a3)+,(a4)+ */
     QV_AT(0x034F7C) QV_DBCC(QV_CC_F, 6, 0x034F7C, 0x034F78);   // dbf d6,$34F78
     // step: bank 1: all fourteen words
-    QV_AT(0x034F80) qv_move_at<uint16_t>(rt, 0x200206, 1);   //~ move.w #1,$200206
-    QV_AT(0x034F88) SET_A(3, dsp_view_block_rom);   //~ lea $34FA0,a3
-    QV_AT(0x034F8E) SET_A(4, 0x20C040);   //~ lea $20C040,a4
-    QV_AT(0x034F94) SET_DW(6, qv_move<uint16_t>(c, 13));   //~ move.w #13,d6
+    QV_AT(0x034F80) qv_move_at<uint16_t>(rt, 0x200206, 1);   /*~ move.w #1,$200206 */
+    QV_AT(0x034F88) SET_A(3, dsp_view_block_rom);   /*~ lea $34FA0,a3 */
+    QV_AT(0x034F8E) SET_A(4, 0x20C040);   /*~ lea $20C040,a4 */
+    QV_AT(0x034F94) SET_DW(6, qv_move<uint16_t>(c, 13));   /*~ move.w #13,d6 */
     QV_AT(0x034F98) copy_word_a3_a4(rt);   // move.w (a3)+,(a4)+
     QV_AT(0x034F9A) QV_DBCC(QV_CC_F, 6, 0x034F9A, 0x034F98);   // dbf d6,$34F98
     QV_AT(0x034F9E) QV_RTS(0x034F9E);   // rts
@@ -196,25 +196,25 @@ uint32_t master_dsp_view_blocks_init(uint32_t pc) {
 
 uint32_t master_dsp_restart(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x0350D0)
-    QV_AT(0x0350D0) QV_JSR(0x0350D0, 0x0350D4, master_dsp_frame_words_init_entry);   //~ bsr.w $34ED4
-    QV_AT(0x0350D4) QV_JSR(0x0350D4, 0x0350D8, master_dsp_bank_heads_init_entry);   //~ bsr.w $34EF6
-    QV_AT(0x0350D8) QV_JSR(0x0350D8, 0x0350DC, master_dsp_view_blocks_init_entry);   //~ bsr.w $34F52
-    QV_AT(0x0350DC) SET_D(7, qv_moveq(c, -1));   //~ moveq #-1,d7
-    QV_AT(0x0350DE) qv_wr<uint16_t>(rt, 0x208200, qv_move<uint16_t>(c, DW(7)));   //~ move.w d7,$208200
-    QV_AT(0x0350E4) qv_wr<uint16_t>(rt, 0x20C200, qv_move<uint16_t>(c, DW(7)));   //~ move.w d7,$20C200
-    QV_AT(0x0350EA) qv_move_at<uint16_t>(rt, 0x200206, 1);   //~ move.w #1,$200206
-    QV_AT(0x0350F2) qv_clr_at<uint16_t>(rt, master_watchdog);   //~ clr.w $1E6000
-    QV_AT(0x0350F8) SET_DW(0, qv_move<uint16_t>(c, 0x800F));   //~ move.w #$800F,d0
-    QV_AT(0x0350FC) qv_wr<uint16_t>(rt, master_dsp_ctl_shadow, qv_move<uint16_t>(c, DW(0)));   //~ move.w d0,$1008F0
-    QV_AT(0x035102) qv_wr<uint16_t>(rt, dsp_control, qv_move<uint16_t>(c, DW(0)));   //~ move.w d0,$400000
-    QV_AT(0x035108) QV_JSR(0x035108, 0x03510E, master_dsp_serial_clk2_entry);   //~ jsr $355F4
-    QV_AT(0x03510E) QV_JSR(0x03510E, 0x035114, master_dsp_serial_clk1_entry);   //~ jsr $355DE
-    QV_AT(0x035114) QV_JSR(0x035114, 0x03511A, master_dsp_serial_clk3_entry);   //~ jsr $355C8
-    QV_AT(0x03511A) SET_DW(0, qv_move<uint16_t>(c, 0x801E));   //~ move.w #$801E,d0
-    QV_AT(0x03511E) qv_wr<uint16_t>(rt, master_dsp_ctl_shadow, qv_move<uint16_t>(c, DW(0)));   //~ move.w d0,$1008F0
-    QV_AT(0x035124) qv_clr_at<uint16_t>(rt, master_watchdog);   //~ clr.w $1E6000
-    QV_AT(0x03512A) qv_move_at<uint16_t>(rt, master_dsp_poly_select, 0);   //~ move.w #0,$1008F4
-    QV_AT(0x035132) QV_JSR(0x035132, 0x035136, master_dsp_control_write_entry);   //~ bsr.w $34FBE
+    QV_AT(0x0350D0) QV_JSR(0x0350D0, 0x0350D4, master_dsp_frame_words_init_entry);   /*~ bsr.w $34ED4 */
+    QV_AT(0x0350D4) QV_JSR(0x0350D4, 0x0350D8, master_dsp_bank_heads_init_entry);   /*~ bsr.w $34EF6 */
+    QV_AT(0x0350D8) QV_JSR(0x0350D8, 0x0350DC, master_dsp_view_blocks_init_entry);   /*~ bsr.w $34F52 */
+    QV_AT(0x0350DC) SET_D(7, qv_moveq(c, -1));   /*~ moveq #-1,d7 */
+    QV_AT(0x0350DE) qv_wr<uint16_t>(rt, 0x208200, qv_move<uint16_t>(c, DW(7)));   /*~ move.w d7,$208200 */
+    QV_AT(0x0350E4) qv_wr<uint16_t>(rt, 0x20C200, qv_move<uint16_t>(c, DW(7)));   /*~ move.w d7,$20C200 */
+    QV_AT(0x0350EA) qv_move_at<uint16_t>(rt, 0x200206, 1);   /*~ move.w #1,$200206 */
+    QV_AT(0x0350F2) qv_clr_at<uint16_t>(rt, master_watchdog);   /*~ clr.w $1E6000 */
+    QV_AT(0x0350F8) SET_DW(0, qv_move<uint16_t>(c, 0x800F));   /*~ move.w #$800F,d0 */
+    QV_AT(0x0350FC) qv_wr<uint16_t>(rt, master_dsp_ctl_shadow, qv_move<uint16_t>(c, DW(0)));   /*~ move.w d0,$1008F0 */
+    QV_AT(0x035102) qv_wr<uint16_t>(rt, dsp_control, qv_move<uint16_t>(c, DW(0)));   /*~ move.w d0,$400000 */
+    QV_AT(0x035108) QV_JSR(0x035108, 0x03510E, master_dsp_serial_clk2_entry);   /*~ jsr $355F4 */
+    QV_AT(0x03510E) QV_JSR(0x03510E, 0x035114, master_dsp_serial_clk1_entry);   /*~ jsr $355DE */
+    QV_AT(0x035114) QV_JSR(0x035114, 0x03511A, master_dsp_serial_clk3_entry);   /*~ jsr $355C8 */
+    QV_AT(0x03511A) SET_DW(0, qv_move<uint16_t>(c, 0x801E));   /*~ move.w #$801E,d0 */
+    QV_AT(0x03511E) qv_wr<uint16_t>(rt, master_dsp_ctl_shadow, qv_move<uint16_t>(c, DW(0)));   /*~ move.w d0,$1008F0 */
+    QV_AT(0x035124) qv_clr_at<uint16_t>(rt, master_watchdog);   /*~ clr.w $1E6000 */
+    QV_AT(0x03512A) qv_move_at<uint16_t>(rt, master_dsp_poly_select, 0);   /*~ move.w #0,$1008F4 */
+    QV_AT(0x035132) QV_JSR(0x035132, 0x035136, master_dsp_control_write_entry);   /*~ bsr.w $34FBE */
     QV_AT(0x035136) QV_RTS(0x035136);   // rts
     QV_END(master_dsp_restart)
 }
@@ -222,17 +222,17 @@ uint32_t master_dsp_restart(uint32_t pc) {
 // A0 = list, D3.w = clock mask: {count, bits} pairs up to the count 0xFFFF.
 uint32_t master_dsp_serial_list(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x03560A)
-    QV_AT(0x03560A) SET_DW(4, qv_move<uint16_t>(c, DW(3)));   //~ move.w d3,d4
-    QV_AT(0x03560C) SET_DW(4, qv_not<uint16_t>(c, DW(4)));   //~ not.w d4
-    QV_AT(0x03560E) qv_move_at<uint16_t>(rt, master_watchdog, 0);   //~ move.w #0,$1E6000
-    QV_AT(0x035616) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(0))));   //~ move.w (a0)+,d0
+    QV_AT(0x03560A) SET_DW(4, qv_move<uint16_t>(c, DW(3)));   /*~ move.w d3,d4 */
+    QV_AT(0x03560C) SET_DW(4, qv_not<uint16_t>(c, DW(4)));   /*~ not.w d4 */
+    QV_AT(0x03560E) qv_move_at<uint16_t>(rt, master_watchdog, 0);   /*~ move.w #0,$1E6000 */
+    QV_AT(0x035616) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(0))));   /*~ move.w (a0)+,d0 */
         SET_A(0, A(0) + 2);
-    QV_AT(0x035618) qv_cmp<uint16_t>(c, 0xFFFF, DW(0));   //~ cmpi.w #$FFFF,d0
-    QV_AT(0x03561C) QV_BCC(qv_cond(c, QV_CC_EQ), 0x03561C, 0x035626);   //~ beq.s $35626
-    QV_AT(0x03561E) SET_DW(1, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(0))));   //~ move.w (a0)+,d1
+    QV_AT(0x035618) qv_cmp<uint16_t>(c, 0xFFFF, DW(0));   /*~ cmpi.w #$FFFF,d0 */
+    QV_AT(0x03561C) QV_BCC(qv_cond(c, QV_CC_EQ), 0x03561C, 0x035626);   /*~ beq.s $35626 */
+    QV_AT(0x03561E) SET_DW(1, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(0))));   /*~ move.w (a0)+,d1 */
         SET_A(0, A(0) + 2);
-    QV_AT(0x035620) QV_JSR(0x035620, 0x035624, master_dsp_serial_bits_entry);   //~ bsr.w $35628
-    QV_AT(0x035624) QV_GOTO(0x035624, 0x03560E);   //~ bra.s $3560E
+    QV_AT(0x035620) QV_JSR(0x035620, 0x035624, master_dsp_serial_bits_entry);   /*~ bsr.w $35628 */
+    QV_AT(0x035624) QV_GOTO(0x035624, 0x03560E);   /*~ bra.s $3560E */
     QV_AT(0x035626) QV_RTS(0x035626);   // rts
     QV_END(master_dsp_serial_list)
 }
@@ -241,37 +241,37 @@ uint32_t master_dsp_serial_list(uint32_t pc) {
 uint32_t master_dsp_serial_bits(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x035628)
     QV_AT(0x035628) SET_DW(1, qv_lsr<uint16_t>(c, DW(1), 1));   // lsr.w #1,d1
-    QV_AT(0x03562A) QV_BCC(qv_cond(c, QV_CC_CC), 0x03562A, 0x03563A);   //~ bcc.w $3563A
-    QV_AT(0x03562E) qv_wr<uint16_t>(rt, master_dsp_ctl_shadow,   //~ ori.w #1,$1008F0
+    QV_AT(0x03562A) QV_BCC(qv_cond(c, QV_CC_CC), 0x03562A, 0x03563A);   /*~ bcc.w $3563A */
+    QV_AT(0x03562E) qv_wr<uint16_t>(rt, master_dsp_ctl_shadow,   /*~ ori.w #1,$1008F0 */
                                     qv_or<uint16_t>(c, 1, qv_rd<uint16_t>(rt, master_dsp_ctl_shadow)));
-    QV_AT(0x035636) QV_GOTO(0x035636, 0x035642);   //~ bra.w $35642
-    QV_AT(0x03563A) qv_andi_at<uint16_t>(rt, 0xFFFE, master_dsp_ctl_shadow);   //~ andi.w #$FFFE,$1008F0
-    QV_AT(0x035642) SET_DW(2, qv_load_at<uint16_t>(rt, master_dsp_ctl_shadow));   //~ move.w $1008F0,d2
-    QV_AT(0x035648) qv_wr<uint16_t>(rt, dsp_control, qv_move<uint16_t>(c, DW(2)));   //~ move.w d2,$400000
-    QV_AT(0x03564E) SET_DW(2, qv_load_at<uint16_t>(rt, master_dsp_ctl_shadow));   //~ move.w $1008F0,d2
+    QV_AT(0x035636) QV_GOTO(0x035636, 0x035642);   /*~ bra.w $35642 */
+    QV_AT(0x03563A) qv_andi_at<uint16_t>(rt, 0xFFFE, master_dsp_ctl_shadow);   /*~ andi.w #$FFFE,$1008F0 */
+    QV_AT(0x035642) SET_DW(2, qv_load_at<uint16_t>(rt, master_dsp_ctl_shadow));   /*~ move.w $1008F0,d2 */
+    QV_AT(0x035648) qv_wr<uint16_t>(rt, dsp_control, qv_move<uint16_t>(c, DW(2)));   /*~ move.w d2,$400000 */
+    QV_AT(0x03564E) SET_DW(2, qv_load_at<uint16_t>(rt, master_dsp_ctl_shadow));   /*~ move.w $1008F0,d2 */
     QV_AT(0x035654) SET_DW(2, qv_and<uint16_t>(c, DW(4), DW(2)));   // and.w d4,d2
     QV_AT(0x035656) qv_wr<uint16_t>(rt, dsp_control, qv_move<uint16_t>(c, DW(2)));   // move.w d2,$400000
     QV_AT(0x03565C) SET_DW(2, qv_or<uint16_t>(c, DW(3), DW(2)));   // or.w d3,d2
     QV_AT(0x03565E) qv_wr<uint16_t>(rt, dsp_control, qv_move<uint16_t>(c, DW(2)));   // move.w d2,$400000
     QV_AT(0x035664) qv_wr<uint16_t>(rt, master_dsp_ctl_shadow, qv_move<uint16_t>(c, DW(2)));   // move.w d2,$1008F0
-    QV_AT(0x03566A) SET_DW(0, qv_sub<uint16_t>(c, 1, DW(0)));   //~ subi.w #1,d0
-    QV_AT(0x03566E) qv_cmp<uint16_t>(c, 0, DW(0));   //~ cmpi.w #0,d0
-    QV_AT(0x035672) QV_BCC(qv_cond(c, QV_CC_NE), 0x035672, 0x035628);   //~ bne.w $35628
+    QV_AT(0x03566A) SET_DW(0, qv_sub<uint16_t>(c, 1, DW(0)));   /*~ subi.w #1,d0 */
+    QV_AT(0x03566E) qv_cmp<uint16_t>(c, 0, DW(0));   /*~ cmpi.w #0,d0 */
+    QV_AT(0x035672) QV_BCC(qv_cond(c, QV_CC_NE), 0x035672, 0x035628);   /*~ bne.w $35628 */
     QV_AT(0x035676) QV_RTS(0x035676);   // rts
     QV_END(master_dsp_serial_bits)
 }
 
 uint32_t master_dsp_bank_ram_load(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x0356E4)
-    QV_AT(0x0356E4) SET_A(4, dsp_control);   //~ lea $400000,a4
-    QV_AT(0x0356EA) SET_DW(6, qv_move<uint16_t>(c, 0x803E));   //~ move.w #$803E,d6
-    QV_AT(0x0356EE) SET_D(6, qv_bset<uint32_t>(c, D(6), 5));   //~ bset #5,d6
-    QV_AT(0x0356F2) qv_wr<uint16_t>(rt, A(4), qv_move<uint16_t>(c, DW(6)));   //~ move.w d6,(a4)
-    QV_AT(0x0356F4) QV_JSR(0x0356F4, 0x0356F8, master_dsp_bank_ram_copy_entry);   //~ bsr.w $3570A
-    QV_AT(0x0356F8) SET_D(6, qv_bclr<uint32_t>(c, D(6), 5));   //~ bclr #5,d6
-    QV_AT(0x0356FC) qv_wr<uint16_t>(rt, A(4), qv_move<uint16_t>(c, DW(6)));   //~ move.w d6,(a4)
-    QV_AT(0x0356FE) qv_wr<uint16_t>(rt, master_dsp_ctl_shadow, qv_move<uint16_t>(c, DW(6)));   //~ move.w d6,$1008F0
-    QV_AT(0x035704) SET_A(2, dsp_bank_ram_rom);   //~ lea $3BA02,a2 (the copy sets A2 again)
+    QV_AT(0x0356E4) SET_A(4, dsp_control);   /*~ lea $400000,a4 */
+    QV_AT(0x0356EA) SET_DW(6, qv_move<uint16_t>(c, 0x803E));   /*~ move.w #$803E,d6 */
+    QV_AT(0x0356EE) SET_D(6, qv_bset<uint32_t>(c, D(6), 5));   /*~ bset #5,d6 */
+    QV_AT(0x0356F2) qv_wr<uint16_t>(rt, A(4), qv_move<uint16_t>(c, DW(6)));   /*~ move.w d6,(a4) */
+    QV_AT(0x0356F4) QV_JSR(0x0356F4, 0x0356F8, master_dsp_bank_ram_copy_entry);   /*~ bsr.w $3570A */
+    QV_AT(0x0356F8) SET_D(6, qv_bclr<uint32_t>(c, D(6), 5));   /*~ bclr #5,d6 */
+    QV_AT(0x0356FC) qv_wr<uint16_t>(rt, A(4), qv_move<uint16_t>(c, DW(6)));   /*~ move.w d6,(a4) */
+    QV_AT(0x0356FE) qv_wr<uint16_t>(rt, master_dsp_ctl_shadow, qv_move<uint16_t>(c, DW(6)));   /*~ move.w d6,$1008F0 */
+    QV_AT(0x035704) SET_A(2, dsp_bank_ram_rom);   /*~ lea $3BA02,a2 (the copy sets A2 again) */
     QV_FALL(master_dsp_bank_ram_copy_entry);
     QV_END(master_dsp_bank_ram_load)
 }
@@ -280,9 +280,9 @@ uint32_t master_dsp_bank_ram_load(uint32_t pc) {
 // halves get whatever bits 8-15 of D2 hold.
 uint32_t master_dsp_bank_ram_copy(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x03570A)
-    QV_AT(0x03570A) SET_A(2, dsp_bank_ram_rom);   //~ lea $3BA02,a2
-    QV_AT(0x035710) SET_A(3, 0x480000);   //~ lea $480000,a3
-    QV_AT(0x035716) SET_DW(7, qv_move<uint16_t>(c, 0x03FF));   //~ move.w #$3FF,d7
+    QV_AT(0x03570A) SET_A(2, dsp_bank_ram_rom);   /*~ lea $3BA02,a2 */
+    QV_AT(0x035710) SET_A(3, 0x480000);   /*~ lea $480000,a3 */
+    QV_AT(0x035716) SET_DW(7, qv_move<uint16_t>(c, 0x03FF));   /*~ move.w #$3FF,d7 */
     QV_AT(0x03571A) SET_DB(2, qv_move<uint8_t>(c, qv_rd<uint8_t>(rt, A(2))));   // move.b (a2)+,d2
         SET_A(2, A(2) + 1);
     QV_AT(0x03571C) qv_wr<uint16_t>(rt, A(3), qv_move<uint16_t>(c, DW(2)));   // move.w d2,(a3)+

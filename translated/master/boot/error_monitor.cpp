@@ -63,7 +63,7 @@ template <const stub_desc& K>
 uint32_t master_error_stub(uint32_t pc) {
     QV_BEGIN(qvm_rt, K.entry)
     QV_ATL(K.entry, l0) qv_move_at<uint32_t>(rt, master_error_id, K.entry + 14);   // move.l #<entry + 14>,$000664.l
-    QV_ATL(K.entry + 10, l10) QV_JMP(K.entry + 10, K.to);                          //~ bra.w <to>
+    QV_ATL(K.entry + 10, l10) QV_JMP(K.entry + 10, K.to);                          /*~ bra.w <to> */
     QV_END((master_error_stub<K>))
 }
 template <const stub_desc& K>
@@ -80,10 +80,10 @@ constexpr qv_fn_desc stub_fn() {
 uint32_t master_error_handler(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x000100)
     // step: dismiss an exception raised inside the monitor (stacked PC 0x100-0x605)
-    QV_AT(0x000100) qv_cmp<uint32_t>(c, 0x100, qv_rd<uint32_t>(rt, qv_ea_disp(A(7), 2)));    //~ cmpi.l #$100,2(a7)
-    QV_AT(0x000108) QV_BCC(qv_cond(c, QV_CC_MI), 0x000108, 0x00011A);                        //~ bmi.w $00011A
-    QV_AT(0x00010C) qv_cmp<uint32_t>(c, 0x606, qv_rd<uint32_t>(rt, qv_ea_disp(A(7), 2)));    //~ cmpi.l #$606,2(a7)
-    QV_AT(0x000114) QV_BCC(qv_cond(c, QV_CC_PL), 0x000114, 0x00011A);                        //~ bpl.w $00011A
+    QV_AT(0x000100) qv_cmp<uint32_t>(c, 0x100, qv_rd<uint32_t>(rt, qv_ea_disp(A(7), 2)));    /*~ cmpi.l #$100,2(a7) */
+    QV_AT(0x000108) QV_BCC(qv_cond(c, QV_CC_MI), 0x000108, 0x00011A);                        /*~ bmi.w $00011A */
+    QV_AT(0x00010C) qv_cmp<uint32_t>(c, 0x606, qv_rd<uint32_t>(rt, qv_ea_disp(A(7), 2)));    /*~ cmpi.l #$606,2(a7) */
+    QV_AT(0x000114) QV_BCC(qv_cond(c, QV_CC_PL), 0x000114, 0x00011A);                        /*~ bpl.w $00011A */
     QV_AT(0x000118) QV_RTE();                                                                // rte
     // step: the exception frame and every register into the save area
     QV_AT(0x00011A) qv_wr<uint8_t>(rt, 0x0006E0, qv_bclr<uint8_t>(c, qv_rd<uint8_t>(rt, 0x0006E0), 0));  // bclr #0,$0006E0.l
@@ -104,7 +104,7 @@ uint32_t master_error_handler(uint32_t pc) {
     QV_AT(0x000166) qv_wr<uint32_t>(rt, 0x000650, qv_move<uint32_t>(c, A(0)));               // move.l a0,$000650.l
     QV_AT(0x00016C) QV_GOTO(0x00016C, 0x000180);                                             // bra.s $000180
     // step: swap the saved longs and go to the command loop
-    QV_AT(0x000180) SET_A(6, 0x00018C);                                                      //~ lea $18C.w,a6
+    QV_AT(0x000180) SET_A(6, 0x00018C);                                                      /*~ lea $18C.w,a6 */
     QV_AT(0x000184) ;                                                                        // nop
     QV_AT(0x000186) QV_JMP(0x000186, 0x000490);                                              // jmp $000490.l
     QV_END(master_error_handler)
@@ -150,7 +150,7 @@ uint32_t master_error_frame_pop(uint32_t pc) {
 uint32_t master_error_break(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x00022A)
     QV_AT(0x00022A) qv_wr<uint8_t>(rt, 0x0006E0, qv_bset<uint8_t>(c, qv_rd<uint8_t>(rt, 0x0006E0), 0));  // bset #0,$0006E0.l
-    QV_AT(0x000232) qv_wr<uint32_t>(rt, qv_ea_disp(A(7), 2), qv_sub<uint32_t>(c, 0x2, qv_rd<uint32_t>(rt, qv_ea_disp(A(7), 2))));  //~ subq.l #2,2(a7)
+    QV_AT(0x000232) qv_wr<uint32_t>(rt, qv_ea_disp(A(7), 2), qv_sub<uint32_t>(c, 0x2, qv_rd<uint32_t>(rt, qv_ea_disp(A(7), 2))));  /*~ subq.l #2,2(a7) */
     QV_AT(0x000236) QV_JMP(0x000236, 0x000122);                                              // bra.w $000122
     QV_END(master_error_break)
 }
@@ -158,24 +158,24 @@ uint32_t master_error_break(uint32_t pc) {
 uint32_t master_error_init(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x0003F8)
     // step: clear the save area from A0 up to 0x00064C
-    QV_AT(0x0003F8) qv_wr<uint16_t>(rt, A(0), qv_clr<uint16_t>(c)); SET_A(0, A(0) + 2);      //~ clr.w (a0)+
-    QV_AT(0x0003FA) qv_cmp<uint32_t>(c, 0x64C, A(0));                                        //~ cmpa.l #$64C,a0
-    QV_AT(0x000400) QV_BCC(qv_cond(c, QV_CC_CS), 0x000400, 0x0003F8);                        //~ bcs.s $0003F8
+    QV_AT(0x0003F8) qv_wr<uint16_t>(rt, A(0), qv_clr<uint16_t>(c)); SET_A(0, A(0) + 2);      /*~ clr.w (a0)+ */
+    QV_AT(0x0003FA) qv_cmp<uint32_t>(c, 0x64C, A(0));                                        /*~ cmpa.l #$64C,a0 */
+    QV_AT(0x000400) QV_BCC(qv_cond(c, QV_CC_CS), 0x000400, 0x0003F8);                        /*~ bcs.s $0003F8 */
     // step: control registers and format word 0; the stack pointers
-    QV_AT(0x000402) qv_clr_at<uint32_t>(rt, 0x000658);                                       //~ clr.l $000658.l
-    QV_AT(0x000408) qv_clr_at<uint32_t>(rt, 0x00065C);                                       //~ clr.l $00065C.l
-    QV_AT(0x00040E) qv_clr_at<uint32_t>(rt, 0x000660);                                       //~ clr.l $000660.l
-    QV_AT(0x000414) qv_clr_at<uint32_t>(rt, 0x0006E2);                                       //~ clr.l $0006E2.l
+    QV_AT(0x000402) qv_clr_at<uint32_t>(rt, 0x000658);                                       /*~ clr.l $000658.l */
+    QV_AT(0x000408) qv_clr_at<uint32_t>(rt, 0x00065C);                                       /*~ clr.l $00065C.l */
+    QV_AT(0x00040E) qv_clr_at<uint32_t>(rt, 0x000660);                                       /*~ clr.l $000660.l */
+    QV_AT(0x000414) qv_clr_at<uint32_t>(rt, 0x0006E2);                                       /*~ clr.l $0006E2.l */
     QV_AT(0x00041A) qv_move_to_usp(c, A(7));                                                 // move a7,usp
-    QV_AT(0x00041C) qv_wr<uint32_t>(rt, 0x00064C, qv_move<uint32_t>(c, A(7)));               //~ move.l a7,$00064C.l
-    QV_AT(0x000422) qv_wr<uint32_t>(rt, 0x000650, qv_move<uint32_t>(c, A(7)));               //~ move.l a7,$000650.l
+    QV_AT(0x00041C) qv_wr<uint32_t>(rt, 0x00064C, qv_move<uint32_t>(c, A(7)));               /*~ move.l a7,$00064C.l */
+    QV_AT(0x000422) qv_wr<uint32_t>(rt, 0x000650, qv_move<uint32_t>(c, A(7)));               /*~ move.l a7,$000650.l */
     // step: saved PC 0x00013E (low word first), SR 0x2700, then swap and the command loop
-    QV_AT(0x000428) SET_D(0, qv_move<uint32_t>(c, 0x13E));                                   //~ move.l #$13E,d0
+    QV_AT(0x000428) SET_D(0, qv_move<uint32_t>(c, 0x13E));                                   /*~ move.l #$13E,d0 */
     QV_AT(0x00042E) SET_D(0, qv_swap(c, D(0)));                                              // swap d0
-    QV_AT(0x000430) qv_wr<uint32_t>(rt, 0x000608, qv_move<uint32_t>(c, D(0)));               //~ move.l d0,$000608.l
+    QV_AT(0x000430) qv_wr<uint32_t>(rt, 0x000608, qv_move<uint32_t>(c, D(0)));               /*~ move.l d0,$000608.l */
     QV_AT(0x000436) qv_move_at<uint16_t>(rt, 0x00060C, 0x2700);                              // move.w #$2700,$00060C.l
     QV_AT(0x00043E) qv_wr<uint8_t>(rt, 0x0006E0, qv_bclr<uint8_t>(c, qv_rd<uint8_t>(rt, 0x0006E0), 0));  // bclr #0,$0006E0.l
-    QV_AT(0x000446) SET_A(6, 0x000452);                                                      //~ lea $452.w,a6
+    QV_AT(0x000446) SET_A(6, 0x000452);                                                      /*~ lea $452.w,a6 */
     QV_AT(0x00044A) ;                                                                        // nop
     QV_AT(0x00044C) QV_JMP(0x00044C, 0x000490);                                              // jmp $000490.l
     QV_END(master_error_init)
@@ -183,27 +183,27 @@ uint32_t master_error_init(uint32_t pc) {
 
 uint32_t master_error_command_loop(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x000452)
-    QV_AT(0x000452) qv_clr_at<uint16_t>(rt, 0x00071E);                                       //~ clr.w $00071E.l
+    QV_AT(0x000452) qv_clr_at<uint16_t>(rt, 0x00071E);                                       /*~ clr.w $00071E.l */
     // step: wait for a pending command word
     QV_AT(0x000458) SET_DW(0, qv_load_at<uint16_t>(rt, 0x00071E));                           // move.w $00071E.l,d0
     QV_AT(0x00045E) ;                                                                        // nop
-    QV_AT(0x000460) qv_tst<uint16_t>(c, DW(0));                                              //~ tst.w d0
-    QV_AT(0x000462) QV_BCC(qv_cond(c, QV_CC_PL), 0x000462, 0x000458);                        //~ bpl.s $000458
+    QV_AT(0x000460) qv_tst<uint16_t>(c, DW(0));                                              /*~ tst.w d0 */
+    QV_AT(0x000462) QV_BCC(qv_cond(c, QV_CC_PL), 0x000462, 0x000458);                        /*~ bpl.s $000458 */
     QV_AT(0x000464) SET_DW(0, qv_and<uint16_t>(c, 0xFF, DW(0)));                             // andi.w #$FF,d0
     QV_AT(0x000468) SET_A(0, 0x0005F2);                                                      // lea $5F2.w,a0
     QV_AT(0x00046C) ;                                                                        // nop
     // step: look the command code up in the five-entry table
     QV_AT(0x00046E) qv_cmp<uint8_t>(c, qv_rd<uint8_t>(rt, A(0)), DB(0));                     // cmp.b (a0),d0
-    QV_AT(0x000470) QV_BCC(qv_cond(c, QV_CC_EQ), 0x000470, 0x000484);                        //~ beq.s $000484
+    QV_AT(0x000470) QV_BCC(qv_cond(c, QV_CC_EQ), 0x000470, 0x000484);                        /*~ beq.s $000484 */
     QV_AT(0x000472) SET_A(0, A(0) + 4);                                                      // addq.l #4,a0
-    QV_AT(0x000474) qv_cmp<uint32_t>(c, qv_sx16(0x606), A(0));                               //~ cmpa.w #$606,a0
-    QV_AT(0x000478) QV_BCC(qv_cond(c, QV_CC_CS), 0x000478, 0x00046E);                        //~ bcs.s $00046E
+    QV_AT(0x000474) qv_cmp<uint32_t>(c, qv_sx16(0x606), A(0));                               /*~ cmpa.w #$606,a0 */
+    QV_AT(0x000478) QV_BCC(qv_cond(c, QV_CC_CS), 0x000478, 0x00046E);                        /*~ bcs.s $00046E */
     QV_AT(0x00047A) qv_wr<uint8_t>(rt, 0x00071E, qv_bclr<uint8_t>(c, qv_rd<uint8_t>(rt, 0x00071E), 7));  // bclr #7,$00071E.l
-    QV_AT(0x000482) QV_GOTO(0x000482, 0x000458);                                             //~ bra.s $000458
+    QV_AT(0x000482) QV_GOTO(0x000482, 0x000458);                                             /*~ bra.s $000458 */
     // step: jump to the routine of the matching entry
-    QV_AT(0x000484) SET_D(1, qv_move<uint32_t>(c, qv_rd<uint32_t>(rt, A(0))));               //~ move.l (a0),d1
-    QV_AT(0x000486) SET_D(1, qv_and<uint32_t>(c, 0xFFFFFF, D(1)));                           //~ andi.l #$FFFFFF,d1
-    QV_AT(0x00048C) SET_A(0, D(1));                                                          //~ movea.l d1,a0
+    QV_AT(0x000484) SET_D(1, qv_move<uint32_t>(c, qv_rd<uint32_t>(rt, A(0))));               /*~ move.l (a0),d1 */
+    QV_AT(0x000486) SET_D(1, qv_and<uint32_t>(c, 0xFFFFFF, D(1)));                           /*~ andi.l #$FFFFFF,d1 */
+    QV_AT(0x00048C) SET_A(0, D(1));                                                          /*~ movea.l d1,a0 */
     QV_AT(0x00048E) QV_JMP_PC(0x00048E, A(0));                                               // jmp (a0)
     QV_END(master_error_command_loop)
 }
@@ -212,12 +212,12 @@ uint32_t master_error_swap_words(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x000490)
     QV_AT(0x000490) SET_A(0, 0x000610);                                                      // lea $610.w,a0
     QV_AT(0x000494) ;                                                                        // nop
-    QV_AT(0x000496) SET_D(0, qv_move<uint32_t>(c, qv_rd<uint32_t>(rt, A(0))));               //~ move.l (a0),d0
+    QV_AT(0x000496) SET_D(0, qv_move<uint32_t>(c, qv_rd<uint32_t>(rt, A(0))));               /*~ move.l (a0),d0 */
     QV_AT(0x000498) SET_D(0, qv_swap(c, D(0)));                                              // swap d0
-    QV_AT(0x00049A) qv_wr<uint32_t>(rt, A(0), qv_move<uint32_t>(c, D(0)));                   //~ move.l d0,(a0)
-    QV_AT(0x00049C) SET_A(0, A(0) + 4);                                                      //~ addq.l #4,a0
-    QV_AT(0x00049E) qv_cmp<uint32_t>(c, qv_sx16(0x664), A(0));                               //~ cmpa.w #$664,a0
-    QV_AT(0x0004A2) QV_BCC(qv_cond(c, QV_CC_CS), 0x0004A2, 0x000496);                        //~ bcs.s $000496
+    QV_AT(0x00049A) qv_wr<uint32_t>(rt, A(0), qv_move<uint32_t>(c, D(0)));                   /*~ move.l d0,(a0) */
+    QV_AT(0x00049C) SET_A(0, A(0) + 4);                                                      /*~ addq.l #4,a0 */
+    QV_AT(0x00049E) qv_cmp<uint32_t>(c, qv_sx16(0x664), A(0));                               /*~ cmpa.w #$664,a0 */
+    QV_AT(0x0004A2) QV_BCC(qv_cond(c, QV_CC_CS), 0x0004A2, 0x000496);                        /*~ bcs.s $000496 */
     QV_AT(0x0004A4) QV_JMP_PC(0x0004A4, A(6));                                               // jmp (a6)
     QV_END(master_error_swap_words)
 }

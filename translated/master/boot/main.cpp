@@ -25,8 +25,7 @@ uint32_t master_main(uint32_t pc) {
     QV_AT(0x00103C) SET_A(6, 0x900000);  // lea $900000,a6
     QV_AT(0x001042) SET_DW(7, qv_move<uint16_t>(c, 0x3FF));  // move.w #$3FF,d7
     QV_AT(0x001046) SET_D(0, qv_moveq(c, 0));  // moveq #0,d0
-    // move.l d0,(a6)+
-    QV_AT(0x001048) qv_wr<uint32_t>(rt, A(6), qv_move<uint32_t>(c, D(0))); SET_A(6, A(6) + 4);
+    QV_AT(0x001048) qv_wr<uint32_t>(rt, A(6), qv_move<uint32_t>(c, D(0))); SET_A(6, A(6) + 4);  // move.l d0,(a6)+
     QV_AT(0x00104A) QV_DBCC(QV_CC_F, 7, 0x00104A, 0x001048);  // dbra d7,$1048
     QV_AT(0x00104E) QV_JSR(0x00104E, 0x001052, 0x001EEC);  // bsr.w $1EEC
     QV_AT(0x001052) qv_move_at<uint16_t>(rt, 0x1E4000, 0);  // move.w #0,$1E4000
@@ -43,15 +42,13 @@ uint32_t master_main(uint32_t pc) {
     QV_AT(0x0010A8) SET_DW(7, qv_move<uint16_t>(c, 0x3FBF));  // move.w #$3FBF,d7
     QV_AT(0x0010AC) SET_D(0, qv_moveq(c, 0));  // moveq #0,d0
     QV_AT(0x0010AE) qv_clr_at<uint16_t>(rt, 0x1E6000);  // clr.w $1E6000
-    // move.l d0,(a6)+
-    QV_AT(0x0010B4) qv_wr<uint32_t>(rt, A(6), qv_move<uint32_t>(c, D(0))); SET_A(6, A(6) + 4);
+    QV_AT(0x0010B4) qv_wr<uint32_t>(rt, A(6), qv_move<uint32_t>(c, D(0))); SET_A(6, A(6) + 4);  // move.l d0,(a6)+
     QV_AT(0x0010B6) QV_DBCC(QV_CC_F, 7, 0x0010B6, 0x0010AE);  // dbra d7,$10AE
     QV_AT(0x0010BA) SET_A(0, 0x901000);  // lea $901000,a0
     QV_AT(0x0010C0) SET_DW(7, qv_move<uint16_t>(c, 0x3BFF));  // move.w #$3BFF,d7
     QV_AT(0x0010C4) SET_D(0, qv_moveq(c, 0));  // moveq #0,d0
     QV_AT(0x0010C6) qv_clr_at<uint16_t>(rt, 0x1E6000);  // clr.w $1E6000
-    // move.l d0,(a0)+
-    QV_AT(0x0010CC) qv_wr<uint32_t>(rt, A(0), qv_move<uint32_t>(c, D(0))); SET_A(0, A(0) + 4);
+    QV_AT(0x0010CC) qv_wr<uint32_t>(rt, A(0), qv_move<uint32_t>(c, D(0))); SET_A(0, A(0) + 4);  // move.l d0,(a0)+
     QV_AT(0x0010CE) QV_DBCC(QV_CC_F, 7, 0x0010CE, 0x0010C6);  // dbra d7,$10C6
     QV_AT(0x0010D2) qv_clr_at<uint16_t>(rt, 0x1E6000);  // clr.w $1E6000
     QV_AT(0x0010D8) SET_DW(0, qv_move<uint16_t>(c, 0x800F));  // move.w #$800F,d0
@@ -193,10 +190,10 @@ uint32_t master_main(uint32_t pc) {
     QV_AT(0x0013EE) qv_tst_at<uint16_t>(rt, 0x90028C);  // tst.w $90028C
     QV_AT(0x0013F4) QV_BCC(qv_cond(c, QV_CC_NE), 0x0013F4, 0x00141C);  // bne.s $141C
     QV_AT(0x0013F6) SET_DW(1, qv_load_at<uint16_t>(rt, 0x900288));  // move.w $900288,d1
-    // move.w $900298,d2. A threshold of 0 would keep the loop below from
-    // ending (d1 >= 0 always holds); it gives no bonus instead, as when
-    // 0x90028C is set: master_bonus_units is left as it is.
-    QV_AT(0x0013FC) SET_DW(2, qv_load_at<uint16_t>(rt, 0x900298));
+    // A threshold of 0 would keep the loop below from ending (d1 >= 0 always
+    // holds); it gives no bonus instead, as when 0x90028C is set:
+    // master_bonus_units is left as it is.
+    QV_AT(0x0013FC) SET_DW(2, qv_load_at<uint16_t>(rt, 0x900298));  // move.w $900298,d2
         if (DW(2) == 0) QV_GOTO(0x0013FC, 0x00141C);
     QV_AT(0x001402) SET_DW(3, qv_load_at<uint16_t>(rt, 0x90029A));  // move.w $90029A,d3
     QV_AT(0x001408) qv_cmp<uint16_t>(c, DW(2), DW(1));  // cmp.w d2,d1
@@ -239,7 +236,7 @@ uint32_t master_main(uint32_t pc) {
     QV_AT(0x0014AC) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));  // add.w d0,d0
     QV_AT(0x0014AE) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));  // add.w d0,d0
     QV_AT(0x0014B0) SET_A(0, 0x001BA8);  // lea $1BA8,a0
-    QV_AT(0x0014B4) // an instruction without effect
+    QV_AT(0x0014B4) /*~ nop */
     QV_AT(0x0014B6) SET_A(0, qv_table_long(rt, A(0), D(0)));  // movea.l 0(a0,d0.w),a0
     QV_AT(0x0014BA) QV_JSR_IND(0x0014BA, 0x0014BC, A(0));  // jsr (a0)
     QV_AT(0x0014BC) qv_tst_at<uint8_t>(rt, 0x900280);  // tst.b $900280
@@ -403,28 +400,17 @@ const uint32_t master_frame_service_cases[] = {
 uint32_t master_dsp_list_service_frame(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x0016FC)
     QV_AT(0x0016FC) SET_A(3, qv_rd<uint32_t>(rt, 0x100824));  // movea.l $100824,a3
-    // move.w #256,(a3)+
-    QV_AT(0x001702) qv_wr<uint16_t>(rt, A(3), qv_move<uint16_t>(c, uint16_t(256))); SET_A(3, A(3) + 2);
-    // move.w #224,(a3)+
-    QV_AT(0x001706) qv_wr<uint16_t>(rt, A(3), qv_move<uint16_t>(c, uint16_t(224))); SET_A(3, A(3) + 2);
-    // move.w #32766,(a3)+
-    QV_AT(0x00170A) qv_wr<uint16_t>(rt, A(3), qv_move<uint16_t>(c, uint16_t(32766))); SET_A(3, A(3) + 2);
-    // move.w #-256,(a3)+
-    QV_AT(0x00170E) qv_wr<uint16_t>(rt, A(3), qv_move<uint16_t>(c, uint16_t(-256))); SET_A(3, A(3) + 2);
-    // move.w #-256,(a3)+
-    QV_AT(0x001712) qv_wr<uint16_t>(rt, A(3), qv_move<uint16_t>(c, uint16_t(-256))); SET_A(3, A(3) + 2);
-    // move.w #-256,(a3)+
-    QV_AT(0x001716) qv_wr<uint16_t>(rt, A(3), qv_move<uint16_t>(c, uint16_t(-256))); SET_A(3, A(3) + 2);
-    // move.w #256,(a3)+
-    QV_AT(0x00171A) qv_wr<uint16_t>(rt, A(3), qv_move<uint16_t>(c, uint16_t(256))); SET_A(3, A(3) + 2);
-    // move.w #256,(a3)+
-    QV_AT(0x00171E) qv_wr<uint16_t>(rt, A(3), qv_move<uint16_t>(c, uint16_t(256))); SET_A(3, A(3) + 2);
-    // move.w #256,(a3)+
-    QV_AT(0x001722) qv_wr<uint16_t>(rt, A(3), qv_move<uint16_t>(c, uint16_t(256))); SET_A(3, A(3) + 2);
-    // move.w #256,(a3)+
-    QV_AT(0x001726) qv_wr<uint16_t>(rt, A(3), qv_move<uint16_t>(c, uint16_t(256))); SET_A(3, A(3) + 2);
-    // move.w #-256,(a3)+
-    QV_AT(0x00172A) qv_wr<uint16_t>(rt, A(3), qv_move<uint16_t>(c, uint16_t(-256))); SET_A(3, A(3) + 2);
+    QV_AT(0x001702) qv_wr<uint16_t>(rt, A(3), qv_move<uint16_t>(c, uint16_t(256))); SET_A(3, A(3) + 2);  // move.w #256,(a3)+
+    QV_AT(0x001706) qv_wr<uint16_t>(rt, A(3), qv_move<uint16_t>(c, uint16_t(224))); SET_A(3, A(3) + 2);  // move.w #224,(a3)+
+    QV_AT(0x00170A) qv_wr<uint16_t>(rt, A(3), qv_move<uint16_t>(c, uint16_t(32766))); SET_A(3, A(3) + 2);  // move.w #32766,(a3)+
+    QV_AT(0x00170E) qv_wr<uint16_t>(rt, A(3), qv_move<uint16_t>(c, uint16_t(-256))); SET_A(3, A(3) + 2);  // move.w #-256,(a3)+
+    QV_AT(0x001712) qv_wr<uint16_t>(rt, A(3), qv_move<uint16_t>(c, uint16_t(-256))); SET_A(3, A(3) + 2);  // move.w #-256,(a3)+
+    QV_AT(0x001716) qv_wr<uint16_t>(rt, A(3), qv_move<uint16_t>(c, uint16_t(-256))); SET_A(3, A(3) + 2);  // move.w #-256,(a3)+
+    QV_AT(0x00171A) qv_wr<uint16_t>(rt, A(3), qv_move<uint16_t>(c, uint16_t(256))); SET_A(3, A(3) + 2);  // move.w #256,(a3)+
+    QV_AT(0x00171E) qv_wr<uint16_t>(rt, A(3), qv_move<uint16_t>(c, uint16_t(256))); SET_A(3, A(3) + 2);  // move.w #256,(a3)+
+    QV_AT(0x001722) qv_wr<uint16_t>(rt, A(3), qv_move<uint16_t>(c, uint16_t(256))); SET_A(3, A(3) + 2);  // move.w #256,(a3)+
+    QV_AT(0x001726) qv_wr<uint16_t>(rt, A(3), qv_move<uint16_t>(c, uint16_t(256))); SET_A(3, A(3) + 2);  // move.w #256,(a3)+
+    QV_AT(0x00172A) qv_wr<uint16_t>(rt, A(3), qv_move<uint16_t>(c, uint16_t(-256))); SET_A(3, A(3) + 2);  // move.w #-256,(a3)+
     QV_AT(0x00172E) qv_wr<uint16_t>(rt, A(3), qv_move<uint16_t>(c, 0xFFFF));  // move.w #$FFFF,(a3)
     QV_AT(0x001732) qv_wr<uint32_t>(rt, 0x100824, qv_move<uint32_t>(c, A(3)));  // move.l a3,$100824
     QV_AT(0x001738) QV_RTS(0x001738);  // rts

@@ -35,206 +35,137 @@ constexpr uint32_t master_own_record_controls_entry = 0x001950;
 
 }  // namespace
 
-//   00173A  move.w  $90020E.l,d4
-//   001740  lea     $904000.l,a2
-//   001746  adda.w  d4,a2
-//   001748  move.w  $100100.l,(a2)
-//   00174E  move.w  $100102.l,2(a2)
-//   001756  move.w  $100104.l,d0
-//   00175C  neg.w   d0
-//   00175E  subi.w  #75,d0
-//   001762  move.w  d0,8(a2)
-//   001766  move.w  $100106.l,10(a2)
-//   00176E  move.w  $100204.l,d0
-//   001774  cmpi.w  #-1,d0
-//   001778  bne.s   $00178C
-//   00177A  move.w  $100200.l,4(a2)
-//   001782  move.w  $100202.l,6(a2)
-//   00178A  bra.s   $00179C
-//   00178C  move.w  $100210.l,4(a2)
-//   001794  move.w  $100212.l,6(a2)
-//   00179C  move.w  $100870.l,20(a2)       ; twelve copies to 0017F4
-//   ...
-//   0017FC  lea     $103A00.l,a4
-//   001802  move.w  (a4),24(a2)            ; then 2, 10, 4, 12(a4)
-//   00181E  lea     $103A20.l,a4
-//   001824  move.w  (a4),48(a2)            ; then 2, 10, 4, 12(a4)
-//   001840  bsr.w   $001950
-//   001844  move.w  $900222.l,80(a2)
-//   00184C  addq.w  #1,78(a2)
-//   001850  rts
 uint32_t master_own_record_update(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x00173A)
-    QV_AT(0x00173A) SET_DW(4, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, master_record_offset)));
-    QV_AT(0x001740) SET_A(2, master_shared_records);
-    QV_AT(0x001746) SET_A(2, A(2) + qv_sx16(DW(4)));
-    QV_AT(0x001748) qv_copy_at<uint16_t>(rt, master_vehicle + 0, A(2));
-    QV_AT(0x00174E) qv_copy_at<uint16_t>(rt, master_vehicle + 2, A(2) + 2);
-    QV_AT(0x001756) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, master_vehicle + 4)));
-    QV_AT(0x00175C) SET_DW(0, qv_neg<uint16_t>(c, DW(0)));
-    QV_AT(0x00175E) SET_DW(0, qv_sub<uint16_t>(c, 75, DW(0)));
-    QV_AT(0x001762) qv_wr<uint16_t>(rt, A(2) + 8, qv_move<uint16_t>(c, DW(0)));
-    QV_AT(0x001766) qv_copy_at<uint16_t>(rt, master_vehicle + 6, A(2) + 10);
-    QV_AT(0x00176E) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, master_motion_words + 4)));
-    QV_AT(0x001774) qv_cmp<uint16_t>(c, 0xFFFF, DW(0));
-    QV_AT(0x001778) QV_BCC(qv_cond(c, QV_CC_NE), 0x001778, 0x00178C);
-    QV_AT(0x00177A) qv_copy_at<uint16_t>(rt, master_motion_words + 0, A(2) + 4);
-    QV_AT(0x001782) qv_copy_at<uint16_t>(rt, master_motion_words + 2, A(2) + 6);
-    QV_AT(0x00178A) QV_GOTO(0x00178A, 0x00179C);
-    QV_AT(0x00178C) qv_copy_at<uint16_t>(rt, master_motion_words + 16, A(2) + 4);
-    QV_AT(0x001794) qv_copy_at<uint16_t>(rt, master_motion_words + 18, A(2) + 6);
-    QV_AT(0x00179C) qv_copy_at<uint16_t>(rt, 0x100870, A(2) + 20);
-    QV_AT(0x0017A4) qv_copy_at<uint16_t>(rt, 0x100872, A(2) + 22);
-    QV_AT(0x0017AC) qv_copy_at<uint16_t>(rt, 0x100874, A(2) + 46);
-    QV_AT(0x0017B4) qv_copy_at<uint16_t>(rt, 0x100876, A(2) + 58);
-    QV_AT(0x0017BC) qv_copy_at<uint16_t>(rt, 0x100878, A(2) + 44);
-    QV_AT(0x0017C4) qv_copy_at<uint16_t>(rt, 0x10087E, A(2) + 60);
-    QV_AT(0x0017CC) qv_copy_at<uint16_t>(rt, 0x100890, A(2) + 62);
-    QV_AT(0x0017D4) qv_copy_at<uint16_t>(rt, 0x100892, A(2) + 64);
-    QV_AT(0x0017DC) qv_copy_at<uint16_t>(rt, 0x901D02, A(2) + 34);
-    QV_AT(0x0017E4) qv_copy_at<uint16_t>(rt, 0x900210, A(2) + 38);
-    QV_AT(0x0017EC) qv_copy_at<uint16_t>(rt, master_vehicle + 8, A(2) + 12);
-    QV_AT(0x0017F4) qv_copy_at<uint16_t>(rt, master_vehicle + 10, A(2) + 14);
-    QV_AT(0x0017FC) SET_A(4, 0x103A00);
-    QV_AT(0x001802) qv_copy_at<uint16_t>(rt, A(4) + 0, A(2) + 24);
-    QV_AT(0x001806) qv_copy_at<uint16_t>(rt, A(4) + 2, A(2) + 26);
-    QV_AT(0x00180C) qv_copy_at<uint16_t>(rt, A(4) + 10, A(2) + 32);
-    QV_AT(0x001812) qv_copy_at<uint16_t>(rt, A(4) + 4, A(2) + 28);
-    QV_AT(0x001818) qv_copy_at<uint16_t>(rt, A(4) + 12, A(2) + 30);
-    QV_AT(0x00181E) SET_A(4, 0x103A20);
-    QV_AT(0x001824) qv_copy_at<uint16_t>(rt, A(4) + 0, A(2) + 48);
-    QV_AT(0x001828) qv_copy_at<uint16_t>(rt, A(4) + 2, A(2) + 50);
-    QV_AT(0x00182E) qv_copy_at<uint16_t>(rt, A(4) + 10, A(2) + 56);
-    QV_AT(0x001834) qv_copy_at<uint16_t>(rt, A(4) + 4, A(2) + 52);
-    QV_AT(0x00183A) qv_copy_at<uint16_t>(rt, A(4) + 12, A(2) + 54);
-    QV_AT(0x001840) QV_JSR(0x001840, 0x001844, master_own_record_controls_entry);
-    QV_AT(0x001844) qv_copy_at<uint16_t>(rt, 0x900222, A(2) + 80);
-    QV_AT(0x00184C) qv_wr<uint16_t>(rt, A(2) + 78, qv_add<uint16_t>(c, 1, qv_rd<uint16_t>(rt, A(2) + 78)));
-    QV_AT(0x001850) QV_RTS(0x001850);
+    QV_AT(0x00173A) SET_DW(4, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, master_record_offset)));   /*~ move.w $90020E.l,d4 */
+    QV_AT(0x001740) SET_A(2, master_shared_records);   /*~ lea $904000.l,a2 */
+    QV_AT(0x001746) SET_A(2, A(2) + qv_sx16(DW(4)));   /*~ adda.w d4,a2 */
+    QV_AT(0x001748) qv_copy_at<uint16_t>(rt, master_vehicle + 0, A(2));   /*~ move.w $100100.l,(a2) */
+    QV_AT(0x00174E) qv_copy_at<uint16_t>(rt, master_vehicle + 2, A(2) + 2);   /*~ move.w $100102.l,2(a2) */
+    QV_AT(0x001756) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, master_vehicle + 4)));   /*~ move.w $100104.l,d0 */
+    QV_AT(0x00175C) SET_DW(0, qv_neg<uint16_t>(c, DW(0)));   /*~ neg.w d0 */
+    QV_AT(0x00175E) SET_DW(0, qv_sub<uint16_t>(c, 75, DW(0)));   /*~ subi.w #75,d0 */
+    QV_AT(0x001762) qv_wr<uint16_t>(rt, A(2) + 8, qv_move<uint16_t>(c, DW(0)));   /*~ move.w d0,8(a2) */
+    QV_AT(0x001766) qv_copy_at<uint16_t>(rt, master_vehicle + 6, A(2) + 10);   /*~ move.w $100106.l,10(a2) */
+    QV_AT(0x00176E) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, master_motion_words + 4)));   /*~ move.w $100204.l,d0 */
+    QV_AT(0x001774) qv_cmp<uint16_t>(c, 0xFFFF, DW(0));   /*~ cmpi.w #-1,d0 */
+    QV_AT(0x001778) QV_BCC(qv_cond(c, QV_CC_NE), 0x001778, 0x00178C);   /*~ bne.s $00178C */
+    QV_AT(0x00177A) qv_copy_at<uint16_t>(rt, master_motion_words + 0, A(2) + 4);   /*~ move.w $100200.l,4(a2) */
+    QV_AT(0x001782) qv_copy_at<uint16_t>(rt, master_motion_words + 2, A(2) + 6);   /*~ move.w $100202.l,6(a2) */
+    QV_AT(0x00178A) QV_GOTO(0x00178A, 0x00179C);   /*~ bra.s $00179C */
+    QV_AT(0x00178C) qv_copy_at<uint16_t>(rt, master_motion_words + 16, A(2) + 4);   /*~ move.w $100210.l,4(a2) */
+    QV_AT(0x001794) qv_copy_at<uint16_t>(rt, master_motion_words + 18, A(2) + 6);   /*~ move.w $100212.l,6(a2) */
+    QV_AT(0x00179C) qv_copy_at<uint16_t>(rt, 0x100870, A(2) + 20);   /*~ move.w $100870.l,20(a2) */
+    QV_AT(0x0017A4) qv_copy_at<uint16_t>(rt, 0x100872, A(2) + 22);   /*~ move.w $100872.l,22(a2) */
+    QV_AT(0x0017AC) qv_copy_at<uint16_t>(rt, 0x100874, A(2) + 46);   /*~ move.w $100874.l,46(a2) */
+    QV_AT(0x0017B4) qv_copy_at<uint16_t>(rt, 0x100876, A(2) + 58);   /*~ move.w $100876.l,58(a2) */
+    QV_AT(0x0017BC) qv_copy_at<uint16_t>(rt, 0x100878, A(2) + 44);   /*~ move.w $100878.l,44(a2) */
+    QV_AT(0x0017C4) qv_copy_at<uint16_t>(rt, 0x10087E, A(2) + 60);   /*~ move.w $10087E.l,60(a2) */
+    QV_AT(0x0017CC) qv_copy_at<uint16_t>(rt, 0x100890, A(2) + 62);   /*~ move.w $100890.l,62(a2) */
+    QV_AT(0x0017D4) qv_copy_at<uint16_t>(rt, 0x100892, A(2) + 64);   /*~ move.w $100892.l,64(a2) */
+    QV_AT(0x0017DC) qv_copy_at<uint16_t>(rt, 0x901D02, A(2) + 34);   /*~ move.w $901D02.l,34(a2) */
+    QV_AT(0x0017E4) qv_copy_at<uint16_t>(rt, 0x900210, A(2) + 38);   /*~ move.w $900210.l,38(a2) */
+    QV_AT(0x0017EC) qv_copy_at<uint16_t>(rt, master_vehicle + 8, A(2) + 12);   /*~ move.w $100108.l,12(a2) */
+    QV_AT(0x0017F4) qv_copy_at<uint16_t>(rt, master_vehicle + 10, A(2) + 14);   /*~ move.w $10010A.l,14(a2) */
+    QV_AT(0x0017FC) SET_A(4, 0x103A00);   /*~ lea $103A00.l,a4 */
+    QV_AT(0x001802) qv_copy_at<uint16_t>(rt, A(4) + 0, A(2) + 24);   /*~ move.w (a4),24(a2) */
+    QV_AT(0x001806) qv_copy_at<uint16_t>(rt, A(4) + 2, A(2) + 26);   /*~ move.w 2(a4),26(a2) */
+    QV_AT(0x00180C) qv_copy_at<uint16_t>(rt, A(4) + 10, A(2) + 32);   /*~ move.w 10(a4),32(a2) */
+    QV_AT(0x001812) qv_copy_at<uint16_t>(rt, A(4) + 4, A(2) + 28);   /*~ move.w 4(a4),28(a2) */
+    QV_AT(0x001818) qv_copy_at<uint16_t>(rt, A(4) + 12, A(2) + 30);   /*~ move.w 12(a4),30(a2) */
+    QV_AT(0x00181E) SET_A(4, 0x103A20);   /*~ lea $103A20.l,a4 */
+    QV_AT(0x001824) qv_copy_at<uint16_t>(rt, A(4) + 0, A(2) + 48);   /*~ move.w (a4),48(a2) */
+    QV_AT(0x001828) qv_copy_at<uint16_t>(rt, A(4) + 2, A(2) + 50);   /*~ move.w 2(a4),50(a2) */
+    QV_AT(0x00182E) qv_copy_at<uint16_t>(rt, A(4) + 10, A(2) + 56);   /*~ move.w 10(a4),56(a2) */
+    QV_AT(0x001834) qv_copy_at<uint16_t>(rt, A(4) + 4, A(2) + 52);   /*~ move.w 4(a4),52(a2) */
+    QV_AT(0x00183A) qv_copy_at<uint16_t>(rt, A(4) + 12, A(2) + 54);   /*~ move.w 12(a4),54(a2) */
+    QV_AT(0x001840) QV_JSR(0x001840, 0x001844, master_own_record_controls_entry);   /*~ bsr.w $001950 */
+    QV_AT(0x001844) qv_copy_at<uint16_t>(rt, 0x900222, A(2) + 80);   /*~ move.w $900222.l,80(a2) */
+    QV_AT(0x00184C) qv_wr<uint16_t>(rt, A(2) + 78, qv_add<uint16_t>(c, 1, qv_rd<uint16_t>(rt, A(2) + 78)));   /*~ addq.w #1,78(a2) */
+    QV_AT(0x001850) QV_RTS(0x001850);   /*~ rts */
     QV_END(master_own_record_update)
 }
 
-//   001852  move.w  $100100.l,$900800.l    ; ten copies, one per line below
-//   ...
-//   0018B6  rts
 uint32_t master_publish_view(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x001852)
-    QV_AT(0x001852) qv_copy_at<uint16_t>(rt, master_vehicle + 0, slave_view_block + 0);   // x
-    QV_AT(0x00185C) qv_copy_at<uint16_t>(rt, master_vehicle + 2, slave_view_block + 4);   // z to the third word
-    QV_AT(0x001866) qv_copy_at<uint16_t>(rt, master_vehicle + 4, slave_view_block + 2);   // height to the second
-    QV_AT(0x001870) qv_copy_at<uint16_t>(rt, master_vehicle + 6, slave_view_block + 6);   // heading
-    QV_AT(0x00187A) qv_copy_at<uint16_t>(rt, master_camera + 6, slave_view_block + 8);    // view position
-    QV_AT(0x001884) qv_copy_at<uint16_t>(rt, master_camera + 8, slave_view_block + 10);
-    QV_AT(0x00188E) qv_copy_at<uint16_t>(rt, master_camera + 10, slave_view_block + 12);
-    QV_AT(0x001898) qv_copy_at<uint16_t>(rt, master_camera + 2, slave_view_block + 14);   // view angles
-    QV_AT(0x0018A2) qv_copy_at<uint16_t>(rt, master_camera + 0, slave_view_block + 16);
-    QV_AT(0x0018AC) qv_copy_at<uint16_t>(rt, master_camera + 4, slave_view_block + 18);
-    QV_AT(0x0018B6) QV_RTS(0x0018B6);
+    QV_AT(0x001852) qv_copy_at<uint16_t>(rt, master_vehicle + 0, slave_view_block + 0);   /*~ move.w $100100.l,$900800.l */   // x
+    QV_AT(0x00185C) qv_copy_at<uint16_t>(rt, master_vehicle + 2, slave_view_block + 4);   /*~ move.w $100102.l,$900804.l */   // z to the third word
+    QV_AT(0x001866) qv_copy_at<uint16_t>(rt, master_vehicle + 4, slave_view_block + 2);   /*~ move.w $100104.l,$900802.l */   // height to the second
+    QV_AT(0x001870) qv_copy_at<uint16_t>(rt, master_vehicle + 6, slave_view_block + 6);   /*~ move.w $100106.l,$900806.l */   // heading
+    QV_AT(0x00187A) qv_copy_at<uint16_t>(rt, master_camera + 6, slave_view_block + 8);   /*~ move.w $100B06.l,$900808.l */   // view position
+    QV_AT(0x001884) qv_copy_at<uint16_t>(rt, master_camera + 8, slave_view_block + 10);   /*~ move.w $100B08.l,$90080A.l */
+    QV_AT(0x00188E) qv_copy_at<uint16_t>(rt, master_camera + 10, slave_view_block + 12);   /*~ move.w $100B0A.l,$90080C.l */
+    QV_AT(0x001898) qv_copy_at<uint16_t>(rt, master_camera + 2, slave_view_block + 14);   /*~ move.w $100B02.l,$90080E.l */   // view angles
+    QV_AT(0x0018A2) qv_copy_at<uint16_t>(rt, master_camera + 0, slave_view_block + 16);   /*~ move.w $100B00.l,$900810.l */
+    QV_AT(0x0018AC) qv_copy_at<uint16_t>(rt, master_camera + 4, slave_view_block + 18);   /*~ move.w $100B04.l,$900812.l */
+    QV_AT(0x0018B6) QV_RTS(0x0018B6);   /*~ rts */
     QV_END(master_publish_view)
 }
 
-//   0018B8  lea     $18E8.l,a0
-//   0018BE  move.w  $900204.l,d0
-//   0018C4  lsl.w   #4,d0
-//   0018C6  move.w  0(a0,d0.w),$90020E.l
-//   0018CE  move.w  2(a0,d0.w),$900214.l
-//   0018D6  move.w  4(a0,d0.w),$900216.l
-//   0018DE  move.w  8(a0,d0.w),$900218.l
-//   0018E6  rts
 uint32_t master_cabinet_constants(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x0018B8)
-    QV_AT(0x0018B8) SET_A(0, master_cabinet_table);
-    QV_AT(0x0018BE) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, master_cabinet)));
-    QV_AT(0x0018C4) SET_DW(0, qv_lsl<uint16_t>(c, DW(0), 4));
-    QV_AT(0x0018C6) qv_copy_at<uint16_t>(rt, qv_ea_idx(A(0), 0, D(0), true), master_record_offset);
-    QV_AT(0x0018CE) qv_copy_at<uint16_t>(rt, qv_ea_idx(A(0), 2, D(0), true), 0x900214);
-    QV_AT(0x0018D6) qv_copy_at<uint16_t>(rt, qv_ea_idx(A(0), 4, D(0), true), 0x900216);
-    QV_AT(0x0018DE) qv_copy_at<uint16_t>(rt, qv_ea_idx(A(0), 8, D(0), true), 0x900218);
-    QV_AT(0x0018E6) QV_RTS(0x0018E6);
+    QV_AT(0x0018B8) SET_A(0, master_cabinet_table);   /*~ lea $18E8.l,a0 */
+    QV_AT(0x0018BE) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, master_cabinet)));   /*~ move.w $900204.l,d0 */
+    QV_AT(0x0018C4) SET_DW(0, qv_lsl<uint16_t>(c, DW(0), 4));   /*~ lsl.w #4,d0 */
+    QV_AT(0x0018C6) qv_copy_at<uint16_t>(rt, qv_ea_idx(A(0), 0, D(0), true), master_record_offset);   /*~ move.w 0(a0,d0.w),$90020E.l */
+    QV_AT(0x0018CE) qv_copy_at<uint16_t>(rt, qv_ea_idx(A(0), 2, D(0), true), 0x900214);   /*~ move.w 2(a0,d0.w),$900214.l */
+    QV_AT(0x0018D6) qv_copy_at<uint16_t>(rt, qv_ea_idx(A(0), 4, D(0), true), 0x900216);   /*~ move.w 4(a0,d0.w),$900216.l */
+    QV_AT(0x0018DE) qv_copy_at<uint16_t>(rt, qv_ea_idx(A(0), 8, D(0), true), 0x900218);   /*~ move.w 8(a0,d0.w),$900218.l */
+    QV_AT(0x0018E6) QV_RTS(0x0018E6);   /*~ rts */
     QV_END(master_cabinet_constants)
 }
 
 // Only the low byte of an entry's word +0 counts (shifted into the high byte
 // of a word index): record numbers 0x80-0xFF give negative offsets, below the
 // shared RAM, where the board drops the write.
-//   001908  lea     $900100.l,a0
-//   00190E  lea     $904000.l,a2
-//   001914  move.w  #14,d7
-//   001918  cmpi.w  #0,6(a0)               ; loop head
-//   00191E  beq.s   $00192C
-//   001920  move.w  (a0),d0
-//   001922  lsl.w   #8,d0                  ; record number x 256
-//   001924  move.w  8(a0),d1
-//   001928  move.w  d1,80(a2,d0.w)
-//   00192C  lea     16(a0),a0
-//   001930  dbra    d7,$001918
-//   001934  rts
 uint32_t master_shared_record_fill(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x001908)
-    QV_AT(0x001908) SET_A(0, slave_link_table);
-    QV_AT(0x00190E) SET_A(2, master_shared_records);
-    QV_AT(0x001914) SET_DW(7, qv_move<uint16_t>(c, 14));
-    QV_AT(0x001918) qv_cmp<uint16_t>(c, 0, qv_rd<uint16_t>(rt, A(0) + 6));
-    QV_AT(0x00191E) QV_BCC(qv_cond(c, QV_CC_EQ), 0x00191E, 0x00192C);
-    QV_AT(0x001920) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(0))));
-    QV_AT(0x001922) SET_DW(0, qv_lsl<uint16_t>(c, DW(0), 8));
-    QV_AT(0x001924) SET_DW(1, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(0) + 8)));
-    QV_AT(0x001928) qv_wr<uint16_t>(rt, qv_ea_idx(A(2), 80, D(0), true), qv_move<uint16_t>(c, DW(1)));
-    QV_AT(0x00192C) SET_A(0, A(0) + 16);
-    QV_AT(0x001930) QV_DBCC(QV_CC_F, 7, 0x001930, 0x001918);
-    QV_AT(0x001934) QV_RTS(0x001934);
+    QV_AT(0x001908) SET_A(0, slave_link_table);   /*~ lea $900100.l,a0 */
+    QV_AT(0x00190E) SET_A(2, master_shared_records);   /*~ lea $904000.l,a2 */
+    QV_AT(0x001914) SET_DW(7, qv_move<uint16_t>(c, 14));   /*~ move.w #14,d7 */
+    QV_AT(0x001918) qv_cmp<uint16_t>(c, 0, qv_rd<uint16_t>(rt, A(0) + 6));   /*~ cmpi.w #0,6(a0) */
+    QV_AT(0x00191E) QV_BCC(qv_cond(c, QV_CC_EQ), 0x00191E, 0x00192C);   /*~ beq.s $00192C */
+    QV_AT(0x001920) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(0))));   /*~ move.w (a0),d0 */
+    QV_AT(0x001922) SET_DW(0, qv_lsl<uint16_t>(c, DW(0), 8));   /*~ lsl.w #8,d0 */
+    QV_AT(0x001924) SET_DW(1, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(0) + 8)));   /*~ move.w 8(a0),d1 */
+    QV_AT(0x001928) qv_wr<uint16_t>(rt, qv_ea_idx(A(2), 80, D(0), true), qv_move<uint16_t>(c, DW(1)));   /*~ move.w d1,80(a2,d0.w) */
+    QV_AT(0x00192C) SET_A(0, A(0) + 16);   /*~ lea 16(a0),a0 */
+    QV_AT(0x001930) QV_DBCC(QV_CC_F, 7, 0x001930, 0x001918);   /*~ dbra d7,$001918 */
+    QV_AT(0x001934) QV_RTS(0x001934);   /*~ rts */
     QV_END(master_shared_record_fill)
 }
 
-//   001950  moveq   #0,d1
-//   001952  move.w  $100186.l,d0
-//   001958  andi.w  #$FF,d0
-//   00195C  lsl.w   #8,d0
-//   00195E  add.w   d0,d1
-//   001960  move.w  $100182.l,d0
-//   001966  andi.w  #$FF,d0
-//   00196A  add.w   d0,d1
-//   00196C  move.w  d1,40(a2)
-//   001970  moveq   #0,d1                  ; the same with $100184 and $100180
-//   ...
-//   00198C  move.w  d1,42(a2)
-//   001990  rts
 uint32_t master_own_record_controls(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x001950)
-    QV_AT(0x001950) SET_D(1, qv_moveq(c, 0));
-    QV_AT(0x001952) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, master_demo_analog + 6)));
-    QV_AT(0x001958) SET_DW(0, qv_and<uint16_t>(c, 0x00FF, DW(0)));
-    QV_AT(0x00195C) SET_DW(0, qv_lsl<uint16_t>(c, DW(0), 8));
-    QV_AT(0x00195E) SET_DW(1, qv_add<uint16_t>(c, DW(0), DW(1)));
-    QV_AT(0x001960) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, master_demo_analog + 2)));
-    QV_AT(0x001966) SET_DW(0, qv_and<uint16_t>(c, 0x00FF, DW(0)));
-    QV_AT(0x00196A) SET_DW(1, qv_add<uint16_t>(c, DW(0), DW(1)));
-    QV_AT(0x00196C) qv_wr<uint16_t>(rt, A(2) + 40, qv_move<uint16_t>(c, DW(1)));
-    QV_AT(0x001970) SET_D(1, qv_moveq(c, 0));
-    QV_AT(0x001972) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, master_demo_analog + 4)));
-    QV_AT(0x001978) SET_DW(0, qv_and<uint16_t>(c, 0x00FF, DW(0)));
-    QV_AT(0x00197C) SET_DW(0, qv_lsl<uint16_t>(c, DW(0), 8));
-    QV_AT(0x00197E) SET_DW(1, qv_add<uint16_t>(c, DW(0), DW(1)));
-    QV_AT(0x001980) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, master_demo_analog + 0)));
-    QV_AT(0x001986) SET_DW(0, qv_and<uint16_t>(c, 0x00FF, DW(0)));
-    QV_AT(0x00198A) SET_DW(1, qv_add<uint16_t>(c, DW(0), DW(1)));
-    QV_AT(0x00198C) qv_wr<uint16_t>(rt, A(2) + 42, qv_move<uint16_t>(c, DW(1)));
-    QV_AT(0x001990) QV_RTS(0x001990);
+    QV_AT(0x001950) SET_D(1, qv_moveq(c, 0));   /*~ moveq #0,d1 */
+    QV_AT(0x001952) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, master_demo_analog + 6)));   /*~ move.w $100186.l,d0 */
+    QV_AT(0x001958) SET_DW(0, qv_and<uint16_t>(c, 0x00FF, DW(0)));   /*~ andi.w #$FF,d0 */
+    QV_AT(0x00195C) SET_DW(0, qv_lsl<uint16_t>(c, DW(0), 8));   /*~ lsl.w #8,d0 */
+    QV_AT(0x00195E) SET_DW(1, qv_add<uint16_t>(c, DW(0), DW(1)));   /*~ add.w d0,d1 */
+    QV_AT(0x001960) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, master_demo_analog + 2)));   /*~ move.w $100182.l,d0 */
+    QV_AT(0x001966) SET_DW(0, qv_and<uint16_t>(c, 0x00FF, DW(0)));   /*~ andi.w #$FF,d0 */
+    QV_AT(0x00196A) SET_DW(1, qv_add<uint16_t>(c, DW(0), DW(1)));   /*~ add.w d0,d1 */
+    QV_AT(0x00196C) qv_wr<uint16_t>(rt, A(2) + 40, qv_move<uint16_t>(c, DW(1)));   /*~ move.w d1,40(a2) */
+    QV_AT(0x001970) SET_D(1, qv_moveq(c, 0));   /*~ moveq #0,d1 */
+    QV_AT(0x001972) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, master_demo_analog + 4)));   /*~ move.w $100184.l,d0 */
+    QV_AT(0x001978) SET_DW(0, qv_and<uint16_t>(c, 0x00FF, DW(0)));   /*~ andi.w #$FF,d0 */
+    QV_AT(0x00197C) SET_DW(0, qv_lsl<uint16_t>(c, DW(0), 8));   /*~ lsl.w #8,d0 */
+    QV_AT(0x00197E) SET_DW(1, qv_add<uint16_t>(c, DW(0), DW(1)));   /*~ add.w d0,d1 */
+    QV_AT(0x001980) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, master_demo_analog + 0)));   /*~ move.w $100180.l,d0 */
+    QV_AT(0x001986) SET_DW(0, qv_and<uint16_t>(c, 0x00FF, DW(0)));   /*~ andi.w #$FF,d0 */
+    QV_AT(0x00198A) SET_DW(1, qv_add<uint16_t>(c, DW(0), DW(1)));   /*~ add.w d0,d1 */
+    QV_AT(0x00198C) qv_wr<uint16_t>(rt, A(2) + 42, qv_move<uint16_t>(c, DW(1)));   /*~ move.w d1,42(a2) */
+    QV_AT(0x001990) QV_RTS(0x001990);   /*~ rts */
     QV_END(master_own_record_controls)
 }
 
-//   001B3A  movea.l $100820.l,a1
-//   001B40  move.l  #$7FFF,(a1)+
-//   001B46  move.l  #$7FFF,(a1)+
-//   001B4C  move.l  #$7FFF,(a1)+
-//   001B52  rts
 uint32_t master_dsp_view_blank(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x001B3A)
-    QV_AT(0x001B3A) SET_A(1, qv_rd<uint32_t>(rt, master_dsp_view_ptr));
-    QV_AT(0x001B40) qv_wr<uint32_t>(rt, A(1), qv_move<uint32_t>(c, 0x00007FFF)); SET_A(1, A(1) + 4);
-    QV_AT(0x001B46) qv_wr<uint32_t>(rt, A(1), qv_move<uint32_t>(c, 0x00007FFF)); SET_A(1, A(1) + 4);
-    QV_AT(0x001B4C) qv_wr<uint32_t>(rt, A(1), qv_move<uint32_t>(c, 0x00007FFF)); SET_A(1, A(1) + 4);
-    QV_AT(0x001B52) QV_RTS(0x001B52);
+    QV_AT(0x001B3A) SET_A(1, qv_rd<uint32_t>(rt, master_dsp_view_ptr));   /*~ movea.l $100820.l,a1 */
+    QV_AT(0x001B40) qv_wr<uint32_t>(rt, A(1), qv_move<uint32_t>(c, 0x00007FFF)); SET_A(1, A(1) + 4);   /*~ move.l #$7FFF,(a1)+ */
+    QV_AT(0x001B46) qv_wr<uint32_t>(rt, A(1), qv_move<uint32_t>(c, 0x00007FFF)); SET_A(1, A(1) + 4);   /*~ move.l #$7FFF,(a1)+ */
+    QV_AT(0x001B4C) qv_wr<uint32_t>(rt, A(1), qv_move<uint32_t>(c, 0x00007FFF)); SET_A(1, A(1) + 4);   /*~ move.l #$7FFF,(a1)+ */
+    QV_AT(0x001B52) QV_RTS(0x001B52);   /*~ rts */
     QV_END(master_dsp_view_blank)
 }
 

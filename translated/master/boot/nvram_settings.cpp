@@ -22,7 +22,7 @@
 // - master_nvram_wait_strict / master_nvram_wait: one body; the strict one
 //   ends in the error loop when its polls run out, the other returns.
 //
-// Comments give the 68000 instruction of each case; `//~` marks a form chosen
+// Comments give the 68000 instruction of each case; a `~` after the comment opener marks a form chosen
 // to fit the routine's known addresses.
 #include <iterator>
 
@@ -62,7 +62,7 @@ uint32_t master_nvram_wait_body(uint32_t pc) {
         }
     QV_ATL(E + 10, l_10) qv_clr_at<uint16_t>(rt, master_watchdog);   // clr.w $1E6000
     QV_ATL(E + 16, l_16) qv_btst_at(rt, 0, nvram_ready);   // btst #0,$1E0001
-    QV_ATL(E + 24, l_24) QV_BCCL(qv_cond(c, QV_CC_EQ), E + 24, E + 4, l_4);   //~ beq.s / beq.w <E + 4>
+    QV_ATL(E + 24, l_24) QV_BCCL(qv_cond(c, QV_CC_EQ), E + 24, E + 4, l_4);   /*~ beq.s / beq.w <E + 4> */
     QV_ATL(W.rts, l_rts) QV_RTS(W.rts);   // rts
     QV_END((master_nvram_wait_body<W>))
 }
@@ -78,23 +78,23 @@ uint32_t master_nvram_check(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x0021AA)
     // step: the signature bytes 0x7D, 0x03
     QV_AT(0x0021AA) qv_cmpi_at<uint8_t>(rt, 0x7D, 0x180001);   // cmpi.b #$7D,$180001
-    QV_AT(0x0021B2) QV_BCC(qv_cond(c, QV_CC_NE), 0x0021B2, 0x0021D6);   //~ bne.s $21D6
+    QV_AT(0x0021B2) QV_BCC(qv_cond(c, QV_CC_NE), 0x0021B2, 0x0021D6);   /*~ bne.s $21D6 */
     QV_AT(0x0021B4) qv_cmpi_at<uint8_t>(rt, 0x03, 0x180003);   // cmpi.b #$03,$180003
-    QV_AT(0x0021BC) QV_BCC(qv_cond(c, QV_CC_NE), 0x0021BC, 0x0021D6);   //~ bne.s $21D6
+    QV_AT(0x0021BC) QV_BCC(qv_cond(c, QV_CC_NE), 0x0021BC, 0x0021D6);   /*~ bne.s $21D6 */
     // step: the checksum of bytes 0-21 against byte 22
-    QV_AT(0x0021BE) SET_A(0, 0x180000);   //~ lea $180000,a0
-    QV_AT(0x0021C4) SET_D(0, qv_moveq(c, 0));   //~ moveq #0,d0
-    QV_AT(0x0021C6) SET_D(7, qv_moveq(c, 21));   //~ moveq #21,d7
+    QV_AT(0x0021BE) SET_A(0, 0x180000);   /*~ lea $180000,a0 */
+    QV_AT(0x0021C4) SET_D(0, qv_moveq(c, 0));   /*~ moveq #0,d0 */
+    QV_AT(0x0021C6) SET_D(7, qv_moveq(c, 21));   /*~ moveq #21,d7 */
     QV_AT(0x0021C8) SET_DW(0, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, A(0)), DW(0)));   // add.w (a0)+,d0
         SET_A(0, A(0) + 2);
     QV_AT(0x0021CA) QV_DBCC(QV_CC_F, 7, 0x0021CA, 0x0021C8);   // dbf d7,$21C8
     QV_AT(0x0021CE) qv_cmp<uint8_t>(c, qv_rd<uint8_t>(rt, 0x18002D), DB(0));   // cmp.b $18002D,d0
-    QV_AT(0x0021D4) QV_BCC(qv_cond(c, QV_CC_EQ), 0x0021D4, 0x002216);   //~ beq.s $2216
+    QV_AT(0x0021D4) QV_BCC(qv_cond(c, QV_CC_EQ), 0x0021D4, 0x002216);   /*~ beq.s $2216 */
     // step: rebuild bytes 0-22 from the ROM defaults
-    QV_AT(0x0021D6) SET_A(0, master_nvram_defaults);   //~ lea $217E(pc),a0
-    QV_AT(0x0021DA) SET_A(1, 0x180000);   //~ lea $180000,a1
-    QV_AT(0x0021E0) SET_D(0, qv_moveq(c, 0));   //~ moveq #0,d0
-    QV_AT(0x0021E2) SET_D(7, qv_moveq(c, 21));   //~ moveq #21,d7
+    QV_AT(0x0021D6) SET_A(0, master_nvram_defaults);   /*~ lea $217E(pc),a0 */
+    QV_AT(0x0021DA) SET_A(1, 0x180000);   /*~ lea $180000,a1 */
+    QV_AT(0x0021E0) SET_D(0, qv_moveq(c, 0));   /*~ moveq #0,d0 */
+    QV_AT(0x0021E2) SET_D(7, qv_moveq(c, 21));   /*~ moveq #21,d7 */
     QV_AT(0x0021E4) SET_DW(0, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, A(0)), DW(0)));   // add.w (a0),d0
     QV_AT(0x0021E6) qv_wr<uint16_t>(rt, A(1), qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(0))));   // move.w (a0)+,(a1)+
         SET_A(0, A(0) + 2);
@@ -103,16 +103,16 @@ uint32_t master_nvram_check(uint32_t pc) {
     QV_AT(0x0021EC) qv_wr<uint16_t>(rt, 0x18002C, qv_move<uint16_t>(c, DW(0)));   // move.w d0,$18002C
     QV_AT(0x0021F2) QV_JSR(0x0021F2, 0x0021F6, master_nvram_wait_strict_entry);   // bsr.w $22D8
     // step: check the rebuilt checksum once more
-    QV_AT(0x0021F6) SET_A(0, 0x180000);   //~ lea $180000,a0
-    QV_AT(0x0021FC) SET_D(0, qv_moveq(c, 0));   //~ moveq #0,d0
-    QV_AT(0x0021FE) SET_D(7, qv_moveq(c, 21));   //~ moveq #21,d7
+    QV_AT(0x0021F6) SET_A(0, 0x180000);   /*~ lea $180000,a0 */
+    QV_AT(0x0021FC) SET_D(0, qv_moveq(c, 0));   /*~ moveq #0,d0 */
+    QV_AT(0x0021FE) SET_D(7, qv_moveq(c, 21));   /*~ moveq #21,d7 */
     QV_AT(0x002200) SET_DW(0, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, A(0)), DW(0)));   // add.w (a0)+,d0
         SET_A(0, A(0) + 2);
     QV_AT(0x002202) QV_DBCC(QV_CC_F, 7, 0x002202, 0x002200);   // dbf d7,$2200
     QV_AT(0x002206) qv_cmp<uint8_t>(c, qv_rd<uint8_t>(rt, 0x18002D), DB(0));   // cmp.b $18002D,d0
     QV_AT(0x00220C) QV_JMP_CC(qv_cond(c, QV_CC_NE), 0x00220C, master_nvram_error_loop);   // bne.w $2410
-    QV_AT(0x002210) QV_JSR(0x002210, 0x002216, master_tally_clear_entry);   //~ jsr $29D2
-    QV_AT(0x002216) QV_JMP(0x002216, master_calib_load_entry);   //~ bra.w $22F4
+    QV_AT(0x002210) QV_JSR(0x002210, 0x002216, master_tally_clear_entry);   /*~ jsr $29D2 */
+    QV_AT(0x002216) QV_JMP(0x002216, master_calib_load_entry);   /*~ bra.w $22F4 */
     QV_END(master_nvram_check)
 }
 
@@ -127,9 +127,9 @@ const uint32_t master_nvram_check_cases[] = {
 uint32_t master_settings_publish(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x00221A)
     // step: image bytes 2-22 into the first shadow block
-    QV_AT(0x00221A) SET_A(0, 0x180004);   //~ lea $180004,a0
-    QV_AT(0x002220) SET_A(1, 0x901B30);   //~ lea $901B30,a1
-    QV_AT(0x002226) SET_DW(7, qv_move<uint16_t>(c, 20));   //~ move.w #20,d7
+    QV_AT(0x00221A) SET_A(0, 0x180004);   /*~ lea $180004,a0 */
+    QV_AT(0x002220) SET_A(1, 0x901B30);   /*~ lea $901B30,a1 */
+    QV_AT(0x002226) SET_DW(7, qv_move<uint16_t>(c, 20));   /*~ move.w #20,d7 */
     QV_AT(0x00222A) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(0))));   // move.w (a0)+,d0
         SET_A(0, A(0) + 2);
     QV_AT(0x00222C) SET_DW(0, qv_and<uint16_t>(c, 0x00FF, DW(0)));   // andi.w #$00FF,d0
@@ -137,9 +137,9 @@ uint32_t master_settings_publish(uint32_t pc) {
         SET_A(1, A(1) + 2);
     QV_AT(0x002232) QV_DBCC(QV_CC_F, 7, 0x002232, 0x00222A);   // dbf d7,$222A
     // step: image bytes 40-47 into the second shadow block
-    QV_AT(0x002236) SET_A(0, 0x180050);   //~ lea $180050,a0
-    QV_AT(0x00223C) SET_A(1, 0x901B70);   //~ lea $901B70,a1
-    QV_AT(0x002242) SET_DW(7, qv_move<uint16_t>(c, 7));   //~ move.w #7,d7
+    QV_AT(0x002236) SET_A(0, 0x180050);   /*~ lea $180050,a0 */
+    QV_AT(0x00223C) SET_A(1, 0x901B70);   /*~ lea $901B70,a1 */
+    QV_AT(0x002242) SET_DW(7, qv_move<uint16_t>(c, 7));   /*~ move.w #7,d7 */
     QV_AT(0x002246) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(0))));   // move.w (a0)+,d0
         SET_A(0, A(0) + 2);
     QV_AT(0x002248) SET_DW(0, qv_and<uint16_t>(c, 0x00FF, DW(0)));   // andi.w #$00FF,d0
@@ -147,8 +147,8 @@ uint32_t master_settings_publish(uint32_t pc) {
         SET_A(1, A(1) + 2);
     QV_AT(0x00224E) QV_DBCC(QV_CC_F, 7, 0x00224E, 0x002246);   // dbf d7,$2246
     // step: the two totals into master_total_frames
-    QV_AT(0x002252) SET_A(0, 0x181001);   //~ lea $181001,a0
-    QV_AT(0x002258) SET_A(1, 0x181009);   //~ lea $181009,a1
+    QV_AT(0x002252) SET_A(0, 0x181001);   /*~ lea $181001,a0 */
+    QV_AT(0x002258) SET_A(1, 0x181009);   /*~ lea $181009,a1 */
     QV_AT(0x00225E) qv_movep_load<uint32_t>(rt, 0, A(0));   // movep.l 0(a0),d0
     QV_AT(0x002262) qv_movep_load<uint32_t>(rt, 1, A(1));   // movep.l 0(a1),d1
     QV_AT(0x002266) qv_wr<uint32_t>(rt, 0x903000, qv_move<uint32_t>(c, D(0)));   // move.l d0,$903000
@@ -167,11 +167,11 @@ const uint32_t master_settings_publish_cases[] = {
 uint32_t master_settings_store(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x002274)
     // step: the shadow words to image bytes 2-21, their sum (with 0x80 for the signature) to byte 22
-    QV_AT(0x002274) SET_A(0, 0x901B30);   //~ lea $901B30,a0
-    QV_AT(0x00227A) SET_A(1, 0x180004);   //~ lea $180004,a1
-    QV_AT(0x002280) SET_D(0, qv_moveq(c, 0x7D));   //~ moveq #$7D,d0
+    QV_AT(0x002274) SET_A(0, 0x901B30);   /*~ lea $901B30,a0 */
+    QV_AT(0x00227A) SET_A(1, 0x180004);   /*~ lea $180004,a1 */
+    QV_AT(0x002280) SET_D(0, qv_moveq(c, 0x7D));   /*~ moveq #$7D,d0 */
     QV_AT(0x002282) SET_DW(0, qv_add<uint16_t>(c, 3, DW(0)));   // addq.w #3,d0
-    QV_AT(0x002284) SET_D(7, qv_moveq(c, 19));   //~ moveq #19,d7
+    QV_AT(0x002284) SET_D(7, qv_moveq(c, 19));   /*~ moveq #19,d7 */
     QV_AT(0x002286) SET_DW(0, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, A(0)), DW(0)));   // add.w (a0),d0
     QV_AT(0x002288) qv_wr<uint16_t>(rt, A(1), qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(0))));   // move.w (a0)+,(a1)+
         SET_A(0, A(0) + 2);
@@ -180,19 +180,19 @@ uint32_t master_settings_store(uint32_t pc) {
     QV_AT(0x00228E) qv_wr<uint16_t>(rt, 0x18002C, qv_move<uint16_t>(c, DW(0)));   // move.w d0,$18002C
     QV_AT(0x002294) QV_JSR(0x002294, 0x002298, master_nvram_wait_strict_entry);   // bsr.w $22D8
     // step: the parameter shadow to image bytes 40-47
-    QV_AT(0x002298) SET_A(1, 0x180050);   //~ lea $180050,a1
-    QV_AT(0x00229E) SET_A(0, 0x901B70);   //~ lea $901B70,a0
-    QV_AT(0x0022A4) SET_DW(7, qv_move<uint16_t>(c, 7));   //~ move.w #7,d7
+    QV_AT(0x002298) SET_A(1, 0x180050);   /*~ lea $180050,a1 */
+    QV_AT(0x00229E) SET_A(0, 0x901B70);   /*~ lea $901B70,a0 */
+    QV_AT(0x0022A4) SET_DW(7, qv_move<uint16_t>(c, 7));   /*~ move.w #7,d7 */
     QV_AT(0x0022A8) qv_wr<uint16_t>(rt, A(1), qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(0))));   // move.w (a0)+,(a1)+
         SET_A(0, A(0) + 2);
         SET_A(1, A(1) + 2);
     QV_AT(0x0022AA) QV_DBCC(QV_CC_F, 7, 0x0022AA, 0x0022A8);   // dbf d7,$22A8
     QV_AT(0x0022AE) QV_JSR(0x0022AE, 0x0022B2, master_nvram_wait_strict_entry);   // bsr.w $22D8
     // step: the totals from master_total_frames to image bytes 2048-2055
-    QV_AT(0x0022B2) SET_A(0, 0x181001);   //~ lea $181001,a0
-    QV_AT(0x0022B8) SET_A(1, 0x181009);   //~ lea $181009,a1
-    QV_AT(0x0022BE) SET_D(0, qv_load_at<uint32_t>(rt, 0x903000));   //~ move.l $903000,d0
-    QV_AT(0x0022C4) SET_D(1, qv_load_at<uint32_t>(rt, 0x903004));   //~ move.l $903004,d1
+    QV_AT(0x0022B2) SET_A(0, 0x181001);   /*~ lea $181001,a0 */
+    QV_AT(0x0022B8) SET_A(1, 0x181009);   /*~ lea $181009,a1 */
+    QV_AT(0x0022BE) SET_D(0, qv_load_at<uint32_t>(rt, 0x903000));   /*~ move.l $903000,d0 */
+    QV_AT(0x0022C4) SET_D(1, qv_load_at<uint32_t>(rt, 0x903004));   /*~ move.l $903004,d1 */
     QV_AT(0x0022CA) qv_movep_store<uint32_t>(rt, 0, A(0));   // movep.l d0,0(a0)
     QV_AT(0x0022CE) qv_movep_store<uint32_t>(rt, 1, A(1));   // movep.l d1,0(a1)
     QV_AT(0x0022D2) QV_JSR(0x0022D2, 0x0022D6, master_nvram_wait_strict_entry);   // bsr.w $22D8
@@ -210,8 +210,8 @@ const uint32_t master_settings_store_cases[] = {
 uint32_t master_calib_load(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x0022F4)
     // step: image bytes 1-21 AND 0x7F into master_settings_copy
-    QV_AT(0x0022F4) SET_A(0, 0x180002);   //~ lea $180002,a0
-    QV_AT(0x0022FA) SET_A(1, 0x900290);   //~ lea $900290,a1
+    QV_AT(0x0022F4) SET_A(0, 0x180002);   /*~ lea $180002,a0 */
+    QV_AT(0x0022FA) SET_A(1, 0x900290);   /*~ lea $900290,a1 */
     QV_AT(0x002300) SET_D(7, qv_moveq(c, 20));   // moveq #20,d7
     QV_AT(0x002302) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(0))));   // move.w (a0)+,d0
         SET_A(0, A(0) + 2);
@@ -220,33 +220,33 @@ uint32_t master_calib_load(uint32_t pc) {
         SET_A(1, A(1) + 2);
     QV_AT(0x00230A) QV_DBCC(QV_CC_F, 7, 0x00230A, 0x002302);   // dbf d7,$2302
     // step: the totals into master_total_counters
-    QV_AT(0x00230E) SET_A(0, 0x181001);   //~ lea $181001,a0
-    QV_AT(0x002314) SET_A(1, 0x181009);   //~ lea $181009,a1
+    QV_AT(0x00230E) SET_A(0, 0x181001);   /*~ lea $181001,a0 */
+    QV_AT(0x002314) SET_A(1, 0x181009);   /*~ lea $181009,a1 */
     QV_AT(0x00231A) qv_movep_load<uint32_t>(rt, 0, A(0));   // movep.l 0(a0),d0
     QV_AT(0x00231E) qv_movep_load<uint32_t>(rt, 1, A(1));   // movep.l 0(a1),d1
     QV_AT(0x002322) qv_wr<uint32_t>(rt, 0x100050, qv_move<uint32_t>(c, D(0)));   // move.l d0,$100050
     QV_AT(0x002328) qv_wr<uint32_t>(rt, 0x100054, qv_move<uint32_t>(c, D(1)));   // move.l d1,$100054
     // step: second entry: the four rest values into master_calibration
-    QV_AT(0x00232E) SET_DW(0, qv_load_at<uint16_t>(rt, 0x180040));   //~ move.w $180040,d0
+    QV_AT(0x00232E) SET_DW(0, qv_load_at<uint16_t>(rt, 0x180040));   /*~ move.w $180040,d0 */
     QV_AT(0x002334) SET_DW(0, qv_and<uint16_t>(c, 0x00FF, DW(0)));   // andi.w #$00FF,d0
-    QV_AT(0x002338) qv_wr<uint16_t>(rt, 0x9002C0, qv_move<uint16_t>(c, DW(0)));   //~ move.w d0,$9002C0
-    QV_AT(0x00233E) SET_DW(0, qv_load_at<uint16_t>(rt, 0x180042));   //~ move.w $180042,d0
+    QV_AT(0x002338) qv_wr<uint16_t>(rt, 0x9002C0, qv_move<uint16_t>(c, DW(0)));   /*~ move.w d0,$9002C0 */
+    QV_AT(0x00233E) SET_DW(0, qv_load_at<uint16_t>(rt, 0x180042));   /*~ move.w $180042,d0 */
     QV_AT(0x002344) SET_DW(0, qv_and<uint16_t>(c, 0x00FF, DW(0)));   // andi.w #$00FF,d0
-    QV_AT(0x002348) qv_wr<uint16_t>(rt, 0x9002C2, qv_move<uint16_t>(c, DW(0)));   //~ move.w d0,$9002C2
-    QV_AT(0x00234E) SET_DW(0, qv_load_at<uint16_t>(rt, 0x180044));   //~ move.w $180044,d0
+    QV_AT(0x002348) qv_wr<uint16_t>(rt, 0x9002C2, qv_move<uint16_t>(c, DW(0)));   /*~ move.w d0,$9002C2 */
+    QV_AT(0x00234E) SET_DW(0, qv_load_at<uint16_t>(rt, 0x180044));   /*~ move.w $180044,d0 */
     QV_AT(0x002354) SET_DW(0, qv_and<uint16_t>(c, 0x00FF, DW(0)));   // andi.w #$00FF,d0
-    QV_AT(0x002358) qv_wr<uint16_t>(rt, 0x9002C4, qv_move<uint16_t>(c, DW(0)));   //~ move.w d0,$9002C4
-    QV_AT(0x00235E) SET_DW(0, qv_load_at<uint16_t>(rt, 0x180046));   //~ move.w $180046,d0
+    QV_AT(0x002358) qv_wr<uint16_t>(rt, 0x9002C4, qv_move<uint16_t>(c, DW(0)));   /*~ move.w d0,$9002C4 */
+    QV_AT(0x00235E) SET_DW(0, qv_load_at<uint16_t>(rt, 0x180046));   /*~ move.w $180046,d0 */
     QV_AT(0x002364) SET_DW(0, qv_and<uint16_t>(c, 0x00FF, DW(0)));   // andi.w #$00FF,d0
-    QV_AT(0x002368) qv_wr<uint16_t>(rt, 0x9002C6, qv_move<uint16_t>(c, DW(0)));   //~ move.w d0,$9002C6
+    QV_AT(0x002368) qv_wr<uint16_t>(rt, 0x9002C6, qv_move<uint16_t>(c, DW(0)));   /*~ move.w d0,$9002C6 */
     // step: |signed parameter byte| into master_analog_scale
-    QV_AT(0x00236E) SET_A(0, 0x180050);   //~ lea $180050,a0
-    QV_AT(0x002374) SET_A(1, 0x9002D0);   //~ lea $9002D0,a1
-    QV_AT(0x00237A) SET_DW(7, qv_move<uint16_t>(c, 7));   //~ move.w #7,d7
+    QV_AT(0x00236E) SET_A(0, 0x180050);   /*~ lea $180050,a0 */
+    QV_AT(0x002374) SET_A(1, 0x9002D0);   /*~ lea $9002D0,a1 */
+    QV_AT(0x00237A) SET_DW(7, qv_move<uint16_t>(c, 7));   /*~ move.w #7,d7 */
     QV_AT(0x00237E) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(0))));   // move.w (a0)+,d0
         SET_A(0, A(0) + 2);
     QV_AT(0x002380) SET_DW(0, qv_ext_w(c, D(0)));   // ext.w d0
-    QV_AT(0x002382) QV_BCC(qv_cond(c, QV_CC_PL), 0x002382, 0x002386);   //~ bpl.s $2386
+    QV_AT(0x002382) QV_BCC(qv_cond(c, QV_CC_PL), 0x002382, 0x002386);   /*~ bpl.s $2386 */
     QV_AT(0x002384) SET_DW(0, qv_neg<uint16_t>(c, DW(0)));   // neg.w d0
     QV_AT(0x002386) qv_wr<uint16_t>(rt, A(1), qv_move<uint16_t>(c, DW(0)));   // move.w d0,(a1)+
         SET_A(1, A(1) + 2);
@@ -266,39 +266,39 @@ const uint32_t master_calib_load_cases[] = {
 uint32_t master_calib_measure(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x002390)
     // step: the four analog inputs (dual-port odd bytes) into image bytes 32-35
-    QV_AT(0x002390) SET_DW(0, qv_load_at<uint16_t>(rt, 0xA00010));   //~ move.w $A00010,d0
+    QV_AT(0x002390) SET_DW(0, qv_load_at<uint16_t>(rt, 0xA00010));   /*~ move.w $A00010,d0 */
     QV_AT(0x002396) SET_DW(0, qv_and<uint16_t>(c, 0x00FF, DW(0)));   // andi.w #$00FF,d0
-    QV_AT(0x00239A) qv_wr<uint16_t>(rt, 0x180040, qv_move<uint16_t>(c, DW(0)));   //~ move.w d0,$180040
-    QV_AT(0x0023A0) SET_DW(0, qv_load_at<uint16_t>(rt, 0xA00012));   //~ move.w $A00012,d0
+    QV_AT(0x00239A) qv_wr<uint16_t>(rt, 0x180040, qv_move<uint16_t>(c, DW(0)));   /*~ move.w d0,$180040 */
+    QV_AT(0x0023A0) SET_DW(0, qv_load_at<uint16_t>(rt, 0xA00012));   /*~ move.w $A00012,d0 */
     QV_AT(0x0023A6) SET_DW(0, qv_and<uint16_t>(c, 0x00FF, DW(0)));   // andi.w #$00FF,d0
-    QV_AT(0x0023AA) qv_wr<uint16_t>(rt, 0x180042, qv_move<uint16_t>(c, DW(0)));   //~ move.w d0,$180042
-    QV_AT(0x0023B0) SET_DW(0, qv_load_at<uint16_t>(rt, 0xA00014));   //~ move.w $A00014,d0
+    QV_AT(0x0023AA) qv_wr<uint16_t>(rt, 0x180042, qv_move<uint16_t>(c, DW(0)));   /*~ move.w d0,$180042 */
+    QV_AT(0x0023B0) SET_DW(0, qv_load_at<uint16_t>(rt, 0xA00014));   /*~ move.w $A00014,d0 */
     QV_AT(0x0023B6) SET_DW(0, qv_and<uint16_t>(c, 0x00FF, DW(0)));   // andi.w #$00FF,d0
-    QV_AT(0x0023BA) qv_wr<uint16_t>(rt, 0x180044, qv_move<uint16_t>(c, DW(0)));   //~ move.w d0,$180044
-    QV_AT(0x0023C0) SET_DW(0, qv_load_at<uint16_t>(rt, 0xA00016));   //~ move.w $A00016,d0
+    QV_AT(0x0023BA) qv_wr<uint16_t>(rt, 0x180044, qv_move<uint16_t>(c, DW(0)));   /*~ move.w d0,$180044 */
+    QV_AT(0x0023C0) SET_DW(0, qv_load_at<uint16_t>(rt, 0xA00016));   /*~ move.w $A00016,d0 */
     QV_AT(0x0023C6) SET_DW(0, qv_and<uint16_t>(c, 0x00FF, DW(0)));   // andi.w #$00FF,d0
-    QV_AT(0x0023CA) qv_wr<uint16_t>(rt, 0x180046, qv_move<uint16_t>(c, DW(0)));   //~ move.w d0,$180046
+    QV_AT(0x0023CA) qv_wr<uint16_t>(rt, 0x180046, qv_move<uint16_t>(c, DW(0)));   /*~ move.w d0,$180046 */
     // step: two strict waits, inline
     QV_AT(0x0023D0) SET_DW(0, qv_move<uint16_t>(c, 5000));   // move.w #5000,d0
     QV_AT(0x0023D4) SET_DW(0, qv_sub<uint16_t>(c, 1, DW(0)));   // subq.w #1,d0
     QV_AT(0x0023D6) QV_JMP_CC(qv_cond(c, QV_CC_EQ), 0x0023D6, master_nvram_error_loop);   // beq.w $2410
     QV_AT(0x0023DA) qv_clr_at<uint16_t>(rt, master_watchdog);   // clr.w $1E6000
     QV_AT(0x0023E0) qv_btst_at(rt, 0, nvram_ready);   // btst #0,$1E0001
-    QV_AT(0x0023E8) QV_BCC(qv_cond(c, QV_CC_EQ), 0x0023E8, 0x0023D4);   //~ beq.s $23D4
+    QV_AT(0x0023E8) QV_BCC(qv_cond(c, QV_CC_EQ), 0x0023E8, 0x0023D4);   /*~ beq.s $23D4 */
     QV_AT(0x0023EA) SET_DW(0, qv_move<uint16_t>(c, 5000));   // move.w #5000,d0
     QV_AT(0x0023EE) SET_DW(0, qv_sub<uint16_t>(c, 1, DW(0)));   // subq.w #1,d0
     QV_AT(0x0023F0) QV_JMP_CC(qv_cond(c, QV_CC_EQ), 0x0023F0, master_nvram_error_loop);   // beq.w $2410
     QV_AT(0x0023F4) qv_clr_at<uint16_t>(rt, master_watchdog);   // clr.w $1E6000
     QV_AT(0x0023FA) qv_btst_at(rt, 0, nvram_ready);   // btst #0,$1E0001
-    QV_AT(0x002402) QV_BCC(qv_cond(c, QV_CC_EQ), 0x002402, 0x0023EE);   //~ beq.s $23EE
+    QV_AT(0x002402) QV_BCC(qv_cond(c, QV_CC_EQ), 0x002402, 0x0023EE);   /*~ beq.s $23EE */
     // step: clear the flag byte's shadow, reload through the second entry
-    QV_AT(0x002404) qv_move_at<uint16_t>(rt, 0x901B56, 0);   //~ move.w #0,$901B56
-    QV_AT(0x00240C) QV_JMP(0x00240C, master_calib_load_second);   //~ bra.w $232E
+    QV_AT(0x002404) qv_move_at<uint16_t>(rt, 0x901B56, 0);   /*~ move.w #0,$901B56 */
+    QV_AT(0x00240C) QV_JMP(0x00240C, master_calib_load_second);   /*~ bra.w $232E */
     // step: master_nvram_error_loop: the slave shows test page 9, forever
-    QV_AT(0x002410) qv_move_at<uint16_t>(rt, 0x900014, 9);   //~ move.w #9,$900014
-    QV_AT(0x002418) qv_move_at<uint16_t>(rt, 0x900010, 2);   //~ move.w #2,$900010
-    QV_AT(0x002420) qv_clr_at<uint16_t>(rt, master_watchdog);   //~ clr.w $1E6000
-    QV_AT(0x002426) QV_GOTO(0x002426, 0x002410);   //~ bra.s $2410
+    QV_AT(0x002410) qv_move_at<uint16_t>(rt, 0x900014, 9);   /*~ move.w #9,$900014 */
+    QV_AT(0x002418) qv_move_at<uint16_t>(rt, 0x900010, 2);   /*~ move.w #2,$900010 */
+    QV_AT(0x002420) qv_clr_at<uint16_t>(rt, master_watchdog);   /*~ clr.w $1E6000 */
+    QV_AT(0x002426) QV_GOTO(0x002426, 0x002410);   /*~ bra.s $2410 */
     QV_END(master_calib_measure)
 }
 
@@ -312,8 +312,8 @@ const uint32_t master_calib_measure_cases[] = {
 // Each entry of the ROM table: source (an NVRAM address), destination, words - 1.
 uint32_t master_nvram_load_settings(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x0029F2)
-    QV_AT(0x0029F2) SET_A(2, master_nvram_block_table);   //~ lea $2A3E,a2
-    QV_AT(0x0029F8) SET_DW(7, qv_move<uint16_t>(c, 36));   //~ move.w #36,d7
+    QV_AT(0x0029F2) SET_A(2, master_nvram_block_table);   /*~ lea $2A3E,a2 */
+    QV_AT(0x0029F8) SET_DW(7, qv_move<uint16_t>(c, 36));   /*~ move.w #36,d7 */
     QV_AT(0x0029FC) SET_A(0, qv_rd<uint32_t>(rt, A(2)));   // movea.l (a2)+,a0
         SET_A(2, A(2) + 4);
     QV_AT(0x0029FE) SET_A(1, qv_rd<uint32_t>(rt, A(2)));   // movea.l (a2)+,a1
@@ -323,7 +323,7 @@ uint32_t master_nvram_load_settings(uint32_t pc) {
     QV_AT(0x002A02) qv_movep_load<uint16_t>(rt, 0, A(0));   // movep.w 0(a0),d0
     QV_AT(0x002A06) qv_wr<uint16_t>(rt, A(1), qv_move<uint16_t>(c, DW(0)));   // move.w d0,(a1)+
         SET_A(1, A(1) + 2);
-    QV_AT(0x002A08) SET_A(0, A(0) + 4);   //~ adda.l #4,a0
+    QV_AT(0x002A08) SET_A(0, A(0) + 4);   /*~ adda.l #4,a0 */
     QV_AT(0x002A0E) QV_DBCC(QV_CC_F, 6, 0x002A0E, 0x002A02);   // dbf d6,$2A02
     QV_AT(0x002A12) QV_DBCC(QV_CC_F, 7, 0x002A12, 0x0029FC);   // dbf d7,$29FC
     QV_AT(0x002A16) QV_RTS(0x002A16);   // rts

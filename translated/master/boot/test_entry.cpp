@@ -56,8 +56,7 @@ uint32_t master_test_entry(uint32_t pc) {
     QV_AT(0x001FB2) QV_GOTO(0x001FB2, 0x001FCE);  // bra.w $1FCE
     QV_AT(0x001FB6) qv_move_at<uint16_t>(rt, 0x100C14, 0);  // move.w #0,$100C14
     QV_AT(0x001FBE) qv_move_at<uint16_t>(rt, 0x100C16, 0);  // move.w #0,$100C16
-    // bset #7,$900221
-    QV_AT(0x001FC6) qv_wr<uint8_t>(rt, 0x900221, qv_bset<uint8_t>(c, qv_rd<uint8_t>(rt, 0x900221), 7));
+    QV_AT(0x001FC6) qv_wr<uint8_t>(rt, 0x900221, qv_bset<uint8_t>(c, qv_rd<uint8_t>(rt, 0x900221), 7));  // bset #7,$900221
     QV_AT(0x001FCE) qv_move_at<uint16_t>(rt, 0x900010, 2);  // move.w #2,$900010
     QV_AT(0x001FD6) qv_clr_at<uint16_t>(rt, 0x1D4000);  // clr.w $1D4000
     QV_AT(0x001FDC) qv_move_at<uint16_t>(rt, 0x1CE000, 2);  // move.w #2,$1CE000
@@ -83,7 +82,7 @@ uint32_t master_test_entry(uint32_t pc) {
     QV_AT(0x00205C) SET_DW(0, qv_and<uint16_t>(c, 0x10, DW(0)));  // andi.w #$10,d0
     QV_AT(0x002060) SET_DW(0, qv_lsr<uint16_t>(c, DW(0), 2));  // lsr.w #2,d0
     QV_AT(0x002062) SET_A(0, 0x0020CA);  // lea $20CA,a0
-    QV_AT(0x002066) // an instruction without effect
+    QV_AT(0x002066) /*~ nop */
     QV_AT(0x002068) SET_A(0, qv_table_long(rt, A(0), D(0)));  // movea.l 0(a0,d0.w),a0
     QV_AT(0x00206C) QV_JSR_IND(0x00206C, 0x00206E, A(0));  // jsr (a0)
     QV_AT(0x00206E) QV_JSR(0x00206E, 0x002074, 0x00173A);  // jsr $173A
@@ -96,7 +95,7 @@ uint32_t master_test_entry(uint32_t pc) {
     QV_AT(0x002098) SET_DW(1, qv_and<uint16_t>(c, 0x20, DW(1)));  // andi.w #$20,d1
     QV_AT(0x00209C) SET_DW(1, qv_or<uint16_t>(c, DW(0), DW(1)));  // or.w d0,d1
     QV_AT(0x00209E) QV_BCC(qv_cond(c, QV_CC_NE), 0x00209E, 0x001FE8);  // bne.w $1FE8
-    QV_AT(0x0020A2) // an instruction without effect
+    QV_AT(0x0020A2) /*~ lea 0(a0),a0 */
     QV_AT(0x0020A6) QV_JSR(0x0020A6, 0x0020AA, 0x002274);  // bsr.w $2274
     QV_AT(0x0020AA) qv_move_at<uint16_t>(rt, 0x1E2000, 4);  // move.w #4,$1E2000
     QV_AT(0x0020B2) qv_move_at<uint16_t>(rt, 0x900010, 0);  // move.w #0,$900010
@@ -120,11 +119,10 @@ const uint32_t master_test_entry_cases[] = {
 uint32_t master_cold_start_check(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x002428)
     QV_AT(0x002428) SET_A(0, 0x002474);  // lea $2474,a0
-    QV_AT(0x00242C) // an instruction without effect
+    QV_AT(0x00242C) /*~ nop */
     QV_AT(0x00242E) SET_A(1, 0x100000);  // lea $100000,a1
     QV_AT(0x002434) SET_D(7, qv_moveq(c, 11));  // moveq #11,d7
-    // cmpm.l (a0)+,(a1)+
-    QV_AT(0x002436) qv_cmp<uint32_t>(c, qv_rd<uint32_t>(rt, A(0)), qv_rd<uint32_t>(rt, A(1)));
+    QV_AT(0x002436) qv_cmp<uint32_t>(c, qv_rd<uint32_t>(rt, A(0)), qv_rd<uint32_t>(rt, A(1)));  // cmpm.l (a0)+,(a1)+
         SET_A(0, A(0) + 4);
         SET_A(1, A(1) + 4);
     QV_AT(0x002438) QV_BCC(qv_cond(c, QV_CC_NE), 0x002438, 0x002446);  // bne.s $2446
@@ -133,11 +131,10 @@ uint32_t master_cold_start_check(uint32_t pc) {
     QV_AT(0x002444) QV_RTS(0x002444);  // rts
     QV_AT(0x002446) qv_scc_at(rt, QV_CC_T, 0x100830);  // st $100830
     QV_AT(0x00244C) SET_A(0, 0x002474);  // lea $2474,a0
-    QV_AT(0x002450) // an instruction without effect
+    QV_AT(0x002450) /*~ nop */
     QV_AT(0x002452) SET_A(1, 0x100000);  // lea $100000,a1
     QV_AT(0x002458) SET_D(7, qv_moveq(c, 11));  // moveq #11,d7
-    // move.l (a0)+,(a1)+
-    QV_AT(0x00245A) qv_wr<uint32_t>(rt, A(1), qv_move<uint32_t>(c, qv_rd<uint32_t>(rt, A(0))));
+    QV_AT(0x00245A) qv_wr<uint32_t>(rt, A(1), qv_move<uint32_t>(c, qv_rd<uint32_t>(rt, A(0))));  // move.l (a0)+,(a1)+
         SET_A(0, A(0) + 4);
         SET_A(1, A(1) + 4);
     QV_AT(0x00245C) QV_DBCC(QV_CC_F, 7, 0x00245C, 0x00245A);  // dbra d7,$245A
@@ -197,7 +194,7 @@ uint32_t master_memtest_step(uint32_t pc) {
     QV_AT(0x008C5C) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));  // add.w d0,d0
     QV_AT(0x008C5E) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));  // add.w d0,d0
     QV_AT(0x008C60) SET_A(0, 0x008C6E);  // lea $8C6E(pc),a0
-    QV_AT(0x008C64) // an instruction without effect
+    QV_AT(0x008C64) /*~ nop */
     QV_AT(0x008C66) SET_A(0, qv_table_long(rt, A(0), D(0)));  // movea.l 0(a0,d0.w),a0
     QV_AT(0x008C6A) QV_JSR_IND(0x008C6A, 0x008C6C, A(0));  // jsr (a0)
     QV_AT(0x008C6C) QV_RTS(0x008C6C);  // rts

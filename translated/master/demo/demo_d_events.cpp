@@ -29,97 +29,97 @@ constexpr uint32_t OWN_COUNT = 0x103B00, DELAY = 0x103B0A, READY_BYTE = 0x901C20
 uint32_t master_demo_d_frame_logic(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x00A2F4)
     // step: bit 2: the other vehicle's bar, the hit marks
-    QV_AT(0x00A2F4) SET_DW(0, qv_load_at<uint16_t>(rt, EVENT_WORD));                    //~ move.w $10C3F6,d0
-    QV_AT(0x00A2FA) SET_DW(0, qv_and<uint16_t>(c, 0x0004, DW(0)));                      //~ andi.w #$0004,d0
-    QV_AT(0x00A2FE) QV_BCC(qv_cond(c, QV_CC_EQ), 0x00A2FE, 0x00A312);                   //~ beq.s 0x00A312
-    QV_AT(0x00A300) QV_JSR(0x00A300, 0x00A306, 0x00AD02);                               //~ jsr $00AD02
-    QV_AT(0x00A306) QV_JSR(0x00A306, 0x00A30A, 0x00A76A);                               //~ bsr.w $00A76A
-    QV_AT(0x00A30A) qv_move_at<uint16_t>(rt, 0x102028, 1);                              //~ move.w #1,$102028
+    QV_AT(0x00A2F4) SET_DW(0, qv_load_at<uint16_t>(rt, EVENT_WORD));                    /*~ move.w $10C3F6,d0 */
+    QV_AT(0x00A2FA) SET_DW(0, qv_and<uint16_t>(c, 0x0004, DW(0)));                      /*~ andi.w #$0004,d0 */
+    QV_AT(0x00A2FE) QV_BCC(qv_cond(c, QV_CC_EQ), 0x00A2FE, 0x00A312);                   /*~ beq.s 0x00A312 */
+    QV_AT(0x00A300) QV_JSR(0x00A300, 0x00A306, 0x00AD02);                               /*~ jsr $00AD02 */
+    QV_AT(0x00A306) QV_JSR(0x00A306, 0x00A30A, 0x00A76A);                               /*~ bsr.w $00A76A */
+    QV_AT(0x00A30A) qv_move_at<uint16_t>(rt, 0x102028, 1);                              /*~ move.w #1,$102028 */
     // step: bit 3: an effect of code bits 9-11 at the own record
-    QV_AT(0x00A312) SET_DW(0, qv_load_at<uint16_t>(rt, EVENT_WORD));                    //~ move.w $10C3F6,d0
-    QV_AT(0x00A318) SET_DW(0, qv_and<uint16_t>(c, 0x0008, DW(0)));                      //~ andi.w #$0008,d0
-    QV_AT(0x00A31C) QV_BCC(qv_cond(c, QV_CC_EQ), 0x00A31C, 0x00A346);                   //~ beq.s 0x00A346
-    QV_AT(0x00A31E) SET_DW(0, qv_load_at<uint16_t>(rt, EVENT_WORD));                    //~ move.w $10C3F6,d0
-    QV_AT(0x00A324) SET_DW(0, qv_lsr<uint16_t>(c, DW(0), 8));                           //~ lsr.w #8,d0
-    QV_AT(0x00A326) SET_DW(0, qv_lsr<uint16_t>(c, DW(0), 1));                           //~ lsr.w #1,d0
-    QV_AT(0x00A328) SET_DW(0, qv_and<uint16_t>(c, 7, DW(0)));                           //~ andi.w #7,d0
-    QV_AT(0x00A32C) qv_wr<uint16_t>(rt, EFFECT_CODE, qv_move<uint16_t>(c, DW(0)));      //~ move.w d0,$10C3FA
-    QV_AT(0x00A332) SET_DW(4, qv_load_at<uint16_t>(rt, 0x90020E));                      //~ move.w $90020E,d4
-    QV_AT(0x00A338) QV_JSR(0x00A338, 0x00A33E, 0x00A81A);                               //~ jsr $00A81A
-    QV_AT(0x00A33E) qv_move_at<uint16_t>(rt, 0x102010, 1);                              //~ move.w #1,$102010
+    QV_AT(0x00A312) SET_DW(0, qv_load_at<uint16_t>(rt, EVENT_WORD));                    /*~ move.w $10C3F6,d0 */
+    QV_AT(0x00A318) SET_DW(0, qv_and<uint16_t>(c, 0x0008, DW(0)));                      /*~ andi.w #$0008,d0 */
+    QV_AT(0x00A31C) QV_BCC(qv_cond(c, QV_CC_EQ), 0x00A31C, 0x00A346);                   /*~ beq.s 0x00A346 */
+    QV_AT(0x00A31E) SET_DW(0, qv_load_at<uint16_t>(rt, EVENT_WORD));                    /*~ move.w $10C3F6,d0 */
+    QV_AT(0x00A324) SET_DW(0, qv_lsr<uint16_t>(c, DW(0), 8));                           /*~ lsr.w #8,d0 */
+    QV_AT(0x00A326) SET_DW(0, qv_lsr<uint16_t>(c, DW(0), 1));                           /*~ lsr.w #1,d0 */
+    QV_AT(0x00A328) SET_DW(0, qv_and<uint16_t>(c, 7, DW(0)));                           /*~ andi.w #7,d0 */
+    QV_AT(0x00A32C) qv_wr<uint16_t>(rt, EFFECT_CODE, qv_move<uint16_t>(c, DW(0)));      /*~ move.w d0,$10C3FA */
+    QV_AT(0x00A332) SET_DW(4, qv_load_at<uint16_t>(rt, 0x90020E));                      /*~ move.w $90020E,d4 */
+    QV_AT(0x00A338) QV_JSR(0x00A338, 0x00A33E, 0x00A81A);                               /*~ jsr $00A81A */
+    QV_AT(0x00A33E) qv_move_at<uint16_t>(rt, 0x102010, 1);                              /*~ move.w #1,$102010 */
     // step: bit 8: an effect of code bits 12-14 at the other vehicle's record
-    QV_AT(0x00A346) SET_DW(0, qv_load_at<uint16_t>(rt, EVENT_WORD));                    //~ move.w $10C3F6,d0
-    QV_AT(0x00A34C) SET_DW(0, qv_and<uint16_t>(c, 0x0100, DW(0)));                      //~ andi.w #$0100,d0
-    QV_AT(0x00A350) QV_BCC(qv_cond(c, QV_CC_EQ), 0x00A350, 0x00A372);                   //~ beq.s 0x00A372
-    QV_AT(0x00A352) SET_DW(0, qv_load_at<uint16_t>(rt, EVENT_WORD));                    //~ move.w $10C3F6,d0
-    QV_AT(0x00A358) SET_DW(0, qv_lsr<uint16_t>(c, DW(0), 8));                           //~ lsr.w #8,d0
-    QV_AT(0x00A35A) SET_DW(0, qv_lsr<uint16_t>(c, DW(0), 4));                           //~ lsr.w #4,d0
-    QV_AT(0x00A35C) SET_DW(0, qv_and<uint16_t>(c, 7, DW(0)));                           //~ andi.w #7,d0
-    QV_AT(0x00A360) qv_wr<uint16_t>(rt, EFFECT_CODE, qv_move<uint16_t>(c, DW(0)));      //~ move.w d0,$10C3FA
-    QV_AT(0x00A366) SET_DW(4, qv_load_at<uint16_t>(rt, OTHER_OFFSET));                  //~ move.w $900A10,d4
-    QV_AT(0x00A36C) QV_JSR(0x00A36C, 0x00A372, 0x00A81A);                               //~ jsr $00A81A
+    QV_AT(0x00A346) SET_DW(0, qv_load_at<uint16_t>(rt, EVENT_WORD));                    /*~ move.w $10C3F6,d0 */
+    QV_AT(0x00A34C) SET_DW(0, qv_and<uint16_t>(c, 0x0100, DW(0)));                      /*~ andi.w #$0100,d0 */
+    QV_AT(0x00A350) QV_BCC(qv_cond(c, QV_CC_EQ), 0x00A350, 0x00A372);                   /*~ beq.s 0x00A372 */
+    QV_AT(0x00A352) SET_DW(0, qv_load_at<uint16_t>(rt, EVENT_WORD));                    /*~ move.w $10C3F6,d0 */
+    QV_AT(0x00A358) SET_DW(0, qv_lsr<uint16_t>(c, DW(0), 8));                           /*~ lsr.w #8,d0 */
+    QV_AT(0x00A35A) SET_DW(0, qv_lsr<uint16_t>(c, DW(0), 4));                           /*~ lsr.w #4,d0 */
+    QV_AT(0x00A35C) SET_DW(0, qv_and<uint16_t>(c, 7, DW(0)));                           /*~ andi.w #7,d0 */
+    QV_AT(0x00A360) qv_wr<uint16_t>(rt, EFFECT_CODE, qv_move<uint16_t>(c, DW(0)));      /*~ move.w d0,$10C3FA */
+    QV_AT(0x00A366) SET_DW(4, qv_load_at<uint16_t>(rt, OTHER_OFFSET));                  /*~ move.w $900A10,d4 */
+    QV_AT(0x00A36C) QV_JSR(0x00A36C, 0x00A372, 0x00A81A);                               /*~ jsr $00A81A */
     // step: bit 4: the mirror word, the bar, a 0x103840 mark
-    QV_AT(0x00A372) SET_DW(0, qv_load_at<uint16_t>(rt, EVENT_WORD));                    //~ move.w $10C3F6,d0
-    QV_AT(0x00A378) SET_DW(0, qv_and<uint16_t>(c, 0x0010, DW(0)));                      //~ andi.w #$0010,d0
-    QV_AT(0x00A37C) QV_BCC(qv_cond(c, QV_CC_EQ), 0x00A37C, 0x00A39C);                   //~ beq.s 0x00A39C
-    QV_AT(0x00A37E) SET_A(3, 0x107880);                                                 //~ lea $107880,a3
-    QV_AT(0x00A384) SET_DW(4, qv_load_at<uint16_t>(rt, OTHER_OFFSET));                  //~ move.w $900A10,d4
-    QV_AT(0x00A38A) qv_move_at<uint16_t>(rt, qv_ea_idx(A(3), -114, D(4), true), 3);     //~ move.w #3,-114(a3,d4.w)
-    QV_AT(0x00A390) QV_JSR(0x00A390, 0x00A396, 0x00AD30);                               //~ jsr $00AD30
-    QV_AT(0x00A396) QV_JSR(0x00A396, 0x00A39C, 0x00A7D4);                               //~ jsr $00A7D4
+    QV_AT(0x00A372) SET_DW(0, qv_load_at<uint16_t>(rt, EVENT_WORD));                    /*~ move.w $10C3F6,d0 */
+    QV_AT(0x00A378) SET_DW(0, qv_and<uint16_t>(c, 0x0010, DW(0)));                      /*~ andi.w #$0010,d0 */
+    QV_AT(0x00A37C) QV_BCC(qv_cond(c, QV_CC_EQ), 0x00A37C, 0x00A39C);                   /*~ beq.s 0x00A39C */
+    QV_AT(0x00A37E) SET_A(3, 0x107880);                                                 /*~ lea $107880,a3 */
+    QV_AT(0x00A384) SET_DW(4, qv_load_at<uint16_t>(rt, OTHER_OFFSET));                  /*~ move.w $900A10,d4 */
+    QV_AT(0x00A38A) qv_move_at<uint16_t>(rt, qv_ea_idx(A(3), -114, D(4), true), 3);     /*~ move.w #3,-114(a3,d4.w) */
+    QV_AT(0x00A390) QV_JSR(0x00A390, 0x00A396, 0x00AD30);                               /*~ jsr $00AD30 */
+    QV_AT(0x00A396) QV_JSR(0x00A396, 0x00A39C, 0x00A7D4);                               /*~ jsr $00A7D4 */
     // step: bit 5: one shot fewer, the delay restarted, the flags
-    QV_AT(0x00A39C) SET_DW(0, qv_load_at<uint16_t>(rt, EVENT_WORD));                    //~ move.w $10C3F6,d0
-    QV_AT(0x00A3A2) SET_DW(0, qv_and<uint16_t>(c, 0x0020, DW(0)));                      //~ andi.w #$0020,d0
-    QV_AT(0x00A3A6) QV_BCC(qv_cond(c, QV_CC_EQ), 0x00A3A6, 0x00A3F6);                   //~ beq.s 0x00A3F6
-    QV_AT(0x00A3A8) qv_subi_at<uint16_t>(rt, 1, OWN_COUNT);                             //~ subq.w #1,$103B00
-    QV_AT(0x00A3AE) qv_wr<uint16_t>(rt, 0x103B20, qv_eor<uint16_t>(c, 4, qv_rd<uint16_t>(rt, 0x103B20)));//~ eori.w #4,$103B20
-    QV_AT(0x00A3B6) qv_clr_at<uint8_t>(rt, READY_BYTE);                                 //~ clr.b $901C20
-    QV_AT(0x00A3BC) qv_copy_at<uint16_t>(rt, 0x103B1C, DELAY);                          //~ move.w $103B1C,$103B0A
-    QV_AT(0x00A3C6) qv_move_at<uint16_t>(rt, 0x101670, 30);                             //~ move.w #30,$101670
-    QV_AT(0x00A3CE) qv_move_at<uint16_t>(rt, 0x101672, 48);                             //~ move.w #48,$101672
-    QV_AT(0x00A3D6) qv_move_at<uint16_t>(rt, 0x102008, 1);                              //~ move.w #1,$102008
-    QV_AT(0x00A3DE) SET_A(0, 0x00A494);                                                 //~ lea $00A494(pc),a0
-    QV_AT(0x00A3E2)                                                                     //~ nop
-    QV_AT(0x00A3E4) SET_DW(0, qv_load_at<uint16_t>(rt, 0x900210));                      //~ move.w $900210,d0
-    QV_AT(0x00A3EA) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                       //~ add.w d0,d0
-    QV_AT(0x00A3EC) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                       //~ add.w d0,d0
-    QV_AT(0x00A3EE) qv_wr<uint32_t>(rt, 0x10200C, qv_move<uint32_t>(c, qv_table_long(rt, A(0), D(0))));//~ move.l 0(a0,d0.w),$10200C
+    QV_AT(0x00A39C) SET_DW(0, qv_load_at<uint16_t>(rt, EVENT_WORD));                    /*~ move.w $10C3F6,d0 */
+    QV_AT(0x00A3A2) SET_DW(0, qv_and<uint16_t>(c, 0x0020, DW(0)));                      /*~ andi.w #$0020,d0 */
+    QV_AT(0x00A3A6) QV_BCC(qv_cond(c, QV_CC_EQ), 0x00A3A6, 0x00A3F6);                   /*~ beq.s 0x00A3F6 */
+    QV_AT(0x00A3A8) qv_subi_at<uint16_t>(rt, 1, OWN_COUNT);                             /*~ subq.w #1,$103B00 */
+    QV_AT(0x00A3AE) qv_wr<uint16_t>(rt, 0x103B20, qv_eor<uint16_t>(c, 4, qv_rd<uint16_t>(rt, 0x103B20)));/*~ eori.w #4,$103B20 */
+    QV_AT(0x00A3B6) qv_clr_at<uint8_t>(rt, READY_BYTE);                                 /*~ clr.b $901C20 */
+    QV_AT(0x00A3BC) qv_copy_at<uint16_t>(rt, 0x103B1C, DELAY);                          /*~ move.w $103B1C,$103B0A */
+    QV_AT(0x00A3C6) qv_move_at<uint16_t>(rt, 0x101670, 30);                             /*~ move.w #30,$101670 */
+    QV_AT(0x00A3CE) qv_move_at<uint16_t>(rt, 0x101672, 48);                             /*~ move.w #48,$101672 */
+    QV_AT(0x00A3D6) qv_move_at<uint16_t>(rt, 0x102008, 1);                              /*~ move.w #1,$102008 */
+    QV_AT(0x00A3DE) SET_A(0, 0x00A494);                                                 /*~ lea $00A494(pc),a0 */
+    QV_AT(0x00A3E2)                                                                     /*~ nop */
+    QV_AT(0x00A3E4) SET_DW(0, qv_load_at<uint16_t>(rt, 0x900210));                      /*~ move.w $900210,d0 */
+    QV_AT(0x00A3EA) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                       /*~ add.w d0,d0 */
+    QV_AT(0x00A3EC) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                       /*~ add.w d0,d0 */
+    QV_AT(0x00A3EE) qv_wr<uint32_t>(rt, 0x10200C, qv_move<uint32_t>(c, qv_table_long(rt, A(0), D(0))));/*~ move.l 0(a0,d0.w),$10200C */
     // step: the delay, every frame
-    QV_AT(0x00A3F6) qv_tst_at<uint16_t>(rt, DELAY);                                     //~ tst.w $103B0A
-    QV_AT(0x00A3FC) QV_BCC(qv_cond(c, QV_CC_EQ), 0x00A3FC, 0x00A420);                   //~ beq.w 0x00A420
-    QV_AT(0x00A400) qv_subi_at<uint16_t>(rt, 1, DELAY);                                 //~ subq.w #1,$103B0A
-    QV_AT(0x00A406) QV_BCC(qv_cond(c, QV_CC_NE), 0x00A406, 0x00A426);                   //~ bne.s 0x00A426
-    QV_AT(0x00A408) qv_tst_at<uint16_t>(rt, OWN_COUNT);                                 //~ tst.w $103B00
-    QV_AT(0x00A40E) QV_BCC(qv_cond(c, QV_CC_NE), 0x00A40E, 0x00A426);                   //~ bne.s 0x00A426
-    QV_AT(0x00A410) qv_tst_at<uint8_t>(rt, READY_BYTE);                                 //~ tst.b $901C20
-    QV_AT(0x00A416) QV_BCC(qv_cond(c, QV_CC_NE), 0x00A416, 0x00A420);                   //~ bne.s 0x00A420
-    QV_AT(0x00A418) qv_move_at<uint16_t>(rt, 0x102040, 1);                              //~ move.w #1,$102040
-    QV_AT(0x00A420) qv_scc_at(rt, QV_CC_T, READY_BYTE);                                 //~ st $901C20
+    QV_AT(0x00A3F6) qv_tst_at<uint16_t>(rt, DELAY);                                     /*~ tst.w $103B0A */
+    QV_AT(0x00A3FC) QV_BCC(qv_cond(c, QV_CC_EQ), 0x00A3FC, 0x00A420);                   /*~ beq.w 0x00A420 */
+    QV_AT(0x00A400) qv_subi_at<uint16_t>(rt, 1, DELAY);                                 /*~ subq.w #1,$103B0A */
+    QV_AT(0x00A406) QV_BCC(qv_cond(c, QV_CC_NE), 0x00A406, 0x00A426);                   /*~ bne.s 0x00A426 */
+    QV_AT(0x00A408) qv_tst_at<uint16_t>(rt, OWN_COUNT);                                 /*~ tst.w $103B00 */
+    QV_AT(0x00A40E) QV_BCC(qv_cond(c, QV_CC_NE), 0x00A40E, 0x00A426);                   /*~ bne.s 0x00A426 */
+    QV_AT(0x00A410) qv_tst_at<uint8_t>(rt, READY_BYTE);                                 /*~ tst.b $901C20 */
+    QV_AT(0x00A416) QV_BCC(qv_cond(c, QV_CC_NE), 0x00A416, 0x00A420);                   /*~ bne.s 0x00A420 */
+    QV_AT(0x00A418) qv_move_at<uint16_t>(rt, 0x102040, 1);                              /*~ move.w #1,$102040 */
+    QV_AT(0x00A420) qv_scc_at(rt, QV_CC_T, READY_BYTE);                                 /*~ st $901C20 */
     // step: bit 6: the third bar drains; clear: it refills
-    QV_AT(0x00A426) qv_clr_at<uint16_t>(rt, 0x100A18);                                  //~ clr.w $100A18
-    QV_AT(0x00A42C) SET_DW(0, qv_load_at<uint16_t>(rt, EVENT_WORD));                    //~ move.w $10C3F6,d0
-    QV_AT(0x00A432) SET_DW(0, qv_and<uint16_t>(c, 0x0040, DW(0)));                      //~ andi.w #$0040,d0
-    QV_AT(0x00A436) QV_BCC(qv_cond(c, QV_CC_EQ), 0x00A436, 0x00A45A);                   //~ beq.w 0x00A45A
-    QV_AT(0x00A43A) qv_move_at<uint16_t>(rt, 0x100A18, 1);                              //~ move.w #1,$100A18
-    QV_AT(0x00A442) SET_DW(0, qv_load_at<uint16_t>(rt, BAR3));                          //~ move.w $901D06,d0
-    QV_AT(0x00A448) SET_DW(0, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, 0x1009C6), DW(0)));//~ sub.w $1009C6,d0
-    QV_AT(0x00A44E) QV_BCC(qv_cond(c, QV_CC_PL), 0x00A44E, 0x00A452);                   //~ bpl.s 0x00A452
-    QV_AT(0x00A450) SET_DW(0, qv_clr<uint16_t>(c));                                     //~ clr.w d0
-    QV_AT(0x00A452) qv_wr<uint16_t>(rt, BAR3, qv_move<uint16_t>(c, DW(0)));             //~ move.w d0,$901D06
-    QV_AT(0x00A458) QV_GOTO(0x00A458, 0x00A476);                                        //~ bra.s 0x00A476
-    QV_AT(0x00A45A) SET_DW(0, qv_load_at<uint16_t>(rt, BAR3));                          //~ move.w $901D06,d0
-    QV_AT(0x00A460) SET_DW(0, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, 0x1009C8), DW(0)));//~ add.w $1009C8,d0
-    QV_AT(0x00A466) qv_cmp<uint16_t>(c, 0x1000, DW(0));                                 //~ cmpi.w #$1000,d0
-    QV_AT(0x00A46A) QV_BCC(qv_cond(c, QV_CC_CS), 0x00A46A, 0x00A470);                   //~ bcs.s 0x00A470
-    QV_AT(0x00A46C) SET_DW(0, qv_move<uint16_t>(c, 0x1000));                            //~ move.w #$1000,d0
-    QV_AT(0x00A470) qv_wr<uint16_t>(rt, BAR3, qv_move<uint16_t>(c, DW(0)));             //~ move.w d0,$901D06
+    QV_AT(0x00A426) qv_clr_at<uint16_t>(rt, 0x100A18);                                  /*~ clr.w $100A18 */
+    QV_AT(0x00A42C) SET_DW(0, qv_load_at<uint16_t>(rt, EVENT_WORD));                    /*~ move.w $10C3F6,d0 */
+    QV_AT(0x00A432) SET_DW(0, qv_and<uint16_t>(c, 0x0040, DW(0)));                      /*~ andi.w #$0040,d0 */
+    QV_AT(0x00A436) QV_BCC(qv_cond(c, QV_CC_EQ), 0x00A436, 0x00A45A);                   /*~ beq.w 0x00A45A */
+    QV_AT(0x00A43A) qv_move_at<uint16_t>(rt, 0x100A18, 1);                              /*~ move.w #1,$100A18 */
+    QV_AT(0x00A442) SET_DW(0, qv_load_at<uint16_t>(rt, BAR3));                          /*~ move.w $901D06,d0 */
+    QV_AT(0x00A448) SET_DW(0, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, 0x1009C6), DW(0)));/*~ sub.w $1009C6,d0 */
+    QV_AT(0x00A44E) QV_BCC(qv_cond(c, QV_CC_PL), 0x00A44E, 0x00A452);                   /*~ bpl.s 0x00A452 */
+    QV_AT(0x00A450) SET_DW(0, qv_clr<uint16_t>(c));                                     /*~ clr.w d0 */
+    QV_AT(0x00A452) qv_wr<uint16_t>(rt, BAR3, qv_move<uint16_t>(c, DW(0)));             /*~ move.w d0,$901D06 */
+    QV_AT(0x00A458) QV_GOTO(0x00A458, 0x00A476);                                        /*~ bra.s 0x00A476 */
+    QV_AT(0x00A45A) SET_DW(0, qv_load_at<uint16_t>(rt, BAR3));                          /*~ move.w $901D06,d0 */
+    QV_AT(0x00A460) SET_DW(0, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, 0x1009C8), DW(0)));/*~ add.w $1009C8,d0 */
+    QV_AT(0x00A466) qv_cmp<uint16_t>(c, 0x1000, DW(0));                                 /*~ cmpi.w #$1000,d0 */
+    QV_AT(0x00A46A) QV_BCC(qv_cond(c, QV_CC_CS), 0x00A46A, 0x00A470);                   /*~ bcs.s 0x00A470 */
+    QV_AT(0x00A46C) SET_DW(0, qv_move<uint16_t>(c, 0x1000));                            /*~ move.w #$1000,d0 */
+    QV_AT(0x00A470) qv_wr<uint16_t>(rt, BAR3, qv_move<uint16_t>(c, DW(0)));             /*~ move.w d0,$901D06 */
     // step: bit 7: the 0x104C00 list
-    QV_AT(0x00A476) SET_DW(0, qv_load_at<uint16_t>(rt, EVENT_WORD));                    //~ move.w $10C3F6,d0
-    QV_AT(0x00A47C) SET_DW(0, qv_and<uint16_t>(c, 0x0080, DW(0)));                      //~ andi.w #$0080,d0
-    QV_AT(0x00A480) QV_BCC(qv_cond(c, QV_CC_EQ), 0x00A480, 0x00A492);                   //~ beq.w 0x00A492
-    QV_AT(0x00A484) QV_JSR(0x00A484, 0x00A48A, 0x00A886);                               //~ jsr $00A886
-    QV_AT(0x00A48A) qv_move_at<uint16_t>(rt, 0x102058, 1);                              //~ move.w #1,$102058
-    QV_AT(0x00A492) QV_RTS(0x00A492);                                                   //~ rts
+    QV_AT(0x00A476) SET_DW(0, qv_load_at<uint16_t>(rt, EVENT_WORD));                    /*~ move.w $10C3F6,d0 */
+    QV_AT(0x00A47C) SET_DW(0, qv_and<uint16_t>(c, 0x0080, DW(0)));                      /*~ andi.w #$0080,d0 */
+    QV_AT(0x00A480) QV_BCC(qv_cond(c, QV_CC_EQ), 0x00A480, 0x00A492);                   /*~ beq.w 0x00A492 */
+    QV_AT(0x00A484) QV_JSR(0x00A484, 0x00A48A, 0x00A886);                               /*~ jsr $00A886 */
+    QV_AT(0x00A48A) qv_move_at<uint16_t>(rt, 0x102058, 1);                              /*~ move.w #1,$102058 */
+    QV_AT(0x00A492) QV_RTS(0x00A492);                                                   /*~ rts */
     QV_END(master_demo_d_frame_logic)
 }
 const uint32_t master_demo_d_frame_logic_cases[] = {
@@ -136,15 +136,15 @@ const uint32_t master_demo_d_frame_logic_cases[] = {
 
 uint32_t master_arena_value_a(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x00ACB6)
-    QV_AT(0x00ACB6) SET_A(0, 0x025004);                                                 //~ lea $025004,a0
-    QV_AT(0x00ACBC) SET_DW(0, qv_move<uint16_t>(c, 0));                                 //~ move.w #0,d0
-    QV_AT(0x00ACC0) SET_A(0, qv_table_long(rt, A(0), D(0)));                            //~ movea.l 0(a0,d0.w),a0
-    QV_AT(0x00ACC4) SET_DW(1, qv_load_at<uint16_t>(rt, 0x900210));                      //~ move.w $900210,d1
-    QV_AT(0x00ACCA) SET_DW(1, qv_lsl<uint16_t>(c, DW(1), 4));                           //~ lsl.w #4,d1
-    QV_AT(0x00ACCC) SET_DW(1, qv_add<uint16_t>(c, 8, DW(1)));                           //~ addq.w #8,d1
-    QV_AT(0x00ACCE) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(1), true))));//~ move.w 0(a0,d1.w),d0
-    QV_AT(0x00ACD2) qv_wr<uint16_t>(rt, 0x901D02, qv_sub<uint16_t>(c, DW(0), qv_rd<uint16_t>(rt, 0x901D02)));//~ sub.w d0,$901D02
-    QV_AT(0x00ACD8) QV_RTS(0x00ACD8);                                                   //~ rts
+    QV_AT(0x00ACB6) SET_A(0, 0x025004);                                                 /*~ lea $025004,a0 */
+    QV_AT(0x00ACBC) SET_DW(0, qv_move<uint16_t>(c, 0));                                 /*~ move.w #0,d0 */
+    QV_AT(0x00ACC0) SET_A(0, qv_table_long(rt, A(0), D(0)));                            /*~ movea.l 0(a0,d0.w),a0 */
+    QV_AT(0x00ACC4) SET_DW(1, qv_load_at<uint16_t>(rt, 0x900210));                      /*~ move.w $900210,d1 */
+    QV_AT(0x00ACCA) SET_DW(1, qv_lsl<uint16_t>(c, DW(1), 4));                           /*~ lsl.w #4,d1 */
+    QV_AT(0x00ACCC) SET_DW(1, qv_add<uint16_t>(c, 8, DW(1)));                           /*~ addq.w #8,d1 */
+    QV_AT(0x00ACCE) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(1), true))));/*~ move.w 0(a0,d1.w),d0 */
+    QV_AT(0x00ACD2) qv_wr<uint16_t>(rt, 0x901D02, qv_sub<uint16_t>(c, DW(0), qv_rd<uint16_t>(rt, 0x901D02)));/*~ sub.w d0,$901D02 */
+    QV_AT(0x00ACD8) QV_RTS(0x00ACD8);                                                   /*~ rts */
     QV_END(master_arena_value_a)
 }
 const uint32_t master_arena_value_a_cases[] = {
@@ -153,16 +153,16 @@ const uint32_t master_arena_value_a_cases[] = {
 
 uint32_t master_arena_value_b(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x00ACDA)
-    QV_AT(0x00ACDA) SET_A(0, 0x025514);                                                 //~ lea $025514,a0
-    QV_AT(0x00ACE0) SET_DW(0, qv_move<uint16_t>(c, 0));                                 //~ move.w #0,d0
-    QV_AT(0x00ACE4) SET_A(0, qv_table_long(rt, A(0), D(0)));                            //~ movea.l 0(a0,d0.w),a0
-    QV_AT(0x00ACE8) SET_DW(0, qv_move<uint16_t>(c, 8));                                 //~ move.w #8,d0
-    QV_AT(0x00ACEC) SET_DW(1, qv_load_at<uint16_t>(rt, 0x900210));                      //~ move.w $900210,d1
-    QV_AT(0x00ACF2) SET_DW(1, qv_lsl<uint16_t>(c, DW(1), 4));                           //~ lsl.w #4,d1
-    QV_AT(0x00ACF4) SET_A(0, A(0) + qv_sx16(DW(1)));                                    //~ adda.w d1,a0
-    QV_AT(0x00ACF6) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(0), true))));//~ move.w 0(a0,d0.w),d0
-    QV_AT(0x00ACFA) qv_wr<uint16_t>(rt, 0x901D02, qv_sub<uint16_t>(c, DW(0), qv_rd<uint16_t>(rt, 0x901D02)));//~ sub.w d0,$901D02
-    QV_AT(0x00AD00) QV_RTS(0x00AD00);                                                   //~ rts
+    QV_AT(0x00ACDA) SET_A(0, 0x025514);                                                 /*~ lea $025514,a0 */
+    QV_AT(0x00ACE0) SET_DW(0, qv_move<uint16_t>(c, 0));                                 /*~ move.w #0,d0 */
+    QV_AT(0x00ACE4) SET_A(0, qv_table_long(rt, A(0), D(0)));                            /*~ movea.l 0(a0,d0.w),a0 */
+    QV_AT(0x00ACE8) SET_DW(0, qv_move<uint16_t>(c, 8));                                 /*~ move.w #8,d0 */
+    QV_AT(0x00ACEC) SET_DW(1, qv_load_at<uint16_t>(rt, 0x900210));                      /*~ move.w $900210,d1 */
+    QV_AT(0x00ACF2) SET_DW(1, qv_lsl<uint16_t>(c, DW(1), 4));                           /*~ lsl.w #4,d1 */
+    QV_AT(0x00ACF4) SET_A(0, A(0) + qv_sx16(DW(1)));                                    /*~ adda.w d1,a0 */
+    QV_AT(0x00ACF6) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(0), true))));/*~ move.w 0(a0,d0.w),d0 */
+    QV_AT(0x00ACFA) qv_wr<uint16_t>(rt, 0x901D02, qv_sub<uint16_t>(c, DW(0), qv_rd<uint16_t>(rt, 0x901D02)));/*~ sub.w d0,$901D02 */
+    QV_AT(0x00AD00) QV_RTS(0x00AD00);                                                   /*~ rts */
     QV_END(master_arena_value_b)
 }
 const uint32_t master_arena_value_b_cases[] = {
@@ -171,18 +171,18 @@ const uint32_t master_arena_value_b_cases[] = {
 
 uint32_t master_demo_d_kind_value_a(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x00AD02)
-    QV_AT(0x00AD02) SET_A(0, 0x025004);                                                 //~ lea $025004,a0
-    QV_AT(0x00AD08) SET_DW(0, qv_move<uint16_t>(c, 0));                                 //~ move.w #0,d0
-    QV_AT(0x00AD0C) SET_A(0, qv_table_long(rt, A(0), D(0)));                            //~ movea.l 0(a0,d0.w),a0
+    QV_AT(0x00AD02) SET_A(0, 0x025004);                                                 /*~ lea $025004,a0 */
+    QV_AT(0x00AD08) SET_DW(0, qv_move<uint16_t>(c, 0));                                 /*~ move.w #0,d0 */
+    QV_AT(0x00AD0C) SET_A(0, qv_table_long(rt, A(0), D(0)));                            /*~ movea.l 0(a0,d0.w),a0 */
     // step: the kind of the other vehicle's record
-    QV_AT(0x00AD10) SET_A(2, RECORDS);                                                  //~ lea $904000,a2
-    QV_AT(0x00AD16) SET_DW(4, qv_load_at<uint16_t>(rt, OTHER_OFFSET));                  //~ move.w $900A10,d4
-    QV_AT(0x00AD1C) SET_DW(1, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 38, D(4), true))));//~ move.w 38(a2,d4.w),d1
-    QV_AT(0x00AD20) SET_DW(1, qv_lsl<uint16_t>(c, DW(1), 4));                           //~ lsl.w #4,d1
-    QV_AT(0x00AD22) SET_DW(1, qv_add<uint16_t>(c, 8, DW(1)));                           //~ addq.w #8,d1
-    QV_AT(0x00AD24) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(1), true))));//~ move.w 0(a0,d1.w),d0
-    QV_AT(0x00AD28) qv_wr<uint16_t>(rt, 0x901D04, qv_sub<uint16_t>(c, DW(0), qv_rd<uint16_t>(rt, 0x901D04)));//~ sub.w d0,$901D04
-    QV_AT(0x00AD2E) QV_RTS(0x00AD2E);                                                   //~ rts
+    QV_AT(0x00AD10) SET_A(2, RECORDS);                                                  /*~ lea $904000,a2 */
+    QV_AT(0x00AD16) SET_DW(4, qv_load_at<uint16_t>(rt, OTHER_OFFSET));                  /*~ move.w $900A10,d4 */
+    QV_AT(0x00AD1C) SET_DW(1, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 38, D(4), true))));/*~ move.w 38(a2,d4.w),d1 */
+    QV_AT(0x00AD20) SET_DW(1, qv_lsl<uint16_t>(c, DW(1), 4));                           /*~ lsl.w #4,d1 */
+    QV_AT(0x00AD22) SET_DW(1, qv_add<uint16_t>(c, 8, DW(1)));                           /*~ addq.w #8,d1 */
+    QV_AT(0x00AD24) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(1), true))));/*~ move.w 0(a0,d1.w),d0 */
+    QV_AT(0x00AD28) qv_wr<uint16_t>(rt, 0x901D04, qv_sub<uint16_t>(c, DW(0), qv_rd<uint16_t>(rt, 0x901D04)));/*~ sub.w d0,$901D04 */
+    QV_AT(0x00AD2E) QV_RTS(0x00AD2E);                                                   /*~ rts */
     QV_END(master_demo_d_kind_value_a)
 }
 const uint32_t master_demo_d_kind_value_a_cases[] = {
@@ -192,19 +192,19 @@ const uint32_t master_demo_d_kind_value_a_cases[] = {
 
 uint32_t master_demo_d_kind_value_b(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x00AD30)
-    QV_AT(0x00AD30) SET_A(0, 0x025514);                                                 //~ lea $025514,a0
-    QV_AT(0x00AD36) SET_DW(0, qv_move<uint16_t>(c, 0));                                 //~ move.w #0,d0
-    QV_AT(0x00AD3A) SET_A(0, qv_table_long(rt, A(0), D(0)));                            //~ movea.l 0(a0,d0.w),a0
-    QV_AT(0x00AD3E) SET_DW(0, qv_move<uint16_t>(c, 8));                                 //~ move.w #8,d0
+    QV_AT(0x00AD30) SET_A(0, 0x025514);                                                 /*~ lea $025514,a0 */
+    QV_AT(0x00AD36) SET_DW(0, qv_move<uint16_t>(c, 0));                                 /*~ move.w #0,d0 */
+    QV_AT(0x00AD3A) SET_A(0, qv_table_long(rt, A(0), D(0)));                            /*~ movea.l 0(a0,d0.w),a0 */
+    QV_AT(0x00AD3E) SET_DW(0, qv_move<uint16_t>(c, 8));                                 /*~ move.w #8,d0 */
     // step: the kind of the other vehicle's record
-    QV_AT(0x00AD42) SET_A(2, RECORDS);                                                  //~ lea $904000,a2
-    QV_AT(0x00AD48) SET_DW(4, qv_load_at<uint16_t>(rt, OTHER_OFFSET));                  //~ move.w $900A10,d4
-    QV_AT(0x00AD4E) SET_DW(1, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 38, D(4), true))));//~ move.w 38(a2,d4.w),d1
-    QV_AT(0x00AD52) SET_DW(1, qv_lsl<uint16_t>(c, DW(1), 4));                           //~ lsl.w #4,d1
-    QV_AT(0x00AD54) SET_A(0, A(0) + qv_sx16(DW(1)));                                    //~ adda.w d1,a0
-    QV_AT(0x00AD56) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(0), true))));//~ move.w 0(a0,d0.w),d0
-    QV_AT(0x00AD5A) qv_wr<uint16_t>(rt, 0x901D04, qv_sub<uint16_t>(c, DW(0), qv_rd<uint16_t>(rt, 0x901D04)));//~ sub.w d0,$901D04
-    QV_AT(0x00AD60) QV_RTS(0x00AD60);                                                   //~ rts
+    QV_AT(0x00AD42) SET_A(2, RECORDS);                                                  /*~ lea $904000,a2 */
+    QV_AT(0x00AD48) SET_DW(4, qv_load_at<uint16_t>(rt, OTHER_OFFSET));                  /*~ move.w $900A10,d4 */
+    QV_AT(0x00AD4E) SET_DW(1, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 38, D(4), true))));/*~ move.w 38(a2,d4.w),d1 */
+    QV_AT(0x00AD52) SET_DW(1, qv_lsl<uint16_t>(c, DW(1), 4));                           /*~ lsl.w #4,d1 */
+    QV_AT(0x00AD54) SET_A(0, A(0) + qv_sx16(DW(1)));                                    /*~ adda.w d1,a0 */
+    QV_AT(0x00AD56) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(0), true))));/*~ move.w 0(a0,d0.w),d0 */
+    QV_AT(0x00AD5A) qv_wr<uint16_t>(rt, 0x901D04, qv_sub<uint16_t>(c, DW(0), qv_rd<uint16_t>(rt, 0x901D04)));/*~ sub.w d0,$901D04 */
+    QV_AT(0x00AD60) QV_RTS(0x00AD60);                                                   /*~ rts */
     QV_END(master_demo_d_kind_value_b)
 }
 const uint32_t master_demo_d_kind_value_b_cases[] = {
@@ -214,9 +214,9 @@ const uint32_t master_demo_d_kind_value_b_cases[] = {
 
 uint32_t master_sound_flag_60(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x00A758)
-    QV_AT(0x00A758) qv_move_at<uint16_t>(rt, 0x1009A6, 60);                             //~ move.w #60,$1009A6
-    QV_AT(0x00A760) qv_move_at<uint16_t>(rt, 0x102050, 1);                              //~ move.w #1,$102050
-    QV_AT(0x00A768) QV_RTS(0x00A768);                                                   //~ rts
+    QV_AT(0x00A758) qv_move_at<uint16_t>(rt, 0x1009A6, 60);                             /*~ move.w #60,$1009A6 */
+    QV_AT(0x00A760) qv_move_at<uint16_t>(rt, 0x102050, 1);                              /*~ move.w #1,$102050 */
+    QV_AT(0x00A768) QV_RTS(0x00A768);                                                   /*~ rts */
     QV_END(master_sound_flag_60)
 }
 const uint32_t master_sound_flag_60_cases[] = {
@@ -226,31 +226,31 @@ const uint32_t master_sound_flag_60_cases[] = {
 uint32_t master_demo_d_hit_marks(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x00A76A)
     // step: a free one of the two 0x103800 marks
-    QV_AT(0x00A76A) SET_A(2, RECORDS);                                                  //~ lea $904000,a2
-    QV_AT(0x00A770) SET_DW(5, qv_load_at<uint16_t>(rt, OTHER_OFFSET));                  //~ move.w $900A10,d5
-    QV_AT(0x00A776) SET_A(5, 0x103800);                                                 //~ lea $103800,a5
-    QV_AT(0x00A77C) SET_D(0, qv_moveq(c, 0));                                           //~ moveq #0,d0
-    QV_AT(0x00A77E) qv_tst<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(5), 6, D(0), true)));//~ tst.w 6(a5,d0.w)
-    QV_AT(0x00A782) QV_BCC(qv_cond(c, QV_CC_EQ), 0x00A782, 0x00A792);                   //~ beq.w 0x00A792
-    QV_AT(0x00A786) SET_DW(0, qv_move<uint16_t>(c, 16));                                //~ move.w #16,d0
-    QV_AT(0x00A78A) qv_tst<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(5), 6, D(0), true)));//~ tst.w 6(a5,d0.w)
-    QV_AT(0x00A78E) QV_BCC(qv_cond(c, QV_CC_NE), 0x00A78E, 0x00A7AA);                   //~ bne.w 0x00A7AA
-    QV_AT(0x00A792) qv_wr<uint16_t>(rt, qv_ea_idx(A(5), 0, D(0), true), qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 0, D(5), true))));//~ move.w 0(a2,d5.w),0(a5,d0.w)
-    QV_AT(0x00A798) qv_wr<uint16_t>(rt, qv_ea_idx(A(5), 4, D(0), true), qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 2, D(5), true))));//~ move.w 2(a2,d5.w),4(a5,d0.w)
-    QV_AT(0x00A79E) qv_wr<uint16_t>(rt, qv_ea_idx(A(5), 2, D(0), true), qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 8, D(5), true))));//~ move.w 8(a2,d5.w),2(a5,d0.w)
-    QV_AT(0x00A7A4) qv_move_at<uint16_t>(rt, qv_ea_idx(A(5), 6, D(0), true), 150);      //~ move.w #150,6(a5,d0.w)
+    QV_AT(0x00A76A) SET_A(2, RECORDS);                                                  /*~ lea $904000,a2 */
+    QV_AT(0x00A770) SET_DW(5, qv_load_at<uint16_t>(rt, OTHER_OFFSET));                  /*~ move.w $900A10,d5 */
+    QV_AT(0x00A776) SET_A(5, 0x103800);                                                 /*~ lea $103800,a5 */
+    QV_AT(0x00A77C) SET_D(0, qv_moveq(c, 0));                                           /*~ moveq #0,d0 */
+    QV_AT(0x00A77E) qv_tst<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(5), 6, D(0), true)));/*~ tst.w 6(a5,d0.w) */
+    QV_AT(0x00A782) QV_BCC(qv_cond(c, QV_CC_EQ), 0x00A782, 0x00A792);                   /*~ beq.w 0x00A792 */
+    QV_AT(0x00A786) SET_DW(0, qv_move<uint16_t>(c, 16));                                /*~ move.w #16,d0 */
+    QV_AT(0x00A78A) qv_tst<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(5), 6, D(0), true)));/*~ tst.w 6(a5,d0.w) */
+    QV_AT(0x00A78E) QV_BCC(qv_cond(c, QV_CC_NE), 0x00A78E, 0x00A7AA);                   /*~ bne.w 0x00A7AA */
+    QV_AT(0x00A792) qv_wr<uint16_t>(rt, qv_ea_idx(A(5), 0, D(0), true), qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 0, D(5), true))));/*~ move.w 0(a2,d5.w),0(a5,d0.w) */
+    QV_AT(0x00A798) qv_wr<uint16_t>(rt, qv_ea_idx(A(5), 4, D(0), true), qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 2, D(5), true))));/*~ move.w 2(a2,d5.w),4(a5,d0.w) */
+    QV_AT(0x00A79E) qv_wr<uint16_t>(rt, qv_ea_idx(A(5), 2, D(0), true), qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 8, D(5), true))));/*~ move.w 8(a2,d5.w),2(a5,d0.w) */
+    QV_AT(0x00A7A4) qv_move_at<uint16_t>(rt, qv_ea_idx(A(5), 6, D(0), true), 150);      /*~ move.w #150,6(a5,d0.w) */
     // step: the first free one of the four shared 0x900F00 entries
-    QV_AT(0x00A7AA) SET_A(5, 0x900F00);                                                 //~ lea $900F00,a5
-    QV_AT(0x00A7B0) SET_DW(0, qv_move<uint16_t>(c, 0));                                 //~ move.w #0,d0
-    QV_AT(0x00A7B4) qv_tst<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(5), 2, D(0), true)));//~ tst.w 2(a5,d0.w)
-    QV_AT(0x00A7B8) QV_BCC(qv_cond(c, QV_CC_EQ), 0x00A7B8, 0x00A7C8);                   //~ beq.w 0x00A7C8
-    QV_AT(0x00A7BC) SET_DW(0, qv_add<uint16_t>(c, 8, DW(0)));                           //~ addq.w #8,d0
-    QV_AT(0x00A7BE) qv_cmp<uint16_t>(c, 32, DW(0));                                     //~ cmpi.w #32,d0
-    QV_AT(0x00A7C2) QV_BCC(qv_cond(c, QV_CC_NE), 0x00A7C2, 0x00A7B4);                   //~ bne.w 0x00A7B4
-    QV_AT(0x00A7C6) QV_RTS(0x00A7C6);                                                   //~ rts
-    QV_AT(0x00A7C8) qv_wr<uint16_t>(rt, qv_ea_idx(A(5), 0, D(0), true), qv_move<uint16_t>(c, DW(5)));//~ move.w d5,0(a5,d0.w)
-    QV_AT(0x00A7CC) qv_move_at<uint16_t>(rt, qv_ea_idx(A(5), 2, D(0), true), 46);       //~ move.w #46,2(a5,d0.w)
-    QV_AT(0x00A7D2) QV_RTS(0x00A7D2);                                                   //~ rts
+    QV_AT(0x00A7AA) SET_A(5, 0x900F00);                                                 /*~ lea $900F00,a5 */
+    QV_AT(0x00A7B0) SET_DW(0, qv_move<uint16_t>(c, 0));                                 /*~ move.w #0,d0 */
+    QV_AT(0x00A7B4) qv_tst<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(5), 2, D(0), true)));/*~ tst.w 2(a5,d0.w) */
+    QV_AT(0x00A7B8) QV_BCC(qv_cond(c, QV_CC_EQ), 0x00A7B8, 0x00A7C8);                   /*~ beq.w 0x00A7C8 */
+    QV_AT(0x00A7BC) SET_DW(0, qv_add<uint16_t>(c, 8, DW(0)));                           /*~ addq.w #8,d0 */
+    QV_AT(0x00A7BE) qv_cmp<uint16_t>(c, 32, DW(0));                                     /*~ cmpi.w #32,d0 */
+    QV_AT(0x00A7C2) QV_BCC(qv_cond(c, QV_CC_NE), 0x00A7C2, 0x00A7B4);                   /*~ bne.w 0x00A7B4 */
+    QV_AT(0x00A7C6) QV_RTS(0x00A7C6);                                                   /*~ rts */
+    QV_AT(0x00A7C8) qv_wr<uint16_t>(rt, qv_ea_idx(A(5), 0, D(0), true), qv_move<uint16_t>(c, DW(5)));/*~ move.w d5,0(a5,d0.w) */
+    QV_AT(0x00A7CC) qv_move_at<uint16_t>(rt, qv_ea_idx(A(5), 2, D(0), true), 46);       /*~ move.w #46,2(a5,d0.w) */
+    QV_AT(0x00A7D2) QV_RTS(0x00A7D2);                                                   /*~ rts */
     QV_END(master_demo_d_hit_marks)
 }
 const uint32_t master_demo_d_hit_marks_cases[] = {
@@ -261,22 +261,22 @@ const uint32_t master_demo_d_hit_marks_cases[] = {
 
 uint32_t master_demo_d_list_103840_add(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x00A7D4)
-    QV_AT(0x00A7D4) SET_A(2, RECORDS);                                                  //~ lea $904000,a2
-    QV_AT(0x00A7DA) SET_DW(4, qv_load_at<uint16_t>(rt, OTHER_OFFSET));                  //~ move.w $900A10,d4
-    QV_AT(0x00A7E0) SET_A(1, 0x103840);                                                 //~ lea $103840,a1
-    QV_AT(0x00A7E6) SET_D(0, qv_move<uint32_t>(c, 0));                                  //~ move.l #0,d0
-    QV_AT(0x00A7EC) SET_DW(3, qv_move<uint16_t>(c, 7));                                 //~ move.w #7,d3
+    QV_AT(0x00A7D4) SET_A(2, RECORDS);                                                  /*~ lea $904000,a2 */
+    QV_AT(0x00A7DA) SET_DW(4, qv_load_at<uint16_t>(rt, OTHER_OFFSET));                  /*~ move.w $900A10,d4 */
+    QV_AT(0x00A7E0) SET_A(1, 0x103840);                                                 /*~ lea $103840,a1 */
+    QV_AT(0x00A7E6) SET_D(0, qv_move<uint32_t>(c, 0));                                  /*~ move.l #0,d0 */
+    QV_AT(0x00A7EC) SET_DW(3, qv_move<uint16_t>(c, 7));                                 /*~ move.w #7,d3 */
     // step: the first of the eight records whose timer is 0
-    QV_AT(0x00A7F0) qv_tst<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(1), 6, D(0), true)));//~ tst.w 6(a1,d0.w)
-    QV_AT(0x00A7F4) QV_BCC(qv_cond(c, QV_CC_EQ), 0x00A7F4, 0x00A800);                   //~ beq.s 0x00A800
-    QV_AT(0x00A7F6) SET_DW(0, qv_add<uint16_t>(c, 16, DW(0)));                          //~ addi.w #16,d0
-    QV_AT(0x00A7FA) QV_DBCC(QV_CC_F, 3, 0x00A7FA, 0x00A7F0);                            //~ dbf d3,0x00A7F0
-    QV_AT(0x00A7FE) QV_RTS(0x00A7FE);                                                   //~ rts
-    QV_AT(0x00A800) qv_wr<uint16_t>(rt, qv_ea_idx(A(1), 0, D(0), true), qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 0, D(4), true))));//~ move.w 0(a2,d4.w),0(a1,d0.w)
-    QV_AT(0x00A806) qv_wr<uint16_t>(rt, qv_ea_idx(A(1), 4, D(0), true), qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 2, D(4), true))));//~ move.w 2(a2,d4.w),4(a1,d0.w)
-    QV_AT(0x00A80C) qv_wr<uint16_t>(rt, qv_ea_idx(A(1), 2, D(0), true), qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 8, D(4), true))));//~ move.w 8(a2,d4.w),2(a1,d0.w)
-    QV_AT(0x00A812) qv_move_at<uint16_t>(rt, qv_ea_idx(A(1), 6, D(0), true), 75);       //~ move.w #75,6(a1,d0.w)
-    QV_AT(0x00A818) QV_RTS(0x00A818);                                                   //~ rts
+    QV_AT(0x00A7F0) qv_tst<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(1), 6, D(0), true)));/*~ tst.w 6(a1,d0.w) */
+    QV_AT(0x00A7F4) QV_BCC(qv_cond(c, QV_CC_EQ), 0x00A7F4, 0x00A800);                   /*~ beq.s 0x00A800 */
+    QV_AT(0x00A7F6) SET_DW(0, qv_add<uint16_t>(c, 16, DW(0)));                          /*~ addi.w #16,d0 */
+    QV_AT(0x00A7FA) QV_DBCC(QV_CC_F, 3, 0x00A7FA, 0x00A7F0);                            /*~ dbf d3,0x00A7F0 */
+    QV_AT(0x00A7FE) QV_RTS(0x00A7FE);                                                   /*~ rts */
+    QV_AT(0x00A800) qv_wr<uint16_t>(rt, qv_ea_idx(A(1), 0, D(0), true), qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 0, D(4), true))));/*~ move.w 0(a2,d4.w),0(a1,d0.w) */
+    QV_AT(0x00A806) qv_wr<uint16_t>(rt, qv_ea_idx(A(1), 4, D(0), true), qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 2, D(4), true))));/*~ move.w 2(a2,d4.w),4(a1,d0.w) */
+    QV_AT(0x00A80C) qv_wr<uint16_t>(rt, qv_ea_idx(A(1), 2, D(0), true), qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 8, D(4), true))));/*~ move.w 8(a2,d4.w),2(a1,d0.w) */
+    QV_AT(0x00A812) qv_move_at<uint16_t>(rt, qv_ea_idx(A(1), 6, D(0), true), 75);       /*~ move.w #75,6(a1,d0.w) */
+    QV_AT(0x00A818) QV_RTS(0x00A818);                                                   /*~ rts */
     QV_END(master_demo_d_list_103840_add)
 }
 const uint32_t master_demo_d_list_103840_add_cases[] = {
@@ -287,29 +287,29 @@ const uint32_t master_demo_d_list_103840_add_cases[] = {
 uint32_t master_demo_d_effect_add(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x00A81A)
     // step: a free one of the two effect records
-    QV_AT(0x00A81A) SET_A(2, RECORDS);                                                  //~ lea $904000,a2
-    QV_AT(0x00A820) SET_A(5, 0x103940);                                                 //~ lea $103940,a5
-    QV_AT(0x00A826) SET_D(3, qv_move<uint32_t>(c, 0));                                  //~ move.l #0,d3
-    QV_AT(0x00A82C) qv_tst<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(5), 6, D(3), true)));//~ tst.w 6(a5,d3.w)
-    QV_AT(0x00A830) QV_BCC(qv_cond(c, QV_CC_EQ), 0x00A830, 0x00A83C);                   //~ beq.s 0x00A83C
-    QV_AT(0x00A832) SET_DW(3, qv_move<uint16_t>(c, 16));                                //~ move.w #16,d3
-    QV_AT(0x00A836) qv_tst<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(5), 6, D(3), true)));//~ tst.w 6(a5,d3.w)
-    QV_AT(0x00A83A) QV_BCC(qv_cond(c, QV_CC_NE), 0x00A83A, 0x00A884);                   //~ bne.s 0x00A884
+    QV_AT(0x00A81A) SET_A(2, RECORDS);                                                  /*~ lea $904000,a2 */
+    QV_AT(0x00A820) SET_A(5, 0x103940);                                                 /*~ lea $103940,a5 */
+    QV_AT(0x00A826) SET_D(3, qv_move<uint32_t>(c, 0));                                  /*~ move.l #0,d3 */
+    QV_AT(0x00A82C) qv_tst<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(5), 6, D(3), true)));/*~ tst.w 6(a5,d3.w) */
+    QV_AT(0x00A830) QV_BCC(qv_cond(c, QV_CC_EQ), 0x00A830, 0x00A83C);                   /*~ beq.s 0x00A83C */
+    QV_AT(0x00A832) SET_DW(3, qv_move<uint16_t>(c, 16));                                /*~ move.w #16,d3 */
+    QV_AT(0x00A836) qv_tst<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(5), 6, D(3), true)));/*~ tst.w 6(a5,d3.w) */
+    QV_AT(0x00A83A) QV_BCC(qv_cond(c, QV_CC_NE), 0x00A83A, 0x00A884);                   /*~ bne.s 0x00A884 */
     // step: the record's first published shot with timer 75 and the effect code
-    QV_AT(0x00A83C) SET_DW(1, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 24, D(4), true))));//~ move.w 24(a2,d4.w),d1
-    QV_AT(0x00A840) SET_DW(2, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 26, D(4), true))));//~ move.w 26(a2,d4.w),d2
-    QV_AT(0x00A844) qv_wr<uint16_t>(rt, qv_ea_idx(A(5), 0, D(3), true), qv_move<uint16_t>(c, DW(1)));//~ move.w d1,0(a5,d3.w)
-    QV_AT(0x00A848) qv_wr<uint16_t>(rt, qv_ea_idx(A(5), 4, D(3), true), qv_move<uint16_t>(c, DW(2)));//~ move.w d2,4(a5,d3.w)
-    QV_AT(0x00A84C) qv_wr<uint16_t>(rt, qv_ea_idx(A(5), 2, D(3), true), qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 32, D(4), true))));//~ move.w 32(a2,d4.w),2(a5,d3.w)
-    QV_AT(0x00A852) qv_move_at<uint16_t>(rt, qv_ea_idx(A(5), 6, D(3), true), 75);       //~ move.w #75,6(a5,d3.w)
-    QV_AT(0x00A858) qv_wr<uint16_t>(rt, qv_ea_idx(A(5), 8, D(3), true), qv_load_at<uint16_t>(rt, EFFECT_CODE));//~ move.w $10C3FA,8(a5,d3.w)
+    QV_AT(0x00A83C) SET_DW(1, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 24, D(4), true))));/*~ move.w 24(a2,d4.w),d1 */
+    QV_AT(0x00A840) SET_DW(2, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 26, D(4), true))));/*~ move.w 26(a2,d4.w),d2 */
+    QV_AT(0x00A844) qv_wr<uint16_t>(rt, qv_ea_idx(A(5), 0, D(3), true), qv_move<uint16_t>(c, DW(1)));/*~ move.w d1,0(a5,d3.w) */
+    QV_AT(0x00A848) qv_wr<uint16_t>(rt, qv_ea_idx(A(5), 4, D(3), true), qv_move<uint16_t>(c, DW(2)));/*~ move.w d2,4(a5,d3.w) */
+    QV_AT(0x00A84C) qv_wr<uint16_t>(rt, qv_ea_idx(A(5), 2, D(3), true), qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 32, D(4), true))));/*~ move.w 32(a2,d4.w),2(a5,d3.w) */
+    QV_AT(0x00A852) qv_move_at<uint16_t>(rt, qv_ea_idx(A(5), 6, D(3), true), 75);       /*~ move.w #75,6(a5,d3.w) */
+    QV_AT(0x00A858) qv_wr<uint16_t>(rt, qv_ea_idx(A(5), 8, D(3), true), qv_load_at<uint16_t>(rt, EFFECT_CODE));/*~ move.w $10C3FA,8(a5,d3.w) */
     // step: the last effect for the slave
-    QV_AT(0x00A860) qv_wr<uint16_t>(rt, 0x900E20, qv_move<uint16_t>(c, DW(1)));         //~ move.w d1,$900E20
-    QV_AT(0x00A866) qv_wr<uint16_t>(rt, 0x900E24, qv_move<uint16_t>(c, DW(2)));         //~ move.w d2,$900E24
-    QV_AT(0x00A86C) qv_wr<uint16_t>(rt, 0x900E22, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 32, D(4), true))));//~ move.w 32(a2,d4.w),$900E22
-    QV_AT(0x00A874) qv_move_at<uint16_t>(rt, 0x900E28, 0);                              //~ move.w #0,$900E28
-    QV_AT(0x00A87C) qv_move_at<uint16_t>(rt, 0x900E26, 32);                             //~ move.w #32,$900E26
-    QV_AT(0x00A884) QV_RTS(0x00A884);                                                   //~ rts
+    QV_AT(0x00A860) qv_wr<uint16_t>(rt, 0x900E20, qv_move<uint16_t>(c, DW(1)));         /*~ move.w d1,$900E20 */
+    QV_AT(0x00A866) qv_wr<uint16_t>(rt, 0x900E24, qv_move<uint16_t>(c, DW(2)));         /*~ move.w d2,$900E24 */
+    QV_AT(0x00A86C) qv_wr<uint16_t>(rt, 0x900E22, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 32, D(4), true))));/*~ move.w 32(a2,d4.w),$900E22 */
+    QV_AT(0x00A874) qv_move_at<uint16_t>(rt, 0x900E28, 0);                              /*~ move.w #0,$900E28 */
+    QV_AT(0x00A87C) qv_move_at<uint16_t>(rt, 0x900E26, 32);                             /*~ move.w #32,$900E26 */
+    QV_AT(0x00A884) QV_RTS(0x00A884);                                                   /*~ rts */
     QV_END(master_demo_d_effect_add)
 }
 const uint32_t master_demo_d_effect_add_cases[] = {
@@ -320,28 +320,28 @@ const uint32_t master_demo_d_effect_add_cases[] = {
 
 uint32_t master_demo_d_list_104c00_fill(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x00A886)
-    QV_AT(0x00A886) SET_A(4, 0x103A00);                                                 //~ lea $103A00,a4
-    QV_AT(0x00A88C) SET_A(5, 0x104C00);                                                 //~ lea $104C00,a5
-    QV_AT(0x00A892) SET_D(0, qv_moveq(c, 0));                                           //~ moveq #0,d0
-    QV_AT(0x00A894) SET_DW(1, qv_move<uint16_t>(c, 7));                                 //~ move.w #7,d1
+    QV_AT(0x00A886) SET_A(4, 0x103A00);                                                 /*~ lea $103A00,a4 */
+    QV_AT(0x00A88C) SET_A(5, 0x104C00);                                                 /*~ lea $104C00,a5 */
+    QV_AT(0x00A892) SET_D(0, qv_moveq(c, 0));                                           /*~ moveq #0,d0 */
+    QV_AT(0x00A894) SET_DW(1, qv_move<uint16_t>(c, 7));                                 /*~ move.w #7,d1 */
     // step: the eight records at the first own shot, countdown 256
-    QV_AT(0x00A898) qv_wr<uint16_t>(rt, qv_ea_idx(A(5), 2, D(0), true), qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(4))));//~ move.w (a4),2(a5,d0.w)
-    QV_AT(0x00A89C) qv_wr<uint16_t>(rt, qv_ea_idx(A(5), 6, D(0), true), qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(4) + 2)));//~ move.w 2(a4),6(a5,d0.w)
-    QV_AT(0x00A8A2) qv_wr<uint16_t>(rt, qv_ea_idx(A(5), 4, D(0), true), qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(4) + 10)));//~ move.w 10(a4),4(a5,d0.w)
-    QV_AT(0x00A8A8) qv_move_at<uint16_t>(rt, qv_ea_idx(A(5), 0, D(0), true), 0x0100);   //~ move.w #$0100,0(a5,d0.w)
-    QV_AT(0x00A8AE) SET_DW(0, qv_add<uint16_t>(c, 16, DW(0)));                          //~ addi.w #16,d0
-    QV_AT(0x00A8B2) QV_DBCC(QV_CC_F, 1, 0x00A8B2, 0x00A898);                            //~ dbf d1,0x00A898
+    QV_AT(0x00A898) qv_wr<uint16_t>(rt, qv_ea_idx(A(5), 2, D(0), true), qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(4))));/*~ move.w (a4),2(a5,d0.w) */
+    QV_AT(0x00A89C) qv_wr<uint16_t>(rt, qv_ea_idx(A(5), 6, D(0), true), qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(4) + 2)));/*~ move.w 2(a4),6(a5,d0.w) */
+    QV_AT(0x00A8A2) qv_wr<uint16_t>(rt, qv_ea_idx(A(5), 4, D(0), true), qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(4) + 10)));/*~ move.w 10(a4),4(a5,d0.w) */
+    QV_AT(0x00A8A8) qv_move_at<uint16_t>(rt, qv_ea_idx(A(5), 0, D(0), true), 0x0100);   /*~ move.w #$0100,0(a5,d0.w) */
+    QV_AT(0x00A8AE) SET_DW(0, qv_add<uint16_t>(c, 16, DW(0)));                          /*~ addi.w #16,d0 */
+    QV_AT(0x00A8B2) QV_DBCC(QV_CC_F, 1, 0x00A8B2, 0x00A898);                            /*~ dbf d1,0x00A898 */
     // step: the shared words for the slave
-    QV_AT(0x00A8B6) qv_wr<uint16_t>(rt, 0x900E10, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(4))));//~ move.w (a4),$900E10
-    QV_AT(0x00A8BC) qv_wr<uint16_t>(rt, 0x900E14, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(4) + 2)));//~ move.w 2(a4),$900E14
-    QV_AT(0x00A8C4) qv_wr<uint16_t>(rt, 0x900E12, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(4) + 10)));//~ move.w 10(a4),$900E12
-    QV_AT(0x00A8CC) SET_A(0, 0x00A8EC);                                                 //~ lea $00A8EC(pc),a0
-    QV_AT(0x00A8D0)                                                                     //~ nop
-    QV_AT(0x00A8D2) qv_move_at<uint16_t>(rt, 0x900E18, 0);                              //~ move.w #0,$900E18
-    QV_AT(0x00A8DA) SET_DW(0, qv_load_at<uint16_t>(rt, 0x900E18));                      //~ move.w $900E18,d0
-    QV_AT(0x00A8E0) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                       //~ add.w d0,d0
-    QV_AT(0x00A8E2) qv_wr<uint16_t>(rt, 0x900E16, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(0), true))));//~ move.w 0(a0,d0.w),$900E16
-    QV_AT(0x00A8EA) QV_RTS(0x00A8EA);                                                   //~ rts
+    QV_AT(0x00A8B6) qv_wr<uint16_t>(rt, 0x900E10, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(4))));/*~ move.w (a4),$900E10 */
+    QV_AT(0x00A8BC) qv_wr<uint16_t>(rt, 0x900E14, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(4) + 2)));/*~ move.w 2(a4),$900E14 */
+    QV_AT(0x00A8C4) qv_wr<uint16_t>(rt, 0x900E12, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(4) + 10)));/*~ move.w 10(a4),$900E12 */
+    QV_AT(0x00A8CC) SET_A(0, 0x00A8EC);                                                 /*~ lea $00A8EC(pc),a0 */
+    QV_AT(0x00A8D0)                                                                     /*~ nop */
+    QV_AT(0x00A8D2) qv_move_at<uint16_t>(rt, 0x900E18, 0);                              /*~ move.w #0,$900E18 */
+    QV_AT(0x00A8DA) SET_DW(0, qv_load_at<uint16_t>(rt, 0x900E18));                      /*~ move.w $900E18,d0 */
+    QV_AT(0x00A8E0) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                       /*~ add.w d0,d0 */
+    QV_AT(0x00A8E2) qv_wr<uint16_t>(rt, 0x900E16, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(0), true))));/*~ move.w 0(a0,d0.w),$900E16 */
+    QV_AT(0x00A8EA) QV_RTS(0x00A8EA);                                                   /*~ rts */
     QV_END(master_demo_d_list_104c00_fill)
 }
 const uint32_t master_demo_d_list_104c00_fill_cases[] = {

@@ -26,27 +26,22 @@ struct desc {
 }  // namespace fixed_entry
 
 // One fixed entry at B (14 cases, B to B + 54) with the words W[0..10] through
-// address register AN; TAG makes the labels unique within a function. Its
-// instruction forms, chosen:
-//~ B + 0   movea.l $100824,an
-//~ B + 6   move.w #w0,(an)+   ... B + 46 move.w #w10,(an)+
-//~ B + 50  move.w #$FFFF,(an)
-//~ B + 54  move.l an,$100824
+// address register AN; TAG makes the labels unique within a function.
 #define QV_FIXED_ENTRY_BODY(B, AN, W, TAG)                                                      \
-    QV_ATL((B) + 0, TAG##_0) SET_A(AN, qv_rd<uint32_t>(rt, fixed_entry::LIST_PTR)); \
-    QV_ATL((B) + 6, TAG##_6) qv_move_postinc<uint16_t>(rt, AN, (W)[0]); \
-    QV_ATL((B) + 10, TAG##_10) qv_move_postinc<uint16_t>(rt, AN, (W)[1]); \
-    QV_ATL((B) + 14, TAG##_14) qv_move_postinc<uint16_t>(rt, AN, (W)[2]); \
-    QV_ATL((B) + 18, TAG##_18) qv_move_postinc<uint16_t>(rt, AN, (W)[3]); \
-    QV_ATL((B) + 22, TAG##_22) qv_move_postinc<uint16_t>(rt, AN, (W)[4]); \
-    QV_ATL((B) + 26, TAG##_26) qv_move_postinc<uint16_t>(rt, AN, (W)[5]); \
-    QV_ATL((B) + 30, TAG##_30) qv_move_postinc<uint16_t>(rt, AN, (W)[6]); \
-    QV_ATL((B) + 34, TAG##_34) qv_move_postinc<uint16_t>(rt, AN, (W)[7]); \
-    QV_ATL((B) + 38, TAG##_38) qv_move_postinc<uint16_t>(rt, AN, (W)[8]); \
-    QV_ATL((B) + 42, TAG##_42) qv_move_postinc<uint16_t>(rt, AN, (W)[9]); \
-    QV_ATL((B) + 46, TAG##_46) qv_move_postinc<uint16_t>(rt, AN, (W)[10]); \
-    QV_ATL((B) + 50, TAG##_50) qv_wr<uint16_t>(rt, A(AN), qv_move<uint16_t>(c, 0xFFFF)); \
-    QV_ATL((B) + 54, TAG##_54) qv_wr<uint32_t>(rt, fixed_entry::LIST_PTR, A(AN));
+    QV_ATL((B) + 0, TAG##_0) SET_A(AN, qv_rd<uint32_t>(rt, fixed_entry::LIST_PTR)); /*~ movea.l $100824,an */ \
+    QV_ATL((B) + 6, TAG##_6) qv_move_postinc<uint16_t>(rt, AN, (W)[0]); /*~ move.w #w0,(an)+ */ \
+    QV_ATL((B) + 10, TAG##_10) qv_move_postinc<uint16_t>(rt, AN, (W)[1]); /*~ move.w #w1,(an)+ */ \
+    QV_ATL((B) + 14, TAG##_14) qv_move_postinc<uint16_t>(rt, AN, (W)[2]); /*~ move.w #w2,(an)+ */ \
+    QV_ATL((B) + 18, TAG##_18) qv_move_postinc<uint16_t>(rt, AN, (W)[3]); /*~ move.w #w3,(an)+ */ \
+    QV_ATL((B) + 22, TAG##_22) qv_move_postinc<uint16_t>(rt, AN, (W)[4]); /*~ move.w #w4,(an)+ */ \
+    QV_ATL((B) + 26, TAG##_26) qv_move_postinc<uint16_t>(rt, AN, (W)[5]); /*~ move.w #w5,(an)+ */ \
+    QV_ATL((B) + 30, TAG##_30) qv_move_postinc<uint16_t>(rt, AN, (W)[6]); /*~ move.w #w6,(an)+ */ \
+    QV_ATL((B) + 34, TAG##_34) qv_move_postinc<uint16_t>(rt, AN, (W)[7]); /*~ move.w #w7,(an)+ */ \
+    QV_ATL((B) + 38, TAG##_38) qv_move_postinc<uint16_t>(rt, AN, (W)[8]); /*~ move.w #w8,(an)+ */ \
+    QV_ATL((B) + 42, TAG##_42) qv_move_postinc<uint16_t>(rt, AN, (W)[9]); /*~ move.w #w9,(an)+ */ \
+    QV_ATL((B) + 46, TAG##_46) qv_move_postinc<uint16_t>(rt, AN, (W)[10]); /*~ move.w #w10,(an)+ */ \
+    QV_ATL((B) + 50, TAG##_50) qv_wr<uint16_t>(rt, A(AN), qv_move<uint16_t>(c, 0xFFFF)); /*~ move.w #$FFFF,(an) */ \
+    QV_ATL((B) + 54, TAG##_54) qv_wr<uint32_t>(rt, fixed_entry::LIST_PTR, A(AN));   /*~ move.l an,$100824 */
 
 namespace fixed_entry {
 
@@ -56,7 +51,7 @@ uint32_t master_list_fixed_entry(uint32_t pc) {
     constexpr uint32_t B = K.base;
     QV_BEGIN(qvm_rt, B)
     QV_FIXED_ENTRY_BODY(B, K.an, K.w, l)
-    QV_ATL(B + 60, l60) QV_RTS(B + 60);                                              //~ rts
+    QV_ATL(B + 60, l60) QV_RTS(B + 60);                                              /*~ rts */
     QV_END((master_list_fixed_entry<K>))
 }
 // The 14 case offsets of one entry.
@@ -74,12 +69,12 @@ constexpr qv_fn_desc entry_fn(const char* name) {
 template <uint32_t B>
 uint32_t master_dsp_view_blank(uint32_t pc) {
     QV_BEGIN(qvm_rt, B)
-    QV_ATL(B + 0, l0) SET_A(3, qv_rd<uint32_t>(rt, VIEW_PTR));                       //~ movea.l $100820,a3
-    QV_ATL(B + 6, l6) SET_D(0, qv_move<uint32_t>(c, 0x00007FFF));                    //~ move.l #$7FFF,d0
-    QV_ATL(B + 12, l12) qv_move_postinc<uint32_t>(rt, 3, D(0));                      //~ move.l d0,(a3)+
-    QV_ATL(B + 14, l14) qv_move_postinc<uint32_t>(rt, 3, D(0));                      //~ move.l d0,(a3)+
-    QV_ATL(B + 16, l16) qv_move_postinc<uint32_t>(rt, 3, D(0));                      //~ move.l d0,(a3)+
-    QV_ATL(B + 18, l18) QV_RTS(B + 18);                                              //~ rts
+    QV_ATL(B + 0, l0) SET_A(3, qv_rd<uint32_t>(rt, VIEW_PTR));                       /*~ movea.l $100820,a3 */
+    QV_ATL(B + 6, l6) SET_D(0, qv_move<uint32_t>(c, 0x00007FFF));                    /*~ move.l #$7FFF,d0 */
+    QV_ATL(B + 12, l12) qv_move_postinc<uint32_t>(rt, 3, D(0));                      /*~ move.l d0,(a3)+ */
+    QV_ATL(B + 14, l14) qv_move_postinc<uint32_t>(rt, 3, D(0));                      /*~ move.l d0,(a3)+ */
+    QV_ATL(B + 16, l16) qv_move_postinc<uint32_t>(rt, 3, D(0));                      /*~ move.l d0,(a3)+ */
+    QV_ATL(B + 18, l18) QV_RTS(B + 18);                                              /*~ rts */
     QV_END((master_dsp_view_blank<B>))
 }
 template <uint32_t B>

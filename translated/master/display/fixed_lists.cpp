@@ -28,33 +28,33 @@ constexpr uint32_t FLASH_COUNT = 0x1009DC, FLASH_LEVELS = 0x025844;
 uint32_t master_dsp_list_flash(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x0257E6)
     // step: count down master_flash_count
-    QV_AT(0x0257E6) SET_DW(0, qv_load_at<uint16_t>(rt, FLASH_COUNT));                //~ move.w $1009DC,d0
-    QV_AT(0x0257EC) QV_BCC(qv_cond(c, QV_CC_EQ), 0x0257EC, 0x025842);                //~ beq.w $025842
-    QV_AT(0x0257F0) SET_DW(0, qv_sub<uint16_t>(c, 1, DW(0)));                        //~ subq.w #1,d0
-    QV_AT(0x0257F2) qv_wr<uint16_t>(rt, FLASH_COUNT, qv_move<uint16_t>(c, DW(0)));   //~ move.w d0,$1009DC
+    QV_AT(0x0257E6) SET_DW(0, qv_load_at<uint16_t>(rt, FLASH_COUNT));                /*~ move.w $1009DC,d0 */
+    QV_AT(0x0257EC) QV_BCC(qv_cond(c, QV_CC_EQ), 0x0257EC, 0x025842);                /*~ beq.w $025842 */
+    QV_AT(0x0257F0) SET_DW(0, qv_sub<uint16_t>(c, 1, DW(0)));                        /*~ subq.w #1,d0 */
+    QV_AT(0x0257F2) qv_wr<uint16_t>(rt, FLASH_COUNT, qv_move<uint16_t>(c, DW(0)));   /*~ move.w d0,$1009DC */
     // step: the level word of the new count
-    QV_AT(0x0257F8) SET_A(0, FLASH_LEVELS);                                          //~ lea $025844(pc),a0
-    QV_AT(0x0257FC)                                                                  //~ nop
-    QV_AT(0x0257FE) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                    //~ add.w d0,d0
+    QV_AT(0x0257F8) SET_A(0, FLASH_LEVELS);                                          /*~ lea $025844(pc),a0 */
+    QV_AT(0x0257FC)                                                                  /*~ nop */
+    QV_AT(0x0257FE) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                    /*~ add.w d0,d0 */
     QV_AT(0x025800) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(0), true))));
-                                                                                     //~ move.w 0(a0,d0.w),d0
-    QV_AT(0x025804) QV_BCC(qv_cond(c, QV_CC_EQ), 0x025804, 0x025842);                //~ beq.w $025842
+                                                                                     /*~ move.w 0(a0,d0.w),d0 */
+    QV_AT(0x025804) QV_BCC(qv_cond(c, QV_CC_EQ), 0x025804, 0x025842);                /*~ beq.w $025842 */
     // step: the entry, its end word and the pointer
-    QV_AT(0x025808) SET_A(3, qv_rd<uint32_t>(rt, LIST_PTR));                         //~ movea.l $100824,a3
-    QV_AT(0x02580E) qv_move_postinc<uint16_t>(rt, 3, 0x0100);                        //~ move.w #$0100,(a3)+
-    QV_AT(0x025812) qv_move_postinc<uint16_t>(rt, 3, DW(0));                         //~ move.w d0,(a3)+
-    QV_AT(0x025814) qv_move_postinc<uint16_t>(rt, 3, 0x0000);                        //~ move.w #$0000,(a3)+
-    QV_AT(0x025818) qv_move_postinc<uint16_t>(rt, 3, 0xFF00);                        //~ move.w #$FF00,(a3)+
-    QV_AT(0x02581C) qv_move_postinc<uint16_t>(rt, 3, 0xFF00);                        //~ move.w #$FF00,(a3)+
-    QV_AT(0x025820) qv_move_postinc<uint16_t>(rt, 3, 0xFF00);                        //~ move.w #$FF00,(a3)+
-    QV_AT(0x025824) qv_move_postinc<uint16_t>(rt, 3, 0x0100);                        //~ move.w #$0100,(a3)+
-    QV_AT(0x025828) qv_move_postinc<uint16_t>(rt, 3, 0x0100);                        //~ move.w #$0100,(a3)+
-    QV_AT(0x02582C) qv_move_postinc<uint16_t>(rt, 3, 0x0100);                        //~ move.w #$0100,(a3)+
-    QV_AT(0x025830) qv_move_postinc<uint16_t>(rt, 3, 0x0100);                        //~ move.w #$0100,(a3)+
-    QV_AT(0x025834) qv_move_postinc<uint16_t>(rt, 3, 0xFF00);                        //~ move.w #$FF00,(a3)+
-    QV_AT(0x025838) qv_wr<uint16_t>(rt, A(3), qv_move<uint16_t>(c, 0xFFFF));         //~ move.w #$FFFF,(a3)
-    QV_AT(0x02583C) qv_wr<uint32_t>(rt, LIST_PTR, A(3));                             //~ move.l a3,$100824
-    QV_AT(0x025842) QV_RTS(0x025842);                                                //~ rts
+    QV_AT(0x025808) SET_A(3, qv_rd<uint32_t>(rt, LIST_PTR));                         /*~ movea.l $100824,a3 */
+    QV_AT(0x02580E) qv_move_postinc<uint16_t>(rt, 3, 0x0100);                        /*~ move.w #$0100,(a3)+ */
+    QV_AT(0x025812) qv_move_postinc<uint16_t>(rt, 3, DW(0));                         /*~ move.w d0,(a3)+ */
+    QV_AT(0x025814) qv_move_postinc<uint16_t>(rt, 3, 0x0000);                        /*~ move.w #$0000,(a3)+ */
+    QV_AT(0x025818) qv_move_postinc<uint16_t>(rt, 3, 0xFF00);                        /*~ move.w #$FF00,(a3)+ */
+    QV_AT(0x02581C) qv_move_postinc<uint16_t>(rt, 3, 0xFF00);                        /*~ move.w #$FF00,(a3)+ */
+    QV_AT(0x025820) qv_move_postinc<uint16_t>(rt, 3, 0xFF00);                        /*~ move.w #$FF00,(a3)+ */
+    QV_AT(0x025824) qv_move_postinc<uint16_t>(rt, 3, 0x0100);                        /*~ move.w #$0100,(a3)+ */
+    QV_AT(0x025828) qv_move_postinc<uint16_t>(rt, 3, 0x0100);                        /*~ move.w #$0100,(a3)+ */
+    QV_AT(0x02582C) qv_move_postinc<uint16_t>(rt, 3, 0x0100);                        /*~ move.w #$0100,(a3)+ */
+    QV_AT(0x025830) qv_move_postinc<uint16_t>(rt, 3, 0x0100);                        /*~ move.w #$0100,(a3)+ */
+    QV_AT(0x025834) qv_move_postinc<uint16_t>(rt, 3, 0xFF00);                        /*~ move.w #$FF00,(a3)+ */
+    QV_AT(0x025838) qv_wr<uint16_t>(rt, A(3), qv_move<uint16_t>(c, 0xFFFF));         /*~ move.w #$FFFF,(a3) */
+    QV_AT(0x02583C) qv_wr<uint32_t>(rt, LIST_PTR, A(3));                             /*~ move.l a3,$100824 */
+    QV_AT(0x025842) QV_RTS(0x025842);                                                /*~ rts */
     QV_END(master_dsp_list_flash)
 }
 const uint32_t flash_cases[] = {0x0257E6, 0x0257EC, 0x0257F0, 0x0257F2, 0x0257F8, 0x0257FC, 0x0257FE, 0x025800,

@@ -17,19 +17,19 @@ template <uint32_t B>
 uint32_t master_list_close(uint32_t pc) {
     QV_BEGIN(qvm_rt, B)
     // step: the point's three words
-    QV_ATL(B + 0, l0) SET_DW(1, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, CAM_X), DW(1)));  //~ sub.w $100B06,d1
-    QV_ATL(B + 6, l6) SET_DW(1, qv_add<uint16_t>(c, DW(1), DW(1)));                  //~ add.w d1,d1
-    QV_ATL(B + 8, l8) qv_move_postinc<uint16_t>(rt, 2, DW(1));                       //~ move.w d1,(a2)+
-    QV_ATL(B + 10, l10) SET_DW(4, qv_load_at<uint16_t>(rt, CAM_Y));                  //~ move.w $100B08,d4
-    QV_ATL(B + 16, l16) SET_DW(4, qv_add<uint16_t>(c, DW(3), DW(4)));                //~ add.w d3,d4
-    QV_ATL(B + 18, l18) qv_move_postinc<uint16_t>(rt, 2, DW(4));                     //~ move.w d4,(a2)+
-    QV_ATL(B + 20, l20) SET_DW(2, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, CAM_Z), DW(2)));  //~ add.w $100B0A,d2
-    QV_ATL(B + 26, l26) SET_DW(2, qv_add<uint16_t>(c, DW(2), DW(2)));                //~ add.w d2,d2
-    QV_ATL(B + 28, l28) qv_move_postinc<uint16_t>(rt, 2, DW(2));                     //~ move.w d2,(a2)+
+    QV_ATL(B + 0, l0) SET_DW(1, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, CAM_X), DW(1)));  /*~ sub.w $100B06,d1 */
+    QV_ATL(B + 6, l6) SET_DW(1, qv_add<uint16_t>(c, DW(1), DW(1)));                  /*~ add.w d1,d1 */
+    QV_ATL(B + 8, l8) qv_move_postinc<uint16_t>(rt, 2, DW(1));                       /*~ move.w d1,(a2)+ */
+    QV_ATL(B + 10, l10) SET_DW(4, qv_load_at<uint16_t>(rt, CAM_Y));                  /*~ move.w $100B08,d4 */
+    QV_ATL(B + 16, l16) SET_DW(4, qv_add<uint16_t>(c, DW(3), DW(4)));                /*~ add.w d3,d4 */
+    QV_ATL(B + 18, l18) qv_move_postinc<uint16_t>(rt, 2, DW(4));                     /*~ move.w d4,(a2)+ */
+    QV_ATL(B + 20, l20) SET_DW(2, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, CAM_Z), DW(2)));  /*~ add.w $100B0A,d2 */
+    QV_ATL(B + 26, l26) SET_DW(2, qv_add<uint16_t>(c, DW(2), DW(2)));                /*~ add.w d2,d2 */
+    QV_ATL(B + 28, l28) qv_move_postinc<uint16_t>(rt, 2, DW(2));                     /*~ move.w d2,(a2)+ */
     // step: (closing tail) end word and list pointer
-    QV_ATL(B + 30, l30) qv_wr<uint16_t>(rt, A(2), qv_move<uint16_t>(c, 0xFFFF));     //~ move.w #$FFFF,(a2)
-    QV_ATL(B + 34, l34) qv_wr<uint32_t>(rt, LIST_PTR, A(2));                         //~ move.l a2,$100824
-    QV_ATL(B + 40, l40) QV_RTS(B + 40);                                              //~ rts
+    QV_ATL(B + 30, l30) qv_wr<uint16_t>(rt, A(2), qv_move<uint16_t>(c, 0xFFFF));     /*~ move.w #$FFFF,(a2) */
+    QV_ATL(B + 34, l34) qv_wr<uint32_t>(rt, LIST_PTR, A(2));                         /*~ move.l a2,$100824 */
+    QV_ATL(B + 40, l40) QV_RTS(B + 40);                                              /*~ rts */
     QV_END((master_list_close<B>))
 }
 template <uint32_t B>

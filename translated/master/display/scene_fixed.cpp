@@ -22,52 +22,52 @@ constexpr uint32_t SEED_HIGH = 0x100880;
 uint32_t master_scene_records_init(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x008FE6)
     // step: the first record and the first ROM entry
-    QV_AT(0x008FE6) SET_A(0, RECORDS);                                               //~ lea $10C214,a0
-    QV_AT(0x008FEC) SET_A(1, RECORD_TABLE);                                          //~ lea $009064(pc),a1
-    QV_AT(0x008FF0)                                                                  //~ nop
+    QV_AT(0x008FE6) SET_A(0, RECORDS);                                               /*~ lea $10C214,a0 */
+    QV_AT(0x008FEC) SET_A(1, RECORD_TABLE);                                          /*~ lea $009064(pc),a1 */
+    QV_AT(0x008FF0)                                                                  /*~ nop */
     // step: nine records copied field by field, word +30 cleared
-    QV_AT(0x008FF2) SET_DW(7, qv_move<uint16_t>(c, 8));                              //~ move.w #8,d7
+    QV_AT(0x008FF2) SET_DW(7, qv_move<uint16_t>(c, 8));                              /*~ move.w #8,d7 */
     QV_AT(0x008FF6) qv_wr<uint16_t>(rt, A(0), qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(1))));
-                    SET_A(1, A(1) + 2);                                              //~ move.w (a1)+,0(a0)
+                    SET_A(1, A(1) + 2);                                              /*~ move.w (a1)+,0(a0) */
     QV_AT(0x008FFA) qv_wr<uint32_t>(rt, A(0) + 2, qv_move<uint32_t>(c, qv_rd<uint32_t>(rt, A(1))));
-                    SET_A(1, A(1) + 4);                                              //~ move.l (a1)+,2(a0)
+                    SET_A(1, A(1) + 4);                                              /*~ move.l (a1)+,2(a0) */
     QV_AT(0x008FFE) qv_wr<uint32_t>(rt, A(0) + 6, qv_move<uint32_t>(c, qv_rd<uint32_t>(rt, A(1))));
-                    SET_A(1, A(1) + 4);                                              //~ move.l (a1)+,6(a0)
+                    SET_A(1, A(1) + 4);                                              /*~ move.l (a1)+,6(a0) */
     QV_AT(0x009002) qv_wr<uint32_t>(rt, A(0) + 10, qv_move<uint32_t>(c, qv_rd<uint32_t>(rt, A(1))));
-                    SET_A(1, A(1) + 4);                                              //~ move.l (a1)+,10(a0)
+                    SET_A(1, A(1) + 4);                                              /*~ move.l (a1)+,10(a0) */
     QV_AT(0x009006) qv_wr<uint16_t>(rt, A(0) + 14, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(1))));
-                    SET_A(1, A(1) + 2);                                              //~ move.w (a1)+,14(a0)
+                    SET_A(1, A(1) + 2);                                              /*~ move.w (a1)+,14(a0) */
     QV_AT(0x00900A) qv_wr<uint16_t>(rt, A(0) + 16, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(1))));
-                    SET_A(1, A(1) + 2);                                              //~ move.w (a1)+,16(a0)
+                    SET_A(1, A(1) + 2);                                              /*~ move.w (a1)+,16(a0) */
     QV_AT(0x00900E) qv_wr<uint16_t>(rt, A(0) + 18, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(1))));
-                    SET_A(1, A(1) + 2);                                              //~ move.w (a1)+,18(a0)
+                    SET_A(1, A(1) + 2);                                              /*~ move.w (a1)+,18(a0) */
     QV_AT(0x009012) qv_wr<uint16_t>(rt, A(0) + 20, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(1))));
-                    SET_A(1, A(1) + 2);                                              //~ move.w (a1)+,20(a0)
+                    SET_A(1, A(1) + 2);                                              /*~ move.w (a1)+,20(a0) */
     QV_AT(0x009016) qv_wr<uint32_t>(rt, A(0) + 22, qv_move<uint32_t>(c, qv_rd<uint32_t>(rt, A(1))));
-                    SET_A(1, A(1) + 4);                                              //~ move.l (a1)+,22(a0)
+                    SET_A(1, A(1) + 4);                                              /*~ move.l (a1)+,22(a0) */
     QV_AT(0x00901A) qv_wr<uint32_t>(rt, A(0) + 26, qv_move<uint32_t>(c, qv_rd<uint32_t>(rt, A(1))));
-                    SET_A(1, A(1) + 4);                                              //~ move.l (a1)+,26(a0)
+                    SET_A(1, A(1) + 4);                                              /*~ move.l (a1)+,26(a0) */
     QV_AT(0x00901E) qv_wr<uint16_t>(rt, A(0) + 30, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(1))));
-                    SET_A(1, A(1) + 2);                                              //~ move.w (a1)+,30(a0)
-    QV_AT(0x009022) qv_wr<uint16_t>(rt, A(0) + 30, qv_clr<uint16_t>(c));             //~ clr.w 30(a0)
-    QV_AT(0x009026) SET_A(0, A(0) + 32);                                             //~ adda.l #32,a0
-    QV_AT(0x00902C) QV_DBCC(QV_CC_F, 7, 0x00902C, 0x008FF6);                         //~ dbf d7,$008FF6
+                    SET_A(1, A(1) + 2);                                              /*~ move.w (a1)+,30(a0) */
+    QV_AT(0x009022) qv_wr<uint16_t>(rt, A(0) + 30, qv_clr<uint16_t>(c));             /*~ clr.w 30(a0) */
+    QV_AT(0x009026) SET_A(0, A(0) + 32);                                             /*~ adda.l #32,a0 */
+    QV_AT(0x00902C) QV_DBCC(QV_CC_F, 7, 0x00902C, 0x008FF6);                         /*~ dbf d7,$008FF6 */
     // step: the variant list chosen by the seed's high word
-    QV_AT(0x009030) SET_A(0, RECORDS);                                               //~ lea $10C214,a0
-    QV_AT(0x009036) SET_A(1, VARIANT_TABLE);                                         //~ lea $009214(pc),a1
-    QV_AT(0x00903A)                                                                  //~ nop
-    QV_AT(0x00903C) SET_DW(0, qv_load_at<uint16_t>(rt, SEED_HIGH));                  //~ move.w $100880,d0
-    QV_AT(0x009042) SET_D(0, qv_and<uint32_t>(c, 7, D(0)));                          //~ andi.l #7,d0
-    QV_AT(0x009048) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                    //~ add.w d0,d0
-    QV_AT(0x00904A) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                    //~ add.w d0,d0
-    QV_AT(0x00904C) SET_A(1, qv_table_long(rt, A(1), D(0)));                         //~ movea.l 0(a1,d0.w),a1
+    QV_AT(0x009030) SET_A(0, RECORDS);                                               /*~ lea $10C214,a0 */
+    QV_AT(0x009036) SET_A(1, VARIANT_TABLE);                                         /*~ lea $009214(pc),a1 */
+    QV_AT(0x00903A)                                                                  /*~ nop */
+    QV_AT(0x00903C) SET_DW(0, qv_load_at<uint16_t>(rt, SEED_HIGH));                  /*~ move.w $100880,d0 */
+    QV_AT(0x009042) SET_D(0, qv_and<uint32_t>(c, 7, D(0)));                          /*~ andi.l #7,d0 */
+    QV_AT(0x009048) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                    /*~ add.w d0,d0 */
+    QV_AT(0x00904A) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                    /*~ add.w d0,d0 */
+    QV_AT(0x00904C) SET_A(1, qv_table_long(rt, A(1), D(0)));                         /*~ movea.l 0(a1,d0.w),a1 */
     // step: its nine words into word +20 of the records
-    QV_AT(0x009050) SET_DW(7, qv_move<uint16_t>(c, 8));                              //~ move.w #8,d7
+    QV_AT(0x009050) SET_DW(7, qv_move<uint16_t>(c, 8));                              /*~ move.w #8,d7 */
     QV_AT(0x009054) qv_wr<uint16_t>(rt, A(0) + 20, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(1))));
-                    SET_A(1, A(1) + 2);                                              //~ move.w (a1)+,20(a0)
-    QV_AT(0x009058) SET_A(0, A(0) + 32);                                             //~ adda.l #32,a0
-    QV_AT(0x00905E) QV_DBCC(QV_CC_F, 7, 0x00905E, 0x009054);                         //~ dbf d7,$009054
-    QV_AT(0x009062) QV_RTS(0x009062);                                                //~ rts
+                    SET_A(1, A(1) + 2);                                              /*~ move.w (a1)+,20(a0) */
+    QV_AT(0x009058) SET_A(0, A(0) + 32);                                             /*~ adda.l #32,a0 */
+    QV_AT(0x00905E) QV_DBCC(QV_CC_F, 7, 0x00905E, 0x009054);                         /*~ dbf d7,$009054 */
+    QV_AT(0x009062) QV_RTS(0x009062);                                                /*~ rts */
     QV_END(master_scene_records_init)
 }
 const uint32_t scene_init_cases[] = {
@@ -100,7 +100,7 @@ uint32_t master_list_fixed_frames(uint32_t pc) {
     QV_FIXED_ENTRY_BODY(0x009538, 2, frame_3, r3)
     // step: the right of the window
     QV_FIXED_ENTRY_BODY(0x009574, 2, frame_4, r4)
-    QV_AT(0x0095B0) QV_RTS(0x0095B0);                                                //~ rts
+    QV_AT(0x0095B0) QV_RTS(0x0095B0);                                                /*~ rts */
     QV_END(master_list_fixed_frames)
 }
 constexpr auto frames_cases = [] {

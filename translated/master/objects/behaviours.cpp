@@ -68,34 +68,34 @@ uint32_t master_kind_advance(uint32_t pc) {
     constexpr uint32_t E = K.entry;
     QV_BEGIN(qvm_rt, E)
     // step: mode and second targets
-    QV_ATL(E + 0, l0) MIR_SET(-76, 0);                                                          //~ move.w #0,-76(a3,d4.w)
-    QV_ATL(E + 6, l6) MIR_SET(-74, 0);                                                          //~ move.w #0,-74(a3,d4.w)
-    QV_ATL(E + 12, l12) MIR_SET(-90, K.mode);                                                   //~ move.w #K.mode,-90(a3,d4.w)
+    QV_ATL(E + 0, l0) MIR_SET(-76, 0);                                                          /*~ move.w #0,-76(a3,d4.w) */
+    QV_ATL(E + 6, l6) MIR_SET(-74, 0);                                                          /*~ move.w #0,-74(a3,d4.w) */
+    QV_ATL(E + 12, l12) MIR_SET(-90, K.mode);                                                   /*~ move.w #K.mode,-90(a3,d4.w) */
     // step: the cell 512 ahead
-    QV_ATL(E + 18, l18) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, REC(10))));          //~ move.w 10(a2,d4.w),d0
-    QV_ATL(E + 22, l22) SET_DW(2, qv_move<uint16_t>(c, 0x0200));                                //~ move.w #$200,d2
-    QV_ATL(E + 26, l26) QV_JSR(E + 26, E + 30, grid_cell_at_heading);                           //~ jsr $1d1de(pc)
-    QV_ATL(E + 30, l30) qv_tst<uint16_t>(c, DW(0));                                             //~ tst.w d0
-    QV_ATL(E + 32, l32) QV_BCCL(qv_cond(c, QV_CC_NE), E + 32, E + 88, l88);                     //~ bne.s hand-over
+    QV_ATL(E + 18, l18) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, REC(10))));          /*~ move.w 10(a2,d4.w),d0 */
+    QV_ATL(E + 22, l22) SET_DW(2, qv_move<uint16_t>(c, 0x0200));                                /*~ move.w #$200,d2 */
+    QV_ATL(E + 26, l26) QV_JSR(E + 26, E + 30, grid_cell_at_heading);                           /*~ jsr $1d1de(pc) */
+    QV_ATL(E + 30, l30) qv_tst<uint16_t>(c, DW(0));                                             /*~ tst.w d0 */
+    QV_ATL(E + 32, l32) QV_BCCL(qv_cond(c, QV_CC_NE), E + 32, E + 88, l88);                     /*~ bne.s hand-over */
     // step: the own vehicle near
-    QV_ATL(E + 34, l34) SET_D(0, qv_move<uint32_t>(c, qv_rd<uint32_t>(rt, cur_dist)));          //~ move.l $101c4c,d0
-    QV_ATL(E + 40, l40) qv_cmp<uint32_t>(c, near_square, D(0));                                 //~ cmpi.l #$40000,d0
-    QV_ATL(E + 46, l46) QV_BCCL(qv_cond(c, QV_CC_CS), E + 46, E + 88, l88);                     //~ bcs.s hand-over
+    QV_ATL(E + 34, l34) SET_D(0, qv_move<uint32_t>(c, qv_rd<uint32_t>(rt, cur_dist)));          /*~ move.l $101c4c,d0 */
+    QV_ATL(E + 40, l40) qv_cmp<uint32_t>(c, near_square, D(0));                                 /*~ cmpi.l #$40000,d0 */
+    QV_ATL(E + 46, l46) QV_BCCL(qv_cond(c, QV_CC_CS), E + 46, E + 88, l88);                     /*~ bcs.s hand-over */
     // step: a near target within the quarter turn ahead
-    QV_ATL(E + 48, l48) SET_D(0, qv_move<uint32_t>(c, qv_rd<uint32_t>(rt, K.pair)));            //~ move.l P,d0
-    QV_ATL(E + 54, l54) qv_cmp<uint32_t>(c, near_square, D(0));                                 //~ cmpi.l #$40000,d0
-    QV_ATL(E + 60, l60) QV_BCCL(qv_cond(c, QV_CC_CC), E + 60, E + 82, l82);                     //~ bcc.s countdown
-    QV_ATL(E + 62, l62) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, K.pair + 4)));       //~ move.w P+4,d0
-    QV_ATL(E + 68, l68) SET_DW(0, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, REC(10)), DW(0)));    //~ sub.w 10(a2,d4.w),d0
-    QV_ATL(E + 72, l72) SET_DW(0, qv_add<uint16_t>(c, 0x2000, DW(0)));                          //~ addi.w #$2000,d0
-    QV_ATL(E + 76, l76) qv_cmp<uint16_t>(c, 0x4000, DW(0));                                     //~ cmpi.w #$4000,d0
-    QV_ATL(E + 80, l80) QV_BCCL(qv_cond(c, QV_CC_CS), E + 80, E + 88, l88);                     //~ bcs.s hand-over
+    QV_ATL(E + 48, l48) SET_D(0, qv_move<uint32_t>(c, qv_rd<uint32_t>(rt, K.pair)));            /*~ move.l P,d0 */
+    QV_ATL(E + 54, l54) qv_cmp<uint32_t>(c, near_square, D(0));                                 /*~ cmpi.l #$40000,d0 */
+    QV_ATL(E + 60, l60) QV_BCCL(qv_cond(c, QV_CC_CC), E + 60, E + 82, l82);                     /*~ bcc.s countdown */
+    QV_ATL(E + 62, l62) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, K.pair + 4)));       /*~ move.w P+4,d0 */
+    QV_ATL(E + 68, l68) SET_DW(0, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, REC(10)), DW(0)));    /*~ sub.w 10(a2,d4.w),d0 */
+    QV_ATL(E + 72, l72) SET_DW(0, qv_add<uint16_t>(c, 0x2000, DW(0)));                          /*~ addi.w #$2000,d0 */
+    QV_ATL(E + 76, l76) qv_cmp<uint16_t>(c, 0x4000, DW(0));                                     /*~ cmpi.w #$4000,d0 */
+    QV_ATL(E + 80, l80) QV_BCCL(qv_cond(c, QV_CC_CS), E + 80, E + 88, l88);                     /*~ bcs.s hand-over */
     // step: countdown
-    QV_ATL(E + 82, l82) MIR_DEC(-94);                                                           //~ subq.w #1,-94(a3,d4.w)
-    QV_ATL(E + 86, l86) QV_BCCL(qv_cond(c, QV_CC_PL), E + 86, E + 100, l100);                   //~ bpl.s done
+    QV_ATL(E + 82, l82) MIR_DEC(-94);                                                           /*~ subq.w #1,-94(a3,d4.w) */
+    QV_ATL(E + 86, l86) QV_BCCL(qv_cond(c, QV_CC_PL), E + 86, E + 100, l100);                   /*~ bpl.s done */
     // step: hand-over
-    QV_ATL(E + 88, l88) MIR_SET(-92, 4);                                                        //~ move.w #4,-92(a3,d4.w)
-    QV_ATL(E + 94, l94) MIR_SET(-94, K.countdown);                                              //~ move.w #60,-94(a3,d4.w)
+    QV_ATL(E + 88, l88) MIR_SET(-92, 4);                                                        /*~ move.w #4,-92(a3,d4.w) */
+    QV_ATL(E + 94, l94) MIR_SET(-94, K.countdown);                                              /*~ move.w #60,-94(a3,d4.w) */
     QV_ATL(E + 100, l100) QV_RTS(E + 100);                                                      // rts
     QV_END((master_kind_advance<K>))
 }
@@ -123,16 +123,16 @@ uint32_t master_kind_reverse(uint32_t pc) {
     constexpr uint32_t E = K.entry;
     QV_BEGIN(qvm_rt, E)
     // step: mode and second targets
-    QV_ATL(E + 0, l0) MIR_SET(-76, 0);                                                          //~ move.w #0,-76(a3,d4.w)
-    QV_ATL(E + 6, l6) MIR_SET(-74, 0);                                                          //~ move.w #0,-74(a3,d4.w)
-    QV_ATL(E + 12, l12) MIR_SET(-90, K.mode);                                                   //~ move.w #K.mode,-90(a3,d4.w)
+    QV_ATL(E + 0, l0) MIR_SET(-76, 0);                                                          /*~ move.w #0,-76(a3,d4.w) */
+    QV_ATL(E + 6, l6) MIR_SET(-74, 0);                                                          /*~ move.w #0,-74(a3,d4.w) */
+    QV_ATL(E + 12, l12) MIR_SET(-90, K.mode);                                                   /*~ move.w #K.mode,-90(a3,d4.w) */
     // step: the cell 768 behind
-    QV_ATL(E + 18, l18) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, REC(10))));          //~ move.w 10(a2,d4.w),d0
-    QV_ATL(E + 22, l22) SET_DW(0, qv_add<uint16_t>(c, 0x8000, DW(0)));                          //~ addi.w #$8000,d0
-    QV_ATL(E + 26, l26) SET_DW(2, qv_move<uint16_t>(c, 0x0300));                                //~ move.w #$300,d2
-    QV_ATL(E + 30, l30) QV_JSR(E + 30, E + 34, grid_cell_at_heading);                           //~ jsr $1d1de(pc)
-    QV_ATL(E + 34, l34) qv_tst<uint16_t>(c, DW(0));                                             //~ tst.w d0
-    QV_ATL(E + 36, l36) QV_BCCL(qv_cond(c, QV_CC_NE), E + 36, E + 78, w_40);                     //~ bne.s hand-over
+    QV_ATL(E + 18, l18) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, REC(10))));          /*~ move.w 10(a2,d4.w),d0 */
+    QV_ATL(E + 22, l22) SET_DW(0, qv_add<uint16_t>(c, 0x8000, DW(0)));                          /*~ addi.w #$8000,d0 */
+    QV_ATL(E + 26, l26) SET_DW(2, qv_move<uint16_t>(c, 0x0300));                                /*~ move.w #$300,d2 */
+    QV_ATL(E + 30, l30) QV_JSR(E + 30, E + 34, grid_cell_at_heading);                           /*~ jsr $1d1de(pc) */
+    QV_ATL(E + 34, l34) qv_tst<uint16_t>(c, DW(0));                                             /*~ tst.w d0 */
+    QV_ATL(E + 36, l36) QV_BCCL(qv_cond(c, QV_CC_NE), E + 36, E + 78, w_40);                     /*~ bne.s hand-over */
     // step: a near target within the quarter turn behind, the countdown and the hand-over
     BEHIND_WATCH(E + 38)
     QV_END((master_kind_reverse<K>))
@@ -143,26 +143,26 @@ uint32_t master_kind_aim_reverse(uint32_t pc) {
     constexpr uint32_t E = K.entry;
     QV_BEGIN(qvm_rt, E)
     // step: the wanted heading towards the lead point
-    QV_ATL(E + 0, l0) QV_JSR(E + 0, E + 4, angle_to_cabinet_vehicle);                           //~ jsr $1cb8e(pc)
-    QV_ATL(E + 4, l4) SET_DW(0, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, MIR(-112)), DW(0)));    //~ add.w -112(a3,d4.w),d0
-    QV_ATL(E + 8, l8) qv_wr<uint16_t>(rt, MIR(-116), qv_move<uint16_t>(c, DW(0)));              //~ move.w d0,-116(a3,d4.w)
+    QV_ATL(E + 0, l0) QV_JSR(E + 0, E + 4, angle_to_cabinet_vehicle);                           /*~ jsr $1cb8e(pc) */
+    QV_ATL(E + 4, l4) SET_DW(0, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, MIR(-112)), DW(0)));    /*~ add.w -112(a3,d4.w),d0 */
+    QV_ATL(E + 8, l8) qv_wr<uint16_t>(rt, MIR(-116), qv_move<uint16_t>(c, DW(0)));              /*~ move.w d0,-116(a3,d4.w) */
     // step: mode and second targets
-    QV_ATL(E + 12, l12) MIR_SET(-76, 0);                                                        //~ move.w #0,-76(a3,d4.w)
-    QV_ATL(E + 18, l18) MIR_SET(-74, 0);                                                        //~ move.w #0,-74(a3,d4.w)
-    QV_ATL(E + 24, l24) MIR_SET(-90, K.mode);                                                   //~ move.w #K.mode,-90(a3,d4.w)
+    QV_ATL(E + 12, l12) MIR_SET(-76, 0);                                                        /*~ move.w #0,-76(a3,d4.w) */
+    QV_ATL(E + 18, l18) MIR_SET(-74, 0);                                                        /*~ move.w #0,-74(a3,d4.w) */
+    QV_ATL(E + 24, l24) MIR_SET(-90, K.mode);                                                   /*~ move.w #K.mode,-90(a3,d4.w) */
     // step: the cells 384 and 768 behind
-    QV_ATL(E + 30, l30) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, REC(10))));          //~ move.w 10(a2,d4.w),d0
-    QV_ATL(E + 34, l34) SET_DW(0, qv_add<uint16_t>(c, 0x8000, DW(0)));                          //~ addi.w #$8000,d0
-    QV_ATL(E + 38, l38) SET_DW(2, qv_move<uint16_t>(c, 0x0180));                                //~ move.w #$180,d2
-    QV_ATL(E + 42, l42) QV_JSR(E + 42, E + 46, grid_cell_at_heading);                           //~ jsr $1d1de(pc)
-    QV_ATL(E + 46, l46) qv_tst<uint16_t>(c, DW(0));                                             //~ tst.w d0
-    QV_ATL(E + 48, l48) QV_BCCL(qv_cond(c, QV_CC_NE), E + 48, E + 110, w_40);                   //~ bne.s hand-over
-    QV_ATL(E + 50, l50) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, REC(10))));          //~ move.w 10(a2,d4.w),d0
-    QV_ATL(E + 54, l54) SET_DW(0, qv_add<uint16_t>(c, 0x8000, DW(0)));                          //~ addi.w #$8000,d0
-    QV_ATL(E + 58, l58) SET_DW(2, qv_move<uint16_t>(c, 0x0300));                                //~ move.w #$300,d2
-    QV_ATL(E + 62, l62) QV_JSR(E + 62, E + 66, grid_cell_at_heading);                           //~ jsr $1d1de(pc)
-    QV_ATL(E + 66, l66) qv_tst<uint16_t>(c, DW(0));                                             //~ tst.w d0
-    QV_ATL(E + 68, l68) QV_BCCL(qv_cond(c, QV_CC_NE), E + 68, E + 110, w_40);                   //~ bne.s hand-over
+    QV_ATL(E + 30, l30) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, REC(10))));          /*~ move.w 10(a2,d4.w),d0 */
+    QV_ATL(E + 34, l34) SET_DW(0, qv_add<uint16_t>(c, 0x8000, DW(0)));                          /*~ addi.w #$8000,d0 */
+    QV_ATL(E + 38, l38) SET_DW(2, qv_move<uint16_t>(c, 0x0180));                                /*~ move.w #$180,d2 */
+    QV_ATL(E + 42, l42) QV_JSR(E + 42, E + 46, grid_cell_at_heading);                           /*~ jsr $1d1de(pc) */
+    QV_ATL(E + 46, l46) qv_tst<uint16_t>(c, DW(0));                                             /*~ tst.w d0 */
+    QV_ATL(E + 48, l48) QV_BCCL(qv_cond(c, QV_CC_NE), E + 48, E + 110, w_40);                   /*~ bne.s hand-over */
+    QV_ATL(E + 50, l50) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, REC(10))));          /*~ move.w 10(a2,d4.w),d0 */
+    QV_ATL(E + 54, l54) SET_DW(0, qv_add<uint16_t>(c, 0x8000, DW(0)));                          /*~ addi.w #$8000,d0 */
+    QV_ATL(E + 58, l58) SET_DW(2, qv_move<uint16_t>(c, 0x0300));                                /*~ move.w #$300,d2 */
+    QV_ATL(E + 62, l62) QV_JSR(E + 62, E + 66, grid_cell_at_heading);                           /*~ jsr $1d1de(pc) */
+    QV_ATL(E + 66, l66) qv_tst<uint16_t>(c, DW(0));                                             /*~ tst.w d0 */
+    QV_ATL(E + 68, l68) QV_BCCL(qv_cond(c, QV_CC_NE), E + 68, E + 110, w_40);                   /*~ bne.s hand-over */
     // step: a near target within the quarter turn behind, the countdown and the hand-over
     BEHIND_WATCH(E + 70)
     QV_END((master_kind_aim_reverse<K>))

@@ -38,12 +38,12 @@ constexpr uint32_t LOOKUP_LONG = 0x02A220;
 // or qv_sub). Eight instructions, 0x28 bytes.
 #define BOX_CORNER(B, P, ZOP1, ZOP2, XOP1, XOP2, ZDST)                                                          \
     QV_ATL(B + 0x00, P##_00) SET_DW(1, qv_move<uint16_t>(c, DW(6))); /*~ move.w d6,d1 */                        \
-    QV_ATL(B + 0x02, P##_02) SET_DW(1, ZOP1<uint16_t>(c, qv_rd<uint16_t>(rt, 0x101794), DW(1))); /*~ op.w $101794,d1 */ \
-    QV_ATL(B + 0x08, P##_08) SET_DW(1, ZOP2<uint16_t>(c, qv_rd<uint16_t>(rt, 0x101792), DW(1))); /*~ op.w $101792,d1 */ \
+    QV_ATL(B + 0x02, P##_02) SET_DW(1, ZOP1<uint16_t>(c, qv_rd<uint16_t>(rt, 0x101794), DW(1))); /*~ add.w/sub.w $101794,d1 */ \
+    QV_ATL(B + 0x08, P##_08) SET_DW(1, ZOP2<uint16_t>(c, qv_rd<uint16_t>(rt, 0x101792), DW(1))); /*~ add.w/sub.w $101792,d1 */ \
     QV_ATL(B + 0x0E, P##_0E) qv_wr<uint16_t>(rt, ZDST, qv_move<uint16_t>(c, DW(1))); /*~ move.w d1,z */          \
     QV_ATL(B + 0x14, P##_14) SET_DW(1, qv_move<uint16_t>(c, DW(5))); /*~ move.w d5,d1 */                        \
-    QV_ATL(B + 0x16, P##_16) SET_DW(1, XOP1<uint16_t>(c, qv_rd<uint16_t>(rt, 0x101790), DW(1))); /*~ op.w $101790,d1 */ \
-    QV_ATL(B + 0x1C, P##_1C) SET_DW(1, XOP2<uint16_t>(c, qv_rd<uint16_t>(rt, 0x101796), DW(1))); /*~ op.w $101796,d1 */ \
+    QV_ATL(B + 0x16, P##_16) SET_DW(1, XOP1<uint16_t>(c, qv_rd<uint16_t>(rt, 0x101790), DW(1))); /*~ add.w/sub.w $101790,d1 */ \
+    QV_ATL(B + 0x1C, P##_1C) SET_DW(1, XOP2<uint16_t>(c, qv_rd<uint16_t>(rt, 0x101796), DW(1))); /*~ add.w/sub.w $101796,d1 */ \
     QV_ATL(B + 0x22, P##_22) qv_wr<uint16_t>(rt, ZDST - 2, qv_move<uint16_t>(c, DW(1))); /*~ move.w d1,x */
 
 // From B: the high word of D0.w x 128 into D1 and D2 in turn, stored to S1

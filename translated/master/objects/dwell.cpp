@@ -22,21 +22,21 @@
 uint32_t master_heading_dwell(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x01D3EA)
     // step: the cone test
-    QV_AT(0x01D3EA) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, MIR(72))));                     //~ move.w 72(a3,d4.w),d0
-    QV_AT(0x01D3EE) SET_DW(0, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, 0x100106), DW(0)));              //~ sub.w $100106,d0
-    QV_AT(0x01D3F4) SET_DW(0, qv_add<uint16_t>(c, 0x0C00, DW(0)));                                     //~ addi.w #$c00,d0
-    QV_AT(0x01D3F8) QV_BCC(qv_cond(c, QV_CC_MI), 0x01D3F8, 0x01D40A);                                  //~ bmi.s $1d40a
-    QV_AT(0x01D3FA) qv_cmp<uint16_t>(c, 0x1800, DW(0));                                                //~ cmpi.w #$1800,d0
-    QV_AT(0x01D3FE) QV_BCC(qv_cond(c, QV_CC_CC), 0x01D3FE, 0x01D40A);                                  //~ bcc.s $1d40a
+    QV_AT(0x01D3EA) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, MIR(72))));                     /*~ move.w 72(a3,d4.w),d0 */
+    QV_AT(0x01D3EE) SET_DW(0, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, 0x100106), DW(0)));              /*~ sub.w $100106,d0 */
+    QV_AT(0x01D3F4) SET_DW(0, qv_add<uint16_t>(c, 0x0C00, DW(0)));                                     /*~ addi.w #$c00,d0 */
+    QV_AT(0x01D3F8) QV_BCC(qv_cond(c, QV_CC_MI), 0x01D3F8, 0x01D40A);                                  /*~ bmi.s $1d40a */
+    QV_AT(0x01D3FA) qv_cmp<uint16_t>(c, 0x1800, DW(0));                                                /*~ cmpi.w #$1800,d0 */
+    QV_AT(0x01D3FE) QV_BCC(qv_cond(c, QV_CC_CC), 0x01D3FE, 0x01D40A);                                  /*~ bcc.s $1d40a */
     // step: in the cone
-    QV_AT(0x01D400) qv_wr<uint16_t>(rt, MIR(-36), qv_add<uint16_t>(c, 1, qv_rd<uint16_t>(rt, MIR(-36))));  //~ addq.w #1,-36(a3,d4.w)
-    QV_AT(0x01D404) qv_wr<uint16_t>(rt, MIR(-34), qv_add<uint16_t>(c, 1, qv_rd<uint16_t>(rt, MIR(-34))));  //~ addq.w #1,-34(a3,d4.w)
+    QV_AT(0x01D400) qv_wr<uint16_t>(rt, MIR(-36), qv_add<uint16_t>(c, 1, qv_rd<uint16_t>(rt, MIR(-36))));  /*~ addq.w #1,-36(a3,d4.w) */
+    QV_AT(0x01D404) qv_wr<uint16_t>(rt, MIR(-34), qv_add<uint16_t>(c, 1, qv_rd<uint16_t>(rt, MIR(-34))));  /*~ addq.w #1,-34(a3,d4.w) */
     QV_AT(0x01D408) QV_RTS(0x01D408);                                                                  // rts
     // step: outside
-    QV_AT(0x01D40A) qv_wr<uint16_t>(rt, MIR(-36), qv_clr<uint16_t>(c));                                //~ clr.w -36(a3,d4.w)
-    QV_AT(0x01D40E) qv_wr<uint16_t>(rt, MIR(-34), qv_sub<uint16_t>(c, 2, qv_rd<uint16_t>(rt, MIR(-34))));  //~ subq.w #2,-34(a3,d4.w)
-    QV_AT(0x01D412) QV_BCC(qv_cond(c, QV_CC_PL), 0x01D412, 0x01D418);                                  //~ bpl.s $1d418
-    QV_AT(0x01D414) qv_wr<uint16_t>(rt, MIR(-34), qv_clr<uint16_t>(c));                                //~ clr.w -34(a3,d4.w)
+    QV_AT(0x01D40A) qv_wr<uint16_t>(rt, MIR(-36), qv_clr<uint16_t>(c));                                /*~ clr.w -36(a3,d4.w) */
+    QV_AT(0x01D40E) qv_wr<uint16_t>(rt, MIR(-34), qv_sub<uint16_t>(c, 2, qv_rd<uint16_t>(rt, MIR(-34))));  /*~ subq.w #2,-34(a3,d4.w) */
+    QV_AT(0x01D412) QV_BCC(qv_cond(c, QV_CC_PL), 0x01D412, 0x01D418);                                  /*~ bpl.s $1d418 */
+    QV_AT(0x01D414) qv_wr<uint16_t>(rt, MIR(-34), qv_clr<uint16_t>(c));                                /*~ clr.w -34(a3,d4.w) */
     QV_AT(0x01D418) QV_RTS(0x01D418);                                                                  // rts
     QV_END(master_heading_dwell)
 }
@@ -44,30 +44,30 @@ uint32_t master_heading_dwell(uint32_t pc) {
 uint32_t master_aim_dwell(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x01D41A)
     // step: near and in the cone
-    QV_AT(0x01D41A) qv_cmp<uint32_t>(c, 0x900000, qv_rd<uint32_t>(rt, MIR(64)));                       //~ cmpi.l #$900000,64(a3,d4.w)
-    QV_AT(0x01D422) QV_BCC(qv_cond(c, QV_CC_CC), 0x01D422, 0x01D45C);                                  //~ bcc.s $1d45c
-    QV_AT(0x01D424) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, MIR(72))));                     //~ move.w 72(a3,d4.w),d0
-    QV_AT(0x01D428) SET_DW(0, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, 0x100106), DW(0)));              //~ sub.w $100106,d0
-    QV_AT(0x01D42E) SET_DW(0, qv_add<uint16_t>(c, 0x0C00, DW(0)));                                     //~ addi.w #$c00,d0
-    QV_AT(0x01D432) QV_BCC(qv_cond(c, QV_CC_MI), 0x01D432, 0x01D45C);                                  //~ bmi.s $1d45c
-    QV_AT(0x01D434) qv_cmp<uint16_t>(c, 0x1800, DW(0));                                                //~ cmpi.w #$1800,d0
-    QV_AT(0x01D438) QV_BCC(qv_cond(c, QV_CC_CC), 0x01D438, 0x01D45C);                                  //~ bcc.s $1d45c
+    QV_AT(0x01D41A) qv_cmp<uint32_t>(c, 0x900000, qv_rd<uint32_t>(rt, MIR(64)));                       /*~ cmpi.l #$900000,64(a3,d4.w) */
+    QV_AT(0x01D422) QV_BCC(qv_cond(c, QV_CC_CC), 0x01D422, 0x01D45C);                                  /*~ bcc.s $1d45c */
+    QV_AT(0x01D424) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, MIR(72))));                     /*~ move.w 72(a3,d4.w),d0 */
+    QV_AT(0x01D428) SET_DW(0, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, 0x100106), DW(0)));              /*~ sub.w $100106,d0 */
+    QV_AT(0x01D42E) SET_DW(0, qv_add<uint16_t>(c, 0x0C00, DW(0)));                                     /*~ addi.w #$c00,d0 */
+    QV_AT(0x01D432) QV_BCC(qv_cond(c, QV_CC_MI), 0x01D432, 0x01D45C);                                  /*~ bmi.s $1d45c */
+    QV_AT(0x01D434) qv_cmp<uint16_t>(c, 0x1800, DW(0));                                                /*~ cmpi.w #$1800,d0 */
+    QV_AT(0x01D438) QV_BCC(qv_cond(c, QV_CC_CC), 0x01D438, 0x01D45C);                                  /*~ bcc.s $1d45c */
     // step: the own vehicle seen from the record's heading, folded to a half turn
-    QV_AT(0x01D43A) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, MIR(72))));                     //~ move.w 72(a3,d4.w),d0
-    QV_AT(0x01D43E) SET_DW(0, qv_add<uint16_t>(c, 0x8000, DW(0)));                                     //~ addi.w #$8000,d0
-    QV_AT(0x01D442) SET_DW(0, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 10, D(4), true)), DW(0)));  //~ sub.w 10(a2,d4.w),d0
-    QV_AT(0x01D446) SET_DW(0, qv_add<uint16_t>(c, 0x1800, DW(0)));                                     //~ addi.w #$1800,d0
-    QV_AT(0x01D44A) QV_BCC(qv_cond(c, QV_CC_PL), 0x01D44A, 0x01D450);                                  //~ bpl.s $1d450
-    QV_AT(0x01D44C) SET_DW(0, qv_add<uint16_t>(c, 0x8000, DW(0)));                                     //~ addi.w #$8000,d0
-    QV_AT(0x01D450) qv_cmp<uint16_t>(c, 0x3000, DW(0));                                                //~ cmpi.w #$3000,d0
-    QV_AT(0x01D454) QV_BCC(qv_cond(c, QV_CC_CS), 0x01D454, 0x01D45C);                                  //~ bcs.s $1d45c
+    QV_AT(0x01D43A) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, MIR(72))));                     /*~ move.w 72(a3,d4.w),d0 */
+    QV_AT(0x01D43E) SET_DW(0, qv_add<uint16_t>(c, 0x8000, DW(0)));                                     /*~ addi.w #$8000,d0 */
+    QV_AT(0x01D442) SET_DW(0, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 10, D(4), true)), DW(0)));  /*~ sub.w 10(a2,d4.w),d0 */
+    QV_AT(0x01D446) SET_DW(0, qv_add<uint16_t>(c, 0x1800, DW(0)));                                     /*~ addi.w #$1800,d0 */
+    QV_AT(0x01D44A) QV_BCC(qv_cond(c, QV_CC_PL), 0x01D44A, 0x01D450);                                  /*~ bpl.s $1d450 */
+    QV_AT(0x01D44C) SET_DW(0, qv_add<uint16_t>(c, 0x8000, DW(0)));                                     /*~ addi.w #$8000,d0 */
+    QV_AT(0x01D450) qv_cmp<uint16_t>(c, 0x3000, DW(0));                                                /*~ cmpi.w #$3000,d0 */
+    QV_AT(0x01D454) QV_BCC(qv_cond(c, QV_CC_CS), 0x01D454, 0x01D45C);                                  /*~ bcs.s $1d45c */
     // step: broadside: the score rises
-    QV_AT(0x01D456) qv_wr<uint16_t>(rt, MIR(-32), qv_add<uint16_t>(c, 1, qv_rd<uint16_t>(rt, MIR(-32))));  //~ addq.w #1,-32(a3,d4.w)
+    QV_AT(0x01D456) qv_wr<uint16_t>(rt, MIR(-32), qv_add<uint16_t>(c, 1, qv_rd<uint16_t>(rt, MIR(-32))));  /*~ addq.w #1,-32(a3,d4.w) */
     QV_AT(0x01D45A) QV_RTS(0x01D45A);                                                                  // rts
     // step: otherwise it falls, not below 0
-    QV_AT(0x01D45C) qv_wr<uint16_t>(rt, MIR(-32), qv_sub<uint16_t>(c, 2, qv_rd<uint16_t>(rt, MIR(-32))));  //~ subq.w #2,-32(a3,d4.w)
-    QV_AT(0x01D460) QV_BCC(qv_cond(c, QV_CC_PL), 0x01D460, 0x01D466);                                  //~ bpl.s $1d466
-    QV_AT(0x01D462) qv_wr<uint16_t>(rt, MIR(-32), qv_clr<uint16_t>(c));                                //~ clr.w -32(a3,d4.w)
+    QV_AT(0x01D45C) qv_wr<uint16_t>(rt, MIR(-32), qv_sub<uint16_t>(c, 2, qv_rd<uint16_t>(rt, MIR(-32))));  /*~ subq.w #2,-32(a3,d4.w) */
+    QV_AT(0x01D460) QV_BCC(qv_cond(c, QV_CC_PL), 0x01D460, 0x01D466);                                  /*~ bpl.s $1d466 */
+    QV_AT(0x01D462) qv_wr<uint16_t>(rt, MIR(-32), qv_clr<uint16_t>(c));                                /*~ clr.w -32(a3,d4.w) */
     QV_AT(0x01D466) QV_RTS(0x01D466);                                                                  // rts
     QV_END(master_aim_dwell)
 }
@@ -76,26 +76,26 @@ uint32_t master_aim_dwell(uint32_t pc) {
 
 uint32_t master_table8x8_pick(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x01D468)
-    QV_AT(0x01D468) SET_A(0, 0x01D4A0);                                                                //~ lea $1d4a0(pc),a0
-    QV_AT(0x01D46C)                                                                                    //~ nop
+    QV_AT(0x01D468) SET_A(0, 0x01D4A0);                                                                /*~ lea $1d4a0(pc),a0 */
+    QV_AT(0x01D46C)                                                                                    /*~ nop */
     // step: row and column, 0 when below 1
-    QV_AT(0x01D46E) SET_DW(0, qv_load_at<uint16_t>(rt, 0x901D04));                                     //~ move.w $901d04,d0
-    QV_AT(0x01D474) SET_DW(0, qv_sub<uint16_t>(c, 1, DW(0)));                                          //~ subq.w #1,d0
-    QV_AT(0x01D476) QV_BCC(qv_cond(c, QV_CC_PL), 0x01D476, 0x01D47A);                                  //~ bpl.s $1d47a
-    QV_AT(0x01D478) SET_D(0, qv_moveq(c, 0));                                                          //~ moveq #0,d0
-    QV_AT(0x01D47A) SET_DW(1, qv_load_at<uint16_t>(rt, 0x901D02));                                     //~ move.w $901d02,d1
-    QV_AT(0x01D480) SET_DW(1, qv_sub<uint16_t>(c, 1, DW(1)));                                          //~ subq.w #1,d1
-    QV_AT(0x01D482) QV_BCC(qv_cond(c, QV_CC_PL), 0x01D482, 0x01D486);                                  //~ bpl.s $1d486
-    QV_AT(0x01D484) SET_D(1, qv_moveq(c, 0));                                                          //~ moveq #0,d1
+    QV_AT(0x01D46E) SET_DW(0, qv_load_at<uint16_t>(rt, 0x901D04));                                     /*~ move.w $901d04,d0 */
+    QV_AT(0x01D474) SET_DW(0, qv_sub<uint16_t>(c, 1, DW(0)));                                          /*~ subq.w #1,d0 */
+    QV_AT(0x01D476) QV_BCC(qv_cond(c, QV_CC_PL), 0x01D476, 0x01D47A);                                  /*~ bpl.s $1d47a */
+    QV_AT(0x01D478) SET_D(0, qv_moveq(c, 0));                                                          /*~ moveq #0,d0 */
+    QV_AT(0x01D47A) SET_DW(1, qv_load_at<uint16_t>(rt, 0x901D02));                                     /*~ move.w $901d02,d1 */
+    QV_AT(0x01D480) SET_DW(1, qv_sub<uint16_t>(c, 1, DW(1)));                                          /*~ subq.w #1,d1 */
+    QV_AT(0x01D482) QV_BCC(qv_cond(c, QV_CC_PL), 0x01D482, 0x01D486);                                  /*~ bpl.s $1d486 */
+    QV_AT(0x01D484) SET_D(1, qv_moveq(c, 0));                                                          /*~ moveq #0,d1 */
     // step: index 16 x row + 2 x column
-    QV_AT(0x01D486) SET_DW(0, qv_and<uint16_t>(c, 0x0E00, DW(0)));                                     //~ andi.w #$e00,d0
-    QV_AT(0x01D48A) SET_DW(1, qv_lsr<uint16_t>(c, DW(1), 3));                                          //~ lsr.w #3,d1
-    QV_AT(0x01D48C) SET_DW(1, qv_and<uint16_t>(c, 0x01C0, DW(1)));                                     //~ andi.w #$1c0,d1
-    QV_AT(0x01D490) SET_DW(0, qv_add<uint16_t>(c, DW(1), DW(0)));                                      //~ add.w d1,d0
-    QV_AT(0x01D492) SET_DW(0, qv_lsr<uint16_t>(c, DW(0), 5));                                          //~ lsr.w #5,d0
-    QV_AT(0x01D494) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(0), true))));  //~ move.w 0(a0,d0.w),d0
-    QV_AT(0x01D498) qv_wr<uint16_t>(rt, 0x101C52, qv_move<uint16_t>(c, DW(0)));                        //~ move.w d0,$101c52
-    QV_AT(0x01D49E) QV_RTS(0x01D49E);                                                                  //~ rts
+    QV_AT(0x01D486) SET_DW(0, qv_and<uint16_t>(c, 0x0E00, DW(0)));                                     /*~ andi.w #$e00,d0 */
+    QV_AT(0x01D48A) SET_DW(1, qv_lsr<uint16_t>(c, DW(1), 3));                                          /*~ lsr.w #3,d1 */
+    QV_AT(0x01D48C) SET_DW(1, qv_and<uint16_t>(c, 0x01C0, DW(1)));                                     /*~ andi.w #$1c0,d1 */
+    QV_AT(0x01D490) SET_DW(0, qv_add<uint16_t>(c, DW(1), DW(0)));                                      /*~ add.w d1,d0 */
+    QV_AT(0x01D492) SET_DW(0, qv_lsr<uint16_t>(c, DW(0), 5));                                          /*~ lsr.w #5,d0 */
+    QV_AT(0x01D494) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(0), true))));  /*~ move.w 0(a0,d0.w),d0 */
+    QV_AT(0x01D498) qv_wr<uint16_t>(rt, 0x101C52, qv_move<uint16_t>(c, DW(0)));                        /*~ move.w d0,$101c52 */
+    QV_AT(0x01D49E) QV_RTS(0x01D49E);                                                                  /*~ rts */
     QV_END(master_table8x8_pick)
 }
 
@@ -108,7 +108,7 @@ uint32_t master_table8x8_pick(uint32_t pc) {
 
 uint32_t master_dist_steps_c4c(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x01D520)
-    QV_AT(0x01D520) SET_D(0, qv_load_at<uint32_t>(rt, 0x101C4C));                                      //~ move.l $101c4c,d0
+    QV_AT(0x01D520) SET_D(0, qv_load_at<uint32_t>(rt, 0x101C4C));                                      /*~ move.l $101c4c,d0 */
     // step: from 2560 squared down to 512 squared
     DIST_STEP(0x01D526, dist_k10, 10, 0x640000u)
     DIST_STEP(0x01D532, dist_k9, 9, 0x510000u)
@@ -119,10 +119,10 @@ uint32_t master_dist_steps_c4c(uint32_t pc) {
     DIST_STEP(0x01D56E, dist_k4, 4, 0x100000u)
     DIST_STEP(0x01D57A, dist_k3, 3, 0x090000u)
     DIST_STEP(0x01D586, dist_k2, 2, 0x040000u)
-    QV_AT(0x01D592) SET_DW(6, qv_move<uint16_t>(c, 0x0A00));                                           //~ move.w #$a00,d6
+    QV_AT(0x01D592) SET_DW(6, qv_move<uint16_t>(c, 0x0A00));                                           /*~ move.w #$a00,d6 */
     // step: 0x0A00 x k to 80 x k
-    QV_AT(0x01D596) SET_DW(6, qv_lsr<uint16_t>(c, DW(6), 5));                                          //~ lsr.w #5,d6
-    QV_AT(0x01D598) QV_RTS(0x01D598);                                                                  //~ rts
+    QV_AT(0x01D596) SET_DW(6, qv_lsr<uint16_t>(c, DW(6), 5));                                          /*~ lsr.w #5,d6 */
+    QV_AT(0x01D598) QV_RTS(0x01D598);                                                                  /*~ rts */
     QV_END(master_dist_steps_c4c)
 }
 

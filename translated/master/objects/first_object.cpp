@@ -30,42 +30,42 @@
 uint32_t master_first_obj_place(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x01131C)
     // step: view words
-    QV_AT(0x01131C) qv_move_at<uint16_t>(rt, 0x101D10, 448);                                  //~ move.w #448,$101d10
-    QV_AT(0x011324) qv_move_at<uint16_t>(rt, 0x101D12, 0);                                    //~ move.w #0,$101d12
-    QV_AT(0x01132C) qv_move_at<uint16_t>(rt, 0x101D04, 0xFFE0);                               //~ move.w #-32,$101d04
-    QV_AT(0x011334) qv_move_at<uint16_t>(rt, 0x101D06, 0);                                    //~ move.w #0,$101d06
+    QV_AT(0x01131C) qv_move_at<uint16_t>(rt, 0x101D10, 448);                                  /*~ move.w #448,$101d10 */
+    QV_AT(0x011324) qv_move_at<uint16_t>(rt, 0x101D12, 0);                                    /*~ move.w #0,$101d12 */
+    QV_AT(0x01132C) qv_move_at<uint16_t>(rt, 0x101D04, 0xFFE0);                               /*~ move.w #-32,$101d04 */
+    QV_AT(0x011334) qv_move_at<uint16_t>(rt, 0x101D06, 0);                                    /*~ move.w #0,$101d06 */
     // step: the record
-    QV_AT(0x01133C) SET_A(2, 0x904000);                                                       //~ lea $904000,a2
-    QV_AT(0x011342) SET_DW(4, qv_load_at<uint16_t>(rt, 0x900A10));                            //~ move.w $900a10,d4
-    QV_AT(0x011348) qv_wr<uint16_t>(rt, FIRST_REC(20), qv_move<uint16_t>(c, 6));              //~ move.w #6,20(a2,d4.w)
-    QV_AT(0x01134E) qv_wr<uint16_t>(rt, FIRST_REC(38), qv_move<uint16_t>(c, 6));              //~ move.w #6,38(a2,d4.w)
-    QV_AT(0x011354) qv_wr<uint16_t>(rt, FIRST_REC(0), qv_move<uint16_t>(c, 0x3D80));          //~ move.w #$3d80,0(a2,d4.w)
-    QV_AT(0x01135A) qv_wr<uint16_t>(rt, FIRST_REC(2), qv_move<uint16_t>(c, 0x8280));          //~ move.w #$8280,2(a2,d4.w)
-    QV_AT(0x011360) qv_wr<uint16_t>(rt, FIRST_REC(8), qv_move<uint16_t>(c, 0));              //~ move.w #0,8(a2,d4.w)
-    QV_AT(0x011366) qv_wr<uint16_t>(rt, FIRST_REC(10), qv_move<uint16_t>(c, 0));             //~ move.w #0,10(a2,d4.w)
-    QV_AT(0x01136C) qv_wr<uint16_t>(rt, FIRST_REC(12), qv_move<uint16_t>(c, 0));             //~ move.w #0,12(a2,d4.w)
-    QV_AT(0x011372) qv_wr<uint16_t>(rt, FIRST_REC(14), qv_move<uint16_t>(c, 0));             //~ move.w #0,14(a2,d4.w)
+    QV_AT(0x01133C) SET_A(2, 0x904000);                                                       /*~ lea $904000,a2 */
+    QV_AT(0x011342) SET_DW(4, qv_load_at<uint16_t>(rt, 0x900A10));                            /*~ move.w $900a10,d4 */
+    QV_AT(0x011348) qv_wr<uint16_t>(rt, FIRST_REC(20), qv_move<uint16_t>(c, 6));              /*~ move.w #6,20(a2,d4.w) */
+    QV_AT(0x01134E) qv_wr<uint16_t>(rt, FIRST_REC(38), qv_move<uint16_t>(c, 6));              /*~ move.w #6,38(a2,d4.w) */
+    QV_AT(0x011354) qv_wr<uint16_t>(rt, FIRST_REC(0), qv_move<uint16_t>(c, 0x3D80));          /*~ move.w #$3d80,0(a2,d4.w) */
+    QV_AT(0x01135A) qv_wr<uint16_t>(rt, FIRST_REC(2), qv_move<uint16_t>(c, 0x8280));          /*~ move.w #$8280,2(a2,d4.w) */
+    QV_AT(0x011360) qv_wr<uint16_t>(rt, FIRST_REC(8), qv_move<uint16_t>(c, 0));              /*~ move.w #0,8(a2,d4.w) */
+    QV_AT(0x011366) qv_wr<uint16_t>(rt, FIRST_REC(10), qv_move<uint16_t>(c, 0));             /*~ move.w #0,10(a2,d4.w) */
+    QV_AT(0x01136C) qv_wr<uint16_t>(rt, FIRST_REC(12), qv_move<uint16_t>(c, 0));             /*~ move.w #0,12(a2,d4.w) */
+    QV_AT(0x011372) qv_wr<uint16_t>(rt, FIRST_REC(14), qv_move<uint16_t>(c, 0));             /*~ move.w #0,14(a2,d4.w) */
     // step: control outputs and their dual-port copies, the sound request
-    QV_AT(0x011378) qv_move_at<uint16_t>(rt, 0x102200, 64);                                   //~ move.w #64,$102200
-    QV_AT(0x011380) qv_move_at<uint16_t>(rt, 0x102202, 0);                                    //~ move.w #0,$102202
-    QV_AT(0x011388) qv_move_at<uint16_t>(rt, 0xA00A02, 64);                                   //~ move.w #64,$a00a02
-    QV_AT(0x011390) qv_move_at<uint16_t>(rt, 0xA00A04, 0);                                    //~ move.w #0,$a00a04
-    QV_AT(0x011398) qv_move_at<uint32_t>(rt, 0xA00420, 0x001D0040);                           //~ move.l #$1d0040,$a00420
+    QV_AT(0x011378) qv_move_at<uint16_t>(rt, 0x102200, 64);                                   /*~ move.w #64,$102200 */
+    QV_AT(0x011380) qv_move_at<uint16_t>(rt, 0x102202, 0);                                    /*~ move.w #0,$102202 */
+    QV_AT(0x011388) qv_move_at<uint16_t>(rt, 0xA00A02, 64);                                   /*~ move.w #64,$a00a02 */
+    QV_AT(0x011390) qv_move_at<uint16_t>(rt, 0xA00A04, 0);                                    /*~ move.w #0,$a00a04 */
+    QV_AT(0x011398) qv_move_at<uint32_t>(rt, 0xA00420, 0x001D0040);                           /*~ move.l #$1d0040,$a00420 */
     QV_AT(0x0113A2) QV_RTS(0x0113A2);                                                         // rts
     QV_END(master_first_obj_place)
 }
 
 uint32_t master_first_obj_drift(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x0113E2)
-    QV_AT(0x0113E2) SET_A(2, 0x904000);                                                       //~ lea $904000,a2
-    QV_AT(0x0113E8) SET_DW(4, qv_load_at<uint16_t>(rt, 0x900A10));                            //~ move.w $900a10,d4
+    QV_AT(0x0113E2) SET_A(2, 0x904000);                                                       /*~ lea $904000,a2 */
+    QV_AT(0x0113E8) SET_DW(4, qv_load_at<uint16_t>(rt, 0x900A10));                            /*~ move.w $900a10,d4 */
     // step: move by the velocities
-    QV_AT(0x0113EE) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, FIRST_REC(84))));      //~ move.w 84(a2,d4.w),d0
-    QV_AT(0x0113F2) SET_DW(0, qv_asr<uint16_t>(c, DW(0), 8));                                 //~ asr.w #8,d0
-    QV_AT(0x0113F4) qv_wr<uint16_t>(rt, FIRST_REC(0), qv_add<uint16_t>(c, DW(0), qv_rd<uint16_t>(rt, FIRST_REC(0))));  //~ add.w d0,0(a2,d4.w)
-    QV_AT(0x0113F8) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, FIRST_REC(86))));      //~ move.w 86(a2,d4.w),d0
-    QV_AT(0x0113FC) SET_DW(0, qv_asr<uint16_t>(c, DW(0), 8));                                 //~ asr.w #8,d0
-    QV_AT(0x0113FE) qv_wr<uint16_t>(rt, FIRST_REC(2), qv_sub<uint16_t>(c, DW(0), qv_rd<uint16_t>(rt, FIRST_REC(2))));  //~ sub.w d0,2(a2,d4.w)
+    QV_AT(0x0113EE) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, FIRST_REC(84))));      /*~ move.w 84(a2,d4.w),d0 */
+    QV_AT(0x0113F2) SET_DW(0, qv_asr<uint16_t>(c, DW(0), 8));                                 /*~ asr.w #8,d0 */
+    QV_AT(0x0113F4) qv_wr<uint16_t>(rt, FIRST_REC(0), qv_add<uint16_t>(c, DW(0), qv_rd<uint16_t>(rt, FIRST_REC(0))));  /*~ add.w d0,0(a2,d4.w) */
+    QV_AT(0x0113F8) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, FIRST_REC(86))));      /*~ move.w 86(a2,d4.w),d0 */
+    QV_AT(0x0113FC) SET_DW(0, qv_asr<uint16_t>(c, DW(0), 8));                                 /*~ asr.w #8,d0 */
+    QV_AT(0x0113FE) qv_wr<uint16_t>(rt, FIRST_REC(2), qv_sub<uint16_t>(c, DW(0), qv_rd<uint16_t>(rt, FIRST_REC(2))));  /*~ sub.w d0,2(a2,d4.w) */
     // step: slow the x velocity, then the z velocity the same way
     SLOW_VELOCITY(0x011402, slow_x, 84, slow_z_00)
     SLOW_VELOCITY(0x01141A, slow_z, 86, L_0x011432)

@@ -45,47 +45,47 @@ constexpr uint32_t GRIDS = 0x10B840, LOOKUP_LONG = 0x02A220, ISQRT = 0x02A1C2;
 
 uint32_t master_object_sight_probe(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x017DB6)
-    QV_AT(0x017DB6) SET_A(7, qv_movem_store_predec<uint32_t>(rt, 0x8300, A(7)));                     //~ movem.l d0/d6-d7,-(a7)
-    QV_AT(0x017DBA) qv_scc_at(rt, QV_CC_T, 0x10CC70);                                                //~ st $10CC70
-    QV_AT(0x017DC0) SET_A(1, qv_rd<uint32_t>(rt, GRIDS + 4));                                         //~ movea.l $10B844,a1
+    QV_AT(0x017DB6) SET_A(7, qv_movem_store_predec<uint32_t>(rt, 0x8300, A(7)));                     /*~ movem.l d0/d6-d7,-(a7) */
+    QV_AT(0x017DBA) qv_scc_at(rt, QV_CC_T, 0x10CC70);                                                /*~ st $10CC70 */
+    QV_AT(0x017DC0) SET_A(1, qv_rd<uint32_t>(rt, GRIDS + 4));                                         /*~ movea.l $10B844,a1 */
     // step: steps of 512 from 128, the root of the squared distance over 256 of them
-    QV_AT(0x017DC6) QV_JSR(0x017DC6, 0x017DCC, ISQRT);                                               //~ jsr $2A1C2
-    QV_AT(0x017DCC) SET_DW(1, qv_lsr<uint16_t>(c, DW(1), 8));                                        //~ lsr.w #8,d1
-    QV_AT(0x017DCE) QV_BCC(qv_cond(c, QV_CC_EQ), 0x017DCE, 0x017E52);                                //~ beq.w $17E52
-    QV_AT(0x017DD2) qv_clr_at<uint8_t>(rt, 0x10CC70);                                                //~ clr.b $10CC70
-    QV_AT(0x017DD8) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 10, D(4), true))));  //~ move.w 10(a2,d4.w),d0
-    QV_AT(0x017DDC) QV_JSR(0x017DDC, 0x017DE2, LOOKUP_LONG);                                         //~ jsr $2A220
-    QV_AT(0x017DE2) SET_D(2, qv_move<uint32_t>(c, D(0)));                                            //~ move.l d0,d2
-    QV_AT(0x017DE4) SET_DW(7, qv_move<uint16_t>(c, DW(1)));                                          //~ move.w d1,d7
-    QV_AT(0x017DE6) SET_DW(7, qv_sub<uint16_t>(c, 1, DW(7)));                                        //~ subq.w #1,d7
-    QV_AT(0x017DE8) SET_DW(6, qv_move<uint16_t>(c, 0x0080));                                         //~ move.w #$80,d6
+    QV_AT(0x017DC6) QV_JSR(0x017DC6, 0x017DCC, ISQRT);                                               /*~ jsr $2A1C2 */
+    QV_AT(0x017DCC) SET_DW(1, qv_lsr<uint16_t>(c, DW(1), 8));                                        /*~ lsr.w #8,d1 */
+    QV_AT(0x017DCE) QV_BCC(qv_cond(c, QV_CC_EQ), 0x017DCE, 0x017E52);                                /*~ beq.w $17E52 */
+    QV_AT(0x017DD2) qv_clr_at<uint8_t>(rt, 0x10CC70);                                                /*~ clr.b $10CC70 */
+    QV_AT(0x017DD8) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 10, D(4), true))));  /*~ move.w 10(a2,d4.w),d0 */
+    QV_AT(0x017DDC) QV_JSR(0x017DDC, 0x017DE2, LOOKUP_LONG);                                         /*~ jsr $2A220 */
+    QV_AT(0x017DE2) SET_D(2, qv_move<uint32_t>(c, D(0)));                                            /*~ move.l d0,d2 */
+    QV_AT(0x017DE4) SET_DW(7, qv_move<uint16_t>(c, DW(1)));                                          /*~ move.w d1,d7 */
+    QV_AT(0x017DE6) SET_DW(7, qv_sub<uint16_t>(c, 1, DW(7)));                                        /*~ subq.w #1,d7 */
+    QV_AT(0x017DE8) SET_DW(6, qv_move<uint16_t>(c, 0x0080));                                         /*~ move.w #$80,d6 */
     // step: the walk along the record's heading
     PROBE_WALK(0x017DEC, walk, 0x0200, 0x017E52, L_0x017E52)
-    QV_AT(0x017E4C) qv_scc_at(rt, QV_CC_T, 0x10CC70);                                                //~ st $10CC70
-    QV_AT(0x017E52) SET_A(7, qv_movem_load<uint32_t>(rt, 0x00C1, A(7)));                             //~ movem.l (a7)+,d0/d6-d7
+    QV_AT(0x017E4C) qv_scc_at(rt, QV_CC_T, 0x10CC70);                                                /*~ st $10CC70 */
+    QV_AT(0x017E52) SET_A(7, qv_movem_load<uint32_t>(rt, 0x00C1, A(7)));                             /*~ movem.l (a7)+,d0/d6-d7 */
     QV_AT(0x017E56) QV_RTS(0x017E56);                                                                // rts
     QV_END(master_object_sight_probe)
 }
 
 uint32_t master_object_probe(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x01D144)
-    QV_AT(0x01D144) SET_A(7, qv_movem_store_predec<uint32_t>(rt, 0xE340, A(7)));                     //~ movem.l d0-d2/d6-d7/a1,-(a7)
-    QV_AT(0x01D148) qv_clr_at<uint8_t>(rt, 0x10CD62);                                                //~ clr.b $10CD62
-    QV_AT(0x01D14E) SET_A(1, qv_rd<uint32_t>(rt, GRIDS + 4));                                         //~ movea.l $10B844,a1
+    QV_AT(0x01D144) SET_A(7, qv_movem_store_predec<uint32_t>(rt, 0xE340, A(7)));                     /*~ movem.l d0-d2/d6-d7/a1,-(a7) */
+    QV_AT(0x01D148) qv_clr_at<uint8_t>(rt, 0x10CD62);                                                /*~ clr.b $10CD62 */
+    QV_AT(0x01D14E) SET_A(1, qv_rd<uint32_t>(rt, GRIDS + 4));                                         /*~ movea.l $10B844,a1 */
     // step: steps of 256, the root of the squared distance over 128 of them
-    QV_AT(0x01D154) SET_D(0, qv_move<uint32_t>(c, D(6)));                                            //~ move.l d6,d0
-    QV_AT(0x01D156) QV_JSR(0x01D156, 0x01D15C, ISQRT);                                               //~ jsr $2A1C2
-    QV_AT(0x01D15C) SET_DW(1, qv_lsr<uint16_t>(c, DW(1), 7));                                        //~ lsr.w #7,d1
-    QV_AT(0x01D15E) QV_BCC(qv_cond(c, QV_CC_EQ), 0x01D15E, 0x01D1D8);                                //~ beq.w $1D1D8
+    QV_AT(0x01D154) SET_D(0, qv_move<uint32_t>(c, D(6)));                                            /*~ move.l d6,d0 */
+    QV_AT(0x01D156) QV_JSR(0x01D156, 0x01D15C, ISQRT);                                               /*~ jsr $2A1C2 */
+    QV_AT(0x01D15C) SET_DW(1, qv_lsr<uint16_t>(c, DW(1), 7));                                        /*~ lsr.w #7,d1 */
+    QV_AT(0x01D15E) QV_BCC(qv_cond(c, QV_CC_EQ), 0x01D15E, 0x01D1D8);                                /*~ beq.w $1D1D8 */
     // step: the direction from what the square root leaves in D0
-    QV_AT(0x01D162) QV_JSR(0x01D162, 0x01D168, LOOKUP_LONG);                                         //~ jsr $2A220
-    QV_AT(0x01D168) SET_D(2, qv_move<uint32_t>(c, D(0)));                                            //~ move.l d0,d2
-    QV_AT(0x01D16A) SET_DW(7, qv_move<uint16_t>(c, DW(1)));                                          //~ move.w d1,d7
-    QV_AT(0x01D16C) SET_DW(7, qv_sub<uint16_t>(c, 1, DW(7)));                                        //~ subq.w #1,d7
-    QV_AT(0x01D16E) SET_DW(6, qv_move<uint16_t>(c, 0x0100));                                         //~ move.w #$100,d6
+    QV_AT(0x01D162) QV_JSR(0x01D162, 0x01D168, LOOKUP_LONG);                                         /*~ jsr $2A220 */
+    QV_AT(0x01D168) SET_D(2, qv_move<uint32_t>(c, D(0)));                                            /*~ move.l d0,d2 */
+    QV_AT(0x01D16A) SET_DW(7, qv_move<uint16_t>(c, DW(1)));                                          /*~ move.w d1,d7 */
+    QV_AT(0x01D16C) SET_DW(7, qv_sub<uint16_t>(c, 1, DW(7)));                                        /*~ subq.w #1,d7 */
+    QV_AT(0x01D16E) SET_DW(6, qv_move<uint16_t>(c, 0x0100));                                         /*~ move.w #$100,d6 */
     PROBE_WALK(0x01D172, walk, 0x0100, 0x01D1D8, L_0x01D1D8)
-    QV_AT(0x01D1D2) qv_scc_at(rt, QV_CC_T, 0x10CD62);                                                //~ st $10CD62
-    QV_AT(0x01D1D8) SET_A(7, qv_movem_load<uint32_t>(rt, 0x02C7, A(7)));                             //~ movem.l (a7)+,d0-d2/d6-d7/a1
+    QV_AT(0x01D1D2) qv_scc_at(rt, QV_CC_T, 0x10CD62);                                                /*~ st $10CD62 */
+    QV_AT(0x01D1D8) SET_A(7, qv_movem_load<uint32_t>(rt, 0x02C7, A(7)));                             /*~ movem.l (a7)+,d0-d2/d6-d7/a1 */
     QV_AT(0x01D1DC) QV_RTS(0x01D1DC);                                                                // rts
     QV_END(master_object_probe)
 }

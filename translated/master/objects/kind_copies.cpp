@@ -20,34 +20,43 @@ constexpr uint32_t master_kind_state = 0x101c60;
 
 struct cur_dist_desc {
     uint32_t entry;
-    bool bearing;   // kind 5: also the bearing word
 };
-constexpr cur_dist_desc cur_dist_k1{0x0182e4, false};
-constexpr cur_dist_desc cur_dist_k2{0x01942a, false};
-constexpr cur_dist_desc cur_dist_k3{0x01a350, false};
-constexpr cur_dist_desc cur_dist_k4{0x01b2a0, false};
-constexpr cur_dist_desc cur_dist_k5{0x01e8e4, true};
-constexpr cur_dist_desc cur_dist_k6{0x01f8cc, false};
-constexpr cur_dist_desc cur_dist_k7{0x020b50, false};
-constexpr cur_dist_desc cur_dist_k8{0x021d1e, false};
+constexpr cur_dist_desc cur_dist_k1{0x0182e4};
+constexpr cur_dist_desc cur_dist_k2{0x01942a};
+constexpr cur_dist_desc cur_dist_k3{0x01a350};
+constexpr cur_dist_desc cur_dist_k4{0x01b2a0};
+constexpr cur_dist_desc cur_dist_k6{0x01f8cc};
+constexpr cur_dist_desc cur_dist_k7{0x020b50};
+constexpr cur_dist_desc cur_dist_k8{0x021d1e};
+
+// The distance copy at E, the first instruction of every copy.
+#define CUR_DIST_MOVE(E)                                                                                \
+    QV_ATL(E, l_dist) qv_wr<uint32_t>(rt, master_cur_dist,                                              \
+                                      qv_move<uint32_t>(c, qv_rd<uint32_t>(rt, qv_ea_idx(A(3), 64, D(4), true)))); \
+                                      /* move.l 64(a3,d4.w),$101c4c */
 
 template <const cur_dist_desc& K>
 uint32_t master_kind_cur_dist(uint32_t pc) {
     constexpr uint32_t E = K.entry;
-    constexpr uint32_t X = K.bearing ? E : (0x1000000 | E);   // the bearing steps (kind 5 only)
-    constexpr uint32_t R = K.bearing ? E + 22 : E + 8;        // the rts
     QV_BEGIN(qvm_rt, E)
-    QV_ATL(E, l_dist) qv_wr<uint32_t>(rt, master_cur_dist,
-                                      qv_move<uint32_t>(c, qv_rd<uint32_t>(rt, qv_ea_idx(A(3), 64, D(4), true))));
-                                      // move.l 64(a3,d4.w),$101c4c
-    if constexpr (!K.bearing) goto l_rts;
-    QV_ATL(X + 8, l_x8) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(3), 72, D(4), true))));
-                                      //~ move.w 72(a3,d4.w),d0
-    QV_ATL(X + 12, l_x12) SET_DW(0, qv_add<uint16_t>(c, 0x8000, DW(0)));   //~ addi.w #$8000,d0
-    QV_ATL(X + 16, l_x16) qv_wr<uint16_t>(rt, master_kind5_bearing, qv_move<uint16_t>(c, DW(0)));   //~ move.w d0,$101c50
-    QV_ATL(R, l_rts) QV_RTS(R);   // rts
+    CUR_DIST_MOVE(E)
+    QV_ATL(E + 8, l_rts) QV_RTS(E + 8);   // rts
     QV_END((master_kind_cur_dist<K>))
 }
+
+// Kind 5's copy: the bearing steps between the copy and the rts.
+uint32_t master_kind5_cur_dist(uint32_t pc) {
+    constexpr uint32_t E = 0x01e8e4;
+    QV_BEGIN(qvm_rt, E)
+    CUR_DIST_MOVE(E)
+    QV_AT(0x01e8ec) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(3), 72, D(4), true))));   /*~ move.w 72(a3,d4.w),d0 */
+    QV_AT(0x01e8f0) SET_DW(0, qv_add<uint16_t>(c, 0x8000, DW(0)));   /*~ addi.w #$8000,d0 */
+    QV_AT(0x01e8f4) qv_wr<uint16_t>(rt, master_kind5_bearing, qv_move<uint16_t>(c, DW(0)));   /*~ move.w d0,$101c50 */
+    QV_AT(0x01e8fa) QV_RTS(0x01e8fa);   // rts
+    QV_END(master_kind5_cur_dist)
+}
+
+#undef CUR_DIST_MOVE
 
 // Shared tail of kind-2 routines: countdowns 0x1009f8 = 0 and 0x1009fa =
 // 120, a new behaviour asked for (master_kind_state = -1) with the first
@@ -55,11 +64,11 @@ uint32_t master_kind_cur_dist(uint32_t pc) {
 // master_kind2_choose_action, which counts 0x1009fa down and returns.
 uint32_t master_kind2_timers_reset(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x019e7a)
-    QV_AT(0x019e7a) qv_clr_at<uint16_t>(rt, 0x1009f8);                                                 //~ clr.w $1009f8
-    QV_AT(0x019e80) qv_move_at<uint16_t>(rt, 0x1009fa, 120);                                           //~ move.w #120,$1009fa
-    QV_AT(0x019e88) qv_move_at<uint16_t>(rt, master_kind_state, 0xffff);                               //~ move.w #-1,$101c60
-    QV_AT(0x019e90) qv_wr<uint16_t>(rt, qv_ea_idx(A(3), -92, D(4), true), qv_move<uint16_t>(c, 0));    //~ move.w #0,-92(a3,d4.w)
-    QV_AT(0x019e96) qv_wr<uint16_t>(rt, qv_ea_idx(A(3), -94, D(4), true), qv_move<uint16_t>(c, 120));  //~ move.w #120,-94(a3,d4.w)
+    QV_AT(0x019e7a) qv_clr_at<uint16_t>(rt, 0x1009f8);                                                 /*~ clr.w $1009f8 */
+    QV_AT(0x019e80) qv_move_at<uint16_t>(rt, 0x1009fa, 120);                                           /*~ move.w #120,$1009fa */
+    QV_AT(0x019e88) qv_move_at<uint16_t>(rt, master_kind_state, 0xffff);                               /*~ move.w #-1,$101c60 */
+    QV_AT(0x019e90) qv_wr<uint16_t>(rt, qv_ea_idx(A(3), -92, D(4), true), qv_move<uint16_t>(c, 0));    /*~ move.w #0,-92(a3,d4.w) */
+    QV_AT(0x019e96) qv_wr<uint16_t>(rt, qv_ea_idx(A(3), -94, D(4), true), qv_move<uint16_t>(c, 120));  /*~ move.w #120,-94(a3,d4.w) */
     QV_AT(0x019e9c) QV_JMP(0x019e9c, 0x01a0dc);                                                        // jmp $1a0dc
     QV_END(master_kind2_timers_reset)
 }
@@ -91,7 +100,7 @@ extern const qv_fn_desc master_kind_copies_fns[] = {
     {"master_kind2_cur_dist", 0x01942a, 0x019432, 2, master_kind_cur_dist<cur_dist_k2>, cur_dist_cases_0x01942a, std::size(cur_dist_cases_0x01942a)},
     {"master_kind3_cur_dist", 0x01a350, 0x01a358, 2, master_kind_cur_dist<cur_dist_k3>, cur_dist_cases_0x01a350, std::size(cur_dist_cases_0x01a350)},
     {"master_kind4_cur_dist", 0x01b2a0, 0x01b2a8, 2, master_kind_cur_dist<cur_dist_k4>, cur_dist_cases_0x01b2a0, std::size(cur_dist_cases_0x01b2a0)},
-    {"master_kind5_cur_dist", 0x01e8e4, 0x01e8fa, 5, master_kind_cur_dist<cur_dist_k5>, cur_dist_cases_0x01e8e4, std::size(cur_dist_cases_0x01e8e4)},
+    {"master_kind5_cur_dist", 0x01e8e4, 0x01e8fa, 5, master_kind5_cur_dist, cur_dist_cases_0x01e8e4, std::size(cur_dist_cases_0x01e8e4)},
     {"master_kind6_cur_dist", 0x01f8cc, 0x01f8d4, 2, master_kind_cur_dist<cur_dist_k6>, cur_dist_cases_0x01f8cc, std::size(cur_dist_cases_0x01f8cc)},
     {"master_kind7_cur_dist", 0x020b50, 0x020b58, 2, master_kind_cur_dist<cur_dist_k7>, cur_dist_cases_0x020b50, std::size(cur_dist_cases_0x020b50)},
     {"master_kind8_cur_dist", 0x021d1e, 0x021d26, 2, master_kind_cur_dist<cur_dist_k8>, cur_dist_cases_0x021d1e, std::size(cur_dist_cases_0x021d1e)},

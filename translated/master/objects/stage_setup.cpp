@@ -95,99 +95,99 @@ inline uint32_t list_l(qv_rt& rt, qv_cpu& c) {
 
 uint32_t master_stage_objects_setup(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x017238)
-    QV_AT(0x017238) QV_JSR(0x017238, 0x01723c, 0x017c94);                                          //~ jsr $17c94(pc)
+    QV_AT(0x017238) QV_JSR(0x017238, 0x01723c, 0x017c94);                                          /*~ jsr $17c94(pc) */
     QV_AT(0x01723c) SET_A(1, 0x0173c6);                                                            // lea $173c6(pc),a1
     QV_AT(0x017240)                                                                                // nop
     // step: the entry: 64 x sub-state + the seed's variant bits
-    QV_AT(0x017242) SET_DW(5, qv_load_at<uint16_t>(rt, substate));                                 //~ move.w $100904,d5
-    QV_AT(0x017248) SET_DW(5, qv_lsl<uint16_t>(c, DW(5), 6));                                      //~ lsl.w #6,d5
-    QV_AT(0x01724a) SET_DW(0, qv_load_at<uint16_t>(rt, seed_high));                                //~ move.w $100880,d0
-    QV_AT(0x017250) SET_DW(0, qv_and<uint16_t>(c, 0x0030, DW(0)));                                 //~ andi.w #$30,d0
-    QV_AT(0x017254) SET_DW(5, qv_add<uint16_t>(c, DW(0), DW(5)));                                  //~ add.w d0,d5
+    QV_AT(0x017242) SET_DW(5, qv_load_at<uint16_t>(rt, substate));                                 /*~ move.w $100904,d5 */
+    QV_AT(0x017248) SET_DW(5, qv_lsl<uint16_t>(c, DW(5), 6));                                      /*~ lsl.w #6,d5 */
+    QV_AT(0x01724a) SET_DW(0, qv_load_at<uint16_t>(rt, seed_high));                                /*~ move.w $100880,d0 */
+    QV_AT(0x017250) SET_DW(0, qv_and<uint16_t>(c, 0x0030, DW(0)));                                 /*~ andi.w #$30,d0 */
+    QV_AT(0x017254) SET_DW(5, qv_add<uint16_t>(c, DW(0), DW(5)));                                  /*~ add.w d0,d5 */
     // step: count, offsets, grids and the start list
     ENTRY_READS(0x017256, su_e)
     // step: one record per pass
     RECORD_HEAD(0x017298, su_r)
-    QV_AT(0x0172e6) PUT_W(MIR(-92), list_w(rt, c));                                                //~ move.w (a1)+,-92(a3,d4.w)
-    QV_AT(0x0172ea) PUT_W(REC(38), qv_rd<uint16_t>(rt, A(1)));                                     //~ move.w (a1),38(a2,d4.w)
-    QV_AT(0x0172ee) PUT_W(last_kind, list_w(rt, c));                                               //~ move.w (a1)+,$10380a
-    QV_AT(0x0172f4) qv_cmp<uint16_t>(c, 1, qv_rd<uint16_t>(rt, substate));                         //~ cmpi.w #1,$100904
-    QV_AT(0x0172fc) QV_BCC(qv_cond(c, QV_CC_CS), 0x0172fc, 0x01730e);                              //~ bcs.s $1730e
+    QV_AT(0x0172e6) PUT_W(MIR(-92), list_w(rt, c));                                                /*~ move.w (a1)+,-92(a3,d4.w) */
+    QV_AT(0x0172ea) PUT_W(REC(38), qv_rd<uint16_t>(rt, A(1)));                                     /*~ move.w (a1),38(a2,d4.w) */
+    QV_AT(0x0172ee) PUT_W(last_kind, list_w(rt, c));                                               /*~ move.w (a1)+,$10380a */
+    QV_AT(0x0172f4) qv_cmp<uint16_t>(c, 1, qv_rd<uint16_t>(rt, substate));                         /*~ cmpi.w #1,$100904 */
+    QV_AT(0x0172fc) QV_BCC(qv_cond(c, QV_CC_CS), 0x0172fc, 0x01730e);                              /*~ bcs.s $1730e */
     // step: stage 1 and up: the two longs and the stage's parameter row
-    QV_AT(0x0172fe) PUT_L(MIR(-16), list_l(rt, c));                                                //~ move.l (a1)+,-16(a3,d4.w)
-    QV_AT(0x017302) PUT_L(MIR(-12), list_l(rt, c));                                                //~ move.l (a1)+,-12(a3,d4.w)
-    QV_AT(0x017306) QV_JSR(0x017306, 0x01730a, 0x017e7c);                                          //~ jsr $17e7c(pc)
-    QV_AT(0x01730a) QV_GOTO(0x01730a, 0x017334);                                                   //~ bra.w $17334
+    QV_AT(0x0172fe) PUT_L(MIR(-16), list_l(rt, c));                                                /*~ move.l (a1)+,-16(a3,d4.w) */
+    QV_AT(0x017302) PUT_L(MIR(-12), list_l(rt, c));                                                /*~ move.l (a1)+,-12(a3,d4.w) */
+    QV_AT(0x017306) QV_JSR(0x017306, 0x01730a, 0x017e7c);                                          /*~ jsr $17e7c(pc) */
+    QV_AT(0x01730a) QV_GOTO(0x01730a, 0x017334);                                                   /*~ bra.w $17334 */
     // step: stage 0: four words of 0x0178c2
     QV_AT(0x01730e) SET_A(0, 0x0178c2);                                                            // lea $178c2(pc),a0
     QV_AT(0x017312)                                                                                // nop
-    QV_AT(0x017314) SET_DW(0, qv_load_at<uint16_t>(rt, substate));                                 //~ move.w $100904,d0
-    QV_AT(0x01731a) SET_DW(0, qv_lsl<uint16_t>(c, DW(0), 3));                                      //~ lsl.w #3,d0
-    QV_AT(0x01731c) PUT_W(MIR(28), qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(0), true)));           //~ move.w 0(a0,d0.w),28(a3,d4.w)
-    QV_AT(0x017322) PUT_W(MIR(30), qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 2, D(0), true)));           //~ move.w 2(a0,d0.w),30(a3,d4.w)
-    QV_AT(0x017328) PUT_W(MIR(24), qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 4, D(0), true)));           //~ move.w 4(a0,d0.w),24(a3,d4.w)
-    QV_AT(0x01732e) PUT_W(MIR(26), qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 6, D(0), true)));           //~ move.w 6(a0,d0.w),26(a3,d4.w)
+    QV_AT(0x017314) SET_DW(0, qv_load_at<uint16_t>(rt, substate));                                 /*~ move.w $100904,d0 */
+    QV_AT(0x01731a) SET_DW(0, qv_lsl<uint16_t>(c, DW(0), 3));                                      /*~ lsl.w #3,d0 */
+    QV_AT(0x01731c) PUT_W(MIR(28), qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(0), true)));           /*~ move.w 0(a0,d0.w),28(a3,d4.w) */
+    QV_AT(0x017322) PUT_W(MIR(30), qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 2, D(0), true)));           /*~ move.w 2(a0,d0.w),30(a3,d4.w) */
+    QV_AT(0x017328) PUT_W(MIR(24), qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 4, D(0), true)));           /*~ move.w 4(a0,d0.w),24(a3,d4.w) */
+    QV_AT(0x01732e) PUT_W(MIR(26), qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 6, D(0), true)));           /*~ move.w 6(a0,d0.w),26(a3,d4.w) */
     // step: game stamp, five shots left and the cleared words
-    QV_AT(0x017334) PUT_W(REC(80), qv_rd<uint16_t>(rt, game_stamp));                               //~ move.w $900222,80(a2,d4.w)
-    QV_AT(0x01733c) PUT_W(MIR(22), 5);                                                             //~ move.w #5,22(a3,d4.w)
+    QV_AT(0x017334) PUT_W(REC(80), qv_rd<uint16_t>(rt, game_stamp));                               /*~ move.w $900222,80(a2,d4.w) */
+    QV_AT(0x01733c) PUT_W(MIR(22), 5);                                                             /*~ move.w #5,22(a3,d4.w) */
     RECORD_CLEARS(0x017342, su_c)
-    QV_AT(0x01737a) SET_DW(4, qv_add<uint16_t>(c, 0x0100, DW(4)));                                 //~ addi.w #$100,d4
+    QV_AT(0x01737a) SET_DW(4, qv_add<uint16_t>(c, 0x0100, DW(4)));                                 /*~ addi.w #$100,d4 */
     QV_AT(0x01737e) QV_DBCCL(QV_CC_F, 7, 0x01737e, 0x017298, su_r_0);                                       // dbf d7,$17298
     // step: a new behaviour for every record; the launch count
-    QV_AT(0x017382) qv_move_at<uint16_t>(rt, kind_state, 0xFFFF);                                  //~ move.w #-1,$101c60
-    QV_AT(0x01738a) SET_DW(0, qv_load_at<uint16_t>(rt, substate));                                 //~ move.w $100904,d0
-    QV_AT(0x017390) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                                  //~ add.w d0,d0
-    QV_AT(0x017392) SET_DW(1, qv_load_at<uint16_t>(rt, ready_count));                              //~ move.w $1009f4,d1
-    QV_AT(0x017398) qv_cmp<uint16_t>(c, 2, DW(1));                                                 //~ cmpi.w #2,d1
-    QV_AT(0x01739c) QV_BCC(qv_cond(c, QV_CC_CS), 0x01739c, 0x0173a2);                              //~ bcs.s $173a2
-    QV_AT(0x01739e) SET_DW(1, qv_move<uint16_t>(c, 1));                                            //~ move.w #1,d1
-    QV_AT(0x0173a2) SET_DW(1, qv_lsl<uint16_t>(c, DW(1), 3));                                      //~ lsl.w #3,d1
-    QV_AT(0x0173a4) SET_DW(0, qv_add<uint16_t>(c, DW(1), DW(0)));                                  //~ add.w d1,d0
+    QV_AT(0x017382) qv_move_at<uint16_t>(rt, kind_state, 0xFFFF);                                  /*~ move.w #-1,$101c60 */
+    QV_AT(0x01738a) SET_DW(0, qv_load_at<uint16_t>(rt, substate));                                 /*~ move.w $100904,d0 */
+    QV_AT(0x017390) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                                  /*~ add.w d0,d0 */
+    QV_AT(0x017392) SET_DW(1, qv_load_at<uint16_t>(rt, ready_count));                              /*~ move.w $1009f4,d1 */
+    QV_AT(0x017398) qv_cmp<uint16_t>(c, 2, DW(1));                                                 /*~ cmpi.w #2,d1 */
+    QV_AT(0x01739c) QV_BCC(qv_cond(c, QV_CC_CS), 0x01739c, 0x0173a2);                              /*~ bcs.s $173a2 */
+    QV_AT(0x01739e) SET_DW(1, qv_move<uint16_t>(c, 1));                                            /*~ move.w #1,d1 */
+    QV_AT(0x0173a2) SET_DW(1, qv_lsl<uint16_t>(c, DW(1), 3));                                      /*~ lsl.w #3,d1 */
+    QV_AT(0x0173a4) SET_DW(0, qv_add<uint16_t>(c, DW(1), DW(0)));                                  /*~ add.w d1,d0 */
     QV_AT(0x0173a6) SET_A(0, 0x0178d2);                                                            // lea $178d2(pc),a0
     QV_AT(0x0173aa)                                                                                // nop
-    QV_AT(0x0173ac) PUT_W(fire_timer, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(0), true)));        //~ move.w 0(a0,d0.w),$101c3a
-    QV_AT(0x0173b4) PUT_W(fire_reload, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(0), true)));       //~ move.w 0(a0,d0.w),$101c3c
-    QV_AT(0x0173bc) PUT_W(fire_hold, 0);                                                           //~ move.w #0,$101c38
+    QV_AT(0x0173ac) PUT_W(fire_timer, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(0), true)));        /*~ move.w 0(a0,d0.w),$101c3a */
+    QV_AT(0x0173b4) PUT_W(fire_reload, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(0), true)));       /*~ move.w 0(a0,d0.w),$101c3c */
+    QV_AT(0x0173bc) PUT_W(fire_hold, 0);                                                           /*~ move.w #0,$101c38 */
     QV_AT(0x0173c4) QV_RTS(0x0173c4);                                                              // rts
     QV_END(master_stage_objects_setup)
 }
 
 uint32_t master_stage_objects_setup_b(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x0178e2)
-    QV_AT(0x0178e2) QV_JSR(0x0178e2, 0x0178e6, 0x017c94);                                          //~ jsr $17c94(pc)
+    QV_AT(0x0178e2) QV_JSR(0x0178e2, 0x0178e6, 0x017c94);                                          /*~ jsr $17c94(pc) */
     QV_AT(0x0178e6) SET_A(1, 0x017a2c);                                                            // lea $17a2c(pc),a1
     QV_AT(0x0178ea)                                                                                // nop
     // step: the entry: 16 x sub-state
-    QV_AT(0x0178ec) SET_DW(5, qv_load_at<uint16_t>(rt, substate));                                 //~ move.w $100904,d5
-    QV_AT(0x0178f2) SET_DW(5, qv_lsl<uint16_t>(c, DW(5), 4));                                      //~ lsl.w #4,d5
+    QV_AT(0x0178ec) SET_DW(5, qv_load_at<uint16_t>(rt, substate));                                 /*~ move.w $100904,d5 */
+    QV_AT(0x0178f2) SET_DW(5, qv_lsl<uint16_t>(c, DW(5), 4));                                      /*~ lsl.w #4,d5 */
     // step: count, offsets, grids and the start list
     ENTRY_READS(0x0178f4, sb_e)
     // step: one record per pass
     RECORD_HEAD(0x017936, sb_r)
-    QV_AT(0x017984) PUT_W(REC(38), qv_rd<uint16_t>(rt, A(1)));                                     //~ move.w (a1),38(a2,d4.w)
-    QV_AT(0x017988) PUT_W(last_kind, list_w(rt, c));                                               //~ move.w (a1)+,$10380a
-    QV_AT(0x01798e) PUT_L(MIR(-16), list_l(rt, c));                                                //~ move.l (a1)+,-16(a3,d4.w)
-    QV_AT(0x017992) SET_A(0, list_l(rt, c));                                                       //~ movea.l (a1)+,a0
-    QV_AT(0x017994) SET_DW(0, qv_load_at<uint16_t>(rt, arena));                                    //~ move.w $900210,d0
-    QV_AT(0x01799a) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                                  //~ add.w d0,d0
-    QV_AT(0x01799c) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                                  //~ add.w d0,d0
-    QV_AT(0x01799e) PUT_L(MIR(-12), qv_rd<uint32_t>(rt, qv_ea_idx(A(0), 0, D(0), true)));          //~ move.l 0(a0,d0.w),-12(a3,d4.w)
-    QV_AT(0x0179a4) PUT_W(REC(80), qv_rd<uint16_t>(rt, game_stamp));                               //~ move.w $900222,80(a2,d4.w)
-    QV_AT(0x0179ac) PUT_W(MIR(22), 5);                                                             //~ move.w #5,22(a3,d4.w)
-    QV_AT(0x0179b2) PUT_W(MIR(-92), 0);                                                            //~ move.w #0,-92(a3,d4.w)
+    QV_AT(0x017984) PUT_W(REC(38), qv_rd<uint16_t>(rt, A(1)));                                     /*~ move.w (a1),38(a2,d4.w) */
+    QV_AT(0x017988) PUT_W(last_kind, list_w(rt, c));                                               /*~ move.w (a1)+,$10380a */
+    QV_AT(0x01798e) PUT_L(MIR(-16), list_l(rt, c));                                                /*~ move.l (a1)+,-16(a3,d4.w) */
+    QV_AT(0x017992) SET_A(0, list_l(rt, c));                                                       /*~ movea.l (a1)+,a0 */
+    QV_AT(0x017994) SET_DW(0, qv_load_at<uint16_t>(rt, arena));                                    /*~ move.w $900210,d0 */
+    QV_AT(0x01799a) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                                  /*~ add.w d0,d0 */
+    QV_AT(0x01799c) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                                  /*~ add.w d0,d0 */
+    QV_AT(0x01799e) PUT_L(MIR(-12), qv_rd<uint32_t>(rt, qv_ea_idx(A(0), 0, D(0), true)));          /*~ move.l 0(a0,d0.w),-12(a3,d4.w) */
+    QV_AT(0x0179a4) PUT_W(REC(80), qv_rd<uint16_t>(rt, game_stamp));                               /*~ move.w $900222,80(a2,d4.w) */
+    QV_AT(0x0179ac) PUT_W(MIR(22), 5);                                                             /*~ move.w #5,22(a3,d4.w) */
+    QV_AT(0x0179b2) PUT_W(MIR(-92), 0);                                                            /*~ move.w #0,-92(a3,d4.w) */
     RECORD_CLEARS(0x0179b8, sb_c)
-    QV_AT(0x0179f0) QV_JSR(0x0179f0, 0x0179f4, 0x017f68);                                          //~ jsr $17f68(pc)
-    QV_AT(0x0179f4) SET_DW(4, qv_add<uint16_t>(c, 0x0100, DW(4)));                                 //~ addi.w #$100,d4
+    QV_AT(0x0179f0) QV_JSR(0x0179f0, 0x0179f4, 0x017f68);                                          /*~ jsr $17f68(pc) */
+    QV_AT(0x0179f4) SET_DW(4, qv_add<uint16_t>(c, 0x0100, DW(4)));                                 /*~ addi.w #$100,d4 */
     QV_AT(0x0179f8) QV_DBCCL(QV_CC_F, 7, 0x0179f8, 0x017936, sb_r_0);                                       // dbf d7,$17936
     // step: a new behaviour for every record; the launch count
-    QV_AT(0x0179fc) qv_move_at<uint16_t>(rt, kind_state, 0xFFFF);                                  //~ move.w #-1,$101c60
-    QV_AT(0x017a04) SET_DW(0, qv_load_at<uint16_t>(rt, substate));                                 //~ move.w $100904,d0
-    QV_AT(0x017a0a) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                                  //~ add.w d0,d0
+    QV_AT(0x0179fc) qv_move_at<uint16_t>(rt, kind_state, 0xFFFF);                                  /*~ move.w #-1,$101c60 */
+    QV_AT(0x017a04) SET_DW(0, qv_load_at<uint16_t>(rt, substate));                                 /*~ move.w $100904,d0 */
+    QV_AT(0x017a0a) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                                  /*~ add.w d0,d0 */
     QV_AT(0x017a0c) SET_A(0, 0x017b58);                                                            // lea $17b58(pc),a0
     QV_AT(0x017a10)                                                                                // nop
-    QV_AT(0x017a12) PUT_W(fire_timer, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(0), true)));        //~ move.w 0(a0,d0.w),$101c3a
-    QV_AT(0x017a1a) PUT_W(fire_reload, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(0), true)));       //~ move.w 0(a0,d0.w),$101c3c
-    QV_AT(0x017a22) PUT_W(fire_hold, 0);                                                           //~ move.w #0,$101c38
+    QV_AT(0x017a12) PUT_W(fire_timer, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(0), true)));        /*~ move.w 0(a0,d0.w),$101c3a */
+    QV_AT(0x017a1a) PUT_W(fire_reload, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(0), true)));       /*~ move.w 0(a0,d0.w),$101c3c */
+    QV_AT(0x017a22) PUT_W(fire_hold, 0);                                                           /*~ move.w #0,$101c38 */
     QV_AT(0x017a2a) QV_RTS(0x017a2a);                                                              // rts
     QV_END(master_stage_objects_setup_b)
 }
@@ -198,11 +198,11 @@ uint32_t master_stage_objects_setup_b(uint32_t pc) {
 
 uint32_t master_obj_flags_0_1000(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x017c94)
-    QV_AT(0x017c94) SET_A(2, 0x904000);                                                            //~ lea $904000,a2
-    QV_AT(0x017c9a) SET_DW(4, qv_move<uint16_t>(c, 0x1000));                                       //~ move.w #$1000,d4
-    QV_AT(0x017c9e) SET_DW(7, qv_move<uint16_t>(c, 7));                                            //~ move.w #7,d7
-    QV_AT(0x017ca2) qv_wr<uint16_t>(rt, REC(20), qv_clr<uint16_t>(c));                             //~ clr.w 20(a2,d4.w)
-    QV_AT(0x017ca6) SET_DW(4, qv_add<uint16_t>(c, 0x0100, DW(4)));                                 //~ addi.w #$100,d4
+    QV_AT(0x017c94) SET_A(2, 0x904000);                                                            /*~ lea $904000,a2 */
+    QV_AT(0x017c9a) SET_DW(4, qv_move<uint16_t>(c, 0x1000));                                       /*~ move.w #$1000,d4 */
+    QV_AT(0x017c9e) SET_DW(7, qv_move<uint16_t>(c, 7));                                            /*~ move.w #7,d7 */
+    QV_AT(0x017ca2) qv_wr<uint16_t>(rt, REC(20), qv_clr<uint16_t>(c));                             /*~ clr.w 20(a2,d4.w) */
+    QV_AT(0x017ca6) SET_DW(4, qv_add<uint16_t>(c, 0x0100, DW(4)));                                 /*~ addi.w #$100,d4 */
     QV_AT(0x017caa) QV_DBCC(QV_CC_F, 7, 0x017caa, 0x017ca2);                                       // dbf d7,$17ca2
     QV_AT(0x017cae) QV_RTS(0x017cae);                                                              // rts
     QV_END(master_obj_flags_0_1000)
@@ -223,12 +223,12 @@ uint32_t master_stage_obj_params(uint32_t pc) {
     QV_AT(0x017e7c) SET_A(0, 0x017ee8);                                                            // lea $17ee8(pc),a0
     QV_AT(0x017e80)                                                                                // nop
     // step: row sub-state - 1
-    QV_AT(0x017e82) SET_DW(0, qv_load_at<uint16_t>(rt, substate));                                 //~ move.w $100904,d0
-    QV_AT(0x017e88) SET_DW(0, qv_sub<uint16_t>(c, 1, DW(0)));                                      //~ subq.w #1,d0
-    QV_AT(0x017e8a) SET_DW(0, qv_lsl<uint16_t>(c, DW(0), 6));                                      //~ lsl.w #6,d0
+    QV_AT(0x017e82) SET_DW(0, qv_load_at<uint16_t>(rt, substate));                                 /*~ move.w $100904,d0 */
+    QV_AT(0x017e88) SET_DW(0, qv_sub<uint16_t>(c, 1, DW(0)));                                      /*~ subq.w #1,d0 */
+    QV_AT(0x017e8a) SET_DW(0, qv_lsl<uint16_t>(c, DW(0), 6));                                      /*~ lsl.w #6,d0 */
     // step: the row's words
     ROW_COPIES(0x017e8c, sp_c)
-    QV_AT(0x017ee6) QV_RTS(0x017ee6);                                                              //~ rts
+    QV_AT(0x017ee6) QV_RTS(0x017ee6);                                                              /*~ rts */
     QV_END(master_stage_obj_params)
 }
 
@@ -237,11 +237,11 @@ uint32_t master_kind_obj_params(uint32_t pc) {
     QV_AT(0x017f68) SET_A(0, 0x017fd0);                                                            // lea $17fd0(pc),a0
     QV_AT(0x017f6c)                                                                                // nop
     // step: the row of the record's kind
-    QV_AT(0x017f6e) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, REC(38))));                 //~ move.w 38(a2,d4.w),d0
-    QV_AT(0x017f72) SET_DW(0, qv_lsl<uint16_t>(c, DW(0), 6));                                      //~ lsl.w #6,d0
+    QV_AT(0x017f6e) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, REC(38))));                 /*~ move.w 38(a2,d4.w),d0 */
+    QV_AT(0x017f72) SET_DW(0, qv_lsl<uint16_t>(c, DW(0), 6));                                      /*~ lsl.w #6,d0 */
     // step: the row's words
     ROW_COPIES(0x017f74, kp_c)
-    QV_AT(0x017fce) QV_RTS(0x017fce);                                                              //~ rts
+    QV_AT(0x017fce) QV_RTS(0x017fce);                                                              /*~ rts */
     QV_END(master_kind_obj_params)
 }
 

@@ -25,9 +25,6 @@
 #define REC(d) qv_ea_idx(A(2), d, D(4), true)
 #define MIR_ADD(d, v) qv_wr<uint16_t>(rt, MIR(d), qv_add<uint16_t>(c, v, qv_rd<uint16_t>(rt, MIR(d))))
 #define MIR_SUB(d, v) qv_wr<uint16_t>(rt, MIR(d), qv_sub<uint16_t>(c, v, qv_rd<uint16_t>(rt, MIR(d))))
-// A case that exists only when ON: otherwise its value lies outside the
-// 24-bit address space and no pc reaches it.
-#define OPT(ON, A) ((ON) ? (A) : (0x1000000u | (A)))
 
 namespace {
 
@@ -65,119 +62,228 @@ constexpr turning_desc mode7{0x01c90e, REF_WANTED, 1600, 2129};
 
 }  // namespace
 
+// The moving modes' steps, as pieces over the mode's descriptor K: the
+// steps every mode has, and the product doubled (modes 6 and 8) and both
+// targets corrected (mode 3) where a mode has them. E is the entry, P the
+// positive side's shift, N the negative side, R the rts.
+#define MOVING_HEAD(K, E, N, R)                                                                                          \
+    QV_ATL(E + 0, l0) qv_wr<uint16_t>(rt, MIR(-80), qv_move<uint16_t>(c, uint16_t(K.preset))); /*~ move.w #preset,-80(a3,d4.w) */ \
+    QV_ATL(E + 6, l6) qv_wr<uint16_t>(rt, MIR(-78), qv_move<uint16_t>(c, uint16_t(K.preset))); /*~ move.w #preset,-78(a3,d4.w) */ \
+    QV_ATL(E + 12, l12) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, REC(10))));         /*~ move.w 10(a2,d4.w),d0 */   \
+    QV_ATL(E + 16, l16) SET_DW(0, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, MIR(-116)), DW(0))); /*~ sub.w -116(a3,d4.w),d0 */  \
+    QV_ATL(E + 20, l20) QV_BCCL(qv_cond(c, QV_CC_EQ), E + 20, R, l_rts);                       /*~ beq.s rts */               \
+    QV_ATL(E + 22, l22) QV_BCCL(qv_cond(c, QV_CC_MI), E + 22, N, l_neg);                       /*~ bmi.s negative */          \
+    /* a positive error, cut to L */                                                                                     \
+    QV_ATL(E + 24, l24) qv_cmp<uint16_t>(c, K.limit, DW(0));                                   /*~ cmpi.w #L,d0 */            \
+    QV_ATL(E + 28, l28) QV_BCCL(qv_cond(c, QV_CC_CS), E + 28, E + 34, l34);                    /*~ bcs.s */                   \
+    QV_ATL(E + 30, l30) SET_DW(0, qv_move<uint16_t>(c, K.limit));                              /*~ move.w #L,d0 */            \
+    QV_ATL(E + 34, l34) SET_D(0, qv_muls(c, K.mul, DW(0)));                                    /*~ muls.w #M,d0 */
+#define MOVING_DOUBLE(AT, LABEL) \
+    QV_ATL(AT, LABEL) SET_D(0, qv_add<uint32_t>(c, D(0), D(0))); /*~ add.l d0,d0 */
+#define MOVING_POS(K, P)                                                                                   \
+    QV_ATL(P + 0, l_p0) SET_D(2, qv_moveq(c, 16));                                /*~ moveq #16,d2 */      \
+    QV_ATL(P + 2, l_p2) SET_D(0, qv_asr<uint32_t>(c, D(0), D(2) & 63));           /*~ asr.l d2,d0 */       \
+    QV_ATL(P + 4, l_p4) if constexpr (K.swapped) {                                                         \
+        MIR_ADD(-80, DW(0));                                                      /*~ add.w d0,-80(a3,d4.w) */ \
+    } else {                                                                                               \
+        MIR_SUB(-78, DW(0));                                                      /*~ sub.w d0,-78(a3,d4.w) */ \
+    }
+#define MOVING_POS_BOTH(AT) \
+    QV_ATL(AT, l_pboth) MIR_ADD(-80, DW(0)); /*~ add.w d0,-80(a3,d4.w) */
+#define MOVING_POS_BRA(AT, R) \
+    QV_ATL(AT, l_pbra) QV_GOTOL(AT, R, l_rts); /*~ bra.s rts */
+// a negative error below -L corrects by the full -L
+#define MOVING_NEG(K, N, R)                                                                                           \
+    QV_ATL(N + 0, l_neg) qv_cmp<uint16_t>(c, uint16_t(-K.limit), DW(0));          /*~ cmpi.w #-L,d0 */                \
+    QV_ATL(N + 4, l_n4) QV_BCCL(qv_cond(c, QV_CC_CC), N + 4, R, l_rts);           /*~ bcc.w rts */                    \
+    QV_ATL(N + 8, l_n8) SET_DW(0, qv_move<uint16_t>(c, uint16_t(-K.limit)));      /*~ move.w #-L,d0 */                \
+    QV_ATL(N + 12, l_n12) SET_D(0, qv_muls(c, K.mul, DW(0)));                     /*~ muls.w #M,d0 */
+#define MOVING_NEG_END(K, S)                                                                                  \
+    QV_ATL(S, l_n16) SET_D(0, qv_swap(c, D(0)));                                  /*~ swap d0 */              \
+    QV_ATL(S + 2, l_n18) if constexpr (K.swapped) {                                                           \
+        MIR_SUB(-78, DW(0));                                                      /*~ sub.w d0,-78(a3,d4.w) */ \
+    } else {                                                                                                  \
+        MIR_ADD(-80, DW(0));                                                      /*~ add.w d0,-80(a3,d4.w) */ \
+    }
+#define MOVING_NEG_BOTH(AT) \
+    QV_ATL(AT, l_nboth) MIR_SUB(-78, DW(0)); /*~ sub.w d0,-78(a3,d4.w) */
+#define MOVING_RTS(R) \
+    QV_ATL(R, l_rts) QV_RTS(R); /*~ rts */
+
+// Modes 2, 9 and 10.
 template <const moving_desc& K>
 uint32_t master_steer_moving(uint32_t pc) {
-    constexpr uint32_t E = K.entry, T = steer_table;
-    constexpr uint32_t DB = K.doubled ? 2 : 0, BO = K.both ? 4 : 0;
-    constexpr uint32_t P = E + 38 + DB;          // after the product, positive side
-    constexpr uint32_t N = E + 48 + DB + BO;     // negative side
-    constexpr uint32_t R = N + 22 + DB + BO;     // rts
-    constexpr uint16_t neg_limit = uint16_t(-K.limit);
+    constexpr uint32_t E = K.entry, P = E + 38, N = E + 48, R = N + 22;
     QV_BEGIN(qvm_rt, E)
-    // step: the steer table's longs, run as the ROM's words
-    QV_ROM_ATL(OPT(K.table, T + 0), t0)
-    QV_ROM_ATL(OPT(K.table, T + 4), t4)
-    QV_ROM_ATL(OPT(K.table, T + 8), t8)
-    QV_ROM_ATL(OPT(K.table, T + 12), t12)
-    QV_ROM_ATL(OPT(K.table, T + 16), t16)
-    QV_ROM_ATL(OPT(K.table, T + 20), t20)
-    QV_ROM_ATL(OPT(K.table, T + 24), t24)
-    QV_ROM_ATL(OPT(K.table, T + 28), t28)
-    QV_ROM_ATL(OPT(K.table, T + 32), t32)
-    QV_ROM_ATL(OPT(K.table, T + 36), t36)
-    QV_ROM_ATL(OPT(K.table, T + 40), t40)
     // step: preset and heading error
-    QV_ATL(E + 0, l0) qv_wr<uint16_t>(rt, MIR(-80), qv_move<uint16_t>(c, uint16_t(K.preset)));   //~ move.w #preset,-80(a3,d4.w)
-    QV_ATL(E + 6, l6) qv_wr<uint16_t>(rt, MIR(-78), qv_move<uint16_t>(c, uint16_t(K.preset)));   //~ move.w #preset,-78(a3,d4.w)
-    QV_ATL(E + 12, l12) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, REC(10))));           //~ move.w 10(a2,d4.w),d0
-    QV_ATL(E + 16, l16) SET_DW(0, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, MIR(-116)), DW(0)));   //~ sub.w -116(a3,d4.w),d0
-    QV_ATL(E + 20, l20) QV_BCCL(qv_cond(c, QV_CC_EQ), E + 20, R, l_rts);                         //~ beq.s rts
-    QV_ATL(E + 22, l22) QV_BCCL(qv_cond(c, QV_CC_MI), E + 22, N, l_neg);                         //~ bmi.s negative
-    // step: a positive error, cut to L
-    QV_ATL(E + 24, l24) qv_cmp<uint16_t>(c, K.limit, DW(0));                                     //~ cmpi.w #L,d0
-    QV_ATL(E + 28, l28) QV_BCCL(qv_cond(c, QV_CC_CS), E + 28, E + 34, l34);                      //~ bcs.s
-    QV_ATL(E + 30, l30) SET_DW(0, qv_move<uint16_t>(c, K.limit));                                //~ move.w #L,d0
-    QV_ATL(E + 34, l34) SET_D(0, qv_muls(c, K.mul, DW(0)));                                      //~ muls.w #M,d0
-    if constexpr (!K.doubled) goto l_p0;
-    QV_ATL(OPT(K.doubled, E + 38), l_pd) SET_D(0, qv_add<uint32_t>(c, D(0), D(0)));             //~ add.l d0,d0
-    QV_ATL(P + 0, l_p0) SET_D(2, qv_moveq(c, 16));                                               //~ moveq #16,d2
-    QV_ATL(P + 2, l_p2) SET_D(0, qv_asr<uint32_t>(c, D(0), D(2) & 63));                          //~ asr.l d2,d0
-    QV_ATL(P + 4, l_p4) if constexpr (K.swapped) {
-        MIR_ADD(-80, DW(0));                                                                     //~ add.w d0,-80(a3,d4.w)
-    } else {
-        MIR_SUB(-78, DW(0));                                                                     //~ sub.w d0,-78(a3,d4.w)
-    }
-    if constexpr (!K.both) goto l_pbra;
-    QV_ATL(OPT(K.both, P + 8), l_pboth) MIR_ADD(-80, DW(0));                                     //~ add.w d0,-80(a3,d4.w)
-    QV_ATL(P + 8 + BO, l_pbra) QV_GOTOL(P + 8 + BO, R, l_rts);                                   //~ bra.s rts
-    // step: a negative error below -L corrects by the full -L
-    QV_ATL(N + 0, l_neg) qv_cmp<uint16_t>(c, neg_limit, DW(0));                                  //~ cmpi.w #-L,d0
-    QV_ATL(N + 4, l_n4) QV_BCCL(qv_cond(c, QV_CC_CC), N + 4, R, l_rts);                          //~ bcc.w rts
-    QV_ATL(N + 8, l_n8) SET_DW(0, qv_move<uint16_t>(c, neg_limit));                              //~ move.w #-L,d0
-    QV_ATL(N + 12, l_n12) SET_D(0, qv_muls(c, K.mul, DW(0)));                                    //~ muls.w #M,d0
-    if constexpr (!K.doubled) goto l_n16;
-    QV_ATL(OPT(K.doubled, N + 16), l_nd) SET_D(0, qv_add<uint32_t>(c, D(0), D(0)));             //~ add.l d0,d0
-    QV_ATL(N + 16 + DB, l_n16) SET_D(0, qv_swap(c, D(0)));                                       //~ swap d0
-    QV_ATL(N + 18 + DB, l_n18) if constexpr (K.swapped) {
-        MIR_SUB(-78, DW(0));                                                                     //~ sub.w d0,-78(a3,d4.w)
-    } else {
-        MIR_ADD(-80, DW(0));                                                                     //~ add.w d0,-80(a3,d4.w)
-    }
-    if constexpr (!K.both) goto l_rts;
-    QV_ATL(OPT(K.both, N + 22 + DB), l_nboth) MIR_SUB(-78, DW(0));                              //~ sub.w d0,-78(a3,d4.w)
-    QV_ATL(R, l_rts) QV_RTS(R);                                                                  //~ rts
+    MOVING_HEAD(K, E, N, R)
+    MOVING_POS(K, P)
+    MOVING_POS_BRA(P + 8, R)
+    MOVING_NEG(K, N, R)
+    MOVING_NEG_END(K, N + 16)
+    MOVING_RTS(R)
     QV_END((master_steer_moving<K>))
 }
 
+// Modes 6 and 8: the product doubled before its high word is taken.
+template <const moving_desc& K>
+uint32_t master_steer_moving_doubled(uint32_t pc) {
+    constexpr uint32_t E = K.entry, P = E + 40, N = E + 50, R = N + 24;
+    QV_BEGIN(qvm_rt, E)
+    // step: preset and heading error
+    MOVING_HEAD(K, E, N, R)
+    MOVING_DOUBLE(E + 38, l_pd)
+    MOVING_POS(K, P)
+    MOVING_POS_BRA(P + 8, R)
+    MOVING_NEG(K, N, R)
+    MOVING_DOUBLE(N + 16, l_nd)
+    MOVING_NEG_END(K, N + 18)
+    MOVING_RTS(R)
+    QV_END((master_steer_moving_doubled<K>))
+}
+
+// Mode 0: the steer table's longs lie at its head.
+uint32_t master_steer_mode0(uint32_t pc) {
+    constexpr const moving_desc& K = mode0;
+    constexpr uint32_t E = K.entry, T = steer_table, P = E + 38, N = E + 48, R = N + 22;
+    QV_BEGIN(qvm_rt, E)
+    // step: the steer table's longs, run as the ROM's words
+    QV_ROM_ATL(T + 0, t0)
+    QV_ROM_ATL(T + 4, t4)
+    QV_ROM_ATL(T + 8, t8)
+    QV_ROM_ATL(T + 12, t12)
+    QV_ROM_ATL(T + 16, t16)
+    QV_ROM_ATL(T + 20, t20)
+    QV_ROM_ATL(T + 24, t24)
+    QV_ROM_ATL(T + 28, t28)
+    QV_ROM_ATL(T + 32, t32)
+    QV_ROM_ATL(T + 36, t36)
+    QV_ROM_ATL(T + 40, t40)
+    // step: preset and heading error
+    MOVING_HEAD(K, E, N, R)
+    MOVING_POS(K, P)
+    MOVING_POS_BRA(P + 8, R)
+    MOVING_NEG(K, N, R)
+    MOVING_NEG_END(K, N + 16)
+    MOVING_RTS(R)
+    QV_END(master_steer_mode0)
+}
+
+// Mode 3: both targets corrected on each side.
+uint32_t master_steer_mode3(uint32_t pc) {
+    constexpr const moving_desc& K = mode3;
+    constexpr uint32_t E = K.entry, P = E + 38, N = E + 52, R = N + 26;
+    QV_BEGIN(qvm_rt, E)
+    // step: preset and heading error
+    MOVING_HEAD(K, E, N, R)
+    MOVING_POS(K, P)
+    MOVING_POS_BOTH(P + 8)
+    MOVING_POS_BRA(P + 12, R)
+    MOVING_NEG(K, N, R)
+    MOVING_NEG_END(K, N + 16)
+    MOVING_NEG_BOTH(N + 22)
+    MOVING_RTS(R)
+    QV_END(master_steer_mode3)
+}
+
+#undef MOVING_HEAD
+#undef MOVING_DOUBLE
+#undef MOVING_POS
+#undef MOVING_POS_BOTH
+#undef MOVING_POS_BRA
+#undef MOVING_NEG
+#undef MOVING_NEG_END
+#undef MOVING_NEG_BOTH
+#undef MOVING_RTS
+
+// The turning modes' steps: targets 0 and the heading error at E (R by the
+// mode's reference), and from Z the clamp to -L .. L and the turn; modes 4
+// and 5 first turn an error of a quarter turn or more by a half turn at F.
+#define TURNING_HEAD(K, E)                                                                                   \
+    QV_ATL(E + 0, l0) qv_wr<uint16_t>(rt, MIR(-80), qv_move<uint16_t>(c, 0));    /*~ move.w #0,-80(a3,d4.w) */ \
+    QV_ATL(E + 6, l6) qv_wr<uint16_t>(rt, MIR(-78), qv_move<uint16_t>(c, 0));    /*~ move.w #0,-78(a3,d4.w) */ \
+    QV_ATL(E + 12, l12) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, REC(10)))); /*~ move.w 10(a2,d4.w),d0 */ \
+    QV_ATL(E + 16, l16) if constexpr (K.ref == REF_WANTED) {                                                 \
+        SET_DW(2, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, MIR(-116))));         /*~ move.w -116(a3,d4.w),d2 */ \
+    } else if constexpr (K.ref == REF_NEAR_SHOT) {                                                           \
+        SET_DW(2, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, 0x101c44)));          /*~ move.w $101c44,d2 */     \
+    } else {                                                                                                 \
+        SET_DW(2, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, MIR(72))));           /*~ move.w 72(a3,d4.w),d2 */  \
+    }
+#define TURNING_SUB(S) \
+    QV_ATL(S, l_s) SET_DW(0, qv_sub<uint16_t>(c, DW(2), DW(0))); /*~ sub.w d2,d0 */
+#define TURNING_FLIP(F)                                                                                        \
+    QV_ATL(F + 0, l_f0) SET_DW(2, qv_move<uint16_t>(c, DW(0)));                   /*~ move.w d0,d2 */          \
+    QV_ATL(F + 2, l_f2) SET_DW(2, qv_add<uint16_t>(c, 0x4000, DW(2)));            /*~ addi.w #$4000,d2 */      \
+    QV_ATL(F + 6, l_f6) QV_BCCL(qv_cond(c, QV_CC_PL), F + 6, F + 12, l_f12);      /*~ bpl.s */                 \
+    QV_ATL(F + 8, l_f8) SET_DW(0, qv_add<uint16_t>(c, 0x8000, DW(0)));            /*~ addi.w #$8000,d0 */      \
+    QV_ATL(F + 12, l_f12) qv_tst<uint16_t>(c, DW(0));                             /*~ tst.w d0 */
+#define TURNING_TURN(K, Z)                                                                                     \
+    QV_ATL(Z + 0, l_z) QV_BCCL(qv_cond(c, QV_CC_EQ), Z + 0, Z + 42, l_rts);       /*~ beq.s rts */             \
+    QV_ATL(Z + 2, l_z2) qv_cmp<uint16_t>(c, K.limit, DW(0));                      /*~ cmpi.w #L,d0 */          \
+    QV_ATL(Z + 6, l_z6) QV_BCCL(qv_cond(c, QV_CC_LT), Z + 6, Z + 14, l_z14);      /*~ blt.s */                 \
+    QV_ATL(Z + 8, l_z8) SET_DW(0, qv_move<uint16_t>(c, K.limit));                 /*~ move.w #L,d0 */          \
+    QV_ATL(Z + 12, l_z12) QV_GOTOL(Z + 12, Z + 24, l_z24);                        /*~ bra.s */                 \
+    QV_ATL(Z + 14, l_z14) qv_cmp<uint16_t>(c, uint16_t(-K.limit), DW(0));         /*~ cmpi.w #-L,d0 */         \
+    QV_ATL(Z + 18, l_z18) QV_BCCL(qv_cond(c, QV_CC_GE), Z + 18, Z + 24, l_z24);   /*~ bge.s */                 \
+    QV_ATL(Z + 20, l_z20) SET_DW(0, qv_move<uint16_t>(c, uint16_t(-K.limit)));    /*~ move.w #-L,d0 */         \
+    /* the turn, one side forwards and the other back */                                                      \
+    QV_ATL(Z + 24, l_z24) SET_D(0, qv_muls(c, K.mul, DW(0)));                     /*~ muls.w #M,d0 */          \
+    QV_ATL(Z + 28, l_z28) SET_D(2, qv_moveq(c, 16));                              /*~ moveq #16,d2 */          \
+    QV_ATL(Z + 30, l_z30) SET_D(0, qv_asr<uint32_t>(c, D(0), D(2) & 63));         /*~ asr.l d2,d0 */           \
+    QV_ATL(Z + 32, l_z32) qv_wr<uint16_t>(rt, MIR(-80), qv_move<uint16_t>(c, DW(0))); /*~ move.w d0,-80(a3,d4.w) */ \
+    QV_ATL(Z + 36, l_z36) SET_DW(0, qv_neg<uint16_t>(c, DW(0)));                  /*~ neg.w d0 */              \
+    QV_ATL(Z + 38, l_z38) qv_wr<uint16_t>(rt, MIR(-78), qv_move<uint16_t>(c, DW(0))); /*~ move.w d0,-78(a3,d4.w) */ \
+    QV_ATL(Z + 42, l_rts) QV_RTS(Z + 42);                                         /*~ rts */
+
+// Modes 1 and 7: towards the wanted heading, mirror -116.
 template <const turning_desc& K>
 uint32_t master_steer_turning(uint32_t pc) {
-    constexpr uint32_t E = K.entry;
-    constexpr bool flip = K.ref != REF_WANTED;
-    constexpr uint32_t S = E + 16 + (K.ref == REF_WANTED ? 4 : K.ref == REF_NEAR_SHOT ? 6 : 8);   // sub.w d2,d0
-    constexpr uint32_t F = S + 2;                     // the flip
-    constexpr uint32_t Z = F + (flip ? 14 : 0);       // beq
-    constexpr uint16_t neg_limit = uint16_t(-K.limit);
+    constexpr uint32_t E = K.entry, S = E + 20, Z = S + 2;
     QV_BEGIN(qvm_rt, E)
     // step: targets 0 and the heading error
-    QV_ATL(E + 0, l0) qv_wr<uint16_t>(rt, MIR(-80), qv_move<uint16_t>(c, 0));                    //~ move.w #0,-80(a3,d4.w)
-    QV_ATL(E + 6, l6) qv_wr<uint16_t>(rt, MIR(-78), qv_move<uint16_t>(c, 0));                    //~ move.w #0,-78(a3,d4.w)
-    QV_ATL(E + 12, l12) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, REC(10))));           //~ move.w 10(a2,d4.w),d0
-    QV_ATL(E + 16, l16) if constexpr (K.ref == REF_WANTED) {
-        SET_DW(2, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, MIR(-116))));                         //~ move.w -116(a3,d4.w),d2
-    } else if constexpr (K.ref == REF_NEAR_SHOT) {
-        SET_DW(2, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, 0x101c44)));                          //~ move.w $101c44,d2
-    } else {
-        SET_DW(2, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, MIR(72))));                           //~ move.w 72(a3,d4.w),d2
-    }
-    if constexpr (K.ref != REF_OWN) goto l_s;
-    QV_ATL(OPT(K.ref == REF_OWN, E + 20), l20) SET_DW(2, qv_add<uint16_t>(c, 0x8000, DW(2)));    //~ addi.w #$8000,d2
-    QV_ATL(S, l_s) SET_DW(0, qv_sub<uint16_t>(c, DW(2), DW(0)));                                 //~ sub.w d2,d0
-    if constexpr (!flip) goto l_z;
-    // step: a quarter turn or more off: towards R + 0x8000
-    QV_ATL(OPT(flip, F + 0), l_f0) SET_DW(2, qv_move<uint16_t>(c, DW(0)));                       //~ move.w d0,d2
-    QV_ATL(OPT(flip, F + 2), l_f2) SET_DW(2, qv_add<uint16_t>(c, 0x4000, DW(2)));                //~ addi.w #$4000,d2
-    QV_ATL(OPT(flip, F + 6), l_f6) QV_BCCL(qv_cond(c, QV_CC_PL), F + 6, F + 12, l_f12);          //~ bpl.s
-    QV_ATL(OPT(flip, F + 8), l_f8) SET_DW(0, qv_add<uint16_t>(c, 0x8000, DW(0)));                //~ addi.w #$8000,d0
-    QV_ATL(OPT(flip, F + 12), l_f12) qv_tst<uint16_t>(c, DW(0));                                 //~ tst.w d0
-    // step: clamp to -L .. L
-    QV_ATL(Z + 0, l_z) QV_BCCL(qv_cond(c, QV_CC_EQ), Z + 0, Z + 42, l_rts);                      //~ beq.s rts
-    QV_ATL(Z + 2, l_z2) qv_cmp<uint16_t>(c, K.limit, DW(0));                                     //~ cmpi.w #L,d0
-    QV_ATL(Z + 6, l_z6) QV_BCCL(qv_cond(c, QV_CC_LT), Z + 6, Z + 14, l_z14);                     //~ blt.s
-    QV_ATL(Z + 8, l_z8) SET_DW(0, qv_move<uint16_t>(c, K.limit));                                //~ move.w #L,d0
-    QV_ATL(Z + 12, l_z12) QV_GOTOL(Z + 12, Z + 24, l_z24);                                       //~ bra.s
-    QV_ATL(Z + 14, l_z14) qv_cmp<uint16_t>(c, neg_limit, DW(0));                                 //~ cmpi.w #-L,d0
-    QV_ATL(Z + 18, l_z18) QV_BCCL(qv_cond(c, QV_CC_GE), Z + 18, Z + 24, l_z24);                  //~ bge.s
-    QV_ATL(Z + 20, l_z20) SET_DW(0, qv_move<uint16_t>(c, neg_limit));                            //~ move.w #-L,d0
-    // step: the turn, one side forwards and the other back
-    QV_ATL(Z + 24, l_z24) SET_D(0, qv_muls(c, K.mul, DW(0)));                                    //~ muls.w #M,d0
-    QV_ATL(Z + 28, l_z28) SET_D(2, qv_moveq(c, 16));                                             //~ moveq #16,d2
-    QV_ATL(Z + 30, l_z30) SET_D(0, qv_asr<uint32_t>(c, D(0), D(2) & 63));                        //~ asr.l d2,d0
-    QV_ATL(Z + 32, l_z32) qv_wr<uint16_t>(rt, MIR(-80), qv_move<uint16_t>(c, DW(0)));            //~ move.w d0,-80(a3,d4.w)
-    QV_ATL(Z + 36, l_z36) SET_DW(0, qv_neg<uint16_t>(c, DW(0)));                                 //~ neg.w d0
-    QV_ATL(Z + 38, l_z38) qv_wr<uint16_t>(rt, MIR(-78), qv_move<uint16_t>(c, DW(0)));            //~ move.w d0,-78(a3,d4.w)
-    QV_ATL(Z + 42, l_rts) QV_RTS(Z + 42);                                                        //~ rts
+    TURNING_HEAD(K, E)
+    TURNING_SUB(S)
+    // step: clamp to -L .. L, then the turn
+    TURNING_TURN(K, Z)
     QV_END((master_steer_turning<K>))
 }
+
+// Mode 4: towards the word 0x101c44, a quarter turn or more off flipped.
+uint32_t master_steer_mode4(uint32_t pc) {
+    constexpr const turning_desc& K = mode4;
+    constexpr uint32_t E = K.entry, S = E + 22, F = S + 2, Z = F + 14;
+    QV_BEGIN(qvm_rt, E)
+    // step: targets 0 and the heading error
+    TURNING_HEAD(K, E)
+    TURNING_SUB(S)
+    // step: a quarter turn or more off: towards R + 0x8000
+    TURNING_FLIP(F)
+    // step: clamp to -L .. L, then the turn
+    TURNING_TURN(K, Z)
+    QV_END(master_steer_mode4)
+}
+
+// Mode 5: away from the own vehicle (mirror +72 + 0x8000), flipped as mode 4.
+uint32_t master_steer_mode5(uint32_t pc) {
+    constexpr const turning_desc& K = mode5;
+    constexpr uint32_t E = K.entry, S = E + 24, F = S + 2, Z = F + 14;
+    QV_BEGIN(qvm_rt, E)
+    // step: targets 0 and the heading error
+    TURNING_HEAD(K, E)
+    QV_ATL(E + 20, l20) SET_DW(2, qv_add<uint16_t>(c, 0x8000, DW(2)));   /*~ addi.w #$8000,d2 */
+    TURNING_SUB(S)
+    // step: a quarter turn or more off: towards R + 0x8000
+    TURNING_FLIP(F)
+    // step: clamp to -L .. L, then the turn
+    TURNING_TURN(K, Z)
+    QV_END(master_steer_mode5)
+}
+
+#undef TURNING_HEAD
+#undef TURNING_SUB
+#undef TURNING_FLIP
+#undef TURNING_TURN
 
 // One drive word towards its target, at B: the step cut to the range words.
 #define STEP_PAIR(B, P, TGT, WORD)                                                                                   \
@@ -200,7 +306,7 @@ uint32_t master_kind_step_limit(uint32_t pc) {
     STEP_PAIR(0x01c648, sl_b, -78, -70)
     STEP_PAIR(0x01c674, sl_c, -76, -68)
     STEP_PAIR(0x01c6a0, sl_d, -74, -66)
-    QV_AT(0x01c6cc) QV_RTS(0x01c6cc);                                                            //~ rts
+    QV_AT(0x01c6cc) QV_RTS(0x01c6cc);                                                            /*~ rts */
     QV_END(master_kind_step_limit)
 }
 
@@ -220,15 +326,15 @@ uint32_t master_kind_step_limit(uint32_t pc) {
 
 uint32_t master_decay_72(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x01ca7c)
-    QV_AT(0x01ca7c) SET_A(0, REC(84));                                                           //~ lea 84(a2,d4.w),a0
-    QV_AT(0x01ca80) SET_D(1, qv_moveq(c, 72));                                                   //~ moveq #72,d1
+    QV_AT(0x01ca7c) SET_A(0, REC(84));                                                           /*~ lea 84(a2,d4.w),a0 */
+    QV_AT(0x01ca80) SET_D(1, qv_moveq(c, 72));                                                   /*~ moveq #72,d1 */
     // step: shared +84
     DECAY_WORD(0x01ca82, dc_a)
-    QV_ATL(0x01ca94, dc_a_18) SET_A(0, A(0) + 2);                                                //~ lea 2(a0),a0
+    QV_ATL(0x01ca94, dc_a_18) SET_A(0, A(0) + 2);                                                /*~ lea 2(a0),a0 */
     // step: shared +86
     DECAY_WORD(0x01ca98, dc_b)
-    QV_ATL(0x01caaa, dc_b_18) SET_A(0, A(0) + 2);                                                //~ addq.l #2,a0
-    QV_AT(0x01caac) QV_RTS(0x01caac);                                                            //~ rts
+    QV_ATL(0x01caaa, dc_b_18) SET_A(0, A(0) + 2);                                                /*~ addq.l #2,a0 */
+    QV_AT(0x01caac) QV_RTS(0x01caac);                                                            /*~ rts */
     QV_END(master_decay_72)
 }
 
@@ -237,7 +343,6 @@ uint32_t master_decay_72(uint32_t pc) {
 #undef REC
 #undef MIR_ADD
 #undef MIR_SUB
-#undef OPT
 
 namespace {
 
@@ -324,15 +429,15 @@ const uint32_t decay_cases[] = {
 }  // namespace
 
 extern const qv_fn_desc master_obj_steering_fns[] = {
-    {"master_steer_mode0", 0x01c6fa, 0x01c740, 32, master_steer_moving<mode0>, mode0_cases, std::size(mode0_cases)},
+    {"master_steer_mode0", 0x01c6fa, 0x01c740, 32, master_steer_mode0, mode0_cases, std::size(mode0_cases)},
     {"master_steer_mode1", 0x01c742, 0x01c782, 20, master_steer_turning<mode1>, mode1_cases.a, mode1_cases.n},
     {"master_steer_mode2", 0x01c784, 0x01c7ca, 21, master_steer_moving<mode2>, mode2_cases.a, mode2_cases.n},
-    {"master_steer_mode3", 0x01c7cc, 0x01c81a, 23, master_steer_moving<mode3>, mode3_cases.a, mode3_cases.n},
-    {"master_steer_mode4", 0x01c81c, 0x01c86c, 25, master_steer_turning<mode4>, mode4_cases.a, mode4_cases.n},
-    {"master_steer_mode5", 0x01c86e, 0x01c8c0, 26, master_steer_turning<mode5>, mode5_cases.a, mode5_cases.n},
-    {"master_steer_mode6", 0x01c8c2, 0x01c90c, 23, master_steer_moving<mode6>, mode6_cases.a, mode6_cases.n},
+    {"master_steer_mode3", 0x01c7cc, 0x01c81a, 23, master_steer_mode3, mode3_cases.a, mode3_cases.n},
+    {"master_steer_mode4", 0x01c81c, 0x01c86c, 25, master_steer_mode4, mode4_cases.a, mode4_cases.n},
+    {"master_steer_mode5", 0x01c86e, 0x01c8c0, 26, master_steer_mode5, mode5_cases.a, mode5_cases.n},
+    {"master_steer_mode6", 0x01c8c2, 0x01c90c, 23, master_steer_moving_doubled<mode6>, mode6_cases.a, mode6_cases.n},
     {"master_steer_mode7", 0x01c90e, 0x01c94e, 20, master_steer_turning<mode7>, mode7_cases.a, mode7_cases.n},
-    {"master_steer_mode8", 0x01c950, 0x01c99a, 23, master_steer_moving<mode8>, mode8_cases.a, mode8_cases.n},
+    {"master_steer_mode8", 0x01c950, 0x01c99a, 23, master_steer_moving_doubled<mode8>, mode8_cases.a, mode8_cases.n},
     {"master_steer_mode9", 0x01c99c, 0x01c9e2, 21, master_steer_moving<mode9>, mode9_cases.a, mode9_cases.n},
     {"master_steer_mode10", 0x01c9e4, 0x01ca2a, 21, master_steer_moving<mode10>, mode10_cases.a, mode10_cases.n},
     {"master_kind_step_limit", 0x01c61c, 0x01c6cc, 45, master_kind_step_limit, step_limit_cases, std::size(step_limit_cases)},

@@ -49,19 +49,19 @@ constexpr uint32_t ARENA_WORD = 0x901D80, LIST = 0x104600, BOX_HIT = 0x100992;
 uint32_t master_map_value_a(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x0163C6)
     // step: the arena's cell map
-    QV_AT(0x0163C6) SET_A(0, 0x016440);                                                              //~ lea $16440(pc),a0
-    QV_AT(0x0163CA)                                                                                  // an instruction without effect
-    QV_AT(0x0163CC) SET_DW(0, qv_load_at<uint16_t>(rt, ARENA_WORD));                                 //~ move.w $901D80,d0
-    QV_AT(0x0163D2) SET_A(0, qv_rd<uint32_t>(rt, qv_ea_idx(A(0), 0, D(0), true)));                   //~ movea.l 0(a0,d0.w),a0
+    QV_AT(0x0163C6) SET_A(0, 0x016440);                                                              /*~ lea $16440(pc),a0 */
+    QV_AT(0x0163CA)                                                                                  /*~ nop */
+    QV_AT(0x0163CC) SET_DW(0, qv_load_at<uint16_t>(rt, ARENA_WORD));                                 /*~ move.w $901D80,d0 */
+    QV_AT(0x0163D2) SET_A(0, qv_rd<uint32_t>(rt, qv_ea_idx(A(0), 0, D(0), true)));                   /*~ movea.l 0(a0,d0.w),a0 */
     // step: the cell word, times 128; the fine word of its block
     MAP_OFFSETS(0x0163D6, ofs)
-    QV_AT(0x0163F6) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(0), true))));  //~ move.w 0(a0,d0.w),d0
-    QV_AT(0x0163FA) SET_A(1, 0x0D0000);                                                              //~ lea $D0000,a1
-    QV_AT(0x016400) SET_DW(0, qv_lsl<uint16_t>(c, DW(0), 7));                                        //~ lsl.w #7,d0
+    QV_AT(0x0163F6) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(0), true))));  /*~ move.w 0(a0,d0.w),d0 */
+    QV_AT(0x0163FA) SET_A(1, 0x0D0000);                                                              /*~ lea $D0000,a1 */
+    QV_AT(0x016400) SET_DW(0, qv_lsl<uint16_t>(c, DW(0), 7));                                        /*~ lsl.w #7,d0 */
     FINE_OFFSETS(0x016402, fine)
-    QV_AT(0x01640E) SET_DW(3, qv_add<uint16_t>(c, DW(2), DW(3)));                                    //~ add.w d2,d3
-    QV_AT(0x016410) SET_DW(3, qv_add<uint16_t>(c, DW(0), DW(3)));                                    //~ add.w d0,d3
-    QV_AT(0x016412) SET_DW(5, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(1), 0, D(3), true))));  //~ move.w 0(a1,d3.w),d5
+    QV_AT(0x01640E) SET_DW(3, qv_add<uint16_t>(c, DW(2), DW(3)));                                    /*~ add.w d2,d3 */
+    QV_AT(0x016410) SET_DW(3, qv_add<uint16_t>(c, DW(0), DW(3)));                                    /*~ add.w d0,d3 */
+    QV_AT(0x016412) SET_DW(5, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(1), 0, D(3), true))));  /*~ move.w 0(a1,d3.w),d5 */
     QV_AT(0x016416) QV_RTS(0x016416);                                                                // rts
     QV_END(master_map_value_a)
 }
@@ -69,111 +69,111 @@ uint32_t master_map_value_a(uint32_t pc) {
 uint32_t master_map_value_b(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x016A1C)
     // step: the arena's cell map
-    QV_AT(0x016A1C) SET_A(0, 0x016A74);                                                              //~ lea $16A74(pc),a0
-    QV_AT(0x016A20)                                                                                  // an instruction without effect
-    QV_AT(0x016A22) SET_DW(0, qv_load_at<uint16_t>(rt, ARENA_WORD));                                 //~ move.w $901D80,d0
-    QV_AT(0x016A28) SET_A(0, qv_rd<uint32_t>(rt, qv_ea_idx(A(0), 0, D(0), true)));                   //~ movea.l 0(a0,d0.w),a0
+    QV_AT(0x016A1C) SET_A(0, 0x016A74);                                                              /*~ lea $16A74(pc),a0 */
+    QV_AT(0x016A20)                                                                                  /*~ nop */
+    QV_AT(0x016A22) SET_DW(0, qv_load_at<uint16_t>(rt, ARENA_WORD));                                 /*~ move.w $901D80,d0 */
+    QV_AT(0x016A28) SET_A(0, qv_rd<uint32_t>(rt, qv_ea_idx(A(0), 0, D(0), true)));                   /*~ movea.l 0(a0,d0.w),a0 */
     // step: the cell word; 0 ends the lookup
     MAP_OFFSETS(0x016A2C, ofs)
-    QV_AT(0x016A4C) SET_DW(5, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(0), true))));  //~ move.w 0(a0,d0.w),d5
-    QV_AT(0x016A50) QV_BCC(qv_cond(c, QV_CC_EQ), 0x016A50, 0x016A72);                                //~ beq.s $16A72
+    QV_AT(0x016A4C) SET_DW(5, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(0), true))));  /*~ move.w 0(a0,d0.w),d5 */
+    QV_AT(0x016A50) QV_BCC(qv_cond(c, QV_CC_EQ), 0x016A50, 0x016A72);                                /*~ beq.s $16A72 */
     // step: the fine word of the cell's block
-    QV_AT(0x016A52) SET_DW(5, qv_lsl<uint16_t>(c, DW(5), 7));                                        //~ lsl.w #7,d5
+    QV_AT(0x016A52) SET_DW(5, qv_lsl<uint16_t>(c, DW(5), 7));                                        /*~ lsl.w #7,d5 */
     FINE_OFFSETS(0x016A54, fine)
-    QV_AT(0x016A60) SET_DW(3, qv_add<uint16_t>(c, DW(2), DW(3)));                                    //~ add.w d2,d3
-    QV_AT(0x016A62) SET_DW(3, qv_add<uint16_t>(c, DW(5), DW(3)));                                    //~ add.w d5,d3
-    QV_AT(0x016A64) SET_A(1, 0x0DA800);                                                              //~ lea $DA800,a1
-    QV_AT(0x016A6A) SET_DW(5, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(1), 0, D(3), true))));  //~ move.w 0(a1,d3.w),d5
-    QV_AT(0x016A6E)                                                                                  // an instruction without effect
+    QV_AT(0x016A60) SET_DW(3, qv_add<uint16_t>(c, DW(2), DW(3)));                                    /*~ add.w d2,d3 */
+    QV_AT(0x016A62) SET_DW(3, qv_add<uint16_t>(c, DW(5), DW(3)));                                    /*~ add.w d5,d3 */
+    QV_AT(0x016A64) SET_A(1, 0x0DA800);                                                              /*~ lea $DA800,a1 */
+    QV_AT(0x016A6A) SET_DW(5, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(1), 0, D(3), true))));  /*~ move.w 0(a1,d3.w),d5 */
+    QV_AT(0x016A6E)                                                                                  /*~ lea 0(a0),a0 */
     QV_AT(0x016A72) QV_RTS(0x016A72);                                                                // rts
     QV_END(master_map_value_b)
 }
 
 uint32_t master_arena_list_104600_init(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x0167B0)
-    QV_AT(0x0167B0) SET_A(1, LIST);                                                                  //~ lea $104600,a1
-    QV_AT(0x0167B6) SET_D(4, qv_moveq(c, 0));                                                        //~ moveq #0,d4
-    QV_AT(0x0167B8) SET_DW(6, qv_move<uint16_t>(c, 15));                                             //~ move.w #15,d6
-    QV_AT(0x0167BC) qv_tst_at<uint16_t>(rt, 0x902012);                                               //~ tst.w $902012
-    QV_AT(0x0167C2) QV_BCC(qv_cond(c, QV_CC_EQ), 0x0167C2, 0x01680C);                                //~ beq.w $1680C
+    QV_AT(0x0167B0) SET_A(1, LIST);                                                                  /*~ lea $104600,a1 */
+    QV_AT(0x0167B6) SET_D(4, qv_moveq(c, 0));                                                        /*~ moveq #0,d4 */
+    QV_AT(0x0167B8) SET_DW(6, qv_move<uint16_t>(c, 15));                                             /*~ move.w #15,d6 */
+    QV_AT(0x0167BC) qv_tst_at<uint16_t>(rt, 0x902012);                                               /*~ tst.w $902012 */
+    QV_AT(0x0167C2) QV_BCC(qv_cond(c, QV_CC_EQ), 0x0167C2, 0x01680C);                                /*~ beq.w $1680C */
     // step: the arena's entry of one of the two tables
-    QV_AT(0x0167C6) SET_A(0, 0x01681A);                                                              //~ lea $1681A(pc),a0
-    QV_AT(0x0167CA)                                                                                  // an instruction without effect
-    QV_AT(0x0167CC) qv_tst_at<uint16_t>(rt, 0x902010);                                               //~ tst.w $902010
-    QV_AT(0x0167D2) QV_BCC(qv_cond(c, QV_CC_NE), 0x0167D2, 0x0167DA);                                //~ bne.s $167DA
-    QV_AT(0x0167D4) SET_A(0, 0x01685A);                                                              //~ lea $1685A(pc),a0
-    QV_AT(0x0167D8)                                                                                  // an instruction without effect
-    QV_AT(0x0167DA) SET_DW(0, qv_load_at<uint16_t>(rt, ARENA_WORD));                                 //~ move.w $901D80,d0
-    QV_AT(0x0167E0) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                                    //~ add.w d0,d0
-    QV_AT(0x0167E2) SET_DW(6, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 2, D(0), true))));  //~ move.w 2(a0,d0.w),d6
-    QV_AT(0x0167E6) SET_DW(7, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(0), true))));  //~ move.w 0(a0,d0.w),d7
-    QV_AT(0x0167EA) QV_BCC(qv_cond(c, QV_CC_MI), 0x0167EA, 0x01680C);                                //~ bmi.s $1680C
-    QV_AT(0x0167EC) SET_A(0, qv_rd<uint32_t>(rt, qv_ea_idx(A(0), 4, D(0), true)));                   //~ movea.l 4(a0,d0.w),a0
+    QV_AT(0x0167C6) SET_A(0, 0x01681A);                                                              /*~ lea $1681A(pc),a0 */
+    QV_AT(0x0167CA)                                                                                  /*~ nop */
+    QV_AT(0x0167CC) qv_tst_at<uint16_t>(rt, 0x902010);                                               /*~ tst.w $902010 */
+    QV_AT(0x0167D2) QV_BCC(qv_cond(c, QV_CC_NE), 0x0167D2, 0x0167DA);                                /*~ bne.s $167DA */
+    QV_AT(0x0167D4) SET_A(0, 0x01685A);                                                              /*~ lea $1685A(pc),a0 */
+    QV_AT(0x0167D8)                                                                                  /*~ nop */
+    QV_AT(0x0167DA) SET_DW(0, qv_load_at<uint16_t>(rt, ARENA_WORD));                                 /*~ move.w $901D80,d0 */
+    QV_AT(0x0167E0) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                                    /*~ add.w d0,d0 */
+    QV_AT(0x0167E2) SET_DW(6, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 2, D(0), true))));  /*~ move.w 2(a0,d0.w),d6 */
+    QV_AT(0x0167E6) SET_DW(7, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(0), true))));  /*~ move.w 0(a0,d0.w),d7 */
+    QV_AT(0x0167EA) QV_BCC(qv_cond(c, QV_CC_MI), 0x0167EA, 0x01680C);                                /*~ bmi.s $1680C */
+    QV_AT(0x0167EC) SET_A(0, qv_rd<uint32_t>(rt, qv_ea_idx(A(0), 4, D(0), true)));                   /*~ movea.l 4(a0,d0.w),a0 */
     // step: fill n + 1 records from the list of (x, z) pairs
-    QV_AT(0x0167F0) qv_wr<uint16_t>(rt, qv_ea_idx(A(1), 4, D(4), true), qv_move<uint16_t>(c, 1));    //~ move.w #1,4(a1,d4.w)
+    QV_AT(0x0167F0) qv_wr<uint16_t>(rt, qv_ea_idx(A(1), 4, D(4), true), qv_move<uint16_t>(c, 1));    /*~ move.w #1,4(a1,d4.w) */
     QV_AT(0x0167F6) qv_wr<uint16_t>(rt, qv_ea_idx(A(1), 0, D(4), true), qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(0))));
-                    SET_A(0, A(0) + 2);                                                              //~ move.w (a0)+,0(a1,d4.w)
+                    SET_A(0, A(0) + 2);                                                              /*~ move.w (a0)+,0(a1,d4.w) */
     QV_AT(0x0167FA) qv_wr<uint16_t>(rt, qv_ea_idx(A(1), 2, D(4), true), qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(0))));
-                    SET_A(0, A(0) + 2);                                                              //~ move.w (a0)+,2(a1,d4.w)
-    QV_AT(0x0167FE) SET_DW(4, qv_add<uint16_t>(c, 16, DW(4)));                                       //~ addi.w #16,d4
-    QV_AT(0x016802) QV_DBCC(QV_CC_F, 7, 0x016802, 0x0167F0);                                         //~ dbf d7,$167F0
-    QV_AT(0x016806) qv_tst<uint16_t>(c, DW(6));                                                      //~ tst.w d6
-    QV_AT(0x016808) QV_BCC(qv_cond(c, QV_CC_MI), 0x016808, 0x016818);                                //~ bmi.w $16818
+                    SET_A(0, A(0) + 2);                                                              /*~ move.w (a0)+,2(a1,d4.w) */
+    QV_AT(0x0167FE) SET_DW(4, qv_add<uint16_t>(c, 16, DW(4)));                                       /*~ addi.w #16,d4 */
+    QV_AT(0x016802) QV_DBCC(QV_CC_F, 7, 0x016802, 0x0167F0);                                         /*~ dbf d7,$167F0 */
+    QV_AT(0x016806) qv_tst<uint16_t>(c, DW(6));                                                      /*~ tst.w d6 */
+    QV_AT(0x016808) QV_BCC(qv_cond(c, QV_CC_MI), 0x016808, 0x016818);                                /*~ bmi.w $16818 */
     // step: clear the present word of m + 1 records
-    QV_AT(0x01680C) qv_wr<uint16_t>(rt, qv_ea_idx(A(1), 4, D(4), true), qv_clr<uint16_t>(c));        //~ clr.w 4(a1,d4.w)
-    QV_AT(0x016810) SET_DW(4, qv_add<uint16_t>(c, 16, DW(4)));                                       //~ addi.w #16,d4
-    QV_AT(0x016814) QV_DBCC(QV_CC_F, 6, 0x016814, 0x01680C);                                         //~ dbf d6,$1680C
+    QV_AT(0x01680C) qv_wr<uint16_t>(rt, qv_ea_idx(A(1), 4, D(4), true), qv_clr<uint16_t>(c));        /*~ clr.w 4(a1,d4.w) */
+    QV_AT(0x016810) SET_DW(4, qv_add<uint16_t>(c, 16, DW(4)));                                       /*~ addi.w #16,d4 */
+    QV_AT(0x016814) QV_DBCC(QV_CC_F, 6, 0x016814, 0x01680C);                                         /*~ dbf d6,$1680C */
     QV_AT(0x016818) QV_RTS(0x016818);                                                                // rts
     QV_END(master_arena_list_104600_init)
 }
 
 uint32_t master_vehicle_events(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x016912)
-    QV_AT(0x016912) SET_A(2, 0x904000);                                                              //~ lea $904000,a2
-    QV_AT(0x016918) SET_DW(4, qv_move<uint16_t>(c, 0));                                              //~ move.w #0,d4
-    QV_AT(0x01691C) SET_DW(7, qv_move<uint16_t>(c, 7));                                              //~ move.w #7,d7
+    QV_AT(0x016912) SET_A(2, 0x904000);                                                              /*~ lea $904000,a2 */
+    QV_AT(0x016918) SET_DW(4, qv_move<uint16_t>(c, 0));                                              /*~ move.w #0,d4 */
+    QV_AT(0x01691C) SET_DW(7, qv_move<uint16_t>(c, 7));                                              /*~ move.w #7,d7 */
     // step: skip the own record, inactive ones and those of another game
-    QV_AT(0x016920) qv_cmp<uint16_t>(c, qv_rd<uint16_t>(rt, 0x90020E), DW(4));                       //~ cmp.w $90020E,d4
-    QV_AT(0x016926) QV_BCC(qv_cond(c, QV_CC_EQ), 0x016926, 0x016956);                                //~ beq.s $16956
-    QV_AT(0x016928) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 20, D(4), true))));  //~ move.w 20(a2,d4.w),d0
-    QV_AT(0x01692C) SET_DW(0, qv_and<uint16_t>(c, 6, DW(0)));                                        //~ andi.w #6,d0
-    QV_AT(0x016930) QV_BCC(qv_cond(c, QV_CC_EQ), 0x016930, 0x016956);                                //~ beq.s $16956
-    QV_AT(0x016932) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 80, D(4), true))));  //~ move.w 80(a2,d4.w),d0
-    QV_AT(0x016936) qv_cmp<uint16_t>(c, qv_rd<uint16_t>(rt, 0x900222), DW(0));                       //~ cmp.w $900222,d0
-    QV_AT(0x01693C) QV_BCC(qv_cond(c, QV_CC_NE), 0x01693C, 0x016956);                                //~ bne.s $16956
+    QV_AT(0x016920) qv_cmp<uint16_t>(c, qv_rd<uint16_t>(rt, 0x90020E), DW(4));                       /*~ cmp.w $90020E,d4 */
+    QV_AT(0x016926) QV_BCC(qv_cond(c, QV_CC_EQ), 0x016926, 0x016956);                                /*~ beq.s $16956 */
+    QV_AT(0x016928) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 20, D(4), true))));  /*~ move.w 20(a2,d4.w),d0 */
+    QV_AT(0x01692C) SET_DW(0, qv_and<uint16_t>(c, 6, DW(0)));                                        /*~ andi.w #6,d0 */
+    QV_AT(0x016930) QV_BCC(qv_cond(c, QV_CC_EQ), 0x016930, 0x016956);                                /*~ beq.s $16956 */
+    QV_AT(0x016932) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 80, D(4), true))));  /*~ move.w 80(a2,d4.w),d0 */
+    QV_AT(0x016936) qv_cmp<uint16_t>(c, qv_rd<uint16_t>(rt, 0x900222), DW(0));                       /*~ cmp.w $900222,d0 */
+    QV_AT(0x01693C) QV_BCC(qv_cond(c, QV_CC_NE), 0x01693C, 0x016956);                                /*~ bne.s $16956 */
     // step: a pass over the items for each shot in use
-    QV_AT(0x01693E) qv_tst<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 24, D(4), true)));       //~ tst.w 24(a2,d4.w)
-    QV_AT(0x016942) QV_BCC(qv_cond(c, QV_CC_EQ), 0x016942, 0x01694A);                                //~ beq.w $1694A
-    QV_AT(0x016946) QV_JSR(0x016946, 0x01694A, 0x016960);                                            //~ bsr.w $16960
-    QV_AT(0x01694A) qv_tst<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 48, D(4), true)));       //~ tst.w 48(a2,d4.w)
-    QV_AT(0x01694E) QV_BCC(qv_cond(c, QV_CC_EQ), 0x01694E, 0x016956);                                //~ beq.w $16956
-    QV_AT(0x016952) QV_JSR(0x016952, 0x016956, 0x016960);                                            //~ bsr.w $16960
-    QV_AT(0x016956) SET_DW(4, qv_add<uint16_t>(c, 0x0100, DW(4)));                                   //~ addi.w #$100,d4
-    QV_AT(0x01695A) QV_DBCC(QV_CC_F, 7, 0x01695A, 0x016920);                                         //~ dbf d7,$16920
+    QV_AT(0x01693E) qv_tst<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 24, D(4), true)));       /*~ tst.w 24(a2,d4.w) */
+    QV_AT(0x016942) QV_BCC(qv_cond(c, QV_CC_EQ), 0x016942, 0x01694A);                                /*~ beq.w $1694A */
+    QV_AT(0x016946) QV_JSR(0x016946, 0x01694A, 0x016960);                                            /*~ bsr.w $16960 */
+    QV_AT(0x01694A) qv_tst<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 48, D(4), true)));       /*~ tst.w 48(a2,d4.w) */
+    QV_AT(0x01694E) QV_BCC(qv_cond(c, QV_CC_EQ), 0x01694E, 0x016956);                                /*~ beq.w $16956 */
+    QV_AT(0x016952) QV_JSR(0x016952, 0x016956, 0x016960);                                            /*~ bsr.w $16960 */
+    QV_AT(0x016956) SET_DW(4, qv_add<uint16_t>(c, 0x0100, DW(4)));                                   /*~ addi.w #$100,d4 */
+    QV_AT(0x01695A) QV_DBCC(QV_CC_F, 7, 0x01695A, 0x016920);                                         /*~ dbf d7,$16920 */
     QV_AT(0x01695E) QV_RTS(0x01695E);                                                                // rts
     QV_END(master_vehicle_events)
 }
 
 uint32_t master_arena_list_hits(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x016960)
-    QV_AT(0x016960) SET_A(1, LIST);                                                                  //~ lea $104600,a1
-    QV_AT(0x016966) SET_D(6, qv_moveq(c, 15));                                                       //~ moveq #15,d6
+    QV_AT(0x016960) SET_A(1, LIST);                                                                  /*~ lea $104600,a1 */
+    QV_AT(0x016966) SET_D(6, qv_moveq(c, 15));                                                       /*~ moveq #15,d6 */
     // step: a present item inside the square of either shot
-    QV_AT(0x016968) qv_tst<uint16_t>(c, qv_rd<uint16_t>(rt, A(1) + 4));                              //~ tst.w 4(a1)
-    QV_AT(0x01696C) QV_BCC(qv_cond(c, QV_CC_EQ), 0x01696C, 0x0169A2);                                //~ beq.s $169A2
-    QV_AT(0x01696E) qv_clr_at<uint8_t>(rt, BOX_HIT);                                                 //~ clr.b $100992
-    QV_AT(0x016974) QV_JSR(0x016974, 0x01697A, 0x0169AC);                                            //~ jsr $169AC
-    QV_AT(0x01697A) qv_tst_at<uint8_t>(rt, BOX_HIT);                                                 //~ tst.b $100992
-    QV_AT(0x016980) QV_BCC(qv_cond(c, QV_CC_NE), 0x016980, 0x016990);                                //~ bne.s $16990
-    QV_AT(0x016982) QV_JSR(0x016982, 0x016988, 0x0169E4);                                            //~ jsr $169E4
-    QV_AT(0x016988) qv_tst_at<uint8_t>(rt, BOX_HIT);                                                 //~ tst.b $100992
-    QV_AT(0x01698E) QV_BCC(qv_cond(c, QV_CC_EQ), 0x01698E, 0x0169A2);                                //~ beq.s $169A2
+    QV_AT(0x016968) qv_tst<uint16_t>(c, qv_rd<uint16_t>(rt, A(1) + 4));                              /*~ tst.w 4(a1) */
+    QV_AT(0x01696C) QV_BCC(qv_cond(c, QV_CC_EQ), 0x01696C, 0x0169A2);                                /*~ beq.s $169A2 */
+    QV_AT(0x01696E) qv_clr_at<uint8_t>(rt, BOX_HIT);                                                 /*~ clr.b $100992 */
+    QV_AT(0x016974) QV_JSR(0x016974, 0x01697A, 0x0169AC);                                            /*~ jsr $169AC */
+    QV_AT(0x01697A) qv_tst_at<uint8_t>(rt, BOX_HIT);                                                 /*~ tst.b $100992 */
+    QV_AT(0x016980) QV_BCC(qv_cond(c, QV_CC_NE), 0x016980, 0x016990);                                /*~ bne.s $16990 */
+    QV_AT(0x016982) QV_JSR(0x016982, 0x016988, 0x0169E4);                                            /*~ jsr $169E4 */
+    QV_AT(0x016988) qv_tst_at<uint8_t>(rt, BOX_HIT);                                                 /*~ tst.b $100992 */
+    QV_AT(0x01698E) QV_BCC(qv_cond(c, QV_CC_EQ), 0x01698E, 0x0169A2);                                /*~ beq.s $169A2 */
     // step: a hit removes the item and starts its effect
-    QV_AT(0x016990) qv_move_at<uint16_t>(rt, 0x102010, 1);                                           //~ move.w #1,$102010
-    QV_AT(0x016998) qv_wr<uint16_t>(rt, A(1) + 4, qv_clr<uint16_t>(c));                              //~ clr.w 4(a1)
-    QV_AT(0x01699C) QV_JSR(0x01699C, 0x0169A2, 0x016AAC);                                            //~ jsr $16AAC
-    QV_AT(0x0169A2) SET_A(1, A(1) + 16);                                                             //~ lea 16(a1),a1
-    QV_AT(0x0169A6) QV_DBCC(QV_CC_F, 6, 0x0169A6, 0x016968);                                         //~ dbf d6,$16968
+    QV_AT(0x016990) qv_move_at<uint16_t>(rt, 0x102010, 1);                                           /*~ move.w #1,$102010 */
+    QV_AT(0x016998) qv_wr<uint16_t>(rt, A(1) + 4, qv_clr<uint16_t>(c));                              /*~ clr.w 4(a1) */
+    QV_AT(0x01699C) QV_JSR(0x01699C, 0x0169A2, 0x016AAC);                                            /*~ jsr $16AAC */
+    QV_AT(0x0169A2) SET_A(1, A(1) + 16);                                                             /*~ lea 16(a1),a1 */
+    QV_AT(0x0169A6) QV_DBCC(QV_CC_F, 6, 0x0169A6, 0x016968);                                         /*~ dbf d6,$16968 */
     QV_AT(0x0169AA) QV_RTS(0x0169AA);                                                                // rts
     QV_END(master_arena_list_hits)
 }
@@ -184,47 +184,47 @@ uint32_t master_arena_list_hits(uint32_t pc) {
 template <uint32_t B, uint32_t SHOT>
 uint32_t master_box_test_128_shot(uint32_t pc) {
     QV_BEGIN(qvm_rt, B)
-    QV_ATL(B + 0x00, l00) SET_DW(3, qv_move<uint16_t>(c, 256));                                      //~ move.w #256,d3
-    QV_ATL(B + 0x04, l04) SET_DW(2, qv_move<uint16_t>(c, DW(3)));                                    //~ move.w d3,d2
-    QV_ATL(B + 0x06, l06) SET_DW(2, qv_lsr<uint16_t>(c, DW(2), 1));                                  //~ lsr.w #1,d2
-    QV_ATL(B + 0x08, l08) SET_DW(2, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, A(1)), DW(2)));          //~ add.w (a1),d2
-    QV_ATL(B + 0x0A, l0a) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(1) + 2)));            //~ move.w 2(a1),d0
-    QV_ATL(B + 0x0E, l0e) SET_DW(0, qv_add<uint16_t>(c, 128, DW(0)));                                //~ addi.w #128,d0
-    QV_ATL(B + 0x12, l12) SET_DW(1, qv_move<uint16_t>(c, DW(3)));                                    //~ move.w d3,d1
+    QV_ATL(B + 0x00, l00) SET_DW(3, qv_move<uint16_t>(c, 256));                                      /*~ move.w #256,d3 */
+    QV_ATL(B + 0x04, l04) SET_DW(2, qv_move<uint16_t>(c, DW(3)));                                    /*~ move.w d3,d2 */
+    QV_ATL(B + 0x06, l06) SET_DW(2, qv_lsr<uint16_t>(c, DW(2), 1));                                  /*~ lsr.w #1,d2 */
+    QV_ATL(B + 0x08, l08) SET_DW(2, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, A(1)), DW(2)));          /*~ add.w (a1),d2 */
+    QV_ATL(B + 0x0A, l0a) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(1) + 2)));            /*~ move.w 2(a1),d0 */
+    QV_ATL(B + 0x0E, l0e) SET_DW(0, qv_add<uint16_t>(c, 128, DW(0)));                                /*~ addi.w #128,d0 */
+    QV_ATL(B + 0x12, l12) SET_DW(1, qv_move<uint16_t>(c, DW(3)));                                    /*~ move.w d3,d1 */
     // step: z
-    QV_ATL(B + 0x14, l14) SET_DW(5, qv_move<uint16_t>(c, DW(0)));                                    //~ move.w d0,d5
-    QV_ATL(B + 0x16, l16) SET_DW(5, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), SHOT + 2, D(4), true)), DW(5)));  //~ sub.w shot+2(a2,d4.w),d5
-    QV_ATL(B + 0x1A, l1a) qv_tst<uint16_t>(c, DW(5));                                                //~ tst.w d5
-    QV_ATL(B + 0x1C, l1c) QV_BCCL(qv_cond(c, QV_CC_MI), B + 0x1C, B + 0x22, l22);                   //~ bmi.s rts
-    QV_ATL(B + 0x1E, l1e) qv_cmp<uint16_t>(c, DW(1), DW(5));                                         //~ cmp.w d1,d5
-    QV_ATL(B + 0x20, l20) QV_BCCL(qv_cond(c, QV_CC_CS), B + 0x20, B + 0x24, l24);                   //~ bcs.s x
+    QV_ATL(B + 0x14, l14) SET_DW(5, qv_move<uint16_t>(c, DW(0)));                                    /*~ move.w d0,d5 */
+    QV_ATL(B + 0x16, l16) SET_DW(5, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), SHOT + 2, D(4), true)), DW(5)));  /*~ sub.w shot+2(a2,d4.w),d5 */
+    QV_ATL(B + 0x1A, l1a) qv_tst<uint16_t>(c, DW(5));                                                /*~ tst.w d5 */
+    QV_ATL(B + 0x1C, l1c) QV_BCCL(qv_cond(c, QV_CC_MI), B + 0x1C, B + 0x22, l22);                   /*~ bmi.s rts */
+    QV_ATL(B + 0x1E, l1e) qv_cmp<uint16_t>(c, DW(1), DW(5));                                         /*~ cmp.w d1,d5 */
+    QV_ATL(B + 0x20, l20) QV_BCCL(qv_cond(c, QV_CC_CS), B + 0x20, B + 0x24, l24);                   /*~ bcs.s x */
     QV_ATL(B + 0x22, l22) QV_RTS(B + 0x22);                                                          // rts
     // step: x
-    QV_ATL(B + 0x24, l24) SET_DW(5, qv_move<uint16_t>(c, DW(2)));                                    //~ move.w d2,d5
-    QV_ATL(B + 0x26, l26) SET_DW(5, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), SHOT, D(4), true)), DW(5)));  //~ sub.w shot(a2,d4.w),d5
-    QV_ATL(B + 0x2A, l2a) QV_BCCL(qv_cond(c, QV_CC_CS), B + 0x2A, B + 0x36, l36);                   //~ bcs.s rts
-    QV_ATL(B + 0x2C, l2c) qv_cmp<uint16_t>(c, DW(3), DW(5));                                         //~ cmp.w d3,d5
-    QV_ATL(B + 0x2E, l2e) QV_BCCL(qv_cond(c, QV_CC_CC), B + 0x2E, B + 0x36, l36);                   //~ bcc.s rts
-    QV_ATL(B + 0x30, l30) qv_scc_at(rt, QV_CC_T, BOX_HIT);                                           //~ st $100992
+    QV_ATL(B + 0x24, l24) SET_DW(5, qv_move<uint16_t>(c, DW(2)));                                    /*~ move.w d2,d5 */
+    QV_ATL(B + 0x26, l26) SET_DW(5, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), SHOT, D(4), true)), DW(5)));  /*~ sub.w shot(a2,d4.w),d5 */
+    QV_ATL(B + 0x2A, l2a) QV_BCCL(qv_cond(c, QV_CC_CS), B + 0x2A, B + 0x36, l36);                   /*~ bcs.s rts */
+    QV_ATL(B + 0x2C, l2c) qv_cmp<uint16_t>(c, DW(3), DW(5));                                         /*~ cmp.w d3,d5 */
+    QV_ATL(B + 0x2E, l2e) QV_BCCL(qv_cond(c, QV_CC_CC), B + 0x2E, B + 0x36, l36);                   /*~ bcc.s rts */
+    QV_ATL(B + 0x30, l30) qv_scc_at(rt, QV_CC_T, BOX_HIT);                                           /*~ st $100992 */
     QV_ATL(B + 0x36, l36) QV_RTS(B + 0x36);                                                          // rts
     QV_END((master_box_test_128_shot<B, SHOT>))
 }
 
 uint32_t master_effect_spawn_64(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x016AAC)
-    QV_AT(0x016AAC) SET_A(4, 0x103920);                                                              //~ lea $103920,a4
-    QV_AT(0x016AB2) SET_D(5, qv_moveq(c, 0));                                                        //~ moveq #0,d5
+    QV_AT(0x016AAC) SET_A(4, 0x103920);                                                              /*~ lea $103920,a4 */
+    QV_AT(0x016AB2) SET_D(5, qv_moveq(c, 0));                                                        /*~ moveq #0,d5 */
     // step: the first of the two slots whose countdown is 0
-    QV_AT(0x016AB4) qv_tst<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(4), 6, D(5), true)));        //~ tst.w 6(a4,d5.w)
-    QV_AT(0x016AB8) QV_BCC(qv_cond(c, QV_CC_EQ), 0x016AB8, 0x016AC8);                                //~ beq.w $16AC8
-    QV_AT(0x016ABC) SET_DW(5, qv_add<uint16_t>(c, 16, DW(5)));                                       //~ addi.w #16,d5
-    QV_AT(0x016AC0) qv_tst<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(4), 6, D(5), true)));        //~ tst.w 6(a4,d5.w)
-    QV_AT(0x016AC4) QV_BCC(qv_cond(c, QV_CC_NE), 0x016AC4, 0x016ADE);                                //~ bne.w $16ADE
+    QV_AT(0x016AB4) qv_tst<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(4), 6, D(5), true)));        /*~ tst.w 6(a4,d5.w) */
+    QV_AT(0x016AB8) QV_BCC(qv_cond(c, QV_CC_EQ), 0x016AB8, 0x016AC8);                                /*~ beq.w $16AC8 */
+    QV_AT(0x016ABC) SET_DW(5, qv_add<uint16_t>(c, 16, DW(5)));                                       /*~ addi.w #16,d5 */
+    QV_AT(0x016AC0) qv_tst<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(4), 6, D(5), true)));        /*~ tst.w 6(a4,d5.w) */
+    QV_AT(0x016AC4) QV_BCC(qv_cond(c, QV_CC_NE), 0x016AC4, 0x016ADE);                                /*~ bne.w $16ADE */
     // step: the item's position, height 64, 150 frames
-    QV_AT(0x016AC8) qv_wr<uint16_t>(rt, qv_ea_idx(A(4), 0, D(5), true), qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(1))));      //~ move.w (a1),0(a4,d5.w)
-    QV_AT(0x016ACC) qv_wr<uint16_t>(rt, qv_ea_idx(A(4), 4, D(5), true), qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(1) + 2)));  //~ move.w 2(a1),4(a4,d5.w)
-    QV_AT(0x016AD2) qv_wr<uint16_t>(rt, qv_ea_idx(A(4), 2, D(5), true), qv_move<uint16_t>(c, 64));   //~ move.w #64,2(a4,d5.w)
-    QV_AT(0x016AD8) qv_wr<uint16_t>(rt, qv_ea_idx(A(4), 6, D(5), true), qv_move<uint16_t>(c, 150));  //~ move.w #150,6(a4,d5.w)
+    QV_AT(0x016AC8) qv_wr<uint16_t>(rt, qv_ea_idx(A(4), 0, D(5), true), qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(1))));      /*~ move.w (a1),0(a4,d5.w) */
+    QV_AT(0x016ACC) qv_wr<uint16_t>(rt, qv_ea_idx(A(4), 4, D(5), true), qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(1) + 2)));  /*~ move.w 2(a1),4(a4,d5.w) */
+    QV_AT(0x016AD2) qv_wr<uint16_t>(rt, qv_ea_idx(A(4), 2, D(5), true), qv_move<uint16_t>(c, 64));   /*~ move.w #64,2(a4,d5.w) */
+    QV_AT(0x016AD8) qv_wr<uint16_t>(rt, qv_ea_idx(A(4), 6, D(5), true), qv_move<uint16_t>(c, 150));  /*~ move.w #150,6(a4,d5.w) */
     QV_AT(0x016ADE) QV_RTS(0x016ADE);                                                                // rts
     QV_END(master_effect_spawn_64)
 }
@@ -233,11 +233,11 @@ uint32_t master_effect_spawn_64(uint32_t pc) {
 template <uint32_t B, uint32_t TABLE, uint16_t STEP>
 uint32_t master_clear_first_words(uint32_t pc) {
     QV_BEGIN(qvm_rt, B)
-    QV_ATL(B + 0x00, l00) SET_A(0, TABLE);                                                           //~ lea table,a0
-    QV_ATL(B + 0x06, l06) SET_DW(7, qv_move<uint16_t>(c, 31));                                       //~ move.w #31,d7
-    QV_ATL(B + 0x0A, loop) qv_wr<uint16_t>(rt, A(0), qv_clr<uint16_t>(c));                           //~ clr.w 0(a0)
-    QV_ATL(B + 0x0E, l0e) SET_A(0, A(0) + STEP);                                                     //~ adda.w #step,a0
-    QV_ATL(B + 0x12, l12) QV_DBCCL(QV_CC_F, 7, B + 0x12, B + 0x0A, loop);                           //~ dbf d7,loop
+    QV_ATL(B + 0x00, l00) SET_A(0, TABLE);                                                           /*~ lea table,a0 */
+    QV_ATL(B + 0x06, l06) SET_DW(7, qv_move<uint16_t>(c, 31));                                       /*~ move.w #31,d7 */
+    QV_ATL(B + 0x0A, loop) qv_wr<uint16_t>(rt, A(0), qv_clr<uint16_t>(c));                           /*~ clr.w 0(a0) */
+    QV_ATL(B + 0x0E, l0e) SET_A(0, A(0) + STEP);                                                     /*~ adda.w #step,a0 */
+    QV_ATL(B + 0x12, l12) QV_DBCCL(QV_CC_F, 7, B + 0x12, B + 0x0A, loop);                           /*~ dbf d7,loop */
     QV_ATL(B + 0x16, l16) QV_RTS(B + 0x16);                                                          // rts
     QV_END((master_clear_first_words<B, TABLE, STEP>))
 }

@@ -51,50 +51,50 @@ constexpr uint32_t OFS_BLOCK = 0x10C958, OFS_CELL = 0x10C95A;
 uint32_t master_map_cell_lookup(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x015754)
     // step: the arena's coarse map
-    QV_AT(0x015754) SET_DW(1, qv_move<uint16_t>(c, 0));                                              //~ move.w #0,d1
-    QV_AT(0x015758) SET_DW(0, qv_load_at<uint16_t>(rt, 0x901D80));                                   //~ move.w $901D80,d0
-    QV_AT(0x01575E) SET_A(0, 0x015896);                                                              //~ lea $15896(pc),a0
-    QV_AT(0x015762)                                                                                  // an instruction without effect
-    QV_AT(0x015764) SET_A(0, qv_rd<uint32_t>(rt, qv_ea_idx(A(0), 0, D(0), true)));                   //~ movea.l (a0,d0.w),a0
+    QV_AT(0x015754) SET_DW(1, qv_move<uint16_t>(c, 0));                                              /*~ move.w #0,d1 */
+    QV_AT(0x015758) SET_DW(0, qv_load_at<uint16_t>(rt, 0x901D80));                                   /*~ move.w $901D80,d0 */
+    QV_AT(0x01575E) SET_A(0, 0x015896);                                                              /*~ lea $15896(pc),a0 */
+    QV_AT(0x015762)                                                                                  /*~ nop */
+    QV_AT(0x015764) SET_A(0, qv_rd<uint32_t>(rt, qv_ea_idx(A(0), 0, D(0), true)));                   /*~ movea.l (a0,d0.w),a0 */
     // step: the coarse cell (z >> 11) * 16 + ((x >> 11) & 15)
-    QV_AT(0x015768) SET_DW(0, qv_load_at<uint16_t>(rt, MAP_Z));                                      //~ move.w $101782,d0
-    QV_AT(0x01576E) SET_DW(0, qv_lsr<uint16_t>(c, DW(0), 3));                                        //~ lsr.w #3,d0
-    QV_AT(0x015770) SET_DB(0, qv_load_at<uint8_t>(rt, MAP_X));                                       //~ move.b $101780,d0
-    QV_AT(0x015776) SET_DB(0, qv_add<uint8_t>(c, DB(0), DB(0)));                                     //~ add.b d0,d0
-    QV_AT(0x015778) SET_DW(0, qv_lsr<uint16_t>(c, DW(0), 2));                                        //~ lsr.w #2,d0
-    QV_AT(0x01577A) SET_DW(0, qv_lsr<uint16_t>(c, DW(0), 2));                                        //~ lsr.w #2,d0
+    QV_AT(0x015768) SET_DW(0, qv_load_at<uint16_t>(rt, MAP_Z));                                      /*~ move.w $101782,d0 */
+    QV_AT(0x01576E) SET_DW(0, qv_lsr<uint16_t>(c, DW(0), 3));                                        /*~ lsr.w #3,d0 */
+    QV_AT(0x015770) SET_DB(0, qv_load_at<uint8_t>(rt, MAP_X));                                       /*~ move.b $101780,d0 */
+    QV_AT(0x015776) SET_DB(0, qv_add<uint8_t>(c, DB(0), DB(0)));                                     /*~ add.b d0,d0 */
+    QV_AT(0x015778) SET_DW(0, qv_lsr<uint16_t>(c, DW(0), 2));                                        /*~ lsr.w #2,d0 */
+    QV_AT(0x01577A) SET_DW(0, qv_lsr<uint16_t>(c, DW(0), 2));                                        /*~ lsr.w #2,d0 */
     // step: block number B, its entry at 0x81ede0 + B * 32
-    QV_AT(0x01577C) SET_DB(0, qv_move<uint8_t>(c, qv_rd<uint8_t>(rt, qv_ea_idx(A(0), 0, D(0), true))));  //~ move.b (a0,d0.w),d0
-    QV_AT(0x015780) SET_DW(0, qv_and<uint16_t>(c, 0x00FF, DW(0)));                                   //~ andi.w #$FF,d0
-    QV_AT(0x015784) SET_DW(0, qv_lsl<uint16_t>(c, DW(0), 4));                                        //~ lsl.w #4,d0
-    QV_AT(0x015786) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                                    //~ add.w d0,d0
-    QV_AT(0x015788) qv_wr<uint16_t>(rt, OFS_BLOCK, qv_move<uint16_t>(c, DW(0)));                     //~ move.w d0,$10C958
-    QV_AT(0x01578E) SET_A(0, 0x81EDE0);                                                              //~ lea $81EDE0,a0
-    QV_AT(0x015794) SET_A(0, A(0) + qv_sx16(DW(0)));                                                 //~ adda.w d0,a0
+    QV_AT(0x01577C) SET_DB(0, qv_move<uint8_t>(c, qv_rd<uint8_t>(rt, qv_ea_idx(A(0), 0, D(0), true))));  /*~ move.b (a0,d0.w),d0 */
+    QV_AT(0x015780) SET_DW(0, qv_and<uint16_t>(c, 0x00FF, DW(0)));                                   /*~ andi.w #$FF,d0 */
+    QV_AT(0x015784) SET_DW(0, qv_lsl<uint16_t>(c, DW(0), 4));                                        /*~ lsl.w #4,d0 */
+    QV_AT(0x015786) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                                    /*~ add.w d0,d0 */
+    QV_AT(0x015788) qv_wr<uint16_t>(rt, OFS_BLOCK, qv_move<uint16_t>(c, DW(0)));                     /*~ move.w d0,$10C958 */
+    QV_AT(0x01578E) SET_A(0, 0x81EDE0);                                                              /*~ lea $81EDE0,a0 */
+    QV_AT(0x015794) SET_A(0, A(0) + qv_sx16(DW(0)));                                                 /*~ adda.w d0,a0 */
     // step: the tile word of the block, ((z >> 9) & 3) * 8 + ((x >> 9) & 3) * 2
-    QV_AT(0x015796) SET_DB(0, qv_load_at<uint8_t>(rt, MAP_Z));                                       //~ move.b $101782,d0
-    QV_AT(0x01579C) SET_DW(0, qv_and<uint16_t>(c, 6, DW(0)));                                        //~ andi.w #6,d0
-    QV_AT(0x0157A0) SET_DB(1, qv_load_at<uint8_t>(rt, MAP_X));                                       //~ move.b $101780,d1
-    QV_AT(0x0157A6) SET_DW(1, qv_and<uint16_t>(c, 6, DW(1)));                                        //~ andi.w #6,d1
-    QV_AT(0x0157AA) SET_DW(0, qv_lsl<uint16_t>(c, DW(0), 2));                                        //~ lsl.w #2,d0
-    QV_AT(0x0157AC) SET_DW(1, qv_add<uint16_t>(c, DW(0), DW(1)));                                    //~ add.w d0,d1
-    QV_AT(0x0157AE) qv_wr<uint16_t>(rt, OFS_BLOCK, qv_add<uint16_t>(c, DW(1), qv_rd<uint16_t>(rt, OFS_BLOCK)));  //~ add.w d1,$10C958
+    QV_AT(0x015796) SET_DB(0, qv_load_at<uint8_t>(rt, MAP_Z));                                       /*~ move.b $101782,d0 */
+    QV_AT(0x01579C) SET_DW(0, qv_and<uint16_t>(c, 6, DW(0)));                                        /*~ andi.w #6,d0 */
+    QV_AT(0x0157A0) SET_DB(1, qv_load_at<uint8_t>(rt, MAP_X));                                       /*~ move.b $101780,d1 */
+    QV_AT(0x0157A6) SET_DW(1, qv_and<uint16_t>(c, 6, DW(1)));                                        /*~ andi.w #6,d1 */
+    QV_AT(0x0157AA) SET_DW(0, qv_lsl<uint16_t>(c, DW(0), 2));                                        /*~ lsl.w #2,d0 */
+    QV_AT(0x0157AC) SET_DW(1, qv_add<uint16_t>(c, DW(0), DW(1)));                                    /*~ add.w d0,d1 */
+    QV_AT(0x0157AE) qv_wr<uint16_t>(rt, OFS_BLOCK, qv_add<uint16_t>(c, DW(1), qv_rd<uint16_t>(rt, OFS_BLOCK)));  /*~ add.w d1,$10C958 */
     // step: the tile T at 0x81f200 + T * 162
-    QV_AT(0x0157B4) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(1), true))));  //~ move.w (a0,d1.w),d0
-    QV_AT(0x0157B8) SET_A(0, 0x81F200);                                                              //~ lea $81F200,a0
-    QV_AT(0x0157BE) SET_D(0, qv_mulu(c, 162, DW(0)));                                                //~ mulu.w #162,d0
-    QV_AT(0x0157C2) SET_A(0, A(0) + D(0));                                                           //~ adda.l d0,a0
+    QV_AT(0x0157B4) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(1), true))));  /*~ move.w (a0,d1.w),d0 */
+    QV_AT(0x0157B8) SET_A(0, 0x81F200);                                                              /*~ lea $81F200,a0 */
+    QV_AT(0x0157BE) SET_D(0, qv_mulu(c, 162, DW(0)));                                                /*~ mulu.w #162,d0 */
+    QV_AT(0x0157C2) SET_A(0, A(0) + D(0));                                                           /*~ adda.l d0,a0 */
     // step: the cell's corner in the tile, ((z >> 6) & 7) * 18 + ((x >> 6) & 7) * 2
-    QV_AT(0x0157C4) SET_DW(0, qv_load_at<uint16_t>(rt, MAP_Z));                                      //~ move.w $101782,d0
-    QV_AT(0x0157CA) SET_DW(0, qv_and<uint16_t>(c, 0x01C0, DW(0)));                                   //~ andi.w #$1C0,d0
-    QV_AT(0x0157CE) SET_DW(1, qv_load_at<uint16_t>(rt, MAP_X));                                      //~ move.w $101780,d1
-    QV_AT(0x0157D4) SET_DW(1, qv_and<uint16_t>(c, 0x01C0, DW(1)));                                   //~ andi.w #$1C0,d1
-    QV_AT(0x0157D8) SET_DW(1, qv_add<uint16_t>(c, DW(0), DW(1)));                                    //~ add.w d0,d1
-    QV_AT(0x0157DA) SET_DW(0, qv_lsl<uint16_t>(c, DW(0), 2));                                        //~ lsl.w #2,d0
-    QV_AT(0x0157DC) SET_DW(1, qv_asr<uint16_t>(c, DW(1), 1));                                        //~ asr.w #1,d1
-    QV_AT(0x0157DE) SET_DW(0, qv_add<uint16_t>(c, DW(1), DW(0)));                                    //~ add.w d1,d0
-    QV_AT(0x0157E0) SET_DW(0, qv_asr<uint16_t>(c, DW(0), 4));                                        //~ asr.w #4,d0
-    QV_AT(0x0157E2) qv_wr<uint16_t>(rt, OFS_CELL, qv_move<uint16_t>(c, DW(0)));                      //~ move.w d0,$10C95A
+    QV_AT(0x0157C4) SET_DW(0, qv_load_at<uint16_t>(rt, MAP_Z));                                      /*~ move.w $101782,d0 */
+    QV_AT(0x0157CA) SET_DW(0, qv_and<uint16_t>(c, 0x01C0, DW(0)));                                   /*~ andi.w #$1C0,d0 */
+    QV_AT(0x0157CE) SET_DW(1, qv_load_at<uint16_t>(rt, MAP_X));                                      /*~ move.w $101780,d1 */
+    QV_AT(0x0157D4) SET_DW(1, qv_and<uint16_t>(c, 0x01C0, DW(1)));                                   /*~ andi.w #$1C0,d1 */
+    QV_AT(0x0157D8) SET_DW(1, qv_add<uint16_t>(c, DW(0), DW(1)));                                    /*~ add.w d0,d1 */
+    QV_AT(0x0157DA) SET_DW(0, qv_lsl<uint16_t>(c, DW(0), 2));                                        /*~ lsl.w #2,d0 */
+    QV_AT(0x0157DC) SET_DW(1, qv_asr<uint16_t>(c, DW(1), 1));                                        /*~ asr.w #1,d1 */
+    QV_AT(0x0157DE) SET_DW(0, qv_add<uint16_t>(c, DW(1), DW(0)));                                    /*~ add.w d1,d0 */
+    QV_AT(0x0157E0) SET_DW(0, qv_asr<uint16_t>(c, DW(0), 4));                                        /*~ asr.w #4,d0 */
+    QV_AT(0x0157E2) qv_wr<uint16_t>(rt, OFS_CELL, qv_move<uint16_t>(c, DW(0)));                      /*~ move.w d0,$10C95A */
     // step: the corner height, the two slopes and the interpolation
     MAP_CELL_INTERP(0x0157E8, map1)
     QV_END(master_map_cell_lookup)
@@ -103,13 +103,13 @@ uint32_t master_map_cell_lookup(uint32_t pc) {
 uint32_t master_map_cell_lookup2(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x01582E)
     // step: the second layer's tile at the block offset of the last lookup
-    QV_AT(0x01582E) SET_A(0, 0x822032);                                                              //~ lea $822032,a0
-    QV_AT(0x015834) SET_DW(1, qv_load_at<uint16_t>(rt, OFS_BLOCK));                                  //~ move.w $10C958,d1
-    QV_AT(0x01583A) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(1), true))));  //~ move.w (a0,d1.w),d0
-    QV_AT(0x01583E) SET_A(0, 0x822452);                                                              //~ lea $822452,a0
-    QV_AT(0x015844) SET_D(0, qv_mulu(c, 162, DW(0)));                                                //~ mulu.w #162,d0
-    QV_AT(0x015848) SET_A(0, A(0) + D(0));                                                           //~ adda.l d0,a0
-    QV_AT(0x01584A) SET_DW(0, qv_load_at<uint16_t>(rt, OFS_CELL));                                   //~ move.w $10C95A,d0
+    QV_AT(0x01582E) SET_A(0, 0x822032);                                                              /*~ lea $822032,a0 */
+    QV_AT(0x015834) SET_DW(1, qv_load_at<uint16_t>(rt, OFS_BLOCK));                                  /*~ move.w $10C958,d1 */
+    QV_AT(0x01583A) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(1), true))));  /*~ move.w (a0,d1.w),d0 */
+    QV_AT(0x01583E) SET_A(0, 0x822452);                                                              /*~ lea $822452,a0 */
+    QV_AT(0x015844) SET_D(0, qv_mulu(c, 162, DW(0)));                                                /*~ mulu.w #162,d0 */
+    QV_AT(0x015848) SET_A(0, A(0) + D(0));                                                           /*~ adda.l d0,a0 */
+    QV_AT(0x01584A) SET_DW(0, qv_load_at<uint16_t>(rt, OFS_CELL));                                   /*~ move.w $10C95A,d0 */
     // step: the corner height, the two slopes and the interpolation
     MAP_CELL_INTERP(0x015850, map2)
     QV_END(master_map_cell_lookup2)

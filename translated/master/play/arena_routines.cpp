@@ -24,22 +24,22 @@ inline uint32_t table_entry(qv_rt& rt, const qv_cpu& c) {
 
 uint32_t master_arena_routine(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x02F134)
-    QV_AT(0x02F134) SET_DW(0, qv_load_at<uint16_t>(rt, master_stage_arena));   //~ move.w $901D80.l,d0
-    QV_AT(0x02F13A) SET_A(0, master_arena_routines);                          //~ lea $2F3B0(pc),a0
-    QV_AT(0x02F13E) ;                                                         //~ nop
-    QV_AT(0x02F140) SET_A(0, table_entry(rt, c));                             //~ movea.l 0(a0,d0.w),a0
-    QV_AT(0x02F144) QV_JSR_IND(0x02F144, 0x02F146, A(0));                     //~ jsr (a0)
+    QV_AT(0x02F134) SET_DW(0, qv_load_at<uint16_t>(rt, master_stage_arena));   /*~ move.w $901D80.l,d0 */
+    QV_AT(0x02F13A) SET_A(0, master_arena_routines);                          /*~ lea $2F3B0(pc),a0 */
+    QV_AT(0x02F13E) ;                                                         /*~ nop */
+    QV_AT(0x02F140) SET_A(0, table_entry(rt, c));                             /*~ movea.l 0(a0,d0.w),a0 */
+    QV_AT(0x02F144) QV_JSR_IND(0x02F144, 0x02F146, A(0));                     /*~ jsr (a0) */
     QV_AT(0x02F146) QV_RTS(0x02F146);                                         // rts
     QV_END(master_arena_routine)
 }
 
 uint32_t master_arena_setup_routine(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x02F5AC)
-    QV_AT(0x02F5AC) SET_A(0, master_arena_setup_routines);                    //~ lea $2F60C(pc),a0
-    QV_AT(0x02F5B0) ;                                                         //~ nop
-    QV_AT(0x02F5B2) SET_DW(0, qv_load_at<uint16_t>(rt, master_stage_arena));   //~ move.w $901D80.l,d0
-    QV_AT(0x02F5B8) SET_A(0, table_entry(rt, c));                             //~ movea.l 0(a0,d0.w),a0
-    QV_AT(0x02F5BC) QV_JSR_IND(0x02F5BC, 0x02F5BE, A(0));                     //~ jsr (a0)
+    QV_AT(0x02F5AC) SET_A(0, master_arena_setup_routines);                    /*~ lea $2F60C(pc),a0 */
+    QV_AT(0x02F5B0) ;                                                         /*~ nop */
+    QV_AT(0x02F5B2) SET_DW(0, qv_load_at<uint16_t>(rt, master_stage_arena));   /*~ move.w $901D80.l,d0 */
+    QV_AT(0x02F5B8) SET_A(0, table_entry(rt, c));                             /*~ movea.l 0(a0,d0.w),a0 */
+    QV_AT(0x02F5BC) QV_JSR_IND(0x02F5BC, 0x02F5BE, A(0));                     /*~ jsr (a0) */
     QV_AT(0x02F5BE) QV_RTS(0x02F5BE);                                         // rts
     QV_END(master_arena_setup_routine)
 }

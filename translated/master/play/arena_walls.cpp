@@ -41,21 +41,21 @@ inline void add_limit(qv_rt& rt, uint32_t off) {
 
 uint32_t master_zone_z_low(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x015E80)
-    QV_AT(0x015E80) qv_cmpi_at<uint16_t>(rt, 0x8000, 0x100102);                                      //~ cmpi.w #$8000,$100102
-    QV_AT(0x015E88) QV_BCC(qv_cond(c, QV_CC_CC), 0x015E88, 0x015EA8);                                //~ bcc.s $15EA8
-    QV_AT(0x015E8A) SET_DW(4, qv_move<uint16_t>(c, 0x4000));                                         //~ move.w #$4000,d4
-    QV_AT(0x015E8E) SET_A(1, CORNERS);                                                               //~ lea $101700,a1
-    QV_AT(0x015E94) SET_D(6, qv_moveq(c, 3));                                                        //~ moveq #3,d6
+    QV_AT(0x015E80) qv_cmpi_at<uint16_t>(rt, 0x8000, 0x100102);                                      /*~ cmpi.w #$8000,$100102 */
+    QV_AT(0x015E88) QV_BCC(qv_cond(c, QV_CC_CC), 0x015E88, 0x015EA8);                                /*~ bcc.s $15EA8 */
+    QV_AT(0x015E8A) SET_DW(4, qv_move<uint16_t>(c, 0x4000));                                         /*~ move.w #$4000,d4 */
+    QV_AT(0x015E8E) SET_A(1, CORNERS);                                                               /*~ lea $101700,a1 */
+    QV_AT(0x015E94) SET_D(6, qv_moveq(c, 3));                                                        /*~ moveq #3,d6 */
     // step: corners 0-3: hit when the limit is at or above z
-    QV_AT(0x015E96) load_limit(rt, 0);                                                               //~ move.w 0(a3),d0
-    QV_AT(0x015E9A) cmp_corner(rt, 2);                                                               //~ cmp.w 2(a1),d0
-    QV_AT(0x015E9E) QV_BCC(qv_cond(c, QV_CC_CC), 0x015E9E, 0x015EAA);                                //~ bcc.s $15EAA
-    QV_AT(0x015EA0) SET_A(1, A(1) + 6);                                                              //~ lea 6(a1),a1
-    QV_AT(0x015EA4) QV_DBCC(QV_CC_F, 6, 0x015EA4, 0x015E96);                                         //~ dbra d6,$15E96
+    QV_AT(0x015E96) load_limit(rt, 0);                                                               /*~ move.w 0(a3),d0 */
+    QV_AT(0x015E9A) cmp_corner(rt, 2);                                                               /*~ cmp.w 2(a1),d0 */
+    QV_AT(0x015E9E) QV_BCC(qv_cond(c, QV_CC_CC), 0x015E9E, 0x015EAA);                                /*~ bcc.s $15EAA */
+    QV_AT(0x015EA0) SET_A(1, A(1) + 6);                                                              /*~ lea 6(a1),a1 */
+    QV_AT(0x015EA4) QV_DBCC(QV_CC_F, 6, 0x015EA4, 0x015E96);                                         /*~ dbra d6,$15E96 */
     QV_AT(0x015EA8) QV_RTS(0x015EA8);                                                                // rts
     // step: the hit tail of the axis handlers
-    QV_AT(0x015EAA) qv_scc_at(rt, QV_CC_T, ZONE_HIT);                                                //~ st $10C95C
-    QV_AT(0x015EB0) QV_JSR(0x015EB0, 0x015EB4, 0x015FD6);                                            //~ bsr.w $15FD6
+    QV_AT(0x015EAA) qv_scc_at(rt, QV_CC_T, ZONE_HIT);                                                /*~ st $10C95C */
+    QV_AT(0x015EB0) QV_JSR(0x015EB0, 0x015EB4, 0x015FD6);                                            /*~ bsr.w $15FD6 */
     QV_AT(0x015EB4) QV_RTS(0x015EB4);                                                                // rts
     QV_END(master_zone_z_low)
 }
@@ -79,42 +79,42 @@ uint32_t master_zone_axis(uint32_t pc) {
     constexpr uint32_t B = K.base;
     constexpr uint32_t S = K.dir == 0 ? 2 : 4;   // moveq #0,d4 or move.w #dir,d4
     QV_BEGIN(qvm_rt, B)
-    QV_ATL(B + 0x00, l00) qv_cmpi_at<uint16_t>(rt, K.half, K.vehicle);                               //~ cmpi.w #half,vehicle
-    QV_ATL(B + 0x08, l08) QV_JMP_CC(qv_cond(c, K.fail_cc), B + 0x08, Z_LOW_RTS);                    //~ bcc/bcs.s $15EA8
-    QV_ATL(B + 0x0A, l0a)                                                                             //~ moveq #0,d4 / move.w #dir,d4
+    QV_ATL(B + 0x00, l00) qv_cmpi_at<uint16_t>(rt, K.half, K.vehicle);                               /*~ cmpi.w #half,vehicle */
+    QV_ATL(B + 0x08, l08) QV_JMP_CC(qv_cond(c, K.fail_cc), B + 0x08, Z_LOW_RTS);                    /*~ bcc/bcs.s $15EA8 */
+    QV_ATL(B + 0x0A, l0a)                                                                             /*~ moveq #0,d4 / move.w #dir,d4 */
     if constexpr (K.dir == 0) {
         SET_D(4, qv_moveq(c, 0));
     } else {
         SET_DW(4, qv_move<uint16_t>(c, K.dir));
     }
-    QV_ATL(B + 0x0A + S, lea) SET_A(1, CORNERS);                                                     //~ lea $101700,a1
-    QV_ATL(B + 0x10 + S, count) SET_D(6, qv_moveq(c, 3));                                            //~ moveq #3,d6
-    QV_ATL(B + 0x12 + S, loop) load_limit(rt, K.limit);                                              //~ move.w limit(a3),d0
-    QV_ATL(B + 0x16 + S, cmp) cmp_corner(rt, K.field);                                               //~ cmp.w field(a1),d0
-    QV_ATL(B + 0x1A + S, hit) QV_JMP_CC(qv_cond(c, K.hit_cc), B + 0x1A + S, AXIS_HIT);              //~ bcc/bcs.w $15EAA
-    QV_ATL(B + 0x1E + S, next) SET_A(1, A(1) + 6);                                                   //~ lea 6(a1),a1
-    QV_ATL(B + 0x22 + S, dbra) QV_DBCCL(QV_CC_F, 6, B + 0x22 + S, B + 0x12 + S, loop);               //~ dbra d6,loop
+    QV_ATL(B + 0x0A + S, lea) SET_A(1, CORNERS);                                                     /*~ lea $101700,a1 */
+    QV_ATL(B + 0x10 + S, count) SET_D(6, qv_moveq(c, 3));                                            /*~ moveq #3,d6 */
+    QV_ATL(B + 0x12 + S, loop) load_limit(rt, K.limit);                                              /*~ move.w limit(a3),d0 */
+    QV_ATL(B + 0x16 + S, cmp) cmp_corner(rt, K.field);                                               /*~ cmp.w field(a1),d0 */
+    QV_ATL(B + 0x1A + S, hit) QV_JMP_CC(qv_cond(c, K.hit_cc), B + 0x1A + S, AXIS_HIT);              /*~ bcc/bcs.w $15EAA */
+    QV_ATL(B + 0x1E + S, next) SET_A(1, A(1) + 6);                                                   /*~ lea 6(a1),a1 */
+    QV_ATL(B + 0x22 + S, dbra) QV_DBCCL(QV_CC_F, 6, B + 0x22 + S, B + 0x12 + S, loop);               /*~ dbra d6,loop */
     QV_ATL(B + 0x26 + S, done) QV_RTS(B + 0x26 + S);                                                 // rts
     QV_END((master_zone_axis<K>))
 }
 
 uint32_t master_zone_diag0(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x015F38)
-    QV_AT(0x015F38) SET_DW(4, qv_move<uint16_t>(c, 0x2000));                                         //~ move.w #$2000,d4
-    QV_AT(0x015F3C) SET_A(1, CORNERS);                                                               //~ lea $101700,a1
-    QV_AT(0x015F42) SET_D(6, qv_moveq(c, 3));                                                        //~ moveq #3,d6
+    QV_AT(0x015F38) SET_DW(4, qv_move<uint16_t>(c, 0x2000));                                         /*~ move.w #$2000,d4 */
+    QV_AT(0x015F3C) SET_A(1, CORNERS);                                                               /*~ lea $101700,a1 */
+    QV_AT(0x015F42) SET_D(6, qv_moveq(c, 3));                                                        /*~ moveq #3,d6 */
     // step: corners 0-3: hit when limit - x is at or above z
-    QV_AT(0x015F44) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(1))));                      //~ move.w (a1),d0
-    QV_AT(0x015F46) SET_DW(0, qv_neg<uint16_t>(c, DW(0)));                                           //~ neg.w d0
-    QV_AT(0x015F48) add_limit(rt, 0);                                                                //~ add.w 0(a3),d0
-    QV_AT(0x015F4C) cmp_corner(rt, 2);                                                               //~ cmp.w 2(a1),d0
-    QV_AT(0x015F50) QV_BCC(qv_cond(c, QV_CC_CC), 0x015F50, 0x015F5C);                                //~ bcc.s $15F5C
-    QV_AT(0x015F52) SET_A(1, A(1) + 6);                                                              //~ lea 6(a1),a1
-    QV_AT(0x015F56) QV_DBCC(QV_CC_F, 6, 0x015F56, 0x015F44);                                         //~ dbra d6,$15F44
+    QV_AT(0x015F44) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(1))));                      /*~ move.w (a1),d0 */
+    QV_AT(0x015F46) SET_DW(0, qv_neg<uint16_t>(c, DW(0)));                                           /*~ neg.w d0 */
+    QV_AT(0x015F48) add_limit(rt, 0);                                                                /*~ add.w 0(a3),d0 */
+    QV_AT(0x015F4C) cmp_corner(rt, 2);                                                               /*~ cmp.w 2(a1),d0 */
+    QV_AT(0x015F50) QV_BCC(qv_cond(c, QV_CC_CC), 0x015F50, 0x015F5C);                                /*~ bcc.s $15F5C */
+    QV_AT(0x015F52) SET_A(1, A(1) + 6);                                                              /*~ lea 6(a1),a1 */
+    QV_AT(0x015F56) QV_DBCC(QV_CC_F, 6, 0x015F56, 0x015F44);                                         /*~ dbra d6,$15F44 */
     QV_AT(0x015F5A) QV_RTS(0x015F5A);                                                                // rts
     // step: the hit tail of the diagonal handlers
-    QV_AT(0x015F5C) qv_scc_at(rt, QV_CC_T, ZONE_HIT);                                                //~ st $10C95C
-    QV_AT(0x015F62) QV_JSR(0x015F62, 0x015F66, 0x015FD6);                                            //~ bsr.w $15FD6
+    QV_AT(0x015F5C) qv_scc_at(rt, QV_CC_T, ZONE_HIT);                                                /*~ st $10C95C */
+    QV_AT(0x015F62) QV_JSR(0x015F62, 0x015F66, 0x015FD6);                                            /*~ bsr.w $15FD6 */
     QV_AT(0x015F66) QV_RTS(0x015F66);                                                                // rts
     QV_END(master_zone_diag0)
 }
@@ -132,32 +132,32 @@ template <const zone_diag_desc& K>
 uint32_t master_zone_diag(uint32_t pc) {
     constexpr uint32_t B = K.base;
     QV_BEGIN(qvm_rt, B)
-    QV_ATL(B + 0x00, l00) SET_DW(4, qv_move<uint16_t>(c, K.dir));                                    //~ move.w #dir,d4
-    QV_ATL(B + 0x04, lea) SET_A(1, CORNERS);                                                         //~ lea $101700,a1
-    QV_ATL(B + 0x0A, count) SET_D(6, qv_moveq(c, 3));                                                //~ moveq #3,d6
-    QV_ATL(B + 0x0C, loop) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(1))));               //~ move.w (a1),d0
-    QV_ATL(B + 0x0E, add) add_limit(rt, K.limit);                                                    //~ add.w limit(a3),d0
-    QV_ATL(B + 0x12, cmp) cmp_corner(rt, 2);                                                         //~ cmp.w 2(a1),d0
-    QV_ATL(B + 0x16, hit) QV_JMP_CC(qv_cond(c, K.hit_cc), B + 0x16, DIAG_HIT);                      //~ bcc/bcs.w $15F5C
-    QV_ATL(B + 0x1A, next) SET_A(1, A(1) + 6);                                                       //~ lea 6(a1),a1
-    QV_ATL(B + 0x1E, dbra) QV_DBCCL(QV_CC_F, 6, B + 0x1E, B + 0x0C, loop);                          //~ dbra d6,loop
+    QV_ATL(B + 0x00, l00) SET_DW(4, qv_move<uint16_t>(c, K.dir));                                    /*~ move.w #dir,d4 */
+    QV_ATL(B + 0x04, lea) SET_A(1, CORNERS);                                                         /*~ lea $101700,a1 */
+    QV_ATL(B + 0x0A, count) SET_D(6, qv_moveq(c, 3));                                                /*~ moveq #3,d6 */
+    QV_ATL(B + 0x0C, loop) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(1))));               /*~ move.w (a1),d0 */
+    QV_ATL(B + 0x0E, add) add_limit(rt, K.limit);                                                    /*~ add.w limit(a3),d0 */
+    QV_ATL(B + 0x12, cmp) cmp_corner(rt, 2);                                                         /*~ cmp.w 2(a1),d0 */
+    QV_ATL(B + 0x16, hit) QV_JMP_CC(qv_cond(c, K.hit_cc), B + 0x16, DIAG_HIT);                      /*~ bcc/bcs.w $15F5C */
+    QV_ATL(B + 0x1A, next) SET_A(1, A(1) + 6);                                                       /*~ lea 6(a1),a1 */
+    QV_ATL(B + 0x1E, dbra) QV_DBCCL(QV_CC_F, 6, B + 0x1E, B + 0x0C, loop);                          /*~ dbra d6,loop */
     QV_ATL(B + 0x22, done) QV_RTS(B + 0x22);                                                         // rts
     QV_END((master_zone_diag<K>))
 }
 
 uint32_t master_zone_diag3(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x015FB0)
-    QV_AT(0x015FB0) SET_DW(4, qv_move<uint16_t>(c, 0xA000));                                         //~ move.w #$A000,d4
-    QV_AT(0x015FB4) SET_A(1, CORNERS);                                                               //~ lea $101700,a1
-    QV_AT(0x015FBA) SET_D(6, qv_moveq(c, 3));                                                        //~ moveq #3,d6
+    QV_AT(0x015FB0) SET_DW(4, qv_move<uint16_t>(c, 0xA000));                                         /*~ move.w #$A000,d4 */
+    QV_AT(0x015FB4) SET_A(1, CORNERS);                                                               /*~ lea $101700,a1 */
+    QV_AT(0x015FBA) SET_D(6, qv_moveq(c, 3));                                                        /*~ moveq #3,d6 */
     // step: corners 0-3: hit when limit - x is below z
-    QV_AT(0x015FBC) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(1))));                      //~ move.w (a1),d0
-    QV_AT(0x015FBE) SET_DW(0, qv_neg<uint16_t>(c, DW(0)));                                           //~ neg.w d0
-    QV_AT(0x015FC0) add_limit(rt, 6);                                                                //~ add.w 6(a3),d0
-    QV_AT(0x015FC4) cmp_corner(rt, 2);                                                               //~ cmp.w 2(a1),d0
-    QV_AT(0x015FC8) QV_JMP_CC(qv_cond(c, QV_CC_CS), 0x015FC8, DIAG_HIT);                             //~ bcs.w $15F5C
-    QV_AT(0x015FCC) SET_A(1, A(1) + 6);                                                              //~ lea 6(a1),a1
-    QV_AT(0x015FD0) QV_DBCC(QV_CC_F, 6, 0x015FD0, 0x015FBC);                                         //~ dbra d6,$15FBC
+    QV_AT(0x015FBC) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(1))));                      /*~ move.w (a1),d0 */
+    QV_AT(0x015FBE) SET_DW(0, qv_neg<uint16_t>(c, DW(0)));                                           /*~ neg.w d0 */
+    QV_AT(0x015FC0) add_limit(rt, 6);                                                                /*~ add.w 6(a3),d0 */
+    QV_AT(0x015FC4) cmp_corner(rt, 2);                                                               /*~ cmp.w 2(a1),d0 */
+    QV_AT(0x015FC8) QV_JMP_CC(qv_cond(c, QV_CC_CS), 0x015FC8, DIAG_HIT);                             /*~ bcs.w $15F5C */
+    QV_AT(0x015FCC) SET_A(1, A(1) + 6);                                                              /*~ lea 6(a1),a1 */
+    QV_AT(0x015FD0) QV_DBCC(QV_CC_F, 6, 0x015FD0, 0x015FBC);                                         /*~ dbra d6,$15FBC */
     QV_AT(0x015FD4) QV_RTS(0x015FD4);                                                                // rts
     QV_END(master_zone_diag3)
 }
@@ -177,21 +177,21 @@ template <const mark_desc& K>
 uint32_t master_mark_point(uint32_t pc) {
     constexpr uint32_t B = K.base;
     QV_BEGIN(qvm_rt, B)
-    QV_ATL(B + 0x00, l00) SET_DW(0, qv_move<uint16_t>(c, K.first));                                  //~ move.w #first,d0
-    QV_ATL(B + 0x04, l04) SET_DW(0, qv_sub<uint16_t>(c, DW(K.count), DW(0)));                        //~ sub.w count,d0
-    QV_ATL(B + 0x06, l06) SET_A(0, MARKS);                                                           //~ lea $900FA0,a0
-    QV_ATL(B + 0x0C, l0c) SET_DW(K.loop, qv_move<uint16_t>(c, 3));                                   //~ move.w #3,loop
+    QV_ATL(B + 0x00, l00) SET_DW(0, qv_move<uint16_t>(c, K.first));                                  /*~ move.w #first,d0 */
+    QV_ATL(B + 0x04, l04) SET_DW(0, qv_sub<uint16_t>(c, DW(K.count), DW(0)));                        /*~ sub.w count,d0 */
+    QV_ATL(B + 0x06, l06) SET_A(0, MARKS);                                                           /*~ lea $900FA0,a0 */
+    QV_ATL(B + 0x0C, l0c) SET_DW(K.loop, qv_move<uint16_t>(c, 3));                                   /*~ move.w #3,loop */
     // step: the first free slot takes the point
-    QV_ATL(B + 0x10, loop) qv_tst<uint16_t>(c, qv_rd<uint16_t>(rt, A(0) + 6));                       //~ tst.w 6(a0)
-    QV_ATL(B + 0x14, l14) QV_BCCL(qv_cond(c, QV_CC_NE), B + 0x14, B + 0x36, next);                   //~ bne.w next
-    QV_ATL(B + 0x18, l18) qv_wr<uint16_t>(rt, A(0), qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(K.point))));          //~ move.w 0(point),0(a0)
-    QV_ATL(B + 0x1E, l1e) qv_wr<uint16_t>(rt, A(0) + 4, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(K.point) + 2)));  //~ move.w 2(point),4(a0)
-    QV_ATL(B + 0x24, l24) qv_wr<uint16_t>(rt, A(0) + 2, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(K.point) + 4)));  //~ move.w 4(point),2(a0)
-    QV_ATL(B + 0x2A, l2a) qv_wr<uint16_t>(rt, A(0) + 10, qv_move<uint16_t>(c, DW(0)));               //~ move.w d0,10(a0)
-    QV_ATL(B + 0x2E, l2e) qv_wr<uint16_t>(rt, A(0) + 6, qv_move<uint16_t>(c, 8));                    //~ move.w #8,6(a0)
+    QV_ATL(B + 0x10, loop) qv_tst<uint16_t>(c, qv_rd<uint16_t>(rt, A(0) + 6));                       /*~ tst.w 6(a0) */
+    QV_ATL(B + 0x14, l14) QV_BCCL(qv_cond(c, QV_CC_NE), B + 0x14, B + 0x36, next);                   /*~ bne.w next */
+    QV_ATL(B + 0x18, l18) qv_wr<uint16_t>(rt, A(0), qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(K.point))));          /*~ move.w 0(point),0(a0) */
+    QV_ATL(B + 0x1E, l1e) qv_wr<uint16_t>(rt, A(0) + 4, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(K.point) + 2)));  /*~ move.w 2(point),4(a0) */
+    QV_ATL(B + 0x24, l24) qv_wr<uint16_t>(rt, A(0) + 2, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(K.point) + 4)));  /*~ move.w 4(point),2(a0) */
+    QV_ATL(B + 0x2A, l2a) qv_wr<uint16_t>(rt, A(0) + 10, qv_move<uint16_t>(c, DW(0)));               /*~ move.w d0,10(a0) */
+    QV_ATL(B + 0x2E, l2e) qv_wr<uint16_t>(rt, A(0) + 6, qv_move<uint16_t>(c, 8));                    /*~ move.w #8,6(a0) */
     QV_ATL(B + 0x34, ret) QV_RTS(B + 0x34);                                                          // rts
-    QV_ATL(B + 0x36, next) SET_A(0, A(0) + 16);                                                      //~ lea 16(a0),a0
-    QV_ATL(B + 0x3A, dbra) QV_DBCCL(QV_CC_F, K.loop, B + 0x3A, B + 0x10, loop);                      //~ dbra loop,loop
+    QV_ATL(B + 0x36, next) SET_A(0, A(0) + 16);                                                      /*~ lea 16(a0),a0 */
+    QV_ATL(B + 0x3A, dbra) QV_DBCCL(QV_CC_F, K.loop, B + 0x3A, B + 0x10, loop);                      /*~ dbra loop,loop */
     QV_ATL(B + 0x3E, full) QV_RTS(B + 0x3E);                                                         // rts
     QV_END((master_mark_point<K>))
 }

@@ -33,14 +33,14 @@ template <const mailbox_fixed_desc& K>
 uint32_t master_mailbox_fixed(uint32_t pc) {
     constexpr uint32_t B = K.base;
     QV_BEGIN(qvm_rt, B)
-    QV_ATL(B + 0, l0) qv_move_at<uint16_t>(rt, MB_P2, 0);                            //~ move.w #0,$A00096
-    QV_ATL(B + 8, l8) qv_move_at<uint16_t>(rt, MB_P3, 8);                            //~ move.w #8,$A00098
-    QV_ATL(B + 16, l16) qv_move_at<uint16_t>(rt, MB_P0, 0);                          //~ move.w #0,$A00092
-    QV_ATL(B + 24, l24) qv_move_at<uint16_t>(rt, MB_PARAM, K.param);                 //~ move.w #param,$A00094
-    QV_ATL(B + 32, l32) qv_tst_at<uint8_t>(rt, MB_CMD + 1);                          //~ tst.b $A00091
-    QV_ATL(B + 38, l38) QV_BCCL(qv_cond(c, QV_CC_NE), B + 38, B + 50, l50);          //~ bne.w +50
-    QV_ATL(B + 42, l42) qv_move_at<uint16_t>(rt, MB_CMD, 2);                         //~ move.w #2,$A00090
-    QV_ATL(B + 50, l50) QV_RTS(B + 50);                                              //~ rts
+    QV_ATL(B + 0, l0) qv_move_at<uint16_t>(rt, MB_P2, 0);                            /*~ move.w #0,$A00096 */
+    QV_ATL(B + 8, l8) qv_move_at<uint16_t>(rt, MB_P3, 8);                            /*~ move.w #8,$A00098 */
+    QV_ATL(B + 16, l16) qv_move_at<uint16_t>(rt, MB_P0, 0);                          /*~ move.w #0,$A00092 */
+    QV_ATL(B + 24, l24) qv_move_at<uint16_t>(rt, MB_PARAM, K.param);                 /*~ move.w #param,$A00094 */
+    QV_ATL(B + 32, l32) qv_tst_at<uint8_t>(rt, MB_CMD + 1);                          /*~ tst.b $A00091 */
+    QV_ATL(B + 38, l38) QV_BCCL(qv_cond(c, QV_CC_NE), B + 38, B + 50, l50);          /*~ bne.w +50 */
+    QV_ATL(B + 42, l42) qv_move_at<uint16_t>(rt, MB_CMD, 2);                         /*~ move.w #2,$A00090 */
+    QV_ATL(B + 50, l50) QV_RTS(B + 50);                                              /*~ rts */
     QV_END((master_mailbox_fixed<K>))
 }
 template <const mailbox_fixed_desc& K>
@@ -48,36 +48,48 @@ constexpr uint32_t mailbox_fixed_cases[] = {K.base,      K.base + 8,  K.base + 1
                                             K.base + 32, K.base + 38, K.base + 42, K.base + 50};
 
 // ---- counted parameter (lo or lo + 1 while the hit countdown runs): 13
-// instructions, 15 with the gate of the shared word 0x9002B6 in front ----
+// instructions at B; the demo block's copy has the gate of the shared word
+// 0x9002B6 in front (two more) ----
+#define MAILBOX_COUNTED_BODY(B, LO) \
+    QV_ATL(B + 0, l0) qv_move_at<uint16_t>(rt, MB_P2, 0);                            /*~ move.w #0,$A00096 */ \
+    QV_ATL(B + 8, l8) qv_move_at<uint16_t>(rt, MB_P3, 8);                            /*~ move.w #8,$A00098 */ \
+    QV_ATL(B + 16, l16) qv_move_at<uint16_t>(rt, MB_P0, 0);                          /*~ move.w #0,$A00092 */ \
+    QV_ATL(B + 24, l24) SET_DW(0, qv_move<uint16_t>(c, LO));                         /*~ move.w #lo,d0 */     \
+    QV_ATL(B + 28, l28) qv_tst_at<uint16_t>(rt, HIT_COUNTDOWN);                      /*~ tst.w $1009DE */     \
+    QV_ATL(B + 34, l34) QV_BCCL(qv_cond(c, QV_CC_EQ), B + 34, B + 46, l46);          /*~ beq.s +46 */         \
+    QV_ATL(B + 36, l36) qv_subi_at<uint16_t>(rt, 1, HIT_COUNTDOWN);                  /*~ subq.w #1,$1009DE */ \
+    QV_ATL(B + 42, l42) SET_DW(0, qv_move<uint16_t>(c, LO + 1));                     /*~ move.w #lo+1,d0 */   \
+    QV_ATL(B + 46, l46) qv_wr<uint16_t>(rt, MB_PARAM, qv_move<uint16_t>(c, DW(0)));  /*~ move.w d0,$A00094 */ \
+    QV_ATL(B + 52, l52) qv_tst_at<uint8_t>(rt, MB_CMD + 1);                          /*~ tst.b $A00091 */     \
+    QV_ATL(B + 58, l58) QV_BCCL(qv_cond(c, QV_CC_NE), B + 58, B + 70, l70);          /*~ bne.w +70 */         \
+    QV_ATL(B + 62, l62) qv_move_at<uint16_t>(rt, MB_CMD, 2);                         /*~ move.w #2,$A00090 */ \
+    QV_ATL(B + 70, l70) QV_RTS(B + 70);                                              /*~ rts */
+
 struct mailbox_counted_desc {
     uint32_t base;
     uint16_t lo;
-    bool gated;
 };
 template <const mailbox_counted_desc& K>
 uint32_t master_mailbox_counted(uint32_t pc) {
-    constexpr uint32_t B = K.base + (K.gated ? 8 : 0);
-    // Without the gate its two cases sit outside the 24-bit address space,
-    // where no address reaches them.
-    constexpr uint32_t G = K.gated ? K.base : 0x80000000u | K.base;
-    QV_BEGIN(qvm_rt, K.base)
-    QV_ATL(G + 0, g0) qv_tst_at<uint16_t>(rt, DEMO_GATE);                            //~ tst.w $9002B6
-    QV_ATL(G + 6, g6) QV_BCCL(qv_cond(c, QV_CC_EQ), G + 6, B + 70, l70);             //~ beq.s +70
-    QV_ATL(B + 0, l0) qv_move_at<uint16_t>(rt, MB_P2, 0);                            //~ move.w #0,$A00096
-    QV_ATL(B + 8, l8) qv_move_at<uint16_t>(rt, MB_P3, 8);                            //~ move.w #8,$A00098
-    QV_ATL(B + 16, l16) qv_move_at<uint16_t>(rt, MB_P0, 0);                          //~ move.w #0,$A00092
-    QV_ATL(B + 24, l24) SET_DW(0, qv_move<uint16_t>(c, K.lo));                       //~ move.w #lo,d0
-    QV_ATL(B + 28, l28) qv_tst_at<uint16_t>(rt, HIT_COUNTDOWN);                      //~ tst.w $1009DE
-    QV_ATL(B + 34, l34) QV_BCCL(qv_cond(c, QV_CC_EQ), B + 34, B + 46, l46);          //~ beq.s +46
-    QV_ATL(B + 36, l36) qv_subi_at<uint16_t>(rt, 1, HIT_COUNTDOWN);                  //~ subq.w #1,$1009DE
-    QV_ATL(B + 42, l42) SET_DW(0, qv_move<uint16_t>(c, K.lo + 1));                   //~ move.w #lo+1,d0
-    QV_ATL(B + 46, l46) qv_wr<uint16_t>(rt, MB_PARAM, qv_move<uint16_t>(c, DW(0)));  //~ move.w d0,$A00094
-    QV_ATL(B + 52, l52) qv_tst_at<uint8_t>(rt, MB_CMD + 1);                          //~ tst.b $A00091
-    QV_ATL(B + 58, l58) QV_BCCL(qv_cond(c, QV_CC_NE), B + 58, B + 70, l70);          //~ bne.w +70
-    QV_ATL(B + 62, l62) qv_move_at<uint16_t>(rt, MB_CMD, 2);                         //~ move.w #2,$A00090
-    QV_ATL(B + 70, l70) QV_RTS(B + 70);                                              //~ rts
+    constexpr uint32_t B = K.base;
+    QV_BEGIN(qvm_rt, B)
+    MAILBOX_COUNTED_BODY(B, K.lo)
     QV_END((master_mailbox_counted<K>))
 }
+
+// The gated copy: returns at once while 0x9002B6 is 0.
+constexpr uint32_t toggle_a_gate = 0x00B29C;
+uint32_t master_mailbox_post_toggle_a(uint32_t pc) {
+    constexpr uint32_t G = toggle_a_gate, B = G + 8;
+    QV_BEGIN(qvm_rt, G)
+    QV_ATL(G + 0, g0) qv_tst_at<uint16_t>(rt, DEMO_GATE);                            /*~ tst.w $9002B6 */
+    QV_ATL(G + 6, g6) QV_BCCL(qv_cond(c, QV_CC_EQ), G + 6, B + 70, l70);             /*~ beq.s +70 */
+    MAILBOX_COUNTED_BODY(B, 0)
+    QV_END(master_mailbox_post_toggle_a)
+}
+
+#undef MAILBOX_COUNTED_BODY
+
 template <uint32_t B>
 constexpr uint32_t counted_body_cases[] = {B,      B + 8,  B + 16, B + 24, B + 28, B + 34, B + 36,
                                            B + 42, B + 46, B + 52, B + 58, B + 62, B + 70};
@@ -96,11 +108,11 @@ template <const dpram_out_desc& K>
 uint32_t master_dpram_out(uint32_t pc) {
     constexpr uint32_t B = K.base;
     QV_BEGIN(qvm_rt, B)
-    QV_ATL(B + 0, l0) qv_copy_at<uint16_t>(rt, K.word, 0xA00A02);                    //~ move.w $word,$A00A02
-    QV_ATL(B + 10, l10) SET_A(0, K.lanes);                                           //~ lea $lanes,a0
-    QV_ATL(B + 16, l16) SET_DW(0, qv_load_at<uint16_t>(rt, K.pair));                 //~ move.w $pair,d0
-    QV_ATL(B + 22, l22) qv_movep_store<uint16_t>(rt, 0, A(0));                       //~ movep.w d0,0(a0)
-    QV_ATL(B + 26, l26) QV_RTS(B + 26);                                              //~ rts
+    QV_ATL(B + 0, l0) qv_copy_at<uint16_t>(rt, K.word, 0xA00A02);                    /*~ move.w $word,$A00A02 */
+    QV_ATL(B + 10, l10) SET_A(0, K.lanes);                                           /*~ lea $lanes,a0 */
+    QV_ATL(B + 16, l16) SET_DW(0, qv_load_at<uint16_t>(rt, K.pair));                 /*~ move.w $pair,d0 */
+    QV_ATL(B + 22, l22) qv_movep_store<uint16_t>(rt, 0, A(0));                       /*~ movep.w d0,0(a0) */
+    QV_ATL(B + 26, l26) QV_RTS(B + 26);                                              /*~ rts */
     QV_END((master_dpram_out<K>))
 }
 template <const dpram_out_desc& K>
@@ -109,8 +121,7 @@ constexpr uint32_t dpram_out_cases[] = {K.base, K.base + 10, K.base + 16, K.base
 // The copies.
 constexpr mailbox_fixed_desc post0_b{0x00B2EC, 0}, post1{0x00E8E4, 1}, post0_c{0x00E918, 0},
     send_1{0x011F92, 1}, send_0{0x011FC6, 0};
-constexpr mailbox_counted_desc toggle_a{0x00B29C, 0, true}, toggle_b{0x00E89C, 2, false},
-    send_n2{0x011F4A, 2, false}, send_n2b{0x0148A6, 2, false};
+constexpr mailbox_counted_desc toggle_b{0x00E89C, 2}, send_n2{0x011F4A, 2}, send_n2b{0x0148A6, 2};
 constexpr mailbox_fixed_desc send_1b{0x0148EE, 1}, send_0b{0x014922, 0};
 constexpr dpram_out_desc out_a{0x00E864, 0x102200, 0x102202, 0xA00A04},
     out_b{0x00E880, 0x10C430, 0x10C432, 0xA00A04}, out_102200{0x011F12, 0x102200, 0x102202, 0xA00A04},
@@ -126,12 +137,8 @@ constexpr qv_fn_desc fixed(const char* name) {
 }
 template <const mailbox_counted_desc& K>
 constexpr qv_fn_desc counted(const char* name) {
-    if constexpr (K.gated)
-        return {name, K.base, K.base + 78, 15, master_mailbox_counted<K>, gated_cases<K.base>,
-                std::size(gated_cases<K.base>)};
-    else
-        return {name, K.base, K.base + 70, 13, master_mailbox_counted<K>, counted_body_cases<K.base>,
-                std::size(counted_body_cases<K.base>)};
+    return {name, K.base, K.base + 70, 13, master_mailbox_counted<K>, counted_body_cases<K.base>,
+            std::size(counted_body_cases<K.base>)};
 }
 template <const dpram_out_desc& K>
 constexpr qv_fn_desc out(const char* name) {
@@ -141,7 +148,8 @@ constexpr qv_fn_desc out(const char* name) {
 }  // namespace
 
 extern const qv_fn_desc master_mailbox_fns[] = {
-    counted<toggle_a>("master_mailbox_post_toggle_a"),
+    {"master_mailbox_post_toggle_a", toggle_a_gate, toggle_a_gate + 78, 15, master_mailbox_post_toggle_a,
+     gated_cases<toggle_a_gate>, std::size(gated_cases<toggle_a_gate>)},
     fixed<post0_b>("master_mailbox_post0_b"),
     out<out_a>("master_dpram_out_a"),
     out<out_b>("master_dpram_out_b"),

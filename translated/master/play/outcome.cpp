@@ -26,8 +26,8 @@ inline uint32_t rec(const qv_cpu& c, uint8_t d) { return qv_ea_idx(qv_a(c, 2), d
 
 uint32_t master_state_add4_req_1e(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x0134B0)
-    QV_AT(0x0134B0) qv_addi_at<uint16_t>(rt, 4, master_state);                //~ addq.w #4,$100900.l
-    QV_AT(0x0134B6) qv_move_at<uint32_t>(rt, 0xA00420, 0x001E0040);           //~ move.l #$001E0040,$A00420.l
+    QV_AT(0x0134B0) qv_addi_at<uint16_t>(rt, 4, master_state);                /*~ addq.w #4,$100900.l */
+    QV_AT(0x0134B6) qv_move_at<uint32_t>(rt, 0xA00420, 0x001E0040);           /*~ move.l #$001E0040,$A00420.l */
     QV_AT(0x0134C0) QV_RTS(0x0134C0);                                         // rts
     QV_END(master_state_add4_req_1e)
 }
@@ -35,68 +35,68 @@ uint32_t master_state_add4_req_1e(uint32_t pc) {
 uint32_t master_outcome_check(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x0134C2)
     // step: the energy path unless the compare mode is on
-    QV_AT(0x0134C2) qv_tst_at<uint16_t>(rt, master_compare_mode);            //~ tst.w $10C932.l
-    QV_AT(0x0134C8) QV_BCC(qv_cond(c, QV_CC_NE), 0x0134C8, 0x0134EC);        //~ bne.s $0134EC
-    QV_AT(0x0134CA) qv_tst_at<uint16_t>(rt, master_own_energy);              //~ tst.w $901D02.l
-    QV_AT(0x0134D0) QV_BCC(qv_cond(c, QV_CC_PL), 0x0134D0, 0x0134EA);        //~ bpl.s $0134EA
-    QV_AT(0x0134D2) mv(rt, master_bout_result, 2);                            //~ move.w #2,$100962.l
-    QV_AT(0x0134DA) mv(rt, master_bout_over, 1);                              //~ move.w #1,$100960.l
-    QV_AT(0x0134E2) mv(rt, master_pullback_count, 120);                       //~ move.w #120,$10C91E.l
+    QV_AT(0x0134C2) qv_tst_at<uint16_t>(rt, master_compare_mode);            /*~ tst.w $10C932.l */
+    QV_AT(0x0134C8) QV_BCC(qv_cond(c, QV_CC_NE), 0x0134C8, 0x0134EC);        /*~ bne.s $0134EC */
+    QV_AT(0x0134CA) qv_tst_at<uint16_t>(rt, master_own_energy);              /*~ tst.w $901D02.l */
+    QV_AT(0x0134D0) QV_BCC(qv_cond(c, QV_CC_PL), 0x0134D0, 0x0134EA);        /*~ bpl.s $0134EA */
+    QV_AT(0x0134D2) mv(rt, master_bout_result, 2);                            /*~ move.w #2,$100962.l */
+    QV_AT(0x0134DA) mv(rt, master_bout_over, 1);                              /*~ move.w #1,$100960.l */
+    QV_AT(0x0134E2) mv(rt, master_pullback_count, 120);                       /*~ move.w #120,$10C91E.l */
     QV_AT(0x0134EA) QV_RTS(0x0134EA);                                         // rts
     // step: second entry: the level word of the record at 0x900216 against the own energy
-    QV_AT(0x0134EC) SET_A(2, master_shared_records);                          //~ lea $904000.l,a2
-    QV_AT(0x0134F2) SET_DW(4, qv_load_at<uint16_t>(rt, 0x900216));            //~ move.w $900216.l,d4
-    QV_AT(0x0134F8) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, rec(c, 34))));  //~ move.w 34(a2,d4.w),d0
-    QV_AT(0x0134FC) qv_cmp<uint16_t>(c, qv_rd<uint16_t>(rt, master_own_energy), DW(0));  //~ cmp.w $901D02.l,d0
-    QV_AT(0x013502) QV_BCC(qv_cond(c, QV_CC_EQ), 0x013502, 0x013510);        //~ beq.w $013510
-    QV_AT(0x013506) QV_BCC(qv_cond(c, QV_CC_MI), 0x013506, 0x01351A);        //~ bmi.w $01351A
-    QV_AT(0x01350A) QV_GOTO(0x01350A, 0x013524);                              //~ bra.w $013524
+    QV_AT(0x0134EC) SET_A(2, master_shared_records);                          /*~ lea $904000.l,a2 */
+    QV_AT(0x0134F2) SET_DW(4, qv_load_at<uint16_t>(rt, 0x900216));            /*~ move.w $900216.l,d4 */
+    QV_AT(0x0134F8) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, rec(c, 34))));  /*~ move.w 34(a2,d4.w),d0 */
+    QV_AT(0x0134FC) qv_cmp<uint16_t>(c, qv_rd<uint16_t>(rt, master_own_energy), DW(0));  /*~ cmp.w $901D02.l,d0 */
+    QV_AT(0x013502) QV_BCC(qv_cond(c, QV_CC_EQ), 0x013502, 0x013510);        /*~ beq.w $013510 */
+    QV_AT(0x013506) QV_BCC(qv_cond(c, QV_CC_MI), 0x013506, 0x01351A);        /*~ bmi.w $01351A */
+    QV_AT(0x01350A) QV_GOTO(0x01350A, 0x013524);                              /*~ bra.w $013524 */
     // (0x01350e is master_empty_01350e)
-    QV_AT(0x013510) mv(rt, master_bout_result, 2);                            //~ move.w #2,$100962.l
+    QV_AT(0x013510) mv(rt, master_bout_result, 2);                            /*~ move.w #2,$100962.l */
     QV_AT(0x013518) QV_RTS(0x013518);                                         // rts
-    QV_AT(0x01351A) mv(rt, master_bout_result, 0);                            //~ move.w #0,$100962.l
+    QV_AT(0x01351A) mv(rt, master_bout_result, 0);                            /*~ move.w #0,$100962.l */
     QV_AT(0x013522) QV_RTS(0x013522);                                         // rts
-    QV_AT(0x013524) mv(rt, master_bout_result, 1);                            //~ move.w #1,$100962.l
+    QV_AT(0x013524) mv(rt, master_bout_result, 1);                            /*~ move.w #1,$100962.l */
     QV_AT(0x01352C) QV_RTS(0x01352C);                                         // rts
     QV_END(master_outcome_check)
 }
 
 uint32_t master_outcome_side_check(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x01352E)
-    QV_AT(0x01352E) qv_tst_at<uint16_t>(rt, master_compare_mode);            //~ tst.w $10C932.l
-    QV_AT(0x013534) QV_JMP_CC(qv_cond(c, QV_CC_NE), 0x013534, 0x0134EC);     //~ bne.w $0134EC
-    QV_AT(0x013538) SET_A(2, master_shared_records);                          //~ lea $904000.l,a2
-    QV_AT(0x01353E) SET_DW(7, qv_move<uint16_t>(c, 7));                       //~ move.w #7,d7
-    QV_AT(0x013542) SET_DW(4, qv_move<uint16_t>(c, 0));                       //~ move.w #0,d4
-    QV_AT(0x013546) SET_DW(2, qv_move<uint16_t>(c, 0));                       //~ move.w #0,d2
+    QV_AT(0x01352E) qv_tst_at<uint16_t>(rt, master_compare_mode);            /*~ tst.w $10C932.l */
+    QV_AT(0x013534) QV_JMP_CC(qv_cond(c, QV_CC_NE), 0x013534, 0x0134EC);     /*~ bne.w $0134EC */
+    QV_AT(0x013538) SET_A(2, master_shared_records);                          /*~ lea $904000.l,a2 */
+    QV_AT(0x01353E) SET_DW(7, qv_move<uint16_t>(c, 7));                       /*~ move.w #7,d7 */
+    QV_AT(0x013542) SET_DW(4, qv_move<uint16_t>(c, 0));                       /*~ move.w #0,d4 */
+    QV_AT(0x013546) SET_DW(2, qv_move<uint16_t>(c, 0));                       /*~ move.w #0,d2 */
     // step: the eight vehicle records but this cabinet's own
-    QV_AT(0x01354A) qv_cmp<uint16_t>(c, qv_rd<uint16_t>(rt, 0x90020E), DW(4));  //~ cmp.w $90020E.l,d4
-    QV_AT(0x013550) QV_BCC(qv_cond(c, QV_CC_EQ), 0x013550, 0x013574);        //~ beq.s $013574
-    QV_AT(0x013552) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, rec(c, 20))));  //~ move.w 20(a2,d4.w),d0
-    QV_AT(0x013556) SET_DW(1, qv_move<uint16_t>(c, DW(0)));                   //~ move.w d0,d1
-    QV_AT(0x013558) SET_DW(0, qv_and<uint16_t>(c, 6, DW(0)));                 //~ andi.w #6,d0
-    QV_AT(0x01355C) QV_BCC(qv_cond(c, QV_CC_EQ), 0x01355C, 0x013574);        //~ beq.s $013574
-    QV_AT(0x01355E) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, rec(c, 80))));  //~ move.w 80(a2,d4.w),d0
-    QV_AT(0x013562) qv_cmp<uint16_t>(c, qv_rd<uint16_t>(rt, 0x900222), DW(0));  //~ cmp.w $900222.l,d0
-    QV_AT(0x013568) QV_BCC(qv_cond(c, QV_CC_NE), 0x013568, 0x013574);        //~ bne.s $013574
-    QV_AT(0x01356A) qv_btst<uint32_t>(c, D(1), 6);                            //~ btst #6,d1
-    QV_AT(0x01356E) QV_BCC(qv_cond(c, QV_CC_EQ), 0x01356E, 0x013590);        //~ beq.w $013590
-    QV_AT(0x013572) SET_DW(2, qv_add<uint16_t>(c, 1, DW(2)));                 //~ addq.w #1,d2
-    QV_AT(0x013574) SET_DW(4, qv_add<uint16_t>(c, 0x100, DW(4)));             //~ addi.w #$100,d4
-    QV_AT(0x013578) QV_DBCC(QV_CC_F, 7, 0x013578, 0x01354A);                  //~ dbf d7,$01354A
+    QV_AT(0x01354A) qv_cmp<uint16_t>(c, qv_rd<uint16_t>(rt, 0x90020E), DW(4));  /*~ cmp.w $90020E.l,d4 */
+    QV_AT(0x013550) QV_BCC(qv_cond(c, QV_CC_EQ), 0x013550, 0x013574);        /*~ beq.s $013574 */
+    QV_AT(0x013552) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, rec(c, 20))));  /*~ move.w 20(a2,d4.w),d0 */
+    QV_AT(0x013556) SET_DW(1, qv_move<uint16_t>(c, DW(0)));                   /*~ move.w d0,d1 */
+    QV_AT(0x013558) SET_DW(0, qv_and<uint16_t>(c, 6, DW(0)));                 /*~ andi.w #6,d0 */
+    QV_AT(0x01355C) QV_BCC(qv_cond(c, QV_CC_EQ), 0x01355C, 0x013574);        /*~ beq.s $013574 */
+    QV_AT(0x01355E) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, rec(c, 80))));  /*~ move.w 80(a2,d4.w),d0 */
+    QV_AT(0x013562) qv_cmp<uint16_t>(c, qv_rd<uint16_t>(rt, 0x900222), DW(0));  /*~ cmp.w $900222.l,d0 */
+    QV_AT(0x013568) QV_BCC(qv_cond(c, QV_CC_NE), 0x013568, 0x013574);        /*~ bne.s $013574 */
+    QV_AT(0x01356A) qv_btst<uint32_t>(c, D(1), 6);                            /*~ btst #6,d1 */
+    QV_AT(0x01356E) QV_BCC(qv_cond(c, QV_CC_EQ), 0x01356E, 0x013590);        /*~ beq.w $013590 */
+    QV_AT(0x013572) SET_DW(2, qv_add<uint16_t>(c, 1, DW(2)));                 /*~ addq.w #1,d2 */
+    QV_AT(0x013574) SET_DW(4, qv_add<uint16_t>(c, 0x100, DW(4)));             /*~ addi.w #$100,d4 */
+    QV_AT(0x013578) QV_DBCC(QV_CC_F, 7, 0x013578, 0x01354A);                  /*~ dbf d7,$01354A */
     // step: every active record of the game has finished
-    QV_AT(0x01357C) qv_tst<uint16_t>(c, DW(2));                               //~ tst.w d2
-    QV_AT(0x01357E) QV_BCC(qv_cond(c, QV_CC_EQ), 0x01357E, 0x013590);        //~ beq.s $013590
-    QV_AT(0x013580) mv(rt, master_bout_result, 2);                            //~ move.w #2,$100962.l
-    QV_AT(0x013588) mv(rt, 0x900F80, 2);                                      //~ move.w #2,$900F80.l
+    QV_AT(0x01357C) qv_tst<uint16_t>(c, DW(2));                               /*~ tst.w d2 */
+    QV_AT(0x01357E) QV_BCC(qv_cond(c, QV_CC_EQ), 0x01357E, 0x013590);        /*~ beq.s $013590 */
+    QV_AT(0x013580) mv(rt, master_bout_result, 2);                            /*~ move.w #2,$100962.l */
+    QV_AT(0x013588) mv(rt, 0x900F80, 2);                                      /*~ move.w #2,$900F80.l */
     QV_AT(0x013590) QV_RTS(0x013590);                                         // rts
     QV_END(master_outcome_side_check)
 }
 
 uint32_t master_outcome_compare_gate(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x013592)
-    QV_AT(0x013592) qv_tst_at<uint16_t>(rt, master_compare_mode);            //~ tst.w $10C932.l
-    QV_AT(0x013598) QV_JMP_CC(qv_cond(c, QV_CC_NE), 0x013598, 0x0134EC);     //~ bne.w $0134EC
+    QV_AT(0x013592) qv_tst_at<uint16_t>(rt, master_compare_mode);            /*~ tst.w $10C932.l */
+    QV_AT(0x013598) QV_JMP_CC(qv_cond(c, QV_CC_NE), 0x013598, 0x0134EC);     /*~ bne.w $0134EC */
     QV_AT(0x01359C) QV_RTS(0x01359C);                                         // rts
     QV_END(master_outcome_compare_gate)
 }

@@ -11,7 +11,7 @@
 // the debris spawners (three for the own vehicle, one for a record), the
 // explosion spawners, the wreck end routines and the cleared sequences.
 //
-// Comments give the 68000 instruction of each case; `//~` marks a form chosen
+// Comments give the 68000 instruction of each case; a `~` after the comment opener marks a form chosen
 // to fit the routine's known addresses and instruction count.
 #include <iterator>
 
@@ -91,47 +91,47 @@ uint32_t master_debris_body(uint32_t pc) {
     constexpr uint32_t P = L + 2 * XZ;
     QV_BEGIN(qvm_rt, E)
     // step: own vehicle: model selector, A0, height + 75, count
-    QV_ATL(O + 0, l_o0) qv_copy_at<uint16_t>(rt, master_param_set, master_debris);   //~ move.w $900210.l,$104E00.l
-    QV_ATL(O + 10, l_o10) SET_A(0, master_debris);                                   //~ lea $104E00.l,a0
-    QV_ATL(O + 16, l_o16) SET_DW(1, qv_load_at<uint16_t>(rt, master_vehicle_height));   //~ move.w $100104.l,d1
-    QV_ATL(O + 22, l_o22) SET_DW(1, qv_add<uint16_t>(c, 75, DW(1)));                 //~ addi.w #75,d1
-    QV_ATL(O + 26, l_o26) SET_DW(7, qv_move<uint16_t>(c, 15));                       //~ move.w #15,d7
+    QV_ATL(O + 0, l_o0) qv_copy_at<uint16_t>(rt, master_param_set, master_debris);   /*~ move.w $900210.l,$104E00.l */
+    QV_ATL(O + 10, l_o10) SET_A(0, master_debris);                                   /*~ lea $104E00.l,a0 */
+    QV_ATL(O + 16, l_o16) SET_DW(1, qv_load_at<uint16_t>(rt, master_vehicle_height));   /*~ move.w $100104.l,d1 */
+    QV_ATL(O + 22, l_o22) SET_DW(1, qv_add<uint16_t>(c, 75, DW(1)));                 /*~ addi.w #75,d1 */
+    QV_ATL(O + 26, l_o26) SET_DW(7, qv_move<uint16_t>(c, 15));                       /*~ move.w #15,d7 */
     goto l_loop;
     // step: a record: A0, the first record, model selector, height + 100, count
-    QV_ATL(H + 0, l_h0) SET_A(0, master_debris);                                     //~ lea $104E00.l,a0
-    QV_ATL(H + 6, l_h6) SET_A(2, master_shared_records);                             //~ lea $904000.l,a2
-    QV_ATL(H + 12, l_h12) SET_DW(4, qv_load_at<uint16_t>(rt, master_first_record));  //~ move.w $900A10.l,d4
+    QV_ATL(H + 0, l_h0) SET_A(0, master_debris);                                     /*~ lea $104E00.l,a0 */
+    QV_ATL(H + 6, l_h6) SET_A(2, master_shared_records);                             /*~ lea $904000.l,a2 */
+    QV_ATL(H + 12, l_h12) SET_DW(4, qv_load_at<uint16_t>(rt, master_first_record));  /*~ move.w $900A10.l,d4 */
     QV_ATL(H + 18, l_h18) qv_wr<uint16_t>(rt, master_debris,
                                           qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 38, D(4), true))));
-                                                                                     //~ move.w 38(a2,d4.w),$104E00.l
+                                                                                     /*~ move.w 38(a2,d4.w),$104E00.l */
     QV_ATL(H + 26, l_h26) SET_DW(1, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 8, D(4), true))));
-                                                                                     //~ move.w 8(a2,d4.w),d1
-    QV_ATL(H + 30, l_h30) SET_DW(1, qv_add<uint16_t>(c, 100, DW(1)));                //~ addi.w #100,d1
-    QV_ATL(H + 34, l_h34) SET_DW(7, qv_move<uint16_t>(c, 15));                       //~ move.w #15,d7
+                                                                                     /*~ move.w 8(a2,d4.w),d1 */
+    QV_ATL(H + 30, l_h30) SET_DW(1, qv_add<uint16_t>(c, 100, DW(1)));                /*~ addi.w #100,d1 */
+    QV_ATL(H + 34, l_h34) SET_DW(7, qv_move<uint16_t>(c, 15));                       /*~ move.w #15,d7 */
     // step: one record of 32 bytes per pass
-    QV_ATL(L, l_loop) {                   //~ move.w $100100.l,4(a0) / move.w 0(a2,d4.w),4(a0)
+    QV_ATL(L, l_loop) {                   /*~ move.w $100100.l,4(a0) / move.w 0(a2,d4.w),4(a0) */
         uint16_t x = R ? qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 0, D(4), true)) : qv_rd<uint16_t>(rt, master_vehicle_x);
         qv_wr<uint16_t>(rt, A(0) + 4, qv_move<uint16_t>(c, x));
     }
-    QV_ATL(L + XZ, l_z) {                 //~ move.w $100102.l,8(a0) / move.w 2(a2,d4.w),8(a0)
+    QV_ATL(L + XZ, l_z) {                 /*~ move.w $100102.l,8(a0) / move.w 2(a2,d4.w),8(a0) */
         uint16_t z = R ? qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 2, D(4), true)) : qv_rd<uint16_t>(rt, master_vehicle_z);
         qv_wr<uint16_t>(rt, A(0) + 8, qv_move<uint16_t>(c, z));
     }
-    QV_ATL(P + 0, l_p0) qv_wr<uint16_t>(rt, A(0) + 6, qv_move<uint16_t>(c, DW(1)));   //~ move.w d1,6(a0)
-    QV_ATL(P + 4, l_p4) qv_wr<uint16_t>(rt, A(0) + 2, qv_move<uint16_t>(c, 0x400));   //~ move.w #$400,2(a0)
-    QV_ATL(P + 10, l_p10) QV_JSR(P + 10, P + 16, master_random);                      //~ jsr $32F0C.l
+    QV_ATL(P + 0, l_p0) qv_wr<uint16_t>(rt, A(0) + 6, qv_move<uint16_t>(c, DW(1)));   /*~ move.w d1,6(a0) */
+    QV_ATL(P + 4, l_p4) qv_wr<uint16_t>(rt, A(0) + 2, qv_move<uint16_t>(c, 0x400));   /*~ move.w #$400,2(a0) */
+    QV_ATL(P + 10, l_p10) QV_JSR(P + 10, P + 16, master_random);                      /*~ jsr $32F0C.l */
     QV_ATL(P + 16, l_p16) qv_wr<uint16_t>(rt, A(0) + 16, qv_load_at<uint16_t>(rt, master_rand_word));
-                                                                                      //~ move.w $100880.l,16(a0)
-    QV_ATL(P + 24, l_p24) QV_JSR(P + 24, P + 30, master_random);                      //~ jsr $32F0C.l
+                                                                                      /*~ move.w $100880.l,16(a0) */
+    QV_ATL(P + 24, l_p24) QV_JSR(P + 24, P + 30, master_random);                      /*~ jsr $32F0C.l */
     QV_ATL(P + 30, l_p30) qv_wr<uint16_t>(rt, A(0) + 18, qv_load_at<uint16_t>(rt, master_rand_word));
-                                                                                      //~ move.w $100880.l,18(a0)
-    QV_ATL(P + 38, l_p38) QV_JSR(P + 38, P + 44, master_random);                      //~ jsr $32F0C.l
+                                                                                      /*~ move.w $100880.l,18(a0) */
+    QV_ATL(P + 38, l_p38) QV_JSR(P + 38, P + 44, master_random);                      /*~ jsr $32F0C.l */
     QV_ATL(P + 44, l_p44) qv_wr<uint16_t>(rt, A(0) + 20, qv_load_at<uint16_t>(rt, master_rand_word));
-                                                                                      //~ move.w $100880.l,20(a0)
-    QV_ATL(P + 52, l_p52) qv_wr<uint16_t>(rt, A(0) + 24, qv_move<uint16_t>(c, 0x400));   //~ move.w #$400,24(a0)
-    QV_ATL(P + 58, l_p58) qv_wr<uint16_t>(rt, A(0) + 26, qv_move<uint16_t>(c, 0x300));   //~ move.w #$300,26(a0)
-    QV_ATL(P + 64, l_p64) SET_A(0, A(0) + 32);                                           //~ adda.l #32,a0
-    QV_ATL(P + 70, l_p70) QV_DBCCL(QV_CC_F, 7, P + 70, L, l_loop);                       //~ dbf d7,<loop>
+                                                                                      /*~ move.w $100880.l,20(a0) */
+    QV_ATL(P + 52, l_p52) qv_wr<uint16_t>(rt, A(0) + 24, qv_move<uint16_t>(c, 0x400));   /*~ move.w #$400,24(a0) */
+    QV_ATL(P + 58, l_p58) qv_wr<uint16_t>(rt, A(0) + 26, qv_move<uint16_t>(c, 0x300));   /*~ move.w #$300,26(a0) */
+    QV_ATL(P + 64, l_p64) SET_A(0, A(0) + 32);                                           /*~ adda.l #32,a0 */
+    QV_ATL(P + 70, l_p70) QV_DBCCL(QV_CC_F, 7, P + 70, L, l_loop);                       /*~ dbf d7,<loop> */
     QV_ATL(P + 74, l_p74) QV_RTS(P + 74);                                                // rts
     QV_END((master_debris_body<K>))
 }
@@ -153,39 +153,39 @@ uint32_t master_explosion_body(uint32_t pc) {
     constexpr uint32_t E = K.entry;
     QV_BEGIN(qvm_rt, E)
     // step: the record and the two slots
-    QV_ATL(E + 0, l0) SET_A(2, master_shared_records);                          //~ lea $904000.l,a2
-    QV_ATL(E + 6, l6) SET_DW(4, qv_load_at<uint16_t>(rt, K.offset));            //~ move.w <offset>.l,d4
-    QV_ATL(E + 12, l12) SET_A(4, master_effects);                               //~ lea $103800.l,a4
-    QV_ATL(E + 18, l18) SET_D(5, qv_moveq(c, 0));                               //~ moveq #0,d5
-    QV_ATL(E + 20, l20) qv_tst_at<uint16_t>(rt, master_effects + 6);            //~ tst.w $103806.l
-    QV_ATL(E + 26, l26) QV_BCCL(qv_cond(c, QV_CC_EQ), E + 26, E + 40, l40);      //~ beq.s <place>
-    QV_ATL(E + 28, l28) SET_DW(5, qv_move<uint16_t>(c, 16));                    //~ move.w #16,d5
-    QV_ATL(E + 32, l32) qv_tst_at<uint16_t>(rt, master_effects + 0x16);         //~ tst.w $103816.l
-    QV_ATL(E + 38, l38) QV_BCCL(qv_cond(c, QV_CC_NE), E + 38, E + 108, l108);    //~ bne.s <rts>
+    QV_ATL(E + 0, l0) SET_A(2, master_shared_records);                          /*~ lea $904000.l,a2 */
+    QV_ATL(E + 6, l6) SET_DW(4, qv_load_at<uint16_t>(rt, K.offset));            /*~ move.w <offset>.l,d4 */
+    QV_ATL(E + 12, l12) SET_A(4, master_effects);                               /*~ lea $103800.l,a4 */
+    QV_ATL(E + 18, l18) SET_D(5, qv_moveq(c, 0));                               /*~ moveq #0,d5 */
+    QV_ATL(E + 20, l20) qv_tst_at<uint16_t>(rt, master_effects + 6);            /*~ tst.w $103806.l */
+    QV_ATL(E + 26, l26) QV_BCCL(qv_cond(c, QV_CC_EQ), E + 26, E + 40, l40);      /*~ beq.s <place> */
+    QV_ATL(E + 28, l28) SET_DW(5, qv_move<uint16_t>(c, 16));                    /*~ move.w #16,d5 */
+    QV_ATL(E + 32, l32) qv_tst_at<uint16_t>(rt, master_effects + 0x16);         /*~ tst.w $103816.l */
+    QV_ATL(E + 38, l38) QV_BCCL(qv_cond(c, QV_CC_NE), E + 38, E + 108, l108);    /*~ bne.s <rts> */
     // step: x = record x + (random AND 0x7F) - 64
-    QV_ATL(E + 40, l40) QV_JSR(E + 40, E + 46, master_random);                  //~ jsr $32F0C.l
-    QV_ATL(E + 46, l46) SET_DW(0, qv_load_at<uint16_t>(rt, master_rand_word));  //~ move.w $100880.l,d0
-    QV_ATL(E + 52, l52) SET_DW(0, qv_and<uint16_t>(c, 0x7F, DW(0)));            //~ andi.w #$7F,d0
-    QV_ATL(E + 56, l56) SET_DW(0, qv_sub<uint16_t>(c, 64, DW(0)));              //~ subi.w #64,d0
+    QV_ATL(E + 40, l40) QV_JSR(E + 40, E + 46, master_random);                  /*~ jsr $32F0C.l */
+    QV_ATL(E + 46, l46) SET_DW(0, qv_load_at<uint16_t>(rt, master_rand_word));  /*~ move.w $100880.l,d0 */
+    QV_ATL(E + 52, l52) SET_DW(0, qv_and<uint16_t>(c, 0x7F, DW(0)));            /*~ andi.w #$7F,d0 */
+    QV_ATL(E + 56, l56) SET_DW(0, qv_sub<uint16_t>(c, 64, DW(0)));              /*~ subi.w #64,d0 */
     QV_ATL(E + 60, l60) SET_DW(0, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 0, D(4), true)), DW(0)));
-                                                                                //~ add.w 0(a2,d4.w),d0
+                                                                                /*~ add.w 0(a2,d4.w),d0 */
     QV_ATL(E + 64, l64) qv_wr<uint16_t>(rt, qv_ea_idx(A(4), 0, D(5), true), qv_move<uint16_t>(c, DW(0)));
-                                                                                //~ move.w d0,0(a4,d5.w)
+                                                                                /*~ move.w d0,0(a4,d5.w) */
     // step: z = record z + (random AND 0x7F) - 64
-    QV_ATL(E + 68, l68) QV_JSR(E + 68, E + 74, master_random);                  //~ jsr $32F0C.l
-    QV_ATL(E + 74, l74) SET_DW(0, qv_load_at<uint16_t>(rt, master_rand_word));  //~ move.w $100880.l,d0
-    QV_ATL(E + 80, l80) SET_DW(0, qv_and<uint16_t>(c, 0x7F, DW(0)));            //~ andi.w #$7F,d0
-    QV_ATL(E + 84, l84) SET_DW(0, qv_sub<uint16_t>(c, 64, DW(0)));              //~ subi.w #64,d0
+    QV_ATL(E + 68, l68) QV_JSR(E + 68, E + 74, master_random);                  /*~ jsr $32F0C.l */
+    QV_ATL(E + 74, l74) SET_DW(0, qv_load_at<uint16_t>(rt, master_rand_word));  /*~ move.w $100880.l,d0 */
+    QV_ATL(E + 80, l80) SET_DW(0, qv_and<uint16_t>(c, 0x7F, DW(0)));            /*~ andi.w #$7F,d0 */
+    QV_ATL(E + 84, l84) SET_DW(0, qv_sub<uint16_t>(c, 64, DW(0)));              /*~ subi.w #64,d0 */
     QV_ATL(E + 88, l88) SET_DW(0, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 2, D(4), true)), DW(0)));
-                                                                                //~ add.w 2(a2,d4.w),d0
+                                                                                /*~ add.w 2(a2,d4.w),d0 */
     QV_ATL(E + 92, l92) qv_wr<uint16_t>(rt, qv_ea_idx(A(4), 4, D(5), true), qv_move<uint16_t>(c, DW(0)));
-                                                                                //~ move.w d0,4(a4,d5.w)
+                                                                                /*~ move.w d0,4(a4,d5.w) */
     // step: height and timer
     QV_ATL(E + 96, l96) qv_wr<uint16_t>(rt, qv_ea_idx(A(4), 2, D(5), true),
                                         qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 8, D(4), true))));
-                                                                                //~ move.w 8(a2,d4.w),2(a4,d5.w)
+                                                                                /*~ move.w 8(a2,d4.w),2(a4,d5.w) */
     QV_ATL(E + 102, l102) qv_wr<uint16_t>(rt, qv_ea_idx(A(4), 6, D(5), true), qv_move<uint16_t>(c, 150));
-                                                                                //~ move.w #150,6(a4,d5.w)
+                                                                                /*~ move.w #150,6(a4,d5.w) */
     QV_ATL(E + 108, l108) QV_RTS(E + 108);                                      // rts
     QV_END((master_explosion_body<K>))
 }
@@ -214,14 +214,14 @@ uint32_t master_wreck_end_body(uint32_t pc) {
     constexpr uint32_t F = or_none(K.sound, S + 4);         // the sound flag
     constexpr uint32_t X = K.sound ? S + 12 : S + 4;        // the exit
     QV_BEGIN(qvm_rt, E)
-    QV_ATL(E + 0, l0) qv_move_at<uint16_t>(rt, master_state_timer, 180);   //~ move.w #180,$100922.l
-    QV_ATL(E + 8, l8) qv_addi_at<uint16_t>(rt, 2, master_state);           //~ addq.w #2,$100900.l
+    QV_ATL(E + 0, l0) qv_move_at<uint16_t>(rt, master_state_timer, 180);   /*~ move.w #180,$100922.l */
+    QV_ATL(E + 8, l8) qv_addi_at<uint16_t>(rt, 2, master_state);           /*~ addq.w #2,$100900.l */
     if constexpr (K.count == 0) goto l_s;
-    QV_ATL(C, l_c) qv_addi_at<uint16_t>(rt, 1, K.count);                   //~ addq.w #1,<count>.l
-    QV_ATL(S, l_s) QV_JSR(S, S + 4, K.debris);                             //~ bsr.w <debris>
+    QV_ATL(C, l_c) qv_addi_at<uint16_t>(rt, 1, K.count);                   /*~ addq.w #1,<count>.l */
+    QV_ATL(S, l_s) QV_JSR(S, S + 4, K.debris);                             /*~ bsr.w <debris> */
     if constexpr (!K.sound) goto l_x;
-    QV_ATL(F, l_f) qv_move_at<uint16_t>(rt, master_sound_flag_0b, 1);      //~ move.w #1,$102048.l
-    QV_ATL(X, l_x) QV_JMP(X, K.exit);                                      //~ bra.w <exit>
+    QV_ATL(F, l_f) qv_move_at<uint16_t>(rt, master_sound_flag_0b, 1);      /*~ move.w #1,$102048.l */
+    QV_ATL(X, l_x) QV_JMP(X, K.exit);                                      /*~ bra.w <exit> */
     QV_END((master_wreck_end_body<K>))
 }
 
@@ -251,52 +251,52 @@ uint32_t master_cleared_seq_body(uint32_t pc) {
     constexpr uint32_t M = or_none(K.kind == SEQ_S2, T + 56);   // s2's extra request
     constexpr uint32_t X = K.kind == SEQ_S2 ? T + 66 : T + 56;  // the end
     QV_BEGIN(qvm_rt, E)
-    QV_ATL(E + 0, l0) qv_cmpi_at<uint16_t>(rt, 120, master_state_timer);   //~ cmpi.w #120,$100922.l
-    QV_ATL(E + 8, l8) QV_BCCL(qv_cond(c, QV_CC_NE), E + 8, T, l_t);         //~ bne.s <test of 80>
+    QV_ATL(E + 0, l0) qv_cmpi_at<uint16_t>(rt, 120, master_state_timer);   /*~ cmpi.w #120,$100922.l */
+    QV_ATL(E + 8, l8) QV_BCCL(qv_cond(c, QV_CC_NE), E + 8, T, l_t);         /*~ bne.s <test of 80> */
     if constexpr (K.kind == SEQ_S2) goto l_s2;
     if constexpr (K.kind == SEQ_D) goto l_d;
     // step: s1 at 120: explosion, HUD mode, sound flag, flags 10
-    QV_ATL(S1 + 10, l_s1) QV_JSR(S1 + 10, S1 + 16, master_explosion_spawn);    //~ jsr $E6D0.l
-    QV_ATL(S1 + 16, l_s1_16) qv_move_at<uint16_t>(rt, slave_hud_mode_f80, 3);  //~ move.w #3,$900F80.l
-    QV_ATL(S1 + 24, l_s1_24) qv_move_at<uint16_t>(rt, master_sound_flag_0b, 1);   //~ move.w #1,$102048.l
-    QV_ATL(S1 + 32, l_s1_32) QV_JSR(S1 + 32, S1 + 38, master_obj_flags_10);    //~ jsr $17C6C.l
+    QV_ATL(S1 + 10, l_s1) QV_JSR(S1 + 10, S1 + 16, master_explosion_spawn);    /*~ jsr $E6D0.l */
+    QV_ATL(S1 + 16, l_s1_16) qv_move_at<uint16_t>(rt, slave_hud_mode_f80, 3);  /*~ move.w #3,$900F80.l */
+    QV_ATL(S1 + 24, l_s1_24) qv_move_at<uint16_t>(rt, master_sound_flag_0b, 1);   /*~ move.w #1,$102048.l */
+    QV_ATL(S1 + 32, l_s1_32) QV_JSR(S1 + 32, S1 + 38, master_obj_flags_10);    /*~ jsr $17C6C.l */
     goto l_t;
     // step: s2 at 120: HUD mode first, then explosion, sound flag, flags 10
-    QV_ATL(S2 + 10, l_s2) qv_move_at<uint16_t>(rt, slave_hud_mode_f80, 3);     //~ move.w #3,$900F80.l
-    QV_ATL(S2 + 18, l_s2_18) QV_JSR(S2 + 18, S2 + 22, master_explosion_spawn);  //~ bsr.w $E6D0
-    QV_ATL(S2 + 22, l_s2_22) qv_move_at<uint16_t>(rt, master_sound_flag_0b, 1);   //~ move.w #1,$102048.l
-    QV_ATL(S2 + 30, l_s2_30) QV_JSR(S2 + 30, S2 + 36, master_obj_flags_10);    //~ jsr $17C6C.l
+    QV_ATL(S2 + 10, l_s2) qv_move_at<uint16_t>(rt, slave_hud_mode_f80, 3);     /*~ move.w #3,$900F80.l */
+    QV_ATL(S2 + 18, l_s2_18) QV_JSR(S2 + 18, S2 + 22, master_explosion_spawn);  /*~ bsr.w $E6D0 */
+    QV_ATL(S2 + 22, l_s2_22) qv_move_at<uint16_t>(rt, master_sound_flag_0b, 1);   /*~ move.w #1,$102048.l */
+    QV_ATL(S2 + 30, l_s2_30) QV_JSR(S2 + 30, S2 + 36, master_obj_flags_10);    /*~ jsr $17C6C.l */
     goto l_t;
     // step: d at 120: the game ends after six cleared stages, else the explosion
-    QV_ATL(SD + 10, l_d) qv_cmpi_at<uint16_t>(rt, 6, slave_stage_count_0);     //~ cmpi.w #6,$901D20.l
-    QV_ATL(SD + 18, l_d18) QV_BCCL(qv_cond(c, QV_CC_CS), SD + 18, SD + 56, l_d56);   //~ bcs.s <explosion>
-    QV_ATL(SD + 20, l_d20) qv_subi_at<uint16_t>(rt, 1, master_stages_left);    //~ subq.w #1,$100906.l
-    QV_ATL(SD + 26, l_d26) qv_move_at<uint16_t>(rt, master_game_complete, 1);  //~ move.w #1,$1009EA.l
-    QV_ATL(SD + 34, l_d34) qv_move_at<uint16_t>(rt, master_state, 44);         //~ move.w #44,$100900.l
-    QV_ATL(SD + 42, l_d42) qv_move_at<uint16_t>(rt, master_state_timer, 720);  //~ move.w #720,$100922.l
-    QV_ATL(SD + 50, l_d50) QV_JSR(SD + 50, SD + 54, master_first_obj_place);   //~ bsr.w $1131C
-    QV_ATL(SD + 54, l_d54) QV_RTS(SD + 54);                                    //~ rts
-    QV_ATL(SD + 56, l_d56) QV_JSR(SD + 56, SD + 60, master_explosion_spawn_b);  //~ bsr.w $11D10
-    QV_ATL(SD + 60, l_d60) qv_move_at<uint16_t>(rt, master_sound_flag_0b, 1);   //~ move.w #1,$102048.l
-    QV_ATL(SD + 68, l_d68) qv_move_at<uint16_t>(rt, slave_hud_mode_f80, 3);     //~ move.w #3,$900F80.l
-    QV_ATL(SD + 76, l_d76) QV_JSR(SD + 76, SD + 82, master_obj_flags_10);       //~ jsr $17C6C.l
+    QV_ATL(SD + 10, l_d) qv_cmpi_at<uint16_t>(rt, 6, slave_stage_count_0);     /*~ cmpi.w #6,$901D20.l */
+    QV_ATL(SD + 18, l_d18) QV_BCCL(qv_cond(c, QV_CC_CS), SD + 18, SD + 56, l_d56);   /*~ bcs.s <explosion> */
+    QV_ATL(SD + 20, l_d20) qv_subi_at<uint16_t>(rt, 1, master_stages_left);    /*~ subq.w #1,$100906.l */
+    QV_ATL(SD + 26, l_d26) qv_move_at<uint16_t>(rt, master_game_complete, 1);  /*~ move.w #1,$1009EA.l */
+    QV_ATL(SD + 34, l_d34) qv_move_at<uint16_t>(rt, master_state, 44);         /*~ move.w #44,$100900.l */
+    QV_ATL(SD + 42, l_d42) qv_move_at<uint16_t>(rt, master_state_timer, 720);  /*~ move.w #720,$100922.l */
+    QV_ATL(SD + 50, l_d50) QV_JSR(SD + 50, SD + 54, master_first_obj_place);   /*~ bsr.w $1131C */
+    QV_ATL(SD + 54, l_d54) QV_RTS(SD + 54);                                    /*~ rts */
+    QV_ATL(SD + 56, l_d56) QV_JSR(SD + 56, SD + 60, master_explosion_spawn_b);  /*~ bsr.w $11D10 */
+    QV_ATL(SD + 60, l_d60) qv_move_at<uint16_t>(rt, master_sound_flag_0b, 1);   /*~ move.w #1,$102048.l */
+    QV_ATL(SD + 68, l_d68) qv_move_at<uint16_t>(rt, slave_hud_mode_f80, 3);     /*~ move.w #3,$900F80.l */
+    QV_ATL(SD + 76, l_d76) QV_JSR(SD + 76, SD + 82, master_obj_flags_10);       /*~ jsr $17C6C.l */
     // step: at 80, the request 0x40
-    QV_ATL(T + 0, l_t) qv_cmpi_at<uint16_t>(rt, 80, master_state_timer);       //~ cmpi.w #80,$100922.l
-    QV_ATL(T + 8, l_t8) QV_BCCL(qv_cond(c, QV_CC_NE), T + 8, T + 20, l_t20);    //~ bne.s <test of 60>
-    QV_ATL(T + 10, l_t10) qv_move_at<uint32_t>(rt, dp_request_420, 0x00400082);   //~ move.l #$00400082,$A00420.l
+    QV_ATL(T + 0, l_t) qv_cmpi_at<uint16_t>(rt, 80, master_state_timer);       /*~ cmpi.w #80,$100922.l */
+    QV_ATL(T + 8, l_t8) QV_BCCL(qv_cond(c, QV_CC_NE), T + 8, T + 20, l_t20);    /*~ bne.s <test of 60> */
+    QV_ATL(T + 10, l_t10) qv_move_at<uint32_t>(rt, dp_request_420, 0x00400082);   /*~ move.l #$00400082,$A00420.l */
     // step: at 60, sub-command 8, the end flag, the request 0x22
-    QV_ATL(T + 20, l_t20) qv_cmpi_at<uint16_t>(rt, 60, master_state_timer);    //~ cmpi.w #60,$100922.l
-    QV_ATL(T + 28, l_t28) QV_BCCL(qv_cond(c, QV_CC_NE), T + 28, X, l_x);        //~ bne.s <end>
-    QV_ATL(T + 30, l_t30) qv_move_at<uint16_t>(rt, slave_subcmd, 8);           //~ move.w #8,$900002.l
-    QV_ATL(T + 38, l_t38) qv_move_at<uint16_t>(rt, slave_end_flag, 1);         //~ move.w #1,$901D74.l
-    QV_ATL(T + 46, l_t46) qv_move_at<uint32_t>(rt, dp_request_43c, 0x00220040);   //~ move.l #$00220040,$A0043C.l
+    QV_ATL(T + 20, l_t20) qv_cmpi_at<uint16_t>(rt, 60, master_state_timer);    /*~ cmpi.w #60,$100922.l */
+    QV_ATL(T + 28, l_t28) QV_BCCL(qv_cond(c, QV_CC_NE), T + 28, X, l_x);        /*~ bne.s <end> */
+    QV_ATL(T + 30, l_t30) qv_move_at<uint16_t>(rt, slave_subcmd, 8);           /*~ move.w #8,$900002.l */
+    QV_ATL(T + 38, l_t38) qv_move_at<uint16_t>(rt, slave_end_flag, 1);         /*~ move.w #1,$901D74.l */
+    QV_ATL(T + 46, l_t46) qv_move_at<uint32_t>(rt, dp_request_43c, 0x00220040);   /*~ move.l #$00220040,$A0043C.l */
     if constexpr (K.kind != SEQ_S2) goto l_x;
-    QV_ATL(M, l_m) qv_move_at<uint32_t>(rt, dp_request_420, 0x001E0040);       //~ move.l #$001E0040,$A00420.l
+    QV_ATL(M, l_m) qv_move_at<uint32_t>(rt, dp_request_420, 0x001E0040);       /*~ move.l #$001E0040,$A00420.l */
     QV_ATL(X, l_x) {
         if constexpr (K.exit != 0) {
-            QV_JMP(X, K.exit);   //~ bra.s <exit>
+            QV_JMP(X, K.exit);   /*~ bra.s <exit> */
         } else {
-            QV_RTS(X);           //~ rts
+            QV_RTS(X);           /*~ rts */
         }
     }
     QV_END((master_cleared_seq_body<K>))
@@ -312,36 +312,36 @@ uint32_t master_cleared_seq_body(uint32_t pc) {
 uint32_t master_play_end_rival(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x013342)
     // step: state + 1, cleared count, camera
-    QV_AT(0x013342) qv_addi_at<uint16_t>(rt, 1, master_state);               //~ addq.w #1,$100900.l
-    QV_AT(0x013348) qv_addi_at<uint16_t>(rt, 1, slave_stage_count_0);        //~ addq.w #1,$901D20.l
-    QV_AT(0x01334E) QV_JSR(0x01334E, 0x013354, master_camera_save);          //~ jsr $137F0.l
+    QV_AT(0x013342) qv_addi_at<uint16_t>(rt, 1, master_state);               /*~ addq.w #1,$100900.l */
+    QV_AT(0x013348) qv_addi_at<uint16_t>(rt, 1, slave_stage_count_0);        /*~ addq.w #1,$901D20.l */
+    QV_AT(0x01334E) QV_JSR(0x01334E, 0x013354, master_camera_save);          /*~ jsr $137F0.l */
     // step: the explosion when the blast flag or bit 6 of the rival's flags is set
-    QV_AT(0x013354) qv_tst_at<uint16_t>(rt, master_blast_flag);              //~ tst.w $10C900.l
-    QV_AT(0x01335A) QV_BCC(qv_cond(c, QV_CC_NE), 0x01335A, 0x013374);       //~ bne.s $13374
-    QV_AT(0x01335C) SET_A(2, master_shared_records);                         //~ lea $904000.l,a2
-    QV_AT(0x013362) SET_DW(4, qv_load_at<uint16_t>(rt, master_rival_offset));   //~ move.w $900216.l,d4
+    QV_AT(0x013354) qv_tst_at<uint16_t>(rt, master_blast_flag);              /*~ tst.w $10C900.l */
+    QV_AT(0x01335A) QV_BCC(qv_cond(c, QV_CC_NE), 0x01335A, 0x013374);       /*~ bne.s $13374 */
+    QV_AT(0x01335C) SET_A(2, master_shared_records);                         /*~ lea $904000.l,a2 */
+    QV_AT(0x013362) SET_DW(4, qv_load_at<uint16_t>(rt, master_rival_offset));   /*~ move.w $900216.l,d4 */
     QV_AT(0x013368) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 20, D(4), true))));
-                                                                             //~ move.w 20(a2,d4.w),d0
-    QV_AT(0x01336C) SET_DW(0, qv_and<uint16_t>(c, 0x40, DW(0)));             //~ andi.w #$40,d0
-    QV_AT(0x013370) QV_BCC(qv_cond(c, QV_CC_NE), 0x013370, 0x013374);       //~ bne.s $13374
-    QV_AT(0x013372) QV_GOTO(0x013372, 0x01338A);                            //~ bra.s $1338A
-    QV_AT(0x013374) qv_move_at<uint16_t>(rt, slave_hud_mode_f80, 3);         //~ move.w #3,$900F80.l
-    QV_AT(0x01337C) QV_JSR(0x01337C, 0x013382, master_explosion_spawn_c);    //~ jsr $14314.l
-    QV_AT(0x013382) qv_move_at<uint16_t>(rt, master_sound_flag_0b, 1);      //~ move.w #1,$102048.l
+                                                                             /*~ move.w 20(a2,d4.w),d0 */
+    QV_AT(0x01336C) SET_DW(0, qv_and<uint16_t>(c, 0x40, DW(0)));             /*~ andi.w #$40,d0 */
+    QV_AT(0x013370) QV_BCC(qv_cond(c, QV_CC_NE), 0x013370, 0x013374);       /*~ bne.s $13374 */
+    QV_AT(0x013372) QV_GOTO(0x013372, 0x01338A);                            /*~ bra.s $1338A */
+    QV_AT(0x013374) qv_move_at<uint16_t>(rt, slave_hud_mode_f80, 3);         /*~ move.w #3,$900F80.l */
+    QV_AT(0x01337C) QV_JSR(0x01337C, 0x013382, master_explosion_spawn_c);    /*~ jsr $14314.l */
+    QV_AT(0x013382) qv_move_at<uint16_t>(rt, master_sound_flag_0b, 1);      /*~ move.w #1,$102048.l */
     // step: the end time
-    QV_AT(0x01338A) qv_tst_at<uint16_t>(rt, master_game_mode_word);          //~ tst.w $902010.l
-    QV_AT(0x013390) QV_BCC(qv_cond(c, QV_CC_NE), 0x013390, 0x0133BC);       //~ bne.w $133BC
-    QV_AT(0x013394) qv_copy_at<uint16_t>(rt, slave_time_bcd, master_end_time);   //~ move.w $901900.l,$10C906.l
-    QV_AT(0x01339E) SET_A(2, master_shared_records);                         //~ lea $904000.l,a2
-    QV_AT(0x0133A4) SET_DW(4, qv_load_at<uint16_t>(rt, master_rival_offset));   //~ move.w $900216.l,d4
+    QV_AT(0x01338A) qv_tst_at<uint16_t>(rt, master_game_mode_word);          /*~ tst.w $902010.l */
+    QV_AT(0x013390) QV_BCC(qv_cond(c, QV_CC_NE), 0x013390, 0x0133BC);       /*~ bne.w $133BC */
+    QV_AT(0x013394) qv_copy_at<uint16_t>(rt, slave_time_bcd, master_end_time);   /*~ move.w $901900.l,$10C906.l */
+    QV_AT(0x01339E) SET_A(2, master_shared_records);                         /*~ lea $904000.l,a2 */
+    QV_AT(0x0133A4) SET_DW(4, qv_load_at<uint16_t>(rt, master_rival_offset));   /*~ move.w $900216.l,d4 */
     QV_AT(0x0133AA) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 16, D(4), true))));
-                                                                             //~ move.w 16(a2,d4.w),d0
-    QV_AT(0x0133AE) qv_cmp<uint16_t>(c, qv_rd<uint16_t>(rt, slave_time_bcd), DW(0));   //~ cmp.w $901900.l,d0
-    QV_AT(0x0133B4) QV_BCC(qv_cond(c, QV_CC_LS), 0x0133B4, 0x0133BC);       //~ bls.s $133BC
-    QV_AT(0x0133B6) qv_wr<uint16_t>(rt, master_end_time, qv_move<uint16_t>(c, DW(0)));   //~ move.w d0,$10C906.l
+                                                                             /*~ move.w 16(a2,d4.w),d0 */
+    QV_AT(0x0133AE) qv_cmp<uint16_t>(c, qv_rd<uint16_t>(rt, slave_time_bcd), DW(0));   /*~ cmp.w $901900.l,d0 */
+    QV_AT(0x0133B4) QV_BCC(qv_cond(c, QV_CC_LS), 0x0133B4, 0x0133BC);       /*~ bls.s $133BC */
+    QV_AT(0x0133B6) qv_wr<uint16_t>(rt, master_end_time, qv_move<uint16_t>(c, DW(0)));   /*~ move.w d0,$10C906.l */
     // step: the sound routine, out through 0x0134C0
-    QV_AT(0x0133BC) QV_JSR(0x0133BC, 0x0133C0, master_state_sound_1e);       //~ bsr.w $1378A
-    QV_AT(0x0133C0) QV_JMP(0x0133C0, 0x0134C0);                              //~ bra.w $134C0
+    QV_AT(0x0133BC) QV_JSR(0x0133BC, 0x0133C0, master_state_sound_1e);       /*~ bsr.w $1378A */
+    QV_AT(0x0133C0) QV_JMP(0x0133C0, 0x0134C0);                              /*~ bra.w $134C0 */
     QV_END(master_play_end_rival)
 }
 
@@ -371,34 +371,34 @@ uint32_t master_end_rf_body(uint32_t pc) {
     constexpr uint32_t X = Q + K.call_size;                // the exit
     QV_BEGIN(qvm_rt, E)
     // step: state step and count
-    QV_ATL(E + 0, l0) qv_addi_at<uint16_t>(rt, K.step, master_state);        //~ addq.w #<step>,$100900.l
-    QV_ATL(E + 6, l6) qv_addi_at<uint16_t>(rt, 1, K.count);                 //~ addq.w #1,<count>.l
+    QV_ATL(E + 0, l0) qv_addi_at<uint16_t>(rt, K.step, master_state);        /*~ addq.w #<step>,$100900.l */
+    QV_ATL(E + 6, l6) qv_addi_at<uint16_t>(rt, 1, K.count);                 /*~ addq.w #1,<count>.l */
     // step: the wreck when the own vehicle is destroyed
-    QV_ATL(E + 12, l12) qv_tst_at<uint16_t>(rt, master_own_destroyed);       //~ tst.w $100960.l
-    QV_ATL(E + 18, l18) QV_BCCL(qv_cond(c, QV_CC_NE), E + 18, E + 22, l22); //~ bne.s <wreck>
-    QV_ATL(E + 20, l20) QV_GOTOL(E + 20, G, l_g);                           //~ bra.s <end time>
-    QV_ATL(E + 22, l22) qv_move_at<uint16_t>(rt, slave_hud_mode_f8c, 3);     //~ move.w #3,$900F8C.l
-    QV_ATL(E + 30, l30) QV_JSR(E + 30, E + 36, master_debris_spawn_c);   //~ jsr $14796.l
+    QV_ATL(E + 12, l12) qv_tst_at<uint16_t>(rt, master_own_destroyed);       /*~ tst.w $100960.l */
+    QV_ATL(E + 18, l18) QV_BCCL(qv_cond(c, QV_CC_NE), E + 18, E + 22, l22); /*~ bne.s <wreck> */
+    QV_ATL(E + 20, l20) QV_GOTOL(E + 20, G, l_g);                           /*~ bra.s <end time> */
+    QV_ATL(E + 22, l22) qv_move_at<uint16_t>(rt, slave_hud_mode_f8c, 3);     /*~ move.w #3,$900F8C.l */
+    QV_ATL(E + 30, l30) QV_JSR(E + 30, E + 36, master_debris_spawn_c);   /*~ jsr $14796.l */
     if constexpr (!K.explosion) goto l_f;
-    QV_ATL(B + 6, l_b6) qv_move_at<uint16_t>(rt, slave_hud_mode_f80, 3);     //~ move.w #3,$900F80.l
-    QV_ATL(B + 14, l_b14) QV_JSR(B + 14, B + 20, master_explosion_spawn_c);  //~ jsr $14314.l
-    QV_ATL(F, l_f) qv_move_at<uint16_t>(rt, master_sound_flag_0b, 1);        //~ move.w #1,$102048.l
+    QV_ATL(B + 6, l_b6) qv_move_at<uint16_t>(rt, slave_hud_mode_f80, 3);     /*~ move.w #3,$900F80.l */
+    QV_ATL(B + 14, l_b14) QV_JSR(B + 14, B + 20, master_explosion_spawn_c);  /*~ jsr $14314.l */
+    QV_ATL(F, l_f) qv_move_at<uint16_t>(rt, master_sound_flag_0b, 1);        /*~ move.w #1,$102048.l */
     // step: the end time
-    QV_ATL(G + 0, l_g) qv_tst_at<uint16_t>(rt, master_game_mode_word);       //~ tst.w $902010.l
-    QV_ATL(G + 6, l_g6) QV_BCCL(qv_cond(c, QV_CC_NE), G + 6, Q, l_q);        //~ bne.w <sound routine>
-    QV_ATL(G + 10, l_g10) SET_DW(0, qv_load_at<uint16_t>(rt, slave_time_bcd));   //~ move.w $901900.l,d0
-    QV_ATL(G + 16, l_g16) qv_wr<uint16_t>(rt, master_end_time, qv_move<uint16_t>(c, DW(0)));   //~ move.w d0,$10C906.l
-    QV_ATL(G + 22, l_g22) SET_A(2, master_shared_records);                   //~ lea $904000.l,a2
-    QV_ATL(G + 28, l_g28) SET_DW(4, qv_load_at<uint16_t>(rt, master_rival_offset));   //~ move.w $900216.l,d4
+    QV_ATL(G + 0, l_g) qv_tst_at<uint16_t>(rt, master_game_mode_word);       /*~ tst.w $902010.l */
+    QV_ATL(G + 6, l_g6) QV_BCCL(qv_cond(c, QV_CC_NE), G + 6, Q, l_q);        /*~ bne.w <sound routine> */
+    QV_ATL(G + 10, l_g10) SET_DW(0, qv_load_at<uint16_t>(rt, slave_time_bcd));   /*~ move.w $901900.l,d0 */
+    QV_ATL(G + 16, l_g16) qv_wr<uint16_t>(rt, master_end_time, qv_move<uint16_t>(c, DW(0)));   /*~ move.w d0,$10C906.l */
+    QV_ATL(G + 22, l_g22) SET_A(2, master_shared_records);                   /*~ lea $904000.l,a2 */
+    QV_ATL(G + 28, l_g28) SET_DW(4, qv_load_at<uint16_t>(rt, master_rival_offset));   /*~ move.w $900216.l,d4 */
     QV_ATL(G + 34, l_g34) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 16, D(4), true))));
-                                                                             //~ move.w 16(a2,d4.w),d0
-    QV_ATL(G + 38, l_g38) qv_cmp<uint16_t>(c, qv_rd<uint16_t>(rt, slave_time_bcd), DW(0));   //~ cmp.w $901900.l,d0
-    QV_ATL(G + 44, l_g44) QV_JMP_CC(qv_cond(c, QV_CC_EQ), G + 44, 0x0133BC);  //~ beq.w $133BC
-    QV_ATL(G + 48, l_g48) QV_JMP_CC(qv_cond(c, QV_CC_CS), G + 48, 0x0133BC);  //~ bcs.w $133BC
-    QV_ATL(G + 52, l_g52) qv_wr<uint16_t>(rt, master_end_time, qv_move<uint16_t>(c, DW(0)));   //~ move.w d0,$10C906.l
+                                                                             /*~ move.w 16(a2,d4.w),d0 */
+    QV_ATL(G + 38, l_g38) qv_cmp<uint16_t>(c, qv_rd<uint16_t>(rt, slave_time_bcd), DW(0));   /*~ cmp.w $901900.l,d0 */
+    QV_ATL(G + 44, l_g44) QV_JMP_CC(qv_cond(c, QV_CC_EQ), G + 44, 0x0133BC);  /*~ beq.w $133BC */
+    QV_ATL(G + 48, l_g48) QV_JMP_CC(qv_cond(c, QV_CC_CS), G + 48, 0x0133BC);  /*~ bcs.w $133BC */
+    QV_ATL(G + 52, l_g52) qv_wr<uint16_t>(rt, master_end_time, qv_move<uint16_t>(c, DW(0)));   /*~ move.w d0,$10C906.l */
     // step: the sound routine, out through 0x0134C0
-    QV_ATL(Q, l_q) QV_JSR(Q, X, master_state_sound_1e);                      //~ bsr.w $1378A / jsr $1378A.l
-    QV_ATL(X, l_x) QV_JMP(X, 0x0134C0);                                      //~ bra.w $134C0
+    QV_ATL(Q, l_q) QV_JSR(Q, X, master_state_sound_1e);                      /*~ bsr.w $1378A / jsr $1378A.l */
+    QV_ATL(X, l_x) QV_JMP(X, 0x0134C0);                                      /*~ bra.w $134C0 */
     QV_END((master_end_rf_body<K>))
 }
 
@@ -409,7 +409,7 @@ uint32_t master_end_rf_body(uint32_t pc) {
 // instruction is at 0x011C12), bchg d5,(a4), tst.b d0; runs on into 0x011C18.
 uint32_t master_debris_spawn_b_prefix(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x011C08)
-    QV_AT(0x011C08) QV_INVALID(0x011C08);
+    QV_AT(0x011C08) QV_INVALID(0x011C08);   // dc.w (no instruction)
     QV_AT(0x011C12) qv_wr<uint8_t>(rt, A(4), qv_bchg<uint8_t>(c, qv_rd<uint8_t>(rt, A(4)), D(5) & 7));   // bchg d5,(a4)
     QV_AT(0x011C14) qv_tst<uint8_t>(c, DB(0));   // tst.b d0
     QV_FALL(0x011C18);

@@ -29,174 +29,174 @@
 uint32_t master_play_update(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x0263C4)
     // step: fire decision: the switch history pattern 011 while the gun may fire
-    QV_AT(0x0263C4) QV_JSR(0x0263C4, 0x0263C8, 0x027A84);                                            //~ bsr.w $27A84
-    QV_AT(0x0263C8) qv_clr_at<uint8_t>(rt, 0x103B30);                                                //~ clr.b $103B30
-    QV_AT(0x0263CE) qv_tst_at<uint16_t>(rt, 0x100964);                                               //~ tst.w $100964
-    QV_AT(0x0263D4) QV_BCC(qv_cond(c, QV_CC_EQ), 0x0263D4, 0x026412);                                //~ beq.w $26412
-    QV_AT(0x0263D8) qv_tst_at<uint16_t>(rt, 0x103B00);                                               //~ tst.w $103B00
-    QV_AT(0x0263DE) QV_BCC(qv_cond(c, QV_CC_EQ), 0x0263DE, 0x026412);                                //~ beq.w $26412
-    QV_AT(0x0263E2) qv_tst_at<uint8_t>(rt, 0x901C20);                                                //~ tst.b $901C20
-    QV_AT(0x0263E8) QV_BCC(qv_cond(c, QV_CC_EQ), 0x0263E8, 0x026412);                                //~ beq.w $26412
-    QV_AT(0x0263EC) SET_DW(0, qv_load_at<uint16_t>(rt, 0xA00000));                                   //~ move.w $A00000,d0
+    QV_AT(0x0263C4) QV_JSR(0x0263C4, 0x0263C8, 0x027A84);                                            /*~ bsr.w $27A84 */
+    QV_AT(0x0263C8) qv_clr_at<uint8_t>(rt, 0x103B30);                                                /*~ clr.b $103B30 */
+    QV_AT(0x0263CE) qv_tst_at<uint16_t>(rt, 0x100964);                                               /*~ tst.w $100964 */
+    QV_AT(0x0263D4) QV_BCC(qv_cond(c, QV_CC_EQ), 0x0263D4, 0x026412);                                /*~ beq.w $26412 */
+    QV_AT(0x0263D8) qv_tst_at<uint16_t>(rt, 0x103B00);                                               /*~ tst.w $103B00 */
+    QV_AT(0x0263DE) QV_BCC(qv_cond(c, QV_CC_EQ), 0x0263DE, 0x026412);                                /*~ beq.w $26412 */
+    QV_AT(0x0263E2) qv_tst_at<uint8_t>(rt, 0x901C20);                                                /*~ tst.b $901C20 */
+    QV_AT(0x0263E8) QV_BCC(qv_cond(c, QV_CC_EQ), 0x0263E8, 0x026412);                                /*~ beq.w $26412 */
+    QV_AT(0x0263EC) SET_DW(0, qv_load_at<uint16_t>(rt, 0xA00000));                                   /*~ move.w $A00000,d0 */
     QV_AT(0x0263F2) SET_DB(0, qv_roxl<uint8_t>(c, DB(0), 3));                                        // roxl.b #3,d0
-    QV_AT(0x0263F4) qv_wr<uint16_t>(rt, 0x100984, qv_roxl<uint16_t>(c, qv_rd<uint16_t>(rt, 0x100984), 1)); //~ roxl.w $100984
-    QV_AT(0x0263FA) SET_DW(0, qv_load_at<uint16_t>(rt, 0x100984));                                   //~ move.w $100984,d0
-    QV_AT(0x026400) SET_DW(0, qv_and<uint16_t>(c, 7, DW(0)));                                        //~ andi.w #7,d0
-    QV_AT(0x026404) qv_cmp<uint16_t>(c, 3, DW(0));                                                   //~ cmpi.w #3,d0
-    QV_AT(0x026408) QV_BCC(qv_cond(c, QV_CC_NE), 0x026408, 0x026412);                                //~ bne.w $26412
-    QV_AT(0x02640C) qv_scc_at(rt, QV_CC_T, 0x103B30);                                                //~ st $103B30
+    QV_AT(0x0263F4) qv_wr<uint16_t>(rt, 0x100984, qv_roxl<uint16_t>(c, qv_rd<uint16_t>(rt, 0x100984), 1)); /*~ roxl.w $100984 */
+    QV_AT(0x0263FA) SET_DW(0, qv_load_at<uint16_t>(rt, 0x100984));                                   /*~ move.w $100984,d0 */
+    QV_AT(0x026400) SET_DW(0, qv_and<uint16_t>(c, 7, DW(0)));                                        /*~ andi.w #7,d0 */
+    QV_AT(0x026404) qv_cmp<uint16_t>(c, 3, DW(0));                                                   /*~ cmpi.w #3,d0 */
+    QV_AT(0x026408) QV_BCC(qv_cond(c, QV_CC_NE), 0x026408, 0x026412);                                /*~ bne.w $26412 */
+    QV_AT(0x02640C) qv_scc_at(rt, QV_CC_T, 0x103B30);                                                /*~ st $103B30 */
     // step: the two own shot records, D4 = 0 and 32
-    QV_AT(0x026412) SET_A(4, 0x103A00);                                                              //~ lea $103A00,a4
-    QV_AT(0x026418) SET_DW(4, qv_move<uint16_t>(c, 0));                                              //~ move.w #0,d4
-    QV_AT(0x02641C) qv_tst_at<uint8_t>(rt, 0x103B30);                                                //~ tst.b $103B30
-    QV_AT(0x026422) QV_BCC(qv_cond(c, QV_CC_EQ), 0x026422, 0x026560);                                //~ beq.w $26560
-    QV_AT(0x026426) qv_tst<uint8_t>(c, qv_rd<uint8_t>(rt, qv_ea_idx(A(4), 6, D(4), true)));          //~ tst.b 6(a4,d4.w)
-    QV_AT(0x02642A) QV_BCC(qv_cond(c, QV_CC_NE), 0x02642A, 0x026560);                                //~ bne.w $26560
+    QV_AT(0x026412) SET_A(4, 0x103A00);                                                              /*~ lea $103A00,a4 */
+    QV_AT(0x026418) SET_DW(4, qv_move<uint16_t>(c, 0));                                              /*~ move.w #0,d4 */
+    QV_AT(0x02641C) qv_tst_at<uint8_t>(rt, 0x103B30);                                                /*~ tst.b $103B30 */
+    QV_AT(0x026422) QV_BCC(qv_cond(c, QV_CC_EQ), 0x026422, 0x026560);                                /*~ beq.w $26560 */
+    QV_AT(0x026426) qv_tst<uint8_t>(c, qv_rd<uint8_t>(rt, qv_ea_idx(A(4), 6, D(4), true)));          /*~ tst.b 6(a4,d4.w) */
+    QV_AT(0x02642A) QV_BCC(qv_cond(c, QV_CC_NE), 0x02642A, 0x026560);                                /*~ bne.w $26560 */
     // step: launch: bookkeeping, requests and the fire sound of the arena
-    QV_AT(0x02642E) qv_move_at<uint16_t>(rt, 0x906D2A, 0x1);                                         //~ move.w #1,$906D2A
-    QV_AT(0x026436) qv_clr_at<uint8_t>(rt, 0x103B30);                                                //~ clr.b $103B30
-    QV_AT(0x02643C) qv_move_at<uint16_t>(rt, 0x102008, 0x1);                                         //~ move.w #1,$102008
-    QV_AT(0x026444) SET_A(0, 0x02809A);                                                              //~ lea $2809A(pc),a0
-    QV_AT(0x026448)                                                                                  // an instruction without effect
-    QV_AT(0x02644A) SET_DW(0, qv_load_at<uint16_t>(rt, 0x900210));                                   //~ move.w $900210,d0
-    QV_AT(0x026450) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                                    //~ add.w d0,d0
-    QV_AT(0x026452) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                                    //~ add.w d0,d0
-    QV_AT(0x026454) qv_wr<uint32_t>(rt, 0x10200C, qv_move<uint32_t>(c, qv_table_long(rt, A(0), D(0)))); //~ move.l 0(a0,d0.w),$10200C
-    QV_AT(0x02645C) qv_subi_at<uint16_t>(rt, 1, 0x103B00);                                           //~ subq.w #1,$103B00
-    QV_AT(0x026462) qv_move_at<uint16_t>(rt, 0x101670, 0x1E);                                        //~ move.w #30,$101670
-    QV_AT(0x02646A) qv_move_at<uint16_t>(rt, 0x101672, 0x30);                                        //~ move.w #48,$101672
-    QV_AT(0x026472) qv_clr_at<uint8_t>(rt, 0x901C20);                                                //~ clr.b $901C20
-    QV_AT(0x026478) qv_copy_at<uint16_t>(rt, 0x103B1C, 0x103B0A);                                    //~ move.w $103B1C,$103B0A
-    QV_AT(0x026482) qv_wr<uint8_t>(rt, qv_ea_idx(A(4), 6, D(4), true), qv_scc(c, QV_CC_T));          //~ st 6(a4,d4.w)
-    QV_AT(0x026486) qv_wr<uint8_t>(rt, qv_ea_idx(A(4), 18, D(4), true), qv_clr<uint8_t>(c));         //~ clr.b 18(a4,d4.w)
-    QV_AT(0x02648A) qv_wr<uint8_t>(rt, qv_ea_idx(A(4), 20, D(4), true), qv_clr<uint8_t>(c));         //~ clr.b 20(a4,d4.w)
-    QV_AT(0x02648E) SET_DW(0, qv_load_at<uint16_t>(rt, 0x101C4A));                                   //~ move.w $101C4A,d0
-    QV_AT(0x026494) SET_DW(0, qv_add<uint16_t>(c, 8, DW(0)));                                        //~ addq.w #8,d0
-    QV_AT(0x026496) SET_DW(0, qv_and<uint16_t>(c, 0xF8, DW(0)));                                     //~ andi.w #$F8,d0
-    QV_AT(0x02649A) qv_wr<uint16_t>(rt, 0x101C4A, qv_move<uint16_t>(c, DW(0)));                      //~ move.w d0,$101C4A
-    QV_AT(0x0264A0) QV_JSR(0x0264A0, 0x0264A4, 0x02806E);                                            //~ bsr.w $2806E
-    QV_AT(0x0264A4) qv_addi_at<uint16_t>(rt, 1, 0x1009F0);                                           //~ addq.w #1,$1009F0
+    QV_AT(0x02642E) qv_move_at<uint16_t>(rt, 0x906D2A, 0x1);                                         /*~ move.w #1,$906D2A */
+    QV_AT(0x026436) qv_clr_at<uint8_t>(rt, 0x103B30);                                                /*~ clr.b $103B30 */
+    QV_AT(0x02643C) qv_move_at<uint16_t>(rt, 0x102008, 0x1);                                         /*~ move.w #1,$102008 */
+    QV_AT(0x026444) SET_A(0, 0x02809A);                                                              /*~ lea $2809A(pc),a0 */
+    QV_AT(0x026448)                                                                                  /*~ nop */
+    QV_AT(0x02644A) SET_DW(0, qv_load_at<uint16_t>(rt, 0x900210));                                   /*~ move.w $900210,d0 */
+    QV_AT(0x026450) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                                    /*~ add.w d0,d0 */
+    QV_AT(0x026452) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                                    /*~ add.w d0,d0 */
+    QV_AT(0x026454) qv_wr<uint32_t>(rt, 0x10200C, qv_move<uint32_t>(c, qv_table_long(rt, A(0), D(0)))); /*~ move.l 0(a0,d0.w),$10200C */
+    QV_AT(0x02645C) qv_subi_at<uint16_t>(rt, 1, 0x103B00);                                           /*~ subq.w #1,$103B00 */
+    QV_AT(0x026462) qv_move_at<uint16_t>(rt, 0x101670, 0x1E);                                        /*~ move.w #30,$101670 */
+    QV_AT(0x02646A) qv_move_at<uint16_t>(rt, 0x101672, 0x30);                                        /*~ move.w #48,$101672 */
+    QV_AT(0x026472) qv_clr_at<uint8_t>(rt, 0x901C20);                                                /*~ clr.b $901C20 */
+    QV_AT(0x026478) qv_copy_at<uint16_t>(rt, 0x103B1C, 0x103B0A);                                    /*~ move.w $103B1C,$103B0A */
+    QV_AT(0x026482) qv_wr<uint8_t>(rt, qv_ea_idx(A(4), 6, D(4), true), qv_scc(c, QV_CC_T));          /*~ st 6(a4,d4.w) */
+    QV_AT(0x026486) qv_wr<uint8_t>(rt, qv_ea_idx(A(4), 18, D(4), true), qv_clr<uint8_t>(c));         /*~ clr.b 18(a4,d4.w) */
+    QV_AT(0x02648A) qv_wr<uint8_t>(rt, qv_ea_idx(A(4), 20, D(4), true), qv_clr<uint8_t>(c));         /*~ clr.b 20(a4,d4.w) */
+    QV_AT(0x02648E) SET_DW(0, qv_load_at<uint16_t>(rt, 0x101C4A));                                   /*~ move.w $101C4A,d0 */
+    QV_AT(0x026494) SET_DW(0, qv_add<uint16_t>(c, 8, DW(0)));                                        /*~ addq.w #8,d0 */
+    QV_AT(0x026496) SET_DW(0, qv_and<uint16_t>(c, 0xF8, DW(0)));                                     /*~ andi.w #$F8,d0 */
+    QV_AT(0x02649A) qv_wr<uint16_t>(rt, 0x101C4A, qv_move<uint16_t>(c, DW(0)));                      /*~ move.w d0,$101C4A */
+    QV_AT(0x0264A0) QV_JSR(0x0264A0, 0x0264A4, 0x02806E);                                            /*~ bsr.w $2806E */
+    QV_AT(0x0264A4) qv_addi_at<uint16_t>(rt, 1, 0x1009F0);                                           /*~ addq.w #1,$1009F0 */
     // step: launch: the shot record from the own vehicle
-    QV_AT(0x0264AA) qv_wr<uint16_t>(rt, qv_ea_idx(A(4), 14, D(4), true), qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, 0x103B1A))); //~ move.w $103B1A,14(a4,d4.w)
-    QV_AT(0x0264B2) qv_wr<uint16_t>(rt, qv_ea_idx(A(4), 4, D(4), true), qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, 0x100106))); //~ move.w $100106,4(a4,d4.w)
-    QV_AT(0x0264BA) qv_wr<uint16_t>(rt, qv_ea_idx(A(4), 0, D(4), true), qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, 0x100100))); //~ move.w $100100,0(a4,d4.w)
-    QV_AT(0x0264C2) qv_wr<uint16_t>(rt, qv_ea_idx(A(4), 2, D(4), true), qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, 0x100102))); //~ move.w $100102,2(a4,d4.w)
-    QV_AT(0x0264CA) SET_DW(0, qv_move<uint16_t>(c, 0xFFF8));                                         //~ move.w #-8,d0
-    QV_AT(0x0264CE) SET_DW(0, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, 0x100104), DW(0)));            //~ sub.w $100104,d0
-    QV_AT(0x0264D4) qv_wr<uint16_t>(rt, qv_ea_idx(A(4), 10, D(4), true), qv_move<uint16_t>(c, DW(0))); //~ move.w d0,10(a4,d4.w)
-    QV_AT(0x0264D8) qv_wr<uint16_t>(rt, qv_ea_idx(A(4), 12, D(4), true), qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, 0x100282))); //~ move.w $100282,12(a4,d4.w)
-    QV_AT(0x0264E0) QV_JSR(0x0264E0, 0x0264E4, 0x027996);                                            //~ bsr.w $27996
-    QV_AT(0x0264E4) QV_JSR(0x0264E4, 0x0264E8, 0x027A2A);                                            //~ bsr.w $27A2A
+    QV_AT(0x0264AA) qv_wr<uint16_t>(rt, qv_ea_idx(A(4), 14, D(4), true), qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, 0x103B1A))); /*~ move.w $103B1A,14(a4,d4.w) */
+    QV_AT(0x0264B2) qv_wr<uint16_t>(rt, qv_ea_idx(A(4), 4, D(4), true), qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, 0x100106))); /*~ move.w $100106,4(a4,d4.w) */
+    QV_AT(0x0264BA) qv_wr<uint16_t>(rt, qv_ea_idx(A(4), 0, D(4), true), qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, 0x100100))); /*~ move.w $100100,0(a4,d4.w) */
+    QV_AT(0x0264C2) qv_wr<uint16_t>(rt, qv_ea_idx(A(4), 2, D(4), true), qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, 0x100102))); /*~ move.w $100102,2(a4,d4.w) */
+    QV_AT(0x0264CA) SET_DW(0, qv_move<uint16_t>(c, 0xFFF8));                                         /*~ move.w #-8,d0 */
+    QV_AT(0x0264CE) SET_DW(0, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, 0x100104), DW(0)));            /*~ sub.w $100104,d0 */
+    QV_AT(0x0264D4) qv_wr<uint16_t>(rt, qv_ea_idx(A(4), 10, D(4), true), qv_move<uint16_t>(c, DW(0))); /*~ move.w d0,10(a4,d4.w) */
+    QV_AT(0x0264D8) qv_wr<uint16_t>(rt, qv_ea_idx(A(4), 12, D(4), true), qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, 0x100282))); /*~ move.w $100282,12(a4,d4.w) */
+    QV_AT(0x0264E0) QV_JSR(0x0264E0, 0x0264E4, 0x027996);                                            /*~ bsr.w $27996 */
+    QV_AT(0x0264E4) QV_JSR(0x0264E4, 0x0264E8, 0x027A2A);                                            /*~ bsr.w $27A2A */
     // step: launch: barrel offset, start height and muzzle
     SHOT_BARREL_HEIGHT(0x0264E8, shot_barrel_height_0264E8)
-    QV_AT(0x026518) SET_DW(2, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(4), 4, D(4), true)))); //~ move.w 4(a4,d4.w),d2
-    QV_AT(0x02651C) SET_A(1, 0x0280DA);                                                              //~ lea $280DA(pc),a1
-    QV_AT(0x026520)                                                                                  // an instruction without effect
-    QV_AT(0x026522) SET_DW(1, qv_load_at<uint16_t>(rt, 0x900210));                                   //~ move.w $900210,d1
-    QV_AT(0x026528) SET_DW(1, qv_lsl<uint16_t>(c, DW(1), 3));                                        //~ lsl.w #3,d1
-    QV_AT(0x02652A) SET_DW(1, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, 0x103B20), DW(1)));            //~ add.w $103B20,d1
+    QV_AT(0x026518) SET_DW(2, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(4), 4, D(4), true)))); /*~ move.w 4(a4,d4.w),d2 */
+    QV_AT(0x02651C) SET_A(1, 0x0280DA);                                                              /*~ lea $280DA(pc),a1 */
+    QV_AT(0x026520)                                                                                  /*~ nop */
+    QV_AT(0x026522) SET_DW(1, qv_load_at<uint16_t>(rt, 0x900210));                                   /*~ move.w $900210,d1 */
+    QV_AT(0x026528) SET_DW(1, qv_lsl<uint16_t>(c, DW(1), 3));                                        /*~ lsl.w #3,d1 */
+    QV_AT(0x02652A) SET_DW(1, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, 0x103B20), DW(1)));            /*~ add.w $103B20,d1 */
     SHOT_MUZZLE(0x026530, shot_muzzle_026530)
-    QV_AT(0x026558) qv_wr<uint16_t>(rt, 0x103B20, qv_eor<uint16_t>(c, 4, qv_rd<uint16_t>(rt, 0x103B20))); //~ eori.w #4,$103B20
+    QV_AT(0x026558) qv_wr<uint16_t>(rt, 0x103B20, qv_eor<uint16_t>(c, 4, qv_rd<uint16_t>(rt, 0x103B20))); /*~ eori.w #4,$103B20 */
     // step: flight: end flags, own-hit test, target, aim value, step and climb
-    QV_AT(0x026560) qv_tst<uint8_t>(c, qv_rd<uint8_t>(rt, qv_ea_idx(A(4), 6, D(4), true)));          //~ tst.b 6(a4,d4.w)
-    QV_AT(0x026564) QV_JMP_CC(qv_cond(c, QV_CC_EQ), 0x026564, 0x0272BA);                             //~ beq.w $272BA
-    QV_AT(0x026568) qv_tst<uint8_t>(c, qv_rd<uint8_t>(rt, qv_ea_idx(A(4), 18, D(4), true)));         //~ tst.b 18(a4,d4.w)
-    QV_AT(0x02656C) QV_BCC(qv_cond(c, QV_CC_NE), 0x02656C, 0x026576);                                //~ bne.s $26576
-    QV_AT(0x02656E) qv_tst<uint8_t>(c, qv_rd<uint8_t>(rt, qv_ea_idx(A(4), 20, D(4), true)));         //~ tst.b 20(a4,d4.w)
-    QV_AT(0x026572) QV_BCC(qv_cond(c, QV_CC_EQ), 0x026572, 0x026590);                                //~ beq.w $26590
+    QV_AT(0x026560) qv_tst<uint8_t>(c, qv_rd<uint8_t>(rt, qv_ea_idx(A(4), 6, D(4), true)));          /*~ tst.b 6(a4,d4.w) */
+    QV_AT(0x026564) QV_JMP_CC(qv_cond(c, QV_CC_EQ), 0x026564, 0x0272BA);                             /*~ beq.w $272BA */
+    QV_AT(0x026568) qv_tst<uint8_t>(c, qv_rd<uint8_t>(rt, qv_ea_idx(A(4), 18, D(4), true)));         /*~ tst.b 18(a4,d4.w) */
+    QV_AT(0x02656C) QV_BCC(qv_cond(c, QV_CC_NE), 0x02656C, 0x026576);                                /*~ bne.s $26576 */
+    QV_AT(0x02656E) qv_tst<uint8_t>(c, qv_rd<uint8_t>(rt, qv_ea_idx(A(4), 20, D(4), true)));         /*~ tst.b 20(a4,d4.w) */
+    QV_AT(0x026572) QV_BCC(qv_cond(c, QV_CC_EQ), 0x026572, 0x026590);                                /*~ beq.w $26590 */
     // step: end path E1: flagged by +18 or +20
-    QV_AT(0x026576) qv_wr<uint8_t>(rt, qv_ea_idx(A(4), 6, D(4), true), qv_move<uint8_t>(c, 0));      //~ move.b #0,6(a4,d4.w)
-    QV_AT(0x02657C) qv_move_at<uint16_t>(rt, 0x901C44, 0x3);                                         //~ move.w #3,$901C44
-    QV_AT(0x026584) qv_wr<uint16_t>(rt, qv_ea_idx(A(4), 0, D(4), true), qv_clr<uint16_t>(c));        //~ clr.w 0(a4,d4.w)
-    QV_AT(0x026588) qv_wr<uint16_t>(rt, qv_ea_idx(A(4), 14, D(4), true), qv_clr<uint16_t>(c));       //~ clr.w 14(a4,d4.w)
-    QV_AT(0x02658C) QV_JMP(0x02658C, 0x0272BA);                                                      //~ bra.w $272BA
-    QV_AT(0x026590) QV_JSR(0x026590, 0x026594, 0x027280);                                            //~ bsr.w $27280
-    QV_AT(0x026594) qv_tst<uint8_t>(c, qv_rd<uint8_t>(rt, qv_ea_idx(A(4), 6, D(4), true)));          //~ tst.b 6(a4,d4.w)
-    QV_AT(0x026598) QV_JMP_CC(qv_cond(c, QV_CC_EQ), 0x026598, 0x0272BA);                             //~ beq.w $272BA
-    QV_AT(0x02659C) QV_JSR(0x02659C, 0x0265A0, 0x027328);                                            //~ bsr.w $27328
+    QV_AT(0x026576) qv_wr<uint8_t>(rt, qv_ea_idx(A(4), 6, D(4), true), qv_move<uint8_t>(c, 0));      /*~ move.b #0,6(a4,d4.w) */
+    QV_AT(0x02657C) qv_move_at<uint16_t>(rt, 0x901C44, 0x3);                                         /*~ move.w #3,$901C44 */
+    QV_AT(0x026584) qv_wr<uint16_t>(rt, qv_ea_idx(A(4), 0, D(4), true), qv_clr<uint16_t>(c));        /*~ clr.w 0(a4,d4.w) */
+    QV_AT(0x026588) qv_wr<uint16_t>(rt, qv_ea_idx(A(4), 14, D(4), true), qv_clr<uint16_t>(c));       /*~ clr.w 14(a4,d4.w) */
+    QV_AT(0x02658C) QV_JMP(0x02658C, 0x0272BA);                                                      /*~ bra.w $272BA */
+    QV_AT(0x026590) QV_JSR(0x026590, 0x026594, 0x027280);                                            /*~ bsr.w $27280 */
+    QV_AT(0x026594) qv_tst<uint8_t>(c, qv_rd<uint8_t>(rt, qv_ea_idx(A(4), 6, D(4), true)));          /*~ tst.b 6(a4,d4.w) */
+    QV_AT(0x026598) QV_JMP_CC(qv_cond(c, QV_CC_EQ), 0x026598, 0x0272BA);                             /*~ beq.w $272BA */
+    QV_AT(0x02659C) QV_JSR(0x02659C, 0x0265A0, 0x027328);                                            /*~ bsr.w $27328 */
     SHOT_FLIGHT(0x0265A0, shot_flight_0265A0, 0x026608, L_0x026608)
     // step: end path E2: height below zero
-    QV_AT(0x0265E6) qv_move_at<uint16_t>(rt, 0x102010, 0x1);                                         //~ move.w #1,$102010
-    QV_AT(0x0265EE) qv_wr<uint8_t>(rt, qv_ea_idx(A(4), 6, D(4), true), qv_move<uint8_t>(c, 0));      //~ move.b #0,6(a4,d4.w)
-    QV_AT(0x0265F4) qv_move_at<uint16_t>(rt, 0x901C44, 0x3);                                         //~ move.w #3,$901C44
-    QV_AT(0x0265FC) qv_wr<uint16_t>(rt, qv_ea_idx(A(4), 0, D(4), true), qv_clr<uint16_t>(c));        //~ clr.w 0(a4,d4.w)
-    QV_AT(0x026600) qv_wr<uint16_t>(rt, qv_ea_idx(A(4), 14, D(4), true), qv_clr<uint16_t>(c));       //~ clr.w 14(a4,d4.w)
-    QV_AT(0x026604) QV_JMP(0x026604, 0x0272BA);                                                      //~ bra.w $272BA
+    QV_AT(0x0265E6) qv_move_at<uint16_t>(rt, 0x102010, 0x1);                                         /*~ move.w #1,$102010 */
+    QV_AT(0x0265EE) qv_wr<uint8_t>(rt, qv_ea_idx(A(4), 6, D(4), true), qv_move<uint8_t>(c, 0));      /*~ move.b #0,6(a4,d4.w) */
+    QV_AT(0x0265F4) qv_move_at<uint16_t>(rt, 0x901C44, 0x3);                                         /*~ move.w #3,$901C44 */
+    QV_AT(0x0265FC) qv_wr<uint16_t>(rt, qv_ea_idx(A(4), 0, D(4), true), qv_clr<uint16_t>(c));        /*~ clr.w 0(a4,d4.w) */
+    QV_AT(0x026600) qv_wr<uint16_t>(rt, qv_ea_idx(A(4), 14, D(4), true), qv_clr<uint16_t>(c));       /*~ clr.w 14(a4,d4.w) */
+    QV_AT(0x026604) QV_JMP(0x026604, 0x0272BA);                                                      /*~ bra.w $272BA */
     // step: obstacle map A: cell map, fine map, box test of the obstacle
-    QV_AT(0x026608) SET_A(0, 0x0266BE);                                                              //~ lea $266BE(pc),a0
-    QV_AT(0x02660C)                                                                                  // an instruction without effect
-    QV_AT(0x02660E) SET_DW(0, qv_load_at<uint16_t>(rt, 0x901D80));                                   //~ move.w $901D80,d0
-    QV_AT(0x026614) SET_A(0, qv_table_long(rt, A(0), D(0)));                                         //~ movea.l 0(a0,d0.w),a0
+    QV_AT(0x026608) SET_A(0, 0x0266BE);                                                              /*~ lea $266BE(pc),a0 */
+    QV_AT(0x02660C)                                                                                  /*~ nop */
+    QV_AT(0x02660E) SET_DW(0, qv_load_at<uint16_t>(rt, 0x901D80));                                   /*~ move.w $901D80,d0 */
+    QV_AT(0x026614) SET_A(0, qv_table_long(rt, A(0), D(0)));                                         /*~ movea.l 0(a0,d0.w),a0 */
     SHOT_CELL(0x026618, shot_cell_026618, 0, 0x02673E, L_0x02673E)
     SHOT_OBSTACLE(0x026652, shot_obstacle_026652, 2, 0x0275AE, 0x02673E, L_0x02673E)
     // step: end path E3: an obstacle of map A
     SHOT_END_SIDE(0x026682, shot_end_side_026682)
     QV_AT(0x0266BA) QV_GOTO(0x0266BA, 0x02673E);                                                     // bra.w $2673E
     // step: obstacle map B: an entry of the arena list within 128 units
-    QV_AT(0x02673E) SET_A(0, 0x0267D4);                                                              //~ lea $267D4(pc),a0
-    QV_AT(0x026742)                                                                                  // an instruction without effect
-    QV_AT(0x026744) SET_DW(0, qv_load_at<uint16_t>(rt, 0x901D80));                                   //~ move.w $901D80,d0
-    QV_AT(0x02674A) SET_A(0, qv_table_long(rt, A(0), D(0)));                                         //~ movea.l 0(a0,d0.w),a0
+    QV_AT(0x02673E) SET_A(0, 0x0267D4);                                                              /*~ lea $267D4(pc),a0 */
+    QV_AT(0x026742)                                                                                  /*~ nop */
+    QV_AT(0x026744) SET_DW(0, qv_load_at<uint16_t>(rt, 0x901D80));                                   /*~ move.w $901D80,d0 */
+    QV_AT(0x02674A) SET_A(0, qv_table_long(rt, A(0), D(0)));                                         /*~ movea.l 0(a0,d0.w),a0 */
     SHOT_CELL(0x02674E, shot_cell_02674E, 5, 0x0267D0, L_0x0267D0)
-    QV_AT(0x026788) SET_A(1, 0x0DA800);                                                              //~ lea $DA800,a1
-    QV_AT(0x02678E) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(1), 0, D(5), true)))); //~ move.w 0(a1,d5.w),d0
-    QV_AT(0x026792) QV_BCC(qv_cond(c, QV_CC_EQ), 0x026792, 0x0267D0);                                //~ beq.w $267D0
-    QV_AT(0x026796) SET_A(1, 0x1045F0);                                                              //~ lea $1045F0,a1
-    QV_AT(0x02679C) SET_A(1, A(1) + qv_sx16(DW(0)));                                                 //~ adda.w d0,a1
-    QV_AT(0x02679E) qv_tst<uint16_t>(c, qv_rd<uint16_t>(rt, A(1) + 4));                              //~ tst.w 4(a1)
-    QV_AT(0x0267A2) QV_BCC(qv_cond(c, QV_CC_EQ), 0x0267A2, 0x0267D0);                                //~ beq.w $267D0
-    QV_AT(0x0267A6) qv_clr_at<uint8_t>(rt, 0x100992);                                                //~ clr.b $100992
-    QV_AT(0x0267AC) QV_JSR(0x0267AC, 0x0267B0, 0x02762A);                                            //~ bsr.w $2762A
-    QV_AT(0x0267B0) qv_tst_at<uint8_t>(rt, 0x100992);                                                //~ tst.b $100992
-    QV_AT(0x0267B6) QV_BCC(qv_cond(c, QV_CC_EQ), 0x0267B6, 0x0267D0);                                //~ beq.s $267D0
-    QV_AT(0x0267B8) qv_move_at<uint16_t>(rt, 0x102010, 0x1);                                         //~ move.w #1,$102010
-    QV_AT(0x0267C0) qv_wr<uint8_t>(rt, qv_ea_idx(A(4), 20, D(4), true), qv_scc(c, QV_CC_T));         //~ st 20(a4,d4.w)
-    QV_AT(0x0267C4) qv_wr<uint16_t>(rt, A(1) + 4, qv_clr<uint16_t>(c));                              //~ clr.w 4(a1)
-    QV_AT(0x0267C8) QV_JSR(0x0267C8, 0x0267CC, 0x02773A);                                            //~ bsr.w $2773A
-    QV_AT(0x0267CC) QV_JMP(0x0267CC, 0x0272BA);                                                      //~ bra.w $272BA
+    QV_AT(0x026788) SET_A(1, 0x0DA800);                                                              /*~ lea $DA800,a1 */
+    QV_AT(0x02678E) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(1), 0, D(5), true)))); /*~ move.w 0(a1,d5.w),d0 */
+    QV_AT(0x026792) QV_BCC(qv_cond(c, QV_CC_EQ), 0x026792, 0x0267D0);                                /*~ beq.w $267D0 */
+    QV_AT(0x026796) SET_A(1, 0x1045F0);                                                              /*~ lea $1045F0,a1 */
+    QV_AT(0x02679C) SET_A(1, A(1) + qv_sx16(DW(0)));                                                 /*~ adda.w d0,a1 */
+    QV_AT(0x02679E) qv_tst<uint16_t>(c, qv_rd<uint16_t>(rt, A(1) + 4));                              /*~ tst.w 4(a1) */
+    QV_AT(0x0267A2) QV_BCC(qv_cond(c, QV_CC_EQ), 0x0267A2, 0x0267D0);                                /*~ beq.w $267D0 */
+    QV_AT(0x0267A6) qv_clr_at<uint8_t>(rt, 0x100992);                                                /*~ clr.b $100992 */
+    QV_AT(0x0267AC) QV_JSR(0x0267AC, 0x0267B0, 0x02762A);                                            /*~ bsr.w $2762A */
+    QV_AT(0x0267B0) qv_tst_at<uint8_t>(rt, 0x100992);                                                /*~ tst.b $100992 */
+    QV_AT(0x0267B6) QV_BCC(qv_cond(c, QV_CC_EQ), 0x0267B6, 0x0267D0);                                /*~ beq.s $267D0 */
+    QV_AT(0x0267B8) qv_move_at<uint16_t>(rt, 0x102010, 0x1);                                         /*~ move.w #1,$102010 */
+    QV_AT(0x0267C0) qv_wr<uint8_t>(rt, qv_ea_idx(A(4), 20, D(4), true), qv_scc(c, QV_CC_T));         /*~ st 20(a4,d4.w) */
+    QV_AT(0x0267C4) qv_wr<uint16_t>(rt, A(1) + 4, qv_clr<uint16_t>(c));                              /*~ clr.w 4(a1) */
+    QV_AT(0x0267C8) QV_JSR(0x0267C8, 0x0267CC, 0x02773A);                                            /*~ bsr.w $2773A */
+    QV_AT(0x0267CC) QV_JMP(0x0267CC, 0x0272BA);                                                      /*~ bra.w $272BA */
     QV_AT(0x0267D0) QV_GOTO(0x0267D0, 0x02683C);                                                     // bra.w $2683C
     // step: ground: the shot must stay above the map height plus 16
     SHOT_GROUND(0x02683C, shot_ground_02683C, 0x026884, L_0x026884)
     // step: end path E4: the ground
-    QV_AT(0x02685E) qv_move_at<uint16_t>(rt, 0x102010, 0x1);                                         //~ move.w #1,$102010
-    QV_AT(0x026866) QV_JSR(0x026866, 0x02686A, 0x027794);                                            //~ bsr.w $27794
-    QV_AT(0x02686A) qv_wr<uint8_t>(rt, qv_ea_idx(A(4), 6, D(4), true), qv_move<uint8_t>(c, 0));      //~ move.b #0,6(a4,d4.w)
-    QV_AT(0x026870) qv_move_at<uint16_t>(rt, 0x901C44, 0x3);                                         //~ move.w #3,$901C44
-    QV_AT(0x026878) qv_wr<uint16_t>(rt, qv_ea_idx(A(4), 0, D(4), true), qv_clr<uint16_t>(c));        //~ clr.w 0(a4,d4.w)
-    QV_AT(0x02687C) qv_wr<uint16_t>(rt, qv_ea_idx(A(4), 14, D(4), true), qv_clr<uint16_t>(c));       //~ clr.w 14(a4,d4.w)
-    QV_AT(0x026880) QV_JMP(0x026880, 0x0272BA);                                                      //~ bra.w $272BA
+    QV_AT(0x02685E) qv_move_at<uint16_t>(rt, 0x102010, 0x1);                                         /*~ move.w #1,$102010 */
+    QV_AT(0x026866) QV_JSR(0x026866, 0x02686A, 0x027794);                                            /*~ bsr.w $27794 */
+    QV_AT(0x02686A) qv_wr<uint8_t>(rt, qv_ea_idx(A(4), 6, D(4), true), qv_move<uint8_t>(c, 0));      /*~ move.b #0,6(a4,d4.w) */
+    QV_AT(0x026870) qv_move_at<uint16_t>(rt, 0x901C44, 0x3);                                         /*~ move.w #3,$901C44 */
+    QV_AT(0x026878) qv_wr<uint16_t>(rt, qv_ea_idx(A(4), 0, D(4), true), qv_clr<uint16_t>(c));        /*~ clr.w 0(a4,d4.w) */
+    QV_AT(0x02687C) qv_wr<uint16_t>(rt, qv_ea_idx(A(4), 14, D(4), true), qv_clr<uint16_t>(c));       /*~ clr.w 14(a4,d4.w) */
+    QV_AT(0x026880) QV_JMP(0x026880, 0x0272BA);                                                      /*~ bra.w $272BA */
     // step: zone tests: four in turn, then one by quadrant
-    QV_AT(0x026884) SET_DW(0, qv_load_at<uint16_t>(rt, 0x901D80));                                   //~ move.w $901D80,d0
-    QV_AT(0x02688A) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                                    //~ add.w d0,d0
-    QV_AT(0x02688C) SET_A(3, 0x016016);                                                              //~ lea $16016,a3
-    QV_AT(0x026892) SET_A(3, A(3) + qv_sx16(DW(0)));                                                 //~ adda.w d0,a3
-    QV_AT(0x026894) qv_clr_at<uint8_t>(rt, 0x10CFC8);                                                //~ clr.b $10CFC8
-    QV_AT(0x02689A) SET_DW(7, qv_move<uint16_t>(c, 3));                                              //~ move.w #3,d7
-    QV_AT(0x02689E) SET_A(5, 0x027F82);                                                              //~ lea $27F82(pc),a5
-    QV_AT(0x0268A2)                                                                                  // an instruction without effect
+    QV_AT(0x026884) SET_DW(0, qv_load_at<uint16_t>(rt, 0x901D80));                                   /*~ move.w $901D80,d0 */
+    QV_AT(0x02688A) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                                    /*~ add.w d0,d0 */
+    QV_AT(0x02688C) SET_A(3, 0x016016);                                                              /*~ lea $16016,a3 */
+    QV_AT(0x026892) SET_A(3, A(3) + qv_sx16(DW(0)));                                                 /*~ adda.w d0,a3 */
+    QV_AT(0x026894) qv_clr_at<uint8_t>(rt, 0x10CFC8);                                                /*~ clr.b $10CFC8 */
+    QV_AT(0x02689A) SET_DW(7, qv_move<uint16_t>(c, 3));                                              /*~ move.w #3,d7 */
+    QV_AT(0x02689E) SET_A(5, 0x027F82);                                                              /*~ lea $27F82(pc),a5 */
+    QV_AT(0x0268A2)                                                                                  /*~ nop */
     SHOT_ZONE_LOOP(0x0268A4, shot_zone_loop_0268A4, 1, 0x10CFC8, 0x0268EC, L_0x0268EC)
-    QV_AT(0x0268B4) SET_DW(0, qv_load_at<uint16_t>(rt, 0x901D80));                                   //~ move.w $901D80,d0
-    QV_AT(0x0268BA) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                                    //~ add.w d0,d0
-    QV_AT(0x0268BC) SET_A(3, 0x016056);                                                              //~ lea $16056,a3
-    QV_AT(0x0268C2) SET_A(3, A(3) + qv_sx16(DW(0)));                                                 //~ adda.w d0,a3
-    QV_AT(0x0268C4) SET_A(5, 0x027F92);                                                              //~ lea $27F92(pc),a5
-    QV_AT(0x0268C8)                                                                                  // an instruction without effect
+    QV_AT(0x0268B4) SET_DW(0, qv_load_at<uint16_t>(rt, 0x901D80));                                   /*~ move.w $901D80,d0 */
+    QV_AT(0x0268BA) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                                    /*~ add.w d0,d0 */
+    QV_AT(0x0268BC) SET_A(3, 0x016056);                                                              /*~ lea $16056,a3 */
+    QV_AT(0x0268C2) SET_A(3, A(3) + qv_sx16(DW(0)));                                                 /*~ adda.w d0,a3 */
+    QV_AT(0x0268C4) SET_A(5, 0x027F92);                                                              /*~ lea $27F92(pc),a5 */
+    QV_AT(0x0268C8)                                                                                  /*~ nop */
     SHOT_QUADRANT(0x0268CA, shot_quadrant_0268CA, 1)
-    QV_AT(0x0268E4) qv_tst_at<uint8_t>(rt, 0x10CFC8);                                                //~ tst.b $10CFC8
-    QV_AT(0x0268EA) QV_BCC(qv_cond(c, QV_CC_EQ), 0x0268EA, 0x026924);                                //~ beq.s $26924
+    QV_AT(0x0268E4) qv_tst_at<uint8_t>(rt, 0x10CFC8);                                                /*~ tst.b $10CFC8 */
+    QV_AT(0x0268EA) QV_BCC(qv_cond(c, QV_CC_EQ), 0x0268EA, 0x026924);                                /*~ beq.s $26924 */
     // step: end path E3': a zone bound
     SHOT_END_SIDE(0x0268EC, shot_end_side_0268EC)
     // step: the object records, then the lifetime
-    QV_AT(0x026924) QV_JSR(0x026924, 0x026928, 0x02694E);                                            //~ bsr.w $2694E
-    QV_AT(0x026928) qv_tst<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(4), 14, D(4), true)));       //~ tst.w 14(a4,d4.w)
-    QV_AT(0x02692C) QV_BCC(qv_cond(c, QV_CC_EQ), 0x02692C, 0x02694A);                                //~ beq.s $2694A
-    QV_AT(0x02692E) qv_wr<uint16_t>(rt, qv_ea_idx(A(4), 14, D(4), true), qv_sub<uint16_t>(c, 1, qv_rd<uint16_t>(rt, qv_ea_idx(A(4), 14, D(4), true)))); //~ subq.w #1,14(a4,d4.w)
-    QV_AT(0x026932) QV_BCC(qv_cond(c, QV_CC_NE), 0x026932, 0x02694A);                                //~ bne.s $2694A
+    QV_AT(0x026924) QV_JSR(0x026924, 0x026928, 0x02694E);                                            /*~ bsr.w $2694E */
+    QV_AT(0x026928) qv_tst<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(4), 14, D(4), true)));       /*~ tst.w 14(a4,d4.w) */
+    QV_AT(0x02692C) QV_BCC(qv_cond(c, QV_CC_EQ), 0x02692C, 0x02694A);                                /*~ beq.s $2694A */
+    QV_AT(0x02692E) qv_wr<uint16_t>(rt, qv_ea_idx(A(4), 14, D(4), true), qv_sub<uint16_t>(c, 1, qv_rd<uint16_t>(rt, qv_ea_idx(A(4), 14, D(4), true)))); /*~ subq.w #1,14(a4,d4.w) */
+    QV_AT(0x026932) QV_BCC(qv_cond(c, QV_CC_NE), 0x026932, 0x02694A);                                /*~ bne.s $2694A */
     // step: end path E5: the lifetime ran out
-    QV_AT(0x026934) qv_wr<uint8_t>(rt, qv_ea_idx(A(4), 6, D(4), true), qv_move<uint8_t>(c, 0));      //~ move.b #0,6(a4,d4.w)
-    QV_AT(0x02693A) qv_move_at<uint16_t>(rt, 0x901C44, 0x3);                                         //~ move.w #3,$901C44
-    QV_AT(0x026942) qv_wr<uint16_t>(rt, qv_ea_idx(A(4), 14, D(4), true), qv_clr<uint16_t>(c));       //~ clr.w 14(a4,d4.w)
-    QV_AT(0x026946) qv_wr<uint16_t>(rt, qv_ea_idx(A(4), 0, D(4), true), qv_clr<uint16_t>(c));        //~ clr.w 0(a4,d4.w)
+    QV_AT(0x026934) qv_wr<uint8_t>(rt, qv_ea_idx(A(4), 6, D(4), true), qv_move<uint8_t>(c, 0));      /*~ move.b #0,6(a4,d4.w) */
+    QV_AT(0x02693A) qv_move_at<uint16_t>(rt, 0x901C44, 0x3);                                         /*~ move.w #3,$901C44 */
+    QV_AT(0x026942) qv_wr<uint16_t>(rt, qv_ea_idx(A(4), 14, D(4), true), qv_clr<uint16_t>(c));       /*~ clr.w 14(a4,d4.w) */
+    QV_AT(0x026946) qv_wr<uint16_t>(rt, qv_ea_idx(A(4), 0, D(4), true), qv_clr<uint16_t>(c));        /*~ clr.w 0(a4,d4.w) */
     QV_AT(0x02694A) QV_JMP(0x02694A, 0x0272BA);                                                      // bra.w $272BA
     QV_END(master_play_update)
 }

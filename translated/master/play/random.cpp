@@ -27,7 +27,7 @@
 uint32_t master_random(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x032F0C)
     RANDOM_STEP(0x032F0C, random_step_032F0C, 0x100880)
-    QV_AT(0x032F28) QV_RTS(0x032F28);                                                                //~ rts
+    QV_AT(0x032F28) QV_RTS(0x032F28);                                                                /*~ rts */
     QV_END(master_random)
 }
 
@@ -35,23 +35,23 @@ uint32_t master_random2(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x032F2A)
     RANDOM_STEP(0x032F2A, random_step_032F2A, 0x100884)
     RANDOM_STEP(0x032F46, random_step_032F46, 0x100888)
-    QV_AT(0x032F62) QV_RTS(0x032F62);                                                                //~ rts
+    QV_AT(0x032F62) QV_RTS(0x032F62);                                                                /*~ rts */
     QV_END(master_random2)
 }
 
 uint32_t master_random3(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x032F64)
-    QV_AT(0x032F64) SET_D(0, qv_load_at<uint32_t>(rt, 0x10D32E));                                    //~ move.l $10D32E,d0
-    QV_AT(0x032F6A) SET_D(0, qv_add<uint32_t>(c, D(0), D(0)));                                       //~ add.l d0,d0
-    QV_AT(0x032F6C) QV_BCC(qv_cond(c, QV_CC_MI), 0x032F6C, 0x032F78);                                //~ bmi.s $32F78
-    QV_AT(0x032F6E) qv_btst<uint32_t>(c, D(0), 13);                                                  //~ btst #13,d0
-    QV_AT(0x032F72) QV_BCC(qv_cond(c, QV_CC_EQ), 0x032F72, 0x032F7E);                                //~ beq.s $32F7E
-    QV_AT(0x032F74) SET_D(0, qv_add<uint32_t>(c, 1, D(0)));                                          //~ addq.l #1,d0
-    QV_AT(0x032F76) QV_GOTO(0x032F76, 0x032F7E);                                                     //~ bra.s $32F7E
-    QV_AT(0x032F78) qv_btst<uint32_t>(c, D(0), 13);                                                  //~ btst #13,d0
-    QV_AT(0x032F7C) QV_BCC(qv_cond(c, QV_CC_EQ), 0x032F7C, 0x032F74);                                //~ beq.s $32F74
-    QV_AT(0x032F7E) qv_wr<uint32_t>(rt, 0x10D32E, qv_move<uint32_t>(c, D(0)));                       //~ move.l d0,$10D32E
-    QV_AT(0x032F84) QV_RTS(0x032F84);                                                                //~ rts
+    QV_AT(0x032F64) SET_D(0, qv_load_at<uint32_t>(rt, 0x10D32E));                                    /*~ move.l $10D32E,d0 */
+    QV_AT(0x032F6A) SET_D(0, qv_add<uint32_t>(c, D(0), D(0)));                                       /*~ add.l d0,d0 */
+    QV_AT(0x032F6C) QV_BCC(qv_cond(c, QV_CC_MI), 0x032F6C, 0x032F78);                                /*~ bmi.s $32F78 */
+    QV_AT(0x032F6E) qv_btst<uint32_t>(c, D(0), 13);                                                  /*~ btst #13,d0 */
+    QV_AT(0x032F72) QV_BCC(qv_cond(c, QV_CC_EQ), 0x032F72, 0x032F7E);                                /*~ beq.s $32F7E */
+    QV_AT(0x032F74) SET_D(0, qv_add<uint32_t>(c, 1, D(0)));                                          /*~ addq.l #1,d0 */
+    QV_AT(0x032F76) QV_GOTO(0x032F76, 0x032F7E);                                                     /*~ bra.s $32F7E */
+    QV_AT(0x032F78) qv_btst<uint32_t>(c, D(0), 13);                                                  /*~ btst #13,d0 */
+    QV_AT(0x032F7C) QV_BCC(qv_cond(c, QV_CC_EQ), 0x032F7C, 0x032F74);                                /*~ beq.s $32F74 */
+    QV_AT(0x032F7E) qv_wr<uint32_t>(rt, 0x10D32E, qv_move<uint32_t>(c, D(0)));                       /*~ move.l d0,$10D32E */
+    QV_AT(0x032F84) QV_RTS(0x032F84);                                                                /*~ rts */
     QV_END(master_random3)
 }
 

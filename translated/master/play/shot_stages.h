@@ -126,10 +126,10 @@
 // D7 + 1 of them, until one sets the byte FLAG (then on at HIT).
 #define SHOT_ZONE_LOOP(B, P, AN, FLAG, HIT, HITL) \
     QV_AT(B) SET_A(AN, qv_rd<uint32_t>(rt, A(5))); SET_A(5, A(5) + 4); /*~ movea.l (a5)+,aAN */ \
-    QV_ATL(B + 0x02, P##_02) QV_JSR_IND(B + 0x02, B + 0x04, A(AN)); /*jsr (aAN) */ \
+    QV_ATL(B + 0x02, P##_02) QV_JSR_IND(B + 0x02, B + 0x04, A(AN)); /*~ jsr (aAN) */ \
     QV_ATL(B + 0x04, P##_04) qv_tst_at<uint8_t>(rt, FLAG); /*~ tst.b FLAG */ \
     QV_ATL(B + 0x0A, P##_0A) QV_BCCL(qv_cond(c, QV_CC_NE), B + 0x0A, HIT, HITL); /*~ bne.s HIT */ \
-    QV_ATL(B + 0x0C, P##_0C) QV_DBCCL(QV_CC_F, 7, B + 0x0C, B + 0x00, L_##B); /*dbra d7,+0x00 */ \
+    QV_ATL(B + 0x0C, P##_0C) QV_DBCCL(QV_CC_F, 7, B + 0x0C, B + 0x00, L_##B); /*~ dbra d7,+0x00 */ \
     /* end */
 
 // The zone test of the shot's quadrant: (bit 14 of x, bit 15 of z) rotated to
@@ -142,7 +142,7 @@
     QV_ATL(B + 0x10, P##_10) SET_DW(0, qv_or<uint16_t>(c, DW(1), DW(0))); /*~ or.w d1,d0 */ \
     QV_ATL(B + 0x12, P##_12) SET_DW(0, qv_rol<uint16_t>(c, DW(0), 4)); /*~ rol.w #4,d0 */ \
     QV_ATL(B + 0x14, P##_14) SET_A(AN, qv_rd<uint32_t>(rt, qv_ea_idx(A(5), 0, D(0), true))); /*~ movea.l 0(a5,d0.w),aAN */ \
-    QV_ATL(B + 0x18, P##_18) QV_JSR_IND(B + 0x18, B + 0x1A, A(AN)); /*jsr (aAN) */ \
+    QV_ATL(B + 0x18, P##_18) QV_JSR_IND(B + 0x18, B + 0x1A, A(AN)); /*~ jsr (aAN) */ \
     /* end */
 
 // Own shot end at an obstacle or a zone bound: 0x906D26 = 1, the side number to

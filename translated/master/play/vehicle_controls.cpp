@@ -172,16 +172,16 @@ constexpr uint32_t OUT0 = 0x100180, OUT1 = 0x100182, OUT2 = 0x100184, OUT3 = 0x1
 uint32_t master_analog_controls(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x015364)
     // step: held at 0 while the bout is over
-    QV_AT(0x014D32) qv_move_at<uint16_t>(rt, OUT0, 0);                                                 //~ move.w #0,$100180
-    QV_AT(0x014D3A) qv_move_at<uint16_t>(rt, OUT1, 0);                                                 //~ move.w #0,$100182
-    QV_AT(0x014D42) qv_move_at<uint16_t>(rt, OUT2, 0);                                                 //~ move.w #0,$100184
-    QV_AT(0x014D4A) qv_move_at<uint16_t>(rt, OUT3, 0);                                                 //~ move.w #0,$100186
+    QV_AT(0x014D32) qv_move_at<uint16_t>(rt, OUT0, 0);                                                 /*~ move.w #0,$100180 */
+    QV_AT(0x014D3A) qv_move_at<uint16_t>(rt, OUT1, 0);                                                 /*~ move.w #0,$100182 */
+    QV_AT(0x014D42) qv_move_at<uint16_t>(rt, OUT2, 0);                                                 /*~ move.w #0,$100184 */
+    QV_AT(0x014D4A) qv_move_at<uint16_t>(rt, OUT3, 0);                                                 /*~ move.w #0,$100186 */
     QV_AT(0x014D52) QV_RTS(0x014D52);                                                                  // rts
     // step: the entry: held, fixed or scaled
-    QV_AT(0x015364) qv_tst_at<uint16_t>(rt, 0x100960);                                                 //~ tst.w $100960
-    QV_AT(0x01536A) QV_BCC(qv_cond(c, QV_CC_NE), 0x01536A, 0x014D32);                                  //~ bne.w $14D32
-    QV_AT(0x01536E) qv_tst_at<uint16_t>(rt, 0x9002B8);                                                 //~ tst.w $9002B8
-    QV_AT(0x015374) QV_BCC(qv_cond(c, QV_CC_NE), 0x015374, 0x0154CE);                                  //~ bne.w $154CE
+    QV_AT(0x015364) qv_tst_at<uint16_t>(rt, 0x100960);                                                 /*~ tst.w $100960 */
+    QV_AT(0x01536A) QV_BCC(qv_cond(c, QV_CC_NE), 0x01536A, 0x014D32);                                  /*~ bne.w $14D32 */
+    QV_AT(0x01536E) qv_tst_at<uint16_t>(rt, 0x9002B8);                                                 /*~ tst.w $9002B8 */
+    QV_AT(0x015374) QV_BCC(qv_cond(c, QV_CC_NE), 0x015374, 0x0154CE);                                  /*~ bne.w $154CE */
     // step: fixed path, channels 0 to 3
     FIXED_DRIVE(0x015378, fix0, IN0, CAL0, OUT0, fix1_00)
     FIXED_DRIVE(0x0153D6, fix1, IN1, CAL1, OUT1, fix2_00)
@@ -189,10 +189,10 @@ uint32_t master_analog_controls(uint32_t pc) {
     FIXED_SIDE(0x015480, fix3, IN3, CAL3, OUT3, L_0x0154CC)
     QV_AT(0x0154CC) QV_RTS(0x0154CC);                                                                  // rts
     // step: scaled path: all four words 0 first, then channels 0 to 3
-    QV_AT(0x0154CE) qv_clr_at<uint16_t>(rt, OUT0);                                                     //~ clr.w $100180
-    QV_AT(0x0154D4) qv_clr_at<uint16_t>(rt, OUT1);                                                     //~ clr.w $100182
-    QV_AT(0x0154DA) qv_clr_at<uint16_t>(rt, OUT2);                                                     //~ clr.w $100184
-    QV_AT(0x0154E0) qv_clr_at<uint16_t>(rt, OUT3);                                                     //~ clr.w $100186
+    QV_AT(0x0154CE) qv_clr_at<uint16_t>(rt, OUT0);                                                     /*~ clr.w $100180 */
+    QV_AT(0x0154D4) qv_clr_at<uint16_t>(rt, OUT1);                                                     /*~ clr.w $100182 */
+    QV_AT(0x0154DA) qv_clr_at<uint16_t>(rt, OUT2);                                                     /*~ clr.w $100184 */
+    QV_AT(0x0154E0) qv_clr_at<uint16_t>(rt, OUT3);                                                     /*~ clr.w $100186 */
     SCALED_DRIVE(0x0154E6, sc0, IN0, CAL0, OUT0, 0x9002DA, 0x9002D8, sc1_00)
     SCALED_DRIVE(0x015558, sc1, IN1, CAL1, OUT1, 0x9002D2, 0x9002D0, sc2_00)
     SCALED_SIDE(0x0155CA, sc2, IN2, CAL2, OUT2, 0x9002DE, 0x9002DC, sc3_00)
@@ -204,53 +204,53 @@ uint32_t master_analog_controls(uint32_t pc) {
 uint32_t master_control_level(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x0156B0)
     // step: the larger deflection of channels 0 and 2, of channels 1 and 3
-    QV_AT(0x0156B0) SET_DW(0, qv_load_at<uint16_t>(rt, 0x100180));                                      //~ move.w $100180,d0
-    QV_AT(0x0156B6) QV_BCC(qv_cond(c, QV_CC_PL), 0x0156B6, 0x0156BA);                                         //~ bpl.s $156BA
-    QV_AT(0x0156B8) SET_DW(0, qv_neg<uint16_t>(c, DW(0)));                                              //~ neg.w d0
-    QV_AT(0x0156BA) SET_DW(1, qv_load_at<uint16_t>(rt, 0x100184));                                      //~ move.w $100184,d1
-    QV_AT(0x0156C0) QV_BCC(qv_cond(c, QV_CC_PL), 0x0156C0, 0x0156C4);                                         //~ bpl.s $156C4
-    QV_AT(0x0156C2) SET_DW(1, qv_neg<uint16_t>(c, DW(1)));                                              //~ neg.w d1
-    QV_AT(0x0156C4) qv_cmp<uint16_t>(c, DW(1), DW(0));                                                  //~ cmp.w d1,d0
-    QV_AT(0x0156C6) QV_BCC(qv_cond(c, QV_CC_CC), 0x0156C6, 0x0156CA);                                   //~ bcc.s $156CA
-    QV_AT(0x0156C8) SET_DW(0, qv_move<uint16_t>(c, DW(1)));                                             //~ move.w d1,d0
-    QV_AT(0x0156CA) SET_DW(2, qv_load_at<uint16_t>(rt, 0x100182));                                      //~ move.w $100182,d2
-    QV_AT(0x0156D0) QV_BCC(qv_cond(c, QV_CC_PL), 0x0156D0, 0x0156D4);                                         //~ bpl.s $156D4
-    QV_AT(0x0156D2) SET_DW(2, qv_neg<uint16_t>(c, DW(2)));                                              //~ neg.w d2
-    QV_AT(0x0156D4) SET_DW(3, qv_load_at<uint16_t>(rt, 0x100186));                                      //~ move.w $100186,d3
-    QV_AT(0x0156DA) QV_BCC(qv_cond(c, QV_CC_PL), 0x0156DA, 0x0156DE);                                         //~ bpl.s $156DE
-    QV_AT(0x0156DC) SET_DW(3, qv_neg<uint16_t>(c, DW(3)));                                              //~ neg.w d3
-    QV_AT(0x0156DE) qv_cmp<uint16_t>(c, DW(3), DW(2));                                                  //~ cmp.w d3,d2
-    QV_AT(0x0156E0) QV_BCC(qv_cond(c, QV_CC_CC), 0x0156E0, 0x0156E4);                                   //~ bcc.s $156E4
-    QV_AT(0x0156E2) SET_DW(2, qv_move<uint16_t>(c, DW(3)));                                             //~ move.w d3,d2
+    QV_AT(0x0156B0) SET_DW(0, qv_load_at<uint16_t>(rt, 0x100180));                                      /*~ move.w $100180,d0 */
+    QV_AT(0x0156B6) QV_BCC(qv_cond(c, QV_CC_PL), 0x0156B6, 0x0156BA);                                         /*~ bpl.s $156BA */
+    QV_AT(0x0156B8) SET_DW(0, qv_neg<uint16_t>(c, DW(0)));                                              /*~ neg.w d0 */
+    QV_AT(0x0156BA) SET_DW(1, qv_load_at<uint16_t>(rt, 0x100184));                                      /*~ move.w $100184,d1 */
+    QV_AT(0x0156C0) QV_BCC(qv_cond(c, QV_CC_PL), 0x0156C0, 0x0156C4);                                         /*~ bpl.s $156C4 */
+    QV_AT(0x0156C2) SET_DW(1, qv_neg<uint16_t>(c, DW(1)));                                              /*~ neg.w d1 */
+    QV_AT(0x0156C4) qv_cmp<uint16_t>(c, DW(1), DW(0));                                                  /*~ cmp.w d1,d0 */
+    QV_AT(0x0156C6) QV_BCC(qv_cond(c, QV_CC_CC), 0x0156C6, 0x0156CA);                                   /*~ bcc.s $156CA */
+    QV_AT(0x0156C8) SET_DW(0, qv_move<uint16_t>(c, DW(1)));                                             /*~ move.w d1,d0 */
+    QV_AT(0x0156CA) SET_DW(2, qv_load_at<uint16_t>(rt, 0x100182));                                      /*~ move.w $100182,d2 */
+    QV_AT(0x0156D0) QV_BCC(qv_cond(c, QV_CC_PL), 0x0156D0, 0x0156D4);                                         /*~ bpl.s $156D4 */
+    QV_AT(0x0156D2) SET_DW(2, qv_neg<uint16_t>(c, DW(2)));                                              /*~ neg.w d2 */
+    QV_AT(0x0156D4) SET_DW(3, qv_load_at<uint16_t>(rt, 0x100186));                                      /*~ move.w $100186,d3 */
+    QV_AT(0x0156DA) QV_BCC(qv_cond(c, QV_CC_PL), 0x0156DA, 0x0156DE);                                         /*~ bpl.s $156DE */
+    QV_AT(0x0156DC) SET_DW(3, qv_neg<uint16_t>(c, DW(3)));                                              /*~ neg.w d3 */
+    QV_AT(0x0156DE) qv_cmp<uint16_t>(c, DW(3), DW(2));                                                  /*~ cmp.w d3,d2 */
+    QV_AT(0x0156E0) QV_BCC(qv_cond(c, QV_CC_CC), 0x0156E0, 0x0156E4);                                   /*~ bcc.s $156E4 */
+    QV_AT(0x0156E2) SET_DW(2, qv_move<uint16_t>(c, DW(3)));                                             /*~ move.w d3,d2 */
     // step: the control sum S; the motion speed read and clamped (not used)
-    QV_AT(0x0156E4) SET_DW(0, qv_add<uint16_t>(c, DW(2), DW(0)));                                       //~ add.w d2,d0
-    QV_AT(0x0156E6) SET_DW(1, qv_load_at<uint16_t>(rt, 0x100110));                                      //~ move.w $100110,d1
-    QV_AT(0x0156EC) SET_DW(1, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, 0x100140), DW(1)));               //~ add.w $100140,d1
-    QV_AT(0x0156F2) SET_DW(1, qv_lsr<uint16_t>(c, DW(1), 5));                                           //~ lsr.w #5,d1
-    QV_AT(0x0156F4) qv_cmp<uint16_t>(c, 64, DW(1));                                                     //~ cmpi.w #64,d1
-    QV_AT(0x0156F8) QV_BCC(qv_cond(c, QV_CC_CS), 0x0156F8, 0x0156FE);                                   //~ bcs.s $156FE
-    QV_AT(0x0156FA) SET_DW(1, qv_move<uint16_t>(c, 64));                                                //~ move.w #64,d1
+    QV_AT(0x0156E4) SET_DW(0, qv_add<uint16_t>(c, DW(2), DW(0)));                                       /*~ add.w d2,d0 */
+    QV_AT(0x0156E6) SET_DW(1, qv_load_at<uint16_t>(rt, 0x100110));                                      /*~ move.w $100110,d1 */
+    QV_AT(0x0156EC) SET_DW(1, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, 0x100140), DW(1)));               /*~ add.w $100140,d1 */
+    QV_AT(0x0156F2) SET_DW(1, qv_lsr<uint16_t>(c, DW(1), 5));                                           /*~ lsr.w #5,d1 */
+    QV_AT(0x0156F4) qv_cmp<uint16_t>(c, 64, DW(1));                                                     /*~ cmpi.w #64,d1 */
+    QV_AT(0x0156F8) QV_BCC(qv_cond(c, QV_CC_CS), 0x0156F8, 0x0156FE);                                   /*~ bcs.s $156FE */
+    QV_AT(0x0156FA) SET_DW(1, qv_move<uint16_t>(c, 64));                                                /*~ move.w #64,d1 */
     // step: S + 96 out; the target T = S x gain + base
-    QV_AT(0x0156FE) SET_DW(2, qv_move<uint16_t>(c, DW(0)));                                             //~ move.w d0,d2
-    QV_AT(0x015700) SET_DW(2, qv_add<uint16_t>(c, 96, DW(2)));                                          //~ addi.w #96,d2
-    QV_AT(0x015704) qv_wr<uint16_t>(rt, 0x102200, qv_move<uint16_t>(c, DW(2)));                         //~ move.w d2,$102200
-    QV_AT(0x01570A) SET_D(0, qv_mulu(c, qv_rd<uint16_t>(rt, 0x102222), DW(0)));                         //~ mulu.w $102222,d0
-    QV_AT(0x015710) SET_DW(0, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, 0x102220), DW(0)));               //~ add.w $102220,d0
+    QV_AT(0x0156FE) SET_DW(2, qv_move<uint16_t>(c, DW(0)));                                             /*~ move.w d0,d2 */
+    QV_AT(0x015700) SET_DW(2, qv_add<uint16_t>(c, 96, DW(2)));                                          /*~ addi.w #96,d2 */
+    QV_AT(0x015704) qv_wr<uint16_t>(rt, 0x102200, qv_move<uint16_t>(c, DW(2)));                         /*~ move.w d2,$102200 */
+    QV_AT(0x01570A) SET_D(0, qv_mulu(c, qv_rd<uint16_t>(rt, 0x102222), DW(0)));                         /*~ mulu.w $102222,d0 */
+    QV_AT(0x015710) SET_DW(0, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, 0x102220), DW(0)));               /*~ add.w $102220,d0 */
     // step: the level follows T by at most the rise or the fall step
-    QV_AT(0x015716) SET_DW(1, qv_move<uint16_t>(c, DW(0)));                                             //~ move.w d0,d1
-    QV_AT(0x015718) SET_DW(3, qv_load_at<uint16_t>(rt, 0x102202));                                      //~ move.w $102202,d3
-    QV_AT(0x01571E) SET_DW(1, qv_sub<uint16_t>(c, DW(3), DW(1)));                                       //~ sub.w d3,d1
-    QV_AT(0x015720) QV_BCC(qv_cond(c, QV_CC_CS), 0x015720, 0x015738);                                   //~ bcs.s $15738
-    QV_AT(0x015722) qv_cmp<uint16_t>(c, qv_rd<uint16_t>(rt, 0x102224), DW(1));                          //~ cmp.w $102224,d1
-    QV_AT(0x015728) QV_BCC(qv_cond(c, QV_CC_CS), 0x015728, 0x01574C);                                   //~ bcs.s $1574C
-    QV_AT(0x01572A) SET_DW(0, qv_load_at<uint16_t>(rt, 0x102224));                                      //~ move.w $102224,d0
-    QV_AT(0x015730) SET_DW(0, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, 0x102202), DW(0)));               //~ add.w $102202,d0
-    QV_AT(0x015736) QV_GOTO(0x015736, 0x01574C);                                                        //~ bra.s $1574C
-    QV_AT(0x015738) qv_cmp<uint16_t>(c, qv_rd<uint16_t>(rt, 0x102226), DW(1));                          //~ cmp.w $102226,d1
-    QV_AT(0x01573E) QV_BCC(qv_cond(c, QV_CC_CC), 0x01573E, 0x01574C);                                   //~ bcc.s $1574C
-    QV_AT(0x015740) SET_DW(0, qv_load_at<uint16_t>(rt, 0x102226));                                      //~ move.w $102226,d0
-    QV_AT(0x015746) SET_DW(0, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, 0x102202), DW(0)));               //~ add.w $102202,d0
-    QV_AT(0x01574C) qv_wr<uint16_t>(rt, 0x102202, qv_move<uint16_t>(c, DW(0)));                         //~ move.w d0,$102202
+    QV_AT(0x015716) SET_DW(1, qv_move<uint16_t>(c, DW(0)));                                             /*~ move.w d0,d1 */
+    QV_AT(0x015718) SET_DW(3, qv_load_at<uint16_t>(rt, 0x102202));                                      /*~ move.w $102202,d3 */
+    QV_AT(0x01571E) SET_DW(1, qv_sub<uint16_t>(c, DW(3), DW(1)));                                       /*~ sub.w d3,d1 */
+    QV_AT(0x015720) QV_BCC(qv_cond(c, QV_CC_CS), 0x015720, 0x015738);                                   /*~ bcs.s $15738 */
+    QV_AT(0x015722) qv_cmp<uint16_t>(c, qv_rd<uint16_t>(rt, 0x102224), DW(1));                          /*~ cmp.w $102224,d1 */
+    QV_AT(0x015728) QV_BCC(qv_cond(c, QV_CC_CS), 0x015728, 0x01574C);                                   /*~ bcs.s $1574C */
+    QV_AT(0x01572A) SET_DW(0, qv_load_at<uint16_t>(rt, 0x102224));                                      /*~ move.w $102224,d0 */
+    QV_AT(0x015730) SET_DW(0, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, 0x102202), DW(0)));               /*~ add.w $102202,d0 */
+    QV_AT(0x015736) QV_GOTO(0x015736, 0x01574C);                                                        /*~ bra.s $1574C */
+    QV_AT(0x015738) qv_cmp<uint16_t>(c, qv_rd<uint16_t>(rt, 0x102226), DW(1));                          /*~ cmp.w $102226,d1 */
+    QV_AT(0x01573E) QV_BCC(qv_cond(c, QV_CC_CC), 0x01573E, 0x01574C);                                   /*~ bcc.s $1574C */
+    QV_AT(0x015740) SET_DW(0, qv_load_at<uint16_t>(rt, 0x102226));                                      /*~ move.w $102226,d0 */
+    QV_AT(0x015746) SET_DW(0, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, 0x102202), DW(0)));               /*~ add.w $102202,d0 */
+    QV_AT(0x01574C) qv_wr<uint16_t>(rt, 0x102202, qv_move<uint16_t>(c, DW(0)));                         /*~ move.w d0,$102202 */
     QV_AT(0x015752) QV_RTS(0x015752);                                                                   // rts
     QV_END(master_control_level)
 }

@@ -81,18 +81,18 @@ uint32_t master_velocity_step_down(uint32_t pc) {
 uint32_t master_stuck_timer(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x015E16)
     // step: a wall push this frame becomes the velocity
-    QV_AT(0x015E16) qv_tst_at<uint8_t>(rt, 0x101A18);                                                //~ tst.b $101A18
-    QV_AT(0x015E1C) QV_BCC(qv_cond(c, QV_CC_EQ), 0x015E1C, 0x015E36);                                //~ beq.w $15E36
-    QV_AT(0x015E20) qv_copy_at<uint16_t>(rt, 0x10C95E, VEL_X);                                       //~ move.w $10C95E,$101A00
-    QV_AT(0x015E2A) qv_copy_at<uint16_t>(rt, 0x10C960, VEL_Z);                                       //~ move.w $10C960,$101A02
+    QV_AT(0x015E16) qv_tst_at<uint8_t>(rt, 0x101A18);                                                /*~ tst.b $101A18 */
+    QV_AT(0x015E1C) QV_BCC(qv_cond(c, QV_CC_EQ), 0x015E1C, 0x015E36);                                /*~ beq.w $15E36 */
+    QV_AT(0x015E20) qv_copy_at<uint16_t>(rt, 0x10C95E, VEL_X);                                       /*~ move.w $10C95E,$101A00 */
+    QV_AT(0x015E2A) qv_copy_at<uint16_t>(rt, 0x10C960, VEL_Z);                                       /*~ move.w $10C960,$101A02 */
     QV_AT(0x015E34) QV_RTS(0x015E34);                                                                // rts
     // step: otherwise count the frames since the last contact, up to 3
-    QV_AT(0x015E36) ori_at(rt, 0x0020, STATUS);                                                      //~ ori.w #$20,$100870
-    QV_AT(0x015E3E) qv_addi_at<uint16_t>(rt, 1, CONTACT);                                            //~ addq.w #1,$101A80
-    QV_AT(0x015E44) qv_cmpi_at<uint16_t>(rt, 3, CONTACT);                                            //~ cmpi.w #3,$101A80
-    QV_AT(0x015E4C) QV_BCC(qv_cond(c, QV_CC_CS), 0x015E4C, 0x015E5E);                                //~ bcs.s $15E5E
-    QV_AT(0x015E4E) qv_move_at<uint16_t>(rt, CONTACT, 3);                                            //~ move.w #3,$101A80
-    QV_AT(0x015E56) qv_andi_at<uint16_t>(rt, 0xFFDF, STATUS);                                        //~ andi.w #$FFDF,$100870
+    QV_AT(0x015E36) ori_at(rt, 0x0020, STATUS);                                                      /*~ ori.w #$20,$100870 */
+    QV_AT(0x015E3E) qv_addi_at<uint16_t>(rt, 1, CONTACT);                                            /*~ addq.w #1,$101A80 */
+    QV_AT(0x015E44) qv_cmpi_at<uint16_t>(rt, 3, CONTACT);                                            /*~ cmpi.w #3,$101A80 */
+    QV_AT(0x015E4C) QV_BCC(qv_cond(c, QV_CC_CS), 0x015E4C, 0x015E5E);                                /*~ bcs.s $15E5E */
+    QV_AT(0x015E4E) qv_move_at<uint16_t>(rt, CONTACT, 3);                                            /*~ move.w #3,$101A80 */
+    QV_AT(0x015E56) qv_andi_at<uint16_t>(rt, 0xFFDF, STATUS);                                        /*~ andi.w #$FFDF,$100870 */
     QV_AT(0x015E5E) QV_RTS(0x015E5E);                                                                // rts
     QV_END(master_stuck_timer)
 }
@@ -100,23 +100,23 @@ uint32_t master_stuck_timer(uint32_t pc) {
 uint32_t master_vehicle_knock(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x016370)
     // step: a knock this frame: velocity, position, contact
-    QV_AT(0x016370) qv_tst_at<uint8_t>(rt, 0x101A1A);                                                //~ tst.b $101A1A
-    QV_AT(0x016376) QV_BCC(qv_cond(c, QV_CC_EQ), 0x016376, 0x0163B4);                                //~ beq.s $163B4
-    QV_AT(0x016378) qv_move_at<uint16_t>(rt, 0x100204, 1);                                           //~ move.w #1,$100204
-    QV_AT(0x016380) SET_DW(0, qv_load_at<uint16_t>(rt, 0x10C964));                                   //~ move.w $10C964,d0
-    QV_AT(0x016386) SET_DW(1, qv_load_at<uint16_t>(rt, 0x10C966));                                   //~ move.w $10C966,d1
-    QV_AT(0x01638C) qv_wr<uint16_t>(rt, VEL_X, qv_move<uint16_t>(c, DW(0)));                         //~ move.w d0,$101A00
-    QV_AT(0x016392) qv_wr<uint16_t>(rt, VEL_Z, qv_move<uint16_t>(c, DW(1)));                         //~ move.w d1,$101A02
-    QV_AT(0x016398) SET_DW(0, qv_asr<uint16_t>(c, DW(0), 8));                                        //~ asr.w #8,d0
-    QV_AT(0x01639A) qv_wr<uint16_t>(rt, 0x100100, qv_add<uint16_t>(c, DW(0), qv_rd<uint16_t>(rt, 0x100100)));  //~ add.w d0,$100100
-    QV_AT(0x0163A0) SET_DW(1, qv_asr<uint16_t>(c, DW(1), 8));                                        //~ asr.w #8,d1
-    QV_AT(0x0163A2) qv_wr<uint16_t>(rt, 0x100102, qv_sub<uint16_t>(c, DW(1), qv_rd<uint16_t>(rt, 0x100102)));  //~ sub.w d1,$100102
-    QV_AT(0x0163A8) qv_clr_at<uint16_t>(rt, CONTACT);                                                //~ clr.w $101A80
-    QV_AT(0x0163AE) ori_at(rt, 0x0020, STATUS);                                                      //~ ori.w #$20,$100870
+    QV_AT(0x016370) qv_tst_at<uint8_t>(rt, 0x101A1A);                                                /*~ tst.b $101A1A */
+    QV_AT(0x016376) QV_BCC(qv_cond(c, QV_CC_EQ), 0x016376, 0x0163B4);                                /*~ beq.s $163B4 */
+    QV_AT(0x016378) qv_move_at<uint16_t>(rt, 0x100204, 1);                                           /*~ move.w #1,$100204 */
+    QV_AT(0x016380) SET_DW(0, qv_load_at<uint16_t>(rt, 0x10C964));                                   /*~ move.w $10C964,d0 */
+    QV_AT(0x016386) SET_DW(1, qv_load_at<uint16_t>(rt, 0x10C966));                                   /*~ move.w $10C966,d1 */
+    QV_AT(0x01638C) qv_wr<uint16_t>(rt, VEL_X, qv_move<uint16_t>(c, DW(0)));                         /*~ move.w d0,$101A00 */
+    QV_AT(0x016392) qv_wr<uint16_t>(rt, VEL_Z, qv_move<uint16_t>(c, DW(1)));                         /*~ move.w d1,$101A02 */
+    QV_AT(0x016398) SET_DW(0, qv_asr<uint16_t>(c, DW(0), 8));                                        /*~ asr.w #8,d0 */
+    QV_AT(0x01639A) qv_wr<uint16_t>(rt, 0x100100, qv_add<uint16_t>(c, DW(0), qv_rd<uint16_t>(rt, 0x100100)));  /*~ add.w d0,$100100 */
+    QV_AT(0x0163A0) SET_DW(1, qv_asr<uint16_t>(c, DW(1), 8));                                        /*~ asr.w #8,d1 */
+    QV_AT(0x0163A2) qv_wr<uint16_t>(rt, 0x100102, qv_sub<uint16_t>(c, DW(1), qv_rd<uint16_t>(rt, 0x100102)));  /*~ sub.w d1,$100102 */
+    QV_AT(0x0163A8) qv_clr_at<uint16_t>(rt, CONTACT);                                                /*~ clr.w $101A80 */
+    QV_AT(0x0163AE) ori_at(rt, 0x0020, STATUS);                                                      /*~ ori.w #$20,$100870 */
     // step: the countdown beside the contact sound flag
-    QV_AT(0x0163B4) qv_tst_at<uint16_t>(rt, 0x102062);                                               //~ tst.w $102062
-    QV_AT(0x0163BA) QV_BCC(qv_cond(c, QV_CC_EQ), 0x0163BA, 0x0163C4);                                //~ beq.s $163C4
-    QV_AT(0x0163BC) qv_subi_at<uint16_t>(rt, 1, 0x102062);                                           //~ subq.w #1,$102062
+    QV_AT(0x0163B4) qv_tst_at<uint16_t>(rt, 0x102062);                                               /*~ tst.w $102062 */
+    QV_AT(0x0163BA) QV_BCC(qv_cond(c, QV_CC_EQ), 0x0163BA, 0x0163C4);                                /*~ beq.s $163C4 */
+    QV_AT(0x0163BC) qv_subi_at<uint16_t>(rt, 1, 0x102062);                                           /*~ subq.w #1,$102062 */
     QV_AT(0x0163C4) QV_RTS(0x0163C4);                                                                // rts
     QV_END(master_vehicle_knock)
 }
@@ -142,7 +142,7 @@ uint32_t master_speed_trim(uint32_t pc) {
     QV_BEGIN(qvm_rt, T.base)
     TRIM_WORD(T.base, trim_a, 0x100110, trim_b_00)
     TRIM_WORD(T.base + 0x18, trim_b, 0x100140, trim_end)
-    QV_ATL(T.base + 0x30, trim_end) QV_JMP(T.base + 0x30, T.end);                                    //~ bra.w end
+    QV_ATL(T.base + 0x30, trim_end) QV_JMP(T.base + 0x30, T.end);                                    /*~ bra.w end */
     QV_END((master_speed_trim<T>))
 }
 

@@ -35,47 +35,47 @@ constexpr uint32_t sound_23c = 0xA0023C;
 // step routine, selection reset; step: confirm; step: publish
 uint32_t master_screen_s2_a(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x005670)
-    QV_AT(0x005670) qv_move_at<uint16_t>(rt, slave_cmd, 2);                              //~ move.w #2,$900000.l
-    QV_AT(0x005678) qv_move_at<uint16_t>(rt, slave_subcmd, 2);                           //~ move.w #2,$900002.l
-    QV_AT(0x005680) qv_addi_at<uint16_t>(rt, 1, fe_frames);                              //~ addq.w #1,$902004.l
-    QV_AT(0x005686) qv_cmpi_at<uint16_t>(rt, 20, fe_frames);                             //~ cmpi.w #20,$902004.l
-    QV_AT(0x00568E) QV_BCC(qv_cond(c, QV_CC_PL), 0x00568E, 0x00569A);                    //~ bpl.w $00569A
-    QV_AT(0x005692) qv_move_at<uint16_t>(rt, switch_pressed, 0);                         //~ move.w #0,$100A12.l
-    QV_AT(0x00569A) qv_move_at<uint16_t>(rt, fe_overlay, 0xFFFF);                        //~ move.w #$FFFF,$901EC0.l
-    QV_AT(0x0056A2) qv_btst_at(rt, 0, link_flags);                                       //~ btst #0,$900221.l
-    QV_AT(0x0056AA) QV_BCC(qv_cond(c, QV_CC_EQ), 0x0056AA, 0x005720);                    //~ beq.w $005720
-    QV_AT(0x0056AE) QV_JSR(0x0056AE, 0x0056B4, 0x0057F2);                                //~ jsr $0057F2.l
-    QV_AT(0x0056B4) SET_DW(0, qv_load_at<uint16_t>(rt, 0x100A24));                       //~ move.w $100A24.l,d0
-    QV_AT(0x0056BA) SET_DW(0, qv_and<uint16_t>(c, 3, DW(0)));                            //~ andi.w #3,d0
-    QV_AT(0x0056BE) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                        //~ add.w d0,d0
-    QV_AT(0x0056C0) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                        //~ add.w d0,d0
-    QV_AT(0x0056C2) SET_A(0, 0x00574A);                                                  //~ lea $574A.l,a0
-    QV_AT(0x0056C8) SET_A(0, qv_table_long(rt, A(0), D(0)));                             //~ movea.l 0(a0,d0.w),a0
-    QV_AT(0x0056CC) QV_JSR_IND(0x0056CC, 0x0056CE, A(0));                                //~ jsr (a0)
-    QV_AT(0x0056CE) QV_JSR(0x0056CE, 0x0056D4, 0x0069B4);                                //~ jsr $0069B4.l
-    QV_AT(0x0056D4) qv_tst_at<uint16_t>(rt, fe_seconds);                                 //~ tst.w $902006.l
-    QV_AT(0x0056DA) QV_BCC(qv_cond(c, QV_CC_MI), 0x0056DA, 0x0056EC);                    //~ bmi.w $0056EC
-    QV_AT(0x0056DE) SET_DW(0, qv_load_at<uint16_t>(rt, switch_pressed));                 //~ move.w $100A12.l,d0
-    QV_AT(0x0056E4) SET_DW(0, qv_and<uint16_t>(c, 0x0030, DW(0)));                       //~ andi.w #$30,d0
-    QV_AT(0x0056E8) QV_BCC(qv_cond(c, QV_CC_EQ), 0x0056E8, 0x005712);                    //~ beq.w $005712
-    QV_AT(0x0056EC) qv_wr<uint8_t>(rt, 0x902001, qv_bset<uint8_t>(c, qv_rd<uint8_t>(rt, 0x902001), 7)); //~ bset #7,$902001.l
-    QV_AT(0x0056F4) qv_move_at<uint16_t>(rt, fe_screen, 7);                              //~ move.w #7,$101200.l
-    QV_AT(0x0056FC) qv_move_at<uint16_t>(rt, fe_frames, 0);                              //~ move.w #0,$902004.l
-    QV_AT(0x005704) SET_D(0, qv_moveq(c, 7));                                            //~ moveq #7,d0
-    QV_AT(0x005706) SET_D(0, qv_swap(c, D(0)));                                          //~ swap d0
-    QV_AT(0x005708) SET_DW(0, qv_move<uint16_t>(c, 0x0040));                             //~ move.w #$40,d0
-    QV_AT(0x00570C) qv_wr<uint32_t>(rt, sound_23c, qv_move<uint32_t>(c, D(0)));          //~ move.l d0,$A0023C.l
-    QV_AT(0x005712) SET_DW(0, qv_load_at<uint16_t>(rt, fe_option));                      //~ move.w $902000.l,d0
-    QV_AT(0x005718) qv_wr<uint16_t>(rt, link_out3, qv_move<uint16_t>(c, DW(0)));         //~ move.w d0,$900224.l
+    QV_AT(0x005670) qv_move_at<uint16_t>(rt, slave_cmd, 2);                              /*~ move.w #2,$900000.l */
+    QV_AT(0x005678) qv_move_at<uint16_t>(rt, slave_subcmd, 2);                           /*~ move.w #2,$900002.l */
+    QV_AT(0x005680) qv_addi_at<uint16_t>(rt, 1, fe_frames);                              /*~ addq.w #1,$902004.l */
+    QV_AT(0x005686) qv_cmpi_at<uint16_t>(rt, 20, fe_frames);                             /*~ cmpi.w #20,$902004.l */
+    QV_AT(0x00568E) QV_BCC(qv_cond(c, QV_CC_PL), 0x00568E, 0x00569A);                    /*~ bpl.w $00569A */
+    QV_AT(0x005692) qv_move_at<uint16_t>(rt, switch_pressed, 0);                         /*~ move.w #0,$100A12.l */
+    QV_AT(0x00569A) qv_move_at<uint16_t>(rt, fe_overlay, 0xFFFF);                        /*~ move.w #$FFFF,$901EC0.l */
+    QV_AT(0x0056A2) qv_btst_at(rt, 0, link_flags);                                       /*~ btst #0,$900221.l */
+    QV_AT(0x0056AA) QV_BCC(qv_cond(c, QV_CC_EQ), 0x0056AA, 0x005720);                    /*~ beq.w $005720 */
+    QV_AT(0x0056AE) QV_JSR(0x0056AE, 0x0056B4, 0x0057F2);                                /*~ jsr $0057F2.l */
+    QV_AT(0x0056B4) SET_DW(0, qv_load_at<uint16_t>(rt, 0x100A24));                       /*~ move.w $100A24.l,d0 */
+    QV_AT(0x0056BA) SET_DW(0, qv_and<uint16_t>(c, 3, DW(0)));                            /*~ andi.w #3,d0 */
+    QV_AT(0x0056BE) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                        /*~ add.w d0,d0 */
+    QV_AT(0x0056C0) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                        /*~ add.w d0,d0 */
+    QV_AT(0x0056C2) SET_A(0, 0x00574A);                                                  /*~ lea $574A.l,a0 */
+    QV_AT(0x0056C8) SET_A(0, qv_table_long(rt, A(0), D(0)));                             /*~ movea.l 0(a0,d0.w),a0 */
+    QV_AT(0x0056CC) QV_JSR_IND(0x0056CC, 0x0056CE, A(0));                                /*~ jsr (a0) */
+    QV_AT(0x0056CE) QV_JSR(0x0056CE, 0x0056D4, 0x0069B4);                                /*~ jsr $0069B4.l */
+    QV_AT(0x0056D4) qv_tst_at<uint16_t>(rt, fe_seconds);                                 /*~ tst.w $902006.l */
+    QV_AT(0x0056DA) QV_BCC(qv_cond(c, QV_CC_MI), 0x0056DA, 0x0056EC);                    /*~ bmi.w $0056EC */
+    QV_AT(0x0056DE) SET_DW(0, qv_load_at<uint16_t>(rt, switch_pressed));                 /*~ move.w $100A12.l,d0 */
+    QV_AT(0x0056E4) SET_DW(0, qv_and<uint16_t>(c, 0x0030, DW(0)));                       /*~ andi.w #$30,d0 */
+    QV_AT(0x0056E8) QV_BCC(qv_cond(c, QV_CC_EQ), 0x0056E8, 0x005712);                    /*~ beq.w $005712 */
+    QV_AT(0x0056EC) qv_wr<uint8_t>(rt, 0x902001, qv_bset<uint8_t>(c, qv_rd<uint8_t>(rt, 0x902001), 7)); /*~ bset #7,$902001.l */
+    QV_AT(0x0056F4) qv_move_at<uint16_t>(rt, fe_screen, 7);                              /*~ move.w #7,$101200.l */
+    QV_AT(0x0056FC) qv_move_at<uint16_t>(rt, fe_frames, 0);                              /*~ move.w #0,$902004.l */
+    QV_AT(0x005704) SET_D(0, qv_moveq(c, 7));                                            /*~ moveq #7,d0 */
+    QV_AT(0x005706) SET_D(0, qv_swap(c, D(0)));                                          /*~ swap d0 */
+    QV_AT(0x005708) SET_DW(0, qv_move<uint16_t>(c, 0x0040));                             /*~ move.w #$40,d0 */
+    QV_AT(0x00570C) qv_wr<uint32_t>(rt, sound_23c, qv_move<uint32_t>(c, D(0)));          /*~ move.l d0,$A0023C.l */
+    QV_AT(0x005712) SET_DW(0, qv_load_at<uint16_t>(rt, fe_option));                      /*~ move.w $902000.l,d0 */
+    QV_AT(0x005718) qv_wr<uint16_t>(rt, link_out3, qv_move<uint16_t>(c, DW(0)));         /*~ move.w d0,$900224.l */
     QV_AT(0x00571E) QV_RTS(0x00571E);                                                    // rts
     // step: follower
-    QV_AT(0x005720) SET_DW(0, qv_load_at<uint16_t>(rt, peer_link3));                     //~ move.w $90010A.l,d0
-    QV_AT(0x005726) qv_wr<uint16_t>(rt, fe_option, qv_move<uint16_t>(c, DW(0)));         //~ move.w d0,$902000.l
-    QV_AT(0x00572C) qv_btst_at(rt, 7, 0x902001);                                         //~ btst #7,$902001.l
-    QV_AT(0x005734) QV_BCC(qv_cond(c, QV_CC_NE), 0x005734, 0x00573A);                    //~ bne.w $00573A
+    QV_AT(0x005720) SET_DW(0, qv_load_at<uint16_t>(rt, peer_link3));                     /*~ move.w $90010A.l,d0 */
+    QV_AT(0x005726) qv_wr<uint16_t>(rt, fe_option, qv_move<uint16_t>(c, DW(0)));         /*~ move.w d0,$902000.l */
+    QV_AT(0x00572C) qv_btst_at(rt, 7, 0x902001);                                         /*~ btst #7,$902001.l */
+    QV_AT(0x005734) QV_BCC(qv_cond(c, QV_CC_NE), 0x005734, 0x00573A);                    /*~ bne.w $00573A */
     QV_AT(0x005738) QV_RTS(0x005738);                                                    // rts
-    QV_AT(0x00573A) qv_move_at<uint16_t>(rt, fe_screen, 7);                              //~ move.w #7,$101200.l
-    QV_AT(0x005742) qv_clr_at<uint16_t>(rt, fe_frames);                                  //~ clr.w $902004.l
+    QV_AT(0x00573A) qv_move_at<uint16_t>(rt, fe_screen, 7);                              /*~ move.w #7,$101200.l */
+    QV_AT(0x005742) qv_clr_at<uint16_t>(rt, fe_frames);                                  /*~ clr.w $902004.l */
     QV_AT(0x005748) QV_RTS(0x005748);                                                    // rts
     QV_END(master_screen_s2_a)
 }
@@ -84,60 +84,60 @@ uint32_t master_screen_s2_a(uint32_t pc) {
 // step: link flags, step routine, fixed objects; step: confirm
 uint32_t master_screen_s4_a(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x0058A4)
-    QV_AT(0x0058A4) qv_tst_at<uint16_t>(rt, 0x9002A0);                                   //~ tst.w $9002A0.l
-    QV_AT(0x0058AA) QV_BCC(qv_cond(c, QV_CC_EQ), 0x0058AA, 0x0058BE);                    //~ beq.w $0058BE
-    QV_AT(0x0058AE) qv_move_at<uint16_t>(rt, 0x100890, 1);                               //~ move.w #1,$100890.l
-    QV_AT(0x0058B6) qv_move_at<uint16_t>(rt, 0x100892, 1);                               //~ move.w #1,$100892.l
-    QV_AT(0x0058BE) qv_move_at<uint16_t>(rt, slave_cmd, 2);                              //~ move.w #2,$900000.l
-    QV_AT(0x0058C6) qv_move_at<uint16_t>(rt, slave_subcmd, 4);                           //~ move.w #4,$900002.l
-    QV_AT(0x0058CE) qv_tst_at<uint16_t>(rt, fe_frames);                                  //~ tst.w $902004.l
-    QV_AT(0x0058D4) QV_BCC(qv_cond(c, QV_CC_NE), 0x0058D4, 0x0058E6);                    //~ bne.w $0058E6
-    QV_AT(0x0058D8) SET_D(0, qv_moveq(c, 6));                                            //~ moveq #6,d0
-    QV_AT(0x0058DA) SET_D(0, qv_swap(c, D(0)));                                          //~ swap d0
-    QV_AT(0x0058DC) SET_DW(0, qv_move<uint16_t>(c, 0x0040));                             //~ move.w #$40,d0
-    QV_AT(0x0058E0) qv_wr<uint32_t>(rt, 0xA00420, qv_move<uint32_t>(c, D(0)));           //~ move.l d0,$A00420.l
-    QV_AT(0x0058E6) qv_addi_at<uint16_t>(rt, 1, fe_frames);                              //~ addq.w #1,$902004.l
-    QV_AT(0x0058EC) qv_cmpi_at<uint16_t>(rt, 20, fe_frames);                             //~ cmpi.w #20,$902004.l
-    QV_AT(0x0058F4) QV_BCC(qv_cond(c, QV_CC_PL), 0x0058F4, 0x005900);                    //~ bpl.w $005900
-    QV_AT(0x0058F8) qv_move_at<uint16_t>(rt, switch_pressed, 0);                         //~ move.w #0,$100A12.l
-    QV_AT(0x005900) qv_move_at<uint16_t>(rt, 0x901EC2, 0);                               //~ move.w #0,$901EC2.l
-    QV_AT(0x005908) qv_move_at<uint16_t>(rt, fe_overlay, 0xFFFF);                        //~ move.w #$FFFF,$901EC0.l
-    QV_AT(0x005910) qv_wr<uint8_t>(rt, link_flags, qv_bclr<uint8_t>(c, qv_rd<uint8_t>(rt, link_flags), 3)); //~ bclr #3,$900221.l
-    QV_AT(0x005918) qv_wr<uint8_t>(rt, link_flags, qv_bclr<uint8_t>(c, qv_rd<uint8_t>(rt, link_flags), 4)); //~ bclr #4,$900221.l
-    QV_AT(0x005920) qv_wr<uint8_t>(rt, link_flags, qv_bset<uint8_t>(c, qv_rd<uint8_t>(rt, link_flags), 7)); //~ bset #7,$900221.l
-    QV_AT(0x005928) qv_wr<uint8_t>(rt, link_flags, qv_bset<uint8_t>(c, qv_rd<uint8_t>(rt, link_flags), 0)); //~ bset #0,$900221.l
-    QV_AT(0x005930) qv_wr<uint8_t>(rt, link_flags, qv_bset<uint8_t>(c, qv_rd<uint8_t>(rt, link_flags), 6)); //~ bset #6,$900221.l
-    QV_AT(0x005938) qv_move_at<uint16_t>(rt, 0x101210, 49);                              //~ move.w #49,$101210.l
-    QV_AT(0x005940) qv_move_at<uint16_t>(rt, 0x101212, 1);                               //~ move.w #1,$101212.l
-    QV_AT(0x005948) QV_JSR(0x005948, 0x00594E, 0x0052E8);                                //~ jsr $0052E8.l
-    QV_AT(0x00594E) QV_JSR(0x00594E, 0x005954, 0x005A30);                                //~ jsr $005A30.l
-    QV_AT(0x005954) SET_DW(0, qv_load_at<uint16_t>(rt, 0x100A22));                       //~ move.w $100A22.l,d0
-    QV_AT(0x00595A) SET_DW(0, qv_and<uint16_t>(c, 3, DW(0)));                            //~ andi.w #3,d0
-    QV_AT(0x00595E) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                        //~ add.w d0,d0
-    QV_AT(0x005960) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                        //~ add.w d0,d0
-    QV_AT(0x005962) SET_A(0, 0x0059CE);                                                  //~ lea $59CE.l,a0
-    QV_AT(0x005968) SET_A(0, qv_table_long(rt, A(0), D(0)));                             //~ movea.l 0(a0,d0.w),a0
-    QV_AT(0x00596C) QV_JSR_IND(0x00596C, 0x00596E, A(0));                                //~ jsr (a0)
-    QV_AT(0x00596E) QV_JSR(0x00596E, 0x005974, 0x0079A6);                                //~ jsr $0079A6.l
-    QV_AT(0x005974) qv_tst_at<uint16_t>(rt, fe_seconds);                                 //~ tst.w $902006.l
-    QV_AT(0x00597A) QV_BCC(qv_cond(c, QV_CC_MI), 0x00597A, 0x00598C);                    //~ bmi.w $00598C
-    QV_AT(0x00597E) SET_DW(0, qv_load_at<uint16_t>(rt, switch_pressed));                 //~ move.w $100A12.l,d0
-    QV_AT(0x005984) SET_DW(0, qv_and<uint16_t>(c, 0x0030, DW(0)));                       //~ andi.w #$30,d0
-    QV_AT(0x005988) QV_BCC(qv_cond(c, QV_CC_EQ), 0x005988, 0x0059CC);                    //~ beq.w $0059CC
-    QV_AT(0x00598C) qv_clr_at<uint16_t>(rt, fe_frames);                                  //~ clr.w $902004.l
-    QV_AT(0x005992) qv_clr_at<uint16_t>(rt, 0x10C1C0);                                   //~ clr.w $10C1C0.l
-    QV_AT(0x005998) SET_DW(0, qv_load_at<uint16_t>(rt, fe_choice2));                     //~ move.w $90200A.l,d0
-    QV_AT(0x00599E) SET_DW(0, qv_and<uint16_t>(c, 1, DW(0)));                            //~ andi.w #1,d0
-    QV_AT(0x0059A2) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                        //~ add.w d0,d0
-    QV_AT(0x0059A4) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                        //~ add.w d0,d0
-    QV_AT(0x0059A6) SET_A(0, 0x0059DE);                                                  //~ lea $59DE.l,a0
-    QV_AT(0x0059AC) SET_A(0, qv_table_long(rt, A(0), D(0)));                             //~ movea.l 0(a0,d0.w),a0
-    QV_AT(0x0059B0) qv_wr<uint16_t>(rt, fe_screen, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(0)))); //~ move.w (a0),$101200.l
-    QV_AT(0x0059B6) qv_move_at<uint16_t>(rt, 0x901EC2, 0xFFFF);                          //~ move.w #$FFFF,$901EC2.l
-    QV_AT(0x0059BE) SET_D(0, qv_moveq(c, 7));                                            //~ moveq #7,d0
-    QV_AT(0x0059C0) SET_D(0, qv_swap(c, D(0)));                                          //~ swap d0
-    QV_AT(0x0059C2) SET_DW(0, qv_move<uint16_t>(c, 0x0040));                             //~ move.w #$40,d0
-    QV_AT(0x0059C6) qv_wr<uint32_t>(rt, sound_23c, qv_move<uint32_t>(c, D(0)));          //~ move.l d0,$A0023C.l
+    QV_AT(0x0058A4) qv_tst_at<uint16_t>(rt, 0x9002A0);                                   /*~ tst.w $9002A0.l */
+    QV_AT(0x0058AA) QV_BCC(qv_cond(c, QV_CC_EQ), 0x0058AA, 0x0058BE);                    /*~ beq.w $0058BE */
+    QV_AT(0x0058AE) qv_move_at<uint16_t>(rt, 0x100890, 1);                               /*~ move.w #1,$100890.l */
+    QV_AT(0x0058B6) qv_move_at<uint16_t>(rt, 0x100892, 1);                               /*~ move.w #1,$100892.l */
+    QV_AT(0x0058BE) qv_move_at<uint16_t>(rt, slave_cmd, 2);                              /*~ move.w #2,$900000.l */
+    QV_AT(0x0058C6) qv_move_at<uint16_t>(rt, slave_subcmd, 4);                           /*~ move.w #4,$900002.l */
+    QV_AT(0x0058CE) qv_tst_at<uint16_t>(rt, fe_frames);                                  /*~ tst.w $902004.l */
+    QV_AT(0x0058D4) QV_BCC(qv_cond(c, QV_CC_NE), 0x0058D4, 0x0058E6);                    /*~ bne.w $0058E6 */
+    QV_AT(0x0058D8) SET_D(0, qv_moveq(c, 6));                                            /*~ moveq #6,d0 */
+    QV_AT(0x0058DA) SET_D(0, qv_swap(c, D(0)));                                          /*~ swap d0 */
+    QV_AT(0x0058DC) SET_DW(0, qv_move<uint16_t>(c, 0x0040));                             /*~ move.w #$40,d0 */
+    QV_AT(0x0058E0) qv_wr<uint32_t>(rt, 0xA00420, qv_move<uint32_t>(c, D(0)));           /*~ move.l d0,$A00420.l */
+    QV_AT(0x0058E6) qv_addi_at<uint16_t>(rt, 1, fe_frames);                              /*~ addq.w #1,$902004.l */
+    QV_AT(0x0058EC) qv_cmpi_at<uint16_t>(rt, 20, fe_frames);                             /*~ cmpi.w #20,$902004.l */
+    QV_AT(0x0058F4) QV_BCC(qv_cond(c, QV_CC_PL), 0x0058F4, 0x005900);                    /*~ bpl.w $005900 */
+    QV_AT(0x0058F8) qv_move_at<uint16_t>(rt, switch_pressed, 0);                         /*~ move.w #0,$100A12.l */
+    QV_AT(0x005900) qv_move_at<uint16_t>(rt, 0x901EC2, 0);                               /*~ move.w #0,$901EC2.l */
+    QV_AT(0x005908) qv_move_at<uint16_t>(rt, fe_overlay, 0xFFFF);                        /*~ move.w #$FFFF,$901EC0.l */
+    QV_AT(0x005910) qv_wr<uint8_t>(rt, link_flags, qv_bclr<uint8_t>(c, qv_rd<uint8_t>(rt, link_flags), 3)); /*~ bclr #3,$900221.l */
+    QV_AT(0x005918) qv_wr<uint8_t>(rt, link_flags, qv_bclr<uint8_t>(c, qv_rd<uint8_t>(rt, link_flags), 4)); /*~ bclr #4,$900221.l */
+    QV_AT(0x005920) qv_wr<uint8_t>(rt, link_flags, qv_bset<uint8_t>(c, qv_rd<uint8_t>(rt, link_flags), 7)); /*~ bset #7,$900221.l */
+    QV_AT(0x005928) qv_wr<uint8_t>(rt, link_flags, qv_bset<uint8_t>(c, qv_rd<uint8_t>(rt, link_flags), 0)); /*~ bset #0,$900221.l */
+    QV_AT(0x005930) qv_wr<uint8_t>(rt, link_flags, qv_bset<uint8_t>(c, qv_rd<uint8_t>(rt, link_flags), 6)); /*~ bset #6,$900221.l */
+    QV_AT(0x005938) qv_move_at<uint16_t>(rt, 0x101210, 49);                              /*~ move.w #49,$101210.l */
+    QV_AT(0x005940) qv_move_at<uint16_t>(rt, 0x101212, 1);                               /*~ move.w #1,$101212.l */
+    QV_AT(0x005948) QV_JSR(0x005948, 0x00594E, 0x0052E8);                                /*~ jsr $0052E8.l */
+    QV_AT(0x00594E) QV_JSR(0x00594E, 0x005954, 0x005A30);                                /*~ jsr $005A30.l */
+    QV_AT(0x005954) SET_DW(0, qv_load_at<uint16_t>(rt, 0x100A22));                       /*~ move.w $100A22.l,d0 */
+    QV_AT(0x00595A) SET_DW(0, qv_and<uint16_t>(c, 3, DW(0)));                            /*~ andi.w #3,d0 */
+    QV_AT(0x00595E) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                        /*~ add.w d0,d0 */
+    QV_AT(0x005960) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                        /*~ add.w d0,d0 */
+    QV_AT(0x005962) SET_A(0, 0x0059CE);                                                  /*~ lea $59CE.l,a0 */
+    QV_AT(0x005968) SET_A(0, qv_table_long(rt, A(0), D(0)));                             /*~ movea.l 0(a0,d0.w),a0 */
+    QV_AT(0x00596C) QV_JSR_IND(0x00596C, 0x00596E, A(0));                                /*~ jsr (a0) */
+    QV_AT(0x00596E) QV_JSR(0x00596E, 0x005974, 0x0079A6);                                /*~ jsr $0079A6.l */
+    QV_AT(0x005974) qv_tst_at<uint16_t>(rt, fe_seconds);                                 /*~ tst.w $902006.l */
+    QV_AT(0x00597A) QV_BCC(qv_cond(c, QV_CC_MI), 0x00597A, 0x00598C);                    /*~ bmi.w $00598C */
+    QV_AT(0x00597E) SET_DW(0, qv_load_at<uint16_t>(rt, switch_pressed));                 /*~ move.w $100A12.l,d0 */
+    QV_AT(0x005984) SET_DW(0, qv_and<uint16_t>(c, 0x0030, DW(0)));                       /*~ andi.w #$30,d0 */
+    QV_AT(0x005988) QV_BCC(qv_cond(c, QV_CC_EQ), 0x005988, 0x0059CC);                    /*~ beq.w $0059CC */
+    QV_AT(0x00598C) qv_clr_at<uint16_t>(rt, fe_frames);                                  /*~ clr.w $902004.l */
+    QV_AT(0x005992) qv_clr_at<uint16_t>(rt, 0x10C1C0);                                   /*~ clr.w $10C1C0.l */
+    QV_AT(0x005998) SET_DW(0, qv_load_at<uint16_t>(rt, fe_choice2));                     /*~ move.w $90200A.l,d0 */
+    QV_AT(0x00599E) SET_DW(0, qv_and<uint16_t>(c, 1, DW(0)));                            /*~ andi.w #1,d0 */
+    QV_AT(0x0059A2) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                        /*~ add.w d0,d0 */
+    QV_AT(0x0059A4) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                        /*~ add.w d0,d0 */
+    QV_AT(0x0059A6) SET_A(0, 0x0059DE);                                                  /*~ lea $59DE.l,a0 */
+    QV_AT(0x0059AC) SET_A(0, qv_table_long(rt, A(0), D(0)));                             /*~ movea.l 0(a0,d0.w),a0 */
+    QV_AT(0x0059B0) qv_wr<uint16_t>(rt, fe_screen, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(0)))); /*~ move.w (a0),$101200.l */
+    QV_AT(0x0059B6) qv_move_at<uint16_t>(rt, 0x901EC2, 0xFFFF);                          /*~ move.w #$FFFF,$901EC2.l */
+    QV_AT(0x0059BE) SET_D(0, qv_moveq(c, 7));                                            /*~ moveq #7,d0 */
+    QV_AT(0x0059C0) SET_D(0, qv_swap(c, D(0)));                                          /*~ swap d0 */
+    QV_AT(0x0059C2) SET_DW(0, qv_move<uint16_t>(c, 0x0040));                             /*~ move.w #$40,d0 */
+    QV_AT(0x0059C6) qv_wr<uint32_t>(rt, sound_23c, qv_move<uint32_t>(c, D(0)));          /*~ move.l d0,$A0023C.l */
     QV_AT(0x0059CC) QV_RTS(0x0059CC);                                                    // rts
     QV_END(master_screen_s4_a)
 }
@@ -160,27 +160,27 @@ uint32_t master_choice_click(uint32_t pc) {
     QV_AT(0x0059EC) SET_DW(0, qv_move<uint16_t>(c, 8));                                  // move.w #8,d0
     QV_AT(0x0059F0) SET_D(0, qv_swap(c, D(0)));                                          // swap d0
     QV_AT(0x0059F2) SET_DW(0, qv_move<uint16_t>(c, 0x0040));                             // move.w #$40,d0
-    QV_AT(0x0059F6) qv_wr<uint32_t>(rt, sound_23c, qv_move<uint32_t>(c, D(0)));          //~ move.l d0,$A0023C.l
+    QV_AT(0x0059F6) qv_wr<uint32_t>(rt, sound_23c, qv_move<uint32_t>(c, D(0)));          /*~ move.l d0,$A0023C.l */
     QV_AT(0x0059FC) QV_RTS(0x0059FC);                                                    // rts
     QV_END(master_choice_click)
 }
 
 uint32_t master_choice2_up(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x0059FE)
-    QV_AT(0x0059FE) qv_addi_at<uint16_t>(rt, 1, fe_choice2);                             //~ addq.w #1,$90200A.l
-    QV_AT(0x005A04) qv_cmpi_at<uint16_t>(rt, 2, fe_choice2);                             //~ cmpi.w #2,$90200A.l
-    QV_AT(0x005A0C) QV_JMP_CC(qv_cond(c, QV_CC_MI), 0x005A0C, 0x0059EC);                 //~ bmi.w $0059EC
-    QV_AT(0x005A10) qv_move_at<uint16_t>(rt, fe_choice2, 1);                             //~ move.w #1,$90200A.l
+    QV_AT(0x0059FE) qv_addi_at<uint16_t>(rt, 1, fe_choice2);                             /*~ addq.w #1,$90200A.l */
+    QV_AT(0x005A04) qv_cmpi_at<uint16_t>(rt, 2, fe_choice2);                             /*~ cmpi.w #2,$90200A.l */
+    QV_AT(0x005A0C) QV_JMP_CC(qv_cond(c, QV_CC_MI), 0x005A0C, 0x0059EC);                 /*~ bmi.w $0059EC */
+    QV_AT(0x005A10) qv_move_at<uint16_t>(rt, fe_choice2, 1);                             /*~ move.w #1,$90200A.l */
     QV_AT(0x005A16) QV_RTS(0x005A16);                                                    // rts
     QV_END(master_choice2_up)
 }
 
 uint32_t master_choice2_down(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x005A18)
-    QV_AT(0x005A18) qv_subi_at<uint16_t>(rt, 1, fe_choice2);                             //~ subq.w #1,$90200A.l
-    QV_AT(0x005A1E) qv_tst_at<uint16_t>(rt, fe_choice2);                                 //~ tst.w $90200A.l
-    QV_AT(0x005A24) QV_JMP_CC(qv_cond(c, QV_CC_PL), 0x005A24, 0x0059EC);                 //~ bpl.w $0059EC
-    QV_AT(0x005A28) qv_clr_at<uint16_t>(rt, fe_choice2);                                 //~ clr.w $90200A.l
+    QV_AT(0x005A18) qv_subi_at<uint16_t>(rt, 1, fe_choice2);                             /*~ subq.w #1,$90200A.l */
+    QV_AT(0x005A1E) qv_tst_at<uint16_t>(rt, fe_choice2);                                 /*~ tst.w $90200A.l */
+    QV_AT(0x005A24) QV_JMP_CC(qv_cond(c, QV_CC_PL), 0x005A24, 0x0059EC);                 /*~ bpl.w $0059EC */
+    QV_AT(0x005A28) qv_clr_at<uint16_t>(rt, fe_choice2);                                 /*~ clr.w $90200A.l */
     QV_AT(0x005A2E) QV_RTS(0x005A2E);                                                    // rts
     QV_END(master_choice2_down)
 }

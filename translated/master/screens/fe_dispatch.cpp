@@ -38,48 +38,48 @@ const uint16_t fixed_record[11] = {0x0100, 1, 0x0600, uint16_t(-232), 100, uint1
 // step: blank and call the screen; step: sound 6 once when both show bit 3
 uint32_t master_fe_dispatch(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x0050F0)
-    QV_AT(0x0050F0) qv_move_at<uint16_t>(rt, fe_overlay, 0xFFFF);                        //~ move.w #$FFFF,$901EC0.l
-    QV_AT(0x0050F8) QV_JSR(0x0050F8, 0x0050FE, dsp_view_blank);                          //~ jsr $001B3A.l
-    QV_AT(0x0050FE) SET_DW(0, qv_load_at<uint16_t>(rt, fe_screen));                      //~ move.w $101200.l,d0
+    QV_AT(0x0050F0) qv_move_at<uint16_t>(rt, fe_overlay, 0xFFFF);                        /*~ move.w #$FFFF,$901EC0.l */
+    QV_AT(0x0050F8) QV_JSR(0x0050F8, 0x0050FE, dsp_view_blank);                          /*~ jsr $001B3A.l */
+    QV_AT(0x0050FE) SET_DW(0, qv_load_at<uint16_t>(rt, fe_screen));                      /*~ move.w $101200.l,d0 */
     QV_AT(0x005104) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                        // add.w d0,d0
     QV_AT(0x005106) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                        // add.w d0,d0
-    QV_AT(0x005108) SET_A(0, fe_screen_table);                                           //~ movea.l #$0000514C,a0
+    QV_AT(0x005108) SET_A(0, fe_screen_table);                                           /*~ movea.l #$0000514C,a0 */
     QV_AT(0x00510E) SET_A(0, qv_table_long(rt, A(0), D(0)));                             // movea.l 0(a0,d0.w),a0
     QV_AT(0x005112) QV_JSR_IND(0x005112, 0x005114, A(0));                                // jsr (a0)
     QV_AT(0x005114) SET_DW(0, qv_load_at<uint16_t>(rt, peer_link));                      // move.w $900106.l,d0
     QV_AT(0x00511A) SET_DW(1, qv_load_at<uint16_t>(rt, link_out));                       // move.w $900220.l,d1
     QV_AT(0x005120) SET_DW(1, qv_and<uint16_t>(c, DW(0), DW(1)));                        // and.w d0,d1
-    QV_AT(0x005122) qv_btst<uint32_t>(c, D(1), 3);                                       //~ btst #3,d1
-    QV_AT(0x005126) QV_BCC(qv_cond(c, QV_CC_EQ), 0x005126, 0x00514A);                    //~ beq.w $00514A
-    QV_AT(0x00512A) qv_tst_at<uint16_t>(rt, sound6_latch);                               //~ tst.w $101220.l
-    QV_AT(0x005130) QV_BCC(qv_cond(c, QV_CC_NE), 0x005130, 0x00514A);                    //~ bne.w $00514A
-    QV_AT(0x005134) qv_addi_at<uint16_t>(rt, 1, sound6_latch);                           //~ addi.w #1,$101220.l
-    QV_AT(0x00513C) SET_D(0, qv_moveq(c, 6));                                            //~ moveq #6,d0
-    QV_AT(0x00513E) SET_D(0, qv_swap(c, D(0)));                                          //~ swap d0
-    QV_AT(0x005140) SET_DW(0, qv_move<uint16_t>(c, 0x0040));                             //~ move.w #$40,d0
-    QV_AT(0x005144) qv_wr<uint32_t>(rt, 0xA00420, qv_move<uint32_t>(c, D(0)));           //~ move.l d0,$A00420.l
+    QV_AT(0x005122) qv_btst<uint32_t>(c, D(1), 3);                                       /*~ btst #3,d1 */
+    QV_AT(0x005126) QV_BCC(qv_cond(c, QV_CC_EQ), 0x005126, 0x00514A);                    /*~ beq.w $00514A */
+    QV_AT(0x00512A) qv_tst_at<uint16_t>(rt, sound6_latch);                               /*~ tst.w $101220.l */
+    QV_AT(0x005130) QV_BCC(qv_cond(c, QV_CC_NE), 0x005130, 0x00514A);                    /*~ bne.w $00514A */
+    QV_AT(0x005134) qv_addi_at<uint16_t>(rt, 1, sound6_latch);                           /*~ addi.w #1,$101220.l */
+    QV_AT(0x00513C) SET_D(0, qv_moveq(c, 6));                                            /*~ moveq #6,d0 */
+    QV_AT(0x00513E) SET_D(0, qv_swap(c, D(0)));                                          /*~ swap d0 */
+    QV_AT(0x005140) SET_DW(0, qv_move<uint16_t>(c, 0x0040));                             /*~ move.w #$40,d0 */
+    QV_AT(0x005144) qv_wr<uint32_t>(rt, 0xA00420, qv_move<uint32_t>(c, D(0)));           /*~ move.l d0,$A00420.l */
     QV_AT(0x00514A) QV_RTS(0x00514A);                                                    // rts
     QV_END(master_fe_dispatch)
 }
 
 uint32_t master_mailbox_post0_a(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x00563C)
-    QV_AT(0x00563C) qv_move_at<uint16_t>(rt, 0xA00096, 0);                               //~ move.w #0,$A00096.l
-    QV_AT(0x005644) qv_move_at<uint16_t>(rt, 0xA00098, 8);                               //~ move.w #8,$A00098.l
-    QV_AT(0x00564C) qv_move_at<uint16_t>(rt, 0xA00092, 0);                               //~ move.w #0,$A00092.l
-    QV_AT(0x005654) qv_move_at<uint16_t>(rt, 0xA00094, 0);                               //~ move.w #0,$A00094.l
-    QV_AT(0x00565C) qv_tst_at<uint8_t>(rt, 0xA00091);                                    //~ tst.b $A00091.l
-    QV_AT(0x005662) QV_BCC(qv_cond(c, QV_CC_NE), 0x005662, 0x00566E);                    //~ bne.w $00566E
-    QV_AT(0x005666) qv_move_at<uint16_t>(rt, 0xA00090, 2);                               //~ move.w #2,$A00090.l
+    QV_AT(0x00563C) qv_move_at<uint16_t>(rt, 0xA00096, 0);                               /*~ move.w #0,$A00096.l */
+    QV_AT(0x005644) qv_move_at<uint16_t>(rt, 0xA00098, 8);                               /*~ move.w #8,$A00098.l */
+    QV_AT(0x00564C) qv_move_at<uint16_t>(rt, 0xA00092, 0);                               /*~ move.w #0,$A00092.l */
+    QV_AT(0x005654) qv_move_at<uint16_t>(rt, 0xA00094, 0);                               /*~ move.w #0,$A00094.l */
+    QV_AT(0x00565C) qv_tst_at<uint8_t>(rt, 0xA00091);                                    /*~ tst.b $A00091.l */
+    QV_AT(0x005662) QV_BCC(qv_cond(c, QV_CC_NE), 0x005662, 0x00566E);                    /*~ bne.w $00566E */
+    QV_AT(0x005666) qv_move_at<uint16_t>(rt, 0xA00090, 2);                               /*~ move.w #2,$A00090.l */
     QV_AT(0x00566E) QV_RTS(0x00566E);                                                    // rts
     QV_END(master_mailbox_post0_a)
 }
 
 uint32_t master_seed_share(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x005AF8)
-    QV_AT(0x005AF8) qv_btst_at(rt, 0, 0x900221);                                         //~ btst #0,$900221.l
-    QV_AT(0x005B00) QV_BCC(qv_cond(c, QV_CC_EQ), 0x005B00, 0x005B0E);                    //~ beq.w $005B0E
-    QV_AT(0x005B04) qv_copy_at<uint16_t>(rt, 0x100880, 0x900222);                        //~ move.w $100880.l,$900222.l
+    QV_AT(0x005AF8) qv_btst_at(rt, 0, 0x900221);                                         /*~ btst #0,$900221.l */
+    QV_AT(0x005B00) QV_BCC(qv_cond(c, QV_CC_EQ), 0x005B00, 0x005B0E);                    /*~ beq.w $005B0E */
+    QV_AT(0x005B04) qv_copy_at<uint16_t>(rt, 0x100880, 0x900222);                        /*~ move.w $100880.l,$900222.l */
     QV_AT(0x005B0E) QV_RTS(0x005B0E);                                                    // rts
     QV_END(master_seed_share)
 }
@@ -87,28 +87,28 @@ uint32_t master_seed_share(uint32_t pc) {
 // step: the fixed record; step: placement words; step: the model routine; step: angles
 uint32_t master_fe_model_scene(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x005B10)
-    QV_AT(0x005B10) QV_JSR(0x005B10, 0x005B16, 0x005CE6);                                //~ jsr $005CE6.l
-    QV_AT(0x005B16) SET_A(6, 0x005CDE);                                                  //~ lea $5CDE.l,a6
-    QV_AT(0x005B1C) SET_A(5, 0x10C0A4);                                                  //~ lea $10C0A4.l,a5
-    QV_AT(0x005B22) SET_D(7, qv_moveq(c, 3));                                            //~ moveq #3,d7
+    QV_AT(0x005B10) QV_JSR(0x005B10, 0x005B16, 0x005CE6);                                /*~ jsr $005CE6.l */
+    QV_AT(0x005B16) SET_A(6, 0x005CDE);                                                  /*~ lea $5CDE.l,a6 */
+    QV_AT(0x005B1C) SET_A(5, 0x10C0A4);                                                  /*~ lea $10C0A4.l,a5 */
+    QV_AT(0x005B22) SET_D(7, qv_moveq(c, 3));                                            /*~ moveq #3,d7 */
     QV_AT(0x005B24) qv_wr<uint16_t>(rt, A(5), qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(6))));
                     SET_A(6, A(6) + 2); SET_A(5, A(5) + 2);                              // move.w (a6)+,(a5)+
     QV_AT(0x005B26) QV_DBCC(QV_CC_F, 7, 0x005B26, 0x005B24);                             // dbra d7,$005B24
-    QV_AT(0x005B2A) SET_DW(0, qv_load_at<uint16_t>(rt, 0x900228));                       //~ move.w $900228.l,d0
-    QV_AT(0x005B30) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                        //~ add.w d0,d0
-    QV_AT(0x005B32) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                        //~ add.w d0,d0
-    QV_AT(0x005B34) SET_A(0, 0x005B52);                                                  //~ lea $5B52.l,a0
+    QV_AT(0x005B2A) SET_DW(0, qv_load_at<uint16_t>(rt, 0x900228));                       /*~ move.w $900228.l,d0 */
+    QV_AT(0x005B30) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                        /*~ add.w d0,d0 */
+    QV_AT(0x005B32) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                        /*~ add.w d0,d0 */
+    QV_AT(0x005B34) SET_A(0, 0x005B52);                                                  /*~ lea $5B52.l,a0 */
     QV_AT(0x005B3A) SET_A(0, qv_table_long(rt, A(0), D(0)));                             // movea.l 0(a0,d0.w),a0
     QV_AT(0x005B3E) QV_JSR_IND(0x005B3E, 0x005B40, A(0));                                // jsr (a0)
-    QV_AT(0x005B40) qv_addi_at<uint16_t>(rt, 0x0100, 0x10C080);                          //~ addi.w #$100,$10C080.l
-    QV_AT(0x005B48) qv_subi_at<uint16_t>(rt, 0x0100, 0x10C082);                          //~ subi.w #$100,$10C082.l
+    QV_AT(0x005B40) qv_addi_at<uint16_t>(rt, 0x0100, 0x10C080);                          /*~ addi.w #$100,$10C080.l */
+    QV_AT(0x005B48) qv_subi_at<uint16_t>(rt, 0x0100, 0x10C082);                          /*~ subi.w #$100,$10C082.l */
     QV_AT(0x005B50) QV_RTS(0x005B50);                                                    // rts
     QV_END(master_fe_model_scene)
 }
 
 uint32_t master_list_fixed_record(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x005CE6)
-    QV_AT(0x005CE6) SET_A(6, qv_move<uint32_t>(c, qv_rd<uint32_t>(rt, dsp_list_ptr)));  //~ movea.l $100824.l,a6
+    QV_AT(0x005CE6) SET_A(6, qv_move<uint32_t>(c, qv_rd<uint32_t>(rt, dsp_list_ptr)));  /*~ movea.l $100824.l,a6 */
 #define FE_FIXED_WORD(AT, I)                                                        \
     QV_AT(AT) qv_wr<uint16_t>(rt, A(6), qv_move<uint16_t>(c, fixed_record[I]));     \
     SET_A(6, A(6) + 2);                                                   /*~ move.w #w,(a6)+ */
@@ -124,19 +124,19 @@ uint32_t master_list_fixed_record(uint32_t pc) {
     FE_FIXED_WORD(0x005D10, 9)
     FE_FIXED_WORD(0x005D14, 10)
 #undef FE_FIXED_WORD
-    QV_AT(0x005D18) qv_wr<uint16_t>(rt, A(6), qv_move<uint16_t>(c, 0xFFFF));            //~ move.w #$FFFF,(a6)
-    QV_AT(0x005D1C) qv_wr<uint32_t>(rt, dsp_list_ptr, qv_move<uint32_t>(c, A(6)));       //~ move.l a6,$100824.l
+    QV_AT(0x005D18) qv_wr<uint16_t>(rt, A(6), qv_move<uint16_t>(c, 0xFFFF));            /*~ move.w #$FFFF,(a6) */
+    QV_AT(0x005D1C) qv_wr<uint32_t>(rt, dsp_list_ptr, qv_move<uint32_t>(c, A(6)));       /*~ move.l a6,$100824.l */
     QV_AT(0x005D22) QV_RTS(0x005D22);                                                    // rts
     QV_END(master_list_fixed_record)
 }
 
 uint32_t master_countdown_skip(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x005EF4)
-    QV_AT(0x005EF4) SET_DW(0, qv_load_at<uint16_t>(rt, 0x902006));                       //~ move.w $902006.l,d0
-    QV_AT(0x005EFA) SET_DW(0, qv_sub<uint16_t>(c, 1, DW(0)));                            //~ subq.w #1,d0
-    QV_AT(0x005EFC) QV_BCC(qv_cond(c, QV_CC_MI), 0x005EFC, 0x005F0C);                    //~ bmi.w $005F0C
-    QV_AT(0x005F00) qv_wr<uint16_t>(rt, 0x902006, qv_move<uint16_t>(c, DW(0)));          //~ move.w d0,$902006.l
-    QV_AT(0x005F06) qv_clr_at<uint16_t>(rt, 0x902008);                                   //~ clr.w $902008.l
+    QV_AT(0x005EF4) SET_DW(0, qv_load_at<uint16_t>(rt, 0x902006));                       /*~ move.w $902006.l,d0 */
+    QV_AT(0x005EFA) SET_DW(0, qv_sub<uint16_t>(c, 1, DW(0)));                            /*~ subq.w #1,d0 */
+    QV_AT(0x005EFC) QV_BCC(qv_cond(c, QV_CC_MI), 0x005EFC, 0x005F0C);                    /*~ bmi.w $005F0C */
+    QV_AT(0x005F00) qv_wr<uint16_t>(rt, 0x902006, qv_move<uint16_t>(c, DW(0)));          /*~ move.w d0,$902006.l */
+    QV_AT(0x005F06) qv_clr_at<uint16_t>(rt, 0x902008);                                   /*~ clr.w $902008.l */
     QV_AT(0x005F0C) QV_RTS(0x005F0C);                                                    // rts
     QV_END(master_countdown_skip)
 }

@@ -108,44 +108,33 @@ inline uint16_t put_value(qv_rt& rt, const put_field& f) {
 }  // namespace
 
 // From move.w #1,(a2)+ to the rts, the same in every put.
-//~ +one   move.w  #1,(a2)+
-//~        move.w  <model>,(a2)+
-//~        move.w  #0,(a2)+
-//~        move.w  <x>,(a2)+
-//~        move.w  <y>,(a2)+
-//~        move.w  <z>,(a2)+
-//~        move.w  <angle 1>,d0 / jsr $02A220.l / move.l d0,(a2)+    (three times)
-//~        move.w  #0,(a2)+
-//~        move.w  #$FFFF,(a2)
-//~        move.l  a2,$100824.l
-//~        rts
 #define FE_PUT_FROM_ONE(K, P)                                                                  \
-    QV_ATL(P::one, l_one) qv_move_postinc<uint16_t>(rt, 2, 1);                                 \
-    QV_ATL(P::model, l_model) qv_move_postinc<uint16_t>(rt, 2, put_value(rt, K.model));        \
-    QV_ATL(P::zero, l_zero) qv_move_postinc<uint16_t>(rt, 2, 0);                               \
-    QV_ATL(P::x, l_x) qv_move_postinc<uint16_t>(rt, 2, put_value(rt, K.x));                    \
-    QV_ATL(P::y, l_y) qv_move_postinc<uint16_t>(rt, 2, put_value(rt, K.y));                    \
-    QV_ATL(P::z, l_z) qv_move_postinc<uint16_t>(rt, 2, put_value(rt, K.z));                    \
-    QV_ATL(P::a1, l_a1) SET_DW(0, qv_move<uint16_t>(c, put_value(rt, K.r1)));                  \
-    QV_ATL(P::j1, l_j1) QV_JSR(P::j1, P::m1, lookup_long);                                     \
-    QV_ATL(P::m1, l_m1) qv_move_postinc<uint32_t>(rt, 2, D(0));                                \
-    QV_ATL(P::a2, l_a2) SET_DW(0, qv_move<uint16_t>(c, put_value(rt, K.r2)));                  \
-    QV_ATL(P::j2, l_j2) QV_JSR(P::j2, P::m2, lookup_long);                                     \
-    QV_ATL(P::m2, l_m2) qv_move_postinc<uint32_t>(rt, 2, D(0));                                \
-    QV_ATL(P::a3, l_a3) SET_DW(0, qv_move<uint16_t>(c, put_value(rt, K.r3)));                  \
-    QV_ATL(P::j3, l_j3) QV_JSR(P::j3, P::m3, lookup_long);                                     \
-    QV_ATL(P::m3, l_m3) qv_move_postinc<uint32_t>(rt, 2, D(0));                                \
-    QV_ATL(P::last, l_last) qv_move_postinc<uint16_t>(rt, 2, 0);                               \
-    QV_ATL(P::mark, l_mark) qv_wr<uint16_t>(rt, A(2), qv_move<uint16_t>(c, 0xFFFF));           \
-    QV_ATL(P::store, l_store) qv_wr<uint32_t>(rt, list_ptr, qv_move<uint32_t>(c, A(2)));       \
-    QV_ATL(P::rts, l_rts) QV_RTS(P::rts);
+    QV_ATL(P::one, l_one) qv_move_postinc<uint16_t>(rt, 2, 1); /*~ move.w #1,(a2)+ */ \
+    QV_ATL(P::model, l_model) qv_move_postinc<uint16_t>(rt, 2, put_value(rt, K.model)); /*~ move.w <model>,(a2)+ */ \
+    QV_ATL(P::zero, l_zero) qv_move_postinc<uint16_t>(rt, 2, 0); /*~ move.w #0,(a2)+ */ \
+    QV_ATL(P::x, l_x) qv_move_postinc<uint16_t>(rt, 2, put_value(rt, K.x)); /*~ move.w <x>,(a2)+ */ \
+    QV_ATL(P::y, l_y) qv_move_postinc<uint16_t>(rt, 2, put_value(rt, K.y)); /*~ move.w <y>,(a2)+ */ \
+    QV_ATL(P::z, l_z) qv_move_postinc<uint16_t>(rt, 2, put_value(rt, K.z)); /*~ move.w <z>,(a2)+ */ \
+    QV_ATL(P::a1, l_a1) SET_DW(0, qv_move<uint16_t>(c, put_value(rt, K.r1))); /*~ move.w <angle 1>,d0 */ \
+    QV_ATL(P::j1, l_j1) QV_JSR(P::j1, P::m1, lookup_long); /*~ jsr $02A220.l */ \
+    QV_ATL(P::m1, l_m1) qv_move_postinc<uint32_t>(rt, 2, D(0)); /*~ move.l d0,(a2)+ */ \
+    QV_ATL(P::a2, l_a2) SET_DW(0, qv_move<uint16_t>(c, put_value(rt, K.r2))); /*~ move.w <angle 2>,d0 */ \
+    QV_ATL(P::j2, l_j2) QV_JSR(P::j2, P::m2, lookup_long); /*~ jsr $02A220.l */ \
+    QV_ATL(P::m2, l_m2) qv_move_postinc<uint32_t>(rt, 2, D(0)); /*~ move.l d0,(a2)+ */ \
+    QV_ATL(P::a3, l_a3) SET_DW(0, qv_move<uint16_t>(c, put_value(rt, K.r3))); /*~ move.w <angle 3>,d0 */ \
+    QV_ATL(P::j3, l_j3) QV_JSR(P::j3, P::m3, lookup_long); /*~ jsr $02A220.l */ \
+    QV_ATL(P::m3, l_m3) qv_move_postinc<uint32_t>(rt, 2, D(0)); /*~ move.l d0,(a2)+ */ \
+    QV_ATL(P::last, l_last) qv_move_postinc<uint16_t>(rt, 2, 0); /*~ move.w #0,(a2)+ */ \
+    QV_ATL(P::mark, l_mark) qv_wr<uint16_t>(rt, A(2), qv_move<uint16_t>(c, 0xFFFF)); /*~ move.w #$FFFF,(a2) */ \
+    QV_ATL(P::store, l_store) qv_wr<uint32_t>(rt, list_ptr, qv_move<uint32_t>(c, A(2))); /*~ move.l a2,$100824.l */ \
+    QV_ATL(P::rts, l_rts) QV_RTS(P::rts);   /*~ rts */
 
 // The puts without a pointer register.
 template <const put_desc& K>
 uint32_t master_fe_put(uint32_t pc) {
     using P = put_at<K>;
     QV_BEGIN(qvm_rt, K.entry)
-    QV_ATL(K.entry, l_ptr) SET_A(2, qv_rd<uint32_t>(rt, list_ptr));                 //~ movea.l $100824.l,a2
+    QV_ATL(K.entry, l_ptr) SET_A(2, qv_rd<uint32_t>(rt, list_ptr));                 /*~ movea.l $100824.l,a2 */
     FE_PUT_FROM_ONE(K, P)
     QV_END((master_fe_put<K>))
 }
@@ -155,8 +144,8 @@ template <const put_desc& K>
 uint32_t master_fe_slot_put(uint32_t pc) {
     using P = put_at<K>;
     QV_BEGIN(qvm_rt, K.entry)
-    QV_ATL(K.entry, l_ptr) SET_A(2, qv_rd<uint32_t>(rt, list_ptr));                 //~ movea.l $100824.l,a2
-    QV_ATL(P::lea, l_lea) SET_A(6, K.a6);                                           //~ lea <slot position>.l,a6
+    QV_ATL(K.entry, l_ptr) SET_A(2, qv_rd<uint32_t>(rt, list_ptr));                 /*~ movea.l $100824.l,a2 */
+    QV_ATL(P::lea, l_lea) SET_A(6, K.a6);                                           /*~ lea <slot position>.l,a6 */
     FE_PUT_FROM_ONE(K, P)
     QV_END((master_fe_slot_put<K>))
 }
@@ -188,39 +177,28 @@ constexpr slots_desc slots_b{0x005BB6, 0x10C0AE, 0x10C0B2, slot_b_put, 0x10C0AC,
 
 // The body of a slot draw, as a macro so that draw a's function can hold the
 // two table longs ahead of it.
-//~   +0   move.w  $90200C.l,d0          +50  move.w  $90010A.l,d0
-//~   +6   andi.w  #$F,d0                +56  andi.w  #$F,d0
-//~   +10  add.w   d0,d0                 +60  add.w   d0,d0
-//~   +12  add.w   d0,d0                 +62  add.w   d0,d0
-//~   +14  lea     $005C12.l,a6          +64  lea     $005C12.l,a6
-//~   +20  lea     0(a6,d0.w),a6         +70  lea     0(a6,d0.w),a6
-//~   +24  move.w  (a6)+,<model>.l       +74  move.w  (a6)+,<model>.l
-//~   +30  move.w  (a6)+,<height>.l      +80  move.w  (a6)+,<height>.l
-//~   +36  bsr.w   <put>                 +86  bsr.w   <put>
-//~   +40  tst.w   $901EC8.l             +90  rts
-//~   +46  beq.w   +90
 #define FE_SLOTS_COPY(K, O, CHOICE, MODEL, HEIGHT)                                                              \
-    QV_ATL(K.entry + O, l##O) SET_DW(0, qv_load_at<uint16_t>(rt, CHOICE)); \
-    QV_ATL(K.entry + O + 6, l##O##_6) SET_DW(0, qv_and<uint16_t>(c, 0xF, DW(0)));        \
-    QV_ATL(K.entry + O + 10, l##O##_10) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));          \
-    QV_ATL(K.entry + O + 12, l##O##_12) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));          \
-    QV_ATL(K.entry + O + 14, l##O##_14) SET_A(6, choice_table);     \
-    QV_ATL(K.entry + O + 20, l##O##_20) SET_A(6, qv_ea_idx(A(6), 0, D(0), true));    \
-    QV_ATL(K.entry + O + 24, l##O##_24) \
+    QV_ATL(K.entry + O, l##O) SET_DW(0, qv_load_at<uint16_t>(rt, CHOICE)); /*~ move.w <choice>.l,d0 */ \
+    QV_ATL(K.entry + O + 6, l##O##_6) SET_DW(0, qv_and<uint16_t>(c, 0xF, DW(0))); /*~ andi.w #$F,d0 */ \
+    QV_ATL(K.entry + O + 10, l##O##_10) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0))); /*~ add.w d0,d0 */ \
+    QV_ATL(K.entry + O + 12, l##O##_12) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0))); /*~ add.w d0,d0 */ \
+    QV_ATL(K.entry + O + 14, l##O##_14) SET_A(6, choice_table); /*~ lea $005C12.l,a6 */ \
+    QV_ATL(K.entry + O + 20, l##O##_20) SET_A(6, qv_ea_idx(A(6), 0, D(0), true)); /*~ lea 0(a6,d0.w),a6 */ \
+    QV_ATL(K.entry + O + 24, l##O##_24) /*~ move.w (a6)+,<model>.l */ \
         qv_wr<uint16_t>(rt, MODEL, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(6))));                              \
         SET_A(6, A(6) + 2);                                                                                       \
-    QV_ATL(K.entry + O + 30, l##O##_30)\
+    QV_ATL(K.entry + O + 30, l##O##_30) /*~ move.w (a6)+,<height>.l */ \
         qv_wr<uint16_t>(rt, HEIGHT, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(6))));                             \
         SET_A(6, A(6) + 2);
 
 #define FE_SLOTS_BODY(K)                                                                                     \
     FE_SLOTS_COPY(K, 0, 0x90200C, K.own_model, K.own_height)                                                 \
-    QV_ATL(K.entry + 36, l36) QV_JSR(K.entry + 36, K.entry + 40, K.own_put);      \
-    QV_ATL(K.entry + 40, l40) qv_tst_at<uint16_t>(rt, 0x901EC8);  \
-    QV_ATL(K.entry + 46, l46) QV_BCCL(qv_cond(c, QV_CC_EQ), K.entry + 46, K.entry + 90, l90); \
+    QV_ATL(K.entry + 36, l36) QV_JSR(K.entry + 36, K.entry + 40, K.own_put); /*~ bsr.w <own_put> */ \
+    QV_ATL(K.entry + 40, l40) qv_tst_at<uint16_t>(rt, 0x901EC8); /*~ tst.w $901EC8.l */ \
+    QV_ATL(K.entry + 46, l46) QV_BCCL(qv_cond(c, QV_CC_EQ), K.entry + 46, K.entry + 90, l90); /*~ beq.w +90 */ \
     FE_SLOTS_COPY(K, 50, 0x90010A, K.other_model, K.other_height)                                            \
-    QV_ATL(K.entry + 86, l86) QV_JSR(K.entry + 86, K.entry + 90, K.other_put);      \
-    QV_ATL(K.entry + 90, l90) QV_RTS(K.entry + 90);
+    QV_ATL(K.entry + 86, l86) QV_JSR(K.entry + 86, K.entry + 90, K.other_put); /*~ bsr.w <other_put> */ \
+    QV_ATL(K.entry + 90, l90) QV_RTS(K.entry + 90);   /*~ rts */
 
 uint32_t master_fe_slots_draw_a(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x005B5A)
@@ -238,17 +216,17 @@ uint32_t master_fe_slots_draw_b(uint32_t pc) {
 
 uint32_t master_fe_table_objects(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x0052EA)
-    QV_AT(0x0052EA) SET_A(5, 0x00536A);                                                      //~ lea $00536A.l,a5
-    QV_AT(0x0052F0) SET_D(7, qv_moveq(c, 12));                                               //~ moveq #12,d7
-    QV_AT(0x0052F2) qv_move_at<uint16_t>(rt, 0x10C078, 194);                                 //~ move.w #194,$10C078.l
-    QV_AT(0x0052FA) qv_wr<uint16_t>(rt, 0x10C07A, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(5))));  //~ move.w (a5)+,$10C07A.l
+    QV_AT(0x0052EA) SET_A(5, 0x00536A);                                                      /*~ lea $00536A.l,a5 */
+    QV_AT(0x0052F0) SET_D(7, qv_moveq(c, 12));                                               /*~ moveq #12,d7 */
+    QV_AT(0x0052F2) qv_move_at<uint16_t>(rt, 0x10C078, 194);                                 /*~ move.w #194,$10C078.l */
+    QV_AT(0x0052FA) qv_wr<uint16_t>(rt, 0x10C07A, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(5))));  /*~ move.w (a5)+,$10C07A.l */
                     SET_A(5, A(5) + 2);
-    QV_AT(0x005300) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(5))));              //~ move.w (a5)+,d0
+    QV_AT(0x005300) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(5))));              /*~ move.w (a5)+,d0 */
                     SET_A(5, A(5) + 2);
-    QV_AT(0x005302) qv_wr<uint16_t>(rt, 0x10C07C, qv_move<uint16_t>(c, DW(0)));              //~ move.w d0,$10C07C.l
-    QV_AT(0x005308) QV_JSR(0x005308, 0x00530C, 0x005312);                                    //~ bsr.w $005312
-    QV_AT(0x00530C) QV_DBCC(QV_CC_F, 7, 0x00530C, 0x0052F2);                                 //~ dbf d7,$0052F2
-    QV_AT(0x005310) QV_RTS(0x005310);                                                        //~ rts
+    QV_AT(0x005302) qv_wr<uint16_t>(rt, 0x10C07C, qv_move<uint16_t>(c, DW(0)));              /*~ move.w d0,$10C07C.l */
+    QV_AT(0x005308) QV_JSR(0x005308, 0x00530C, 0x005312);                                    /*~ bsr.w $005312 */
+    QV_AT(0x00530C) QV_DBCC(QV_CC_F, 7, 0x00530C, 0x0052F2);                                 /*~ dbf d7,$0052F2 */
+    QV_AT(0x005310) QV_RTS(0x005310);                                                        /*~ rts */
     QV_END(master_fe_table_objects)
 }
 

@@ -66,18 +66,18 @@ template <const tick_desc& K>
 uint32_t master_countdown_tick(uint32_t pc) {
     constexpr uint32_t E = K.entry;
     QV_BEGIN(qvm_rt, E)
-    QV_ATL(E + 0x00, l00) qv_addi_at<uint16_t>(rt, 1, fe_tick);                               //~ addq.w #1,$902008.l
-    QV_ATL(E + 0x06, l06) qv_cmpi_at<uint16_t>(rt, 60, fe_tick);                              //~ cmpi.w #60,$902008.l
-    QV_ATL(E + 0x0E, l0e) QV_BCCL(qv_cond(c, QV_CC_MI), E + 0x0E, E + 0x1E, l1e);               //~ bmi.w +1E
-    QV_ATL(E + 0x12, l12) qv_clr_at<uint16_t>(rt, fe_tick);                                   //~ clr.w $902008.l
-    QV_ATL(E + 0x18, l18) qv_subi_at<uint16_t>(rt, 1, K.word);                                //~ subq.w #1,<word>.l
+    QV_ATL(E + 0x00, l00) qv_addi_at<uint16_t>(rt, 1, fe_tick);                               /*~ addq.w #1,$902008.l */
+    QV_ATL(E + 0x06, l06) qv_cmpi_at<uint16_t>(rt, 60, fe_tick);                              /*~ cmpi.w #60,$902008.l */
+    QV_ATL(E + 0x0E, l0e) QV_BCCL(qv_cond(c, QV_CC_MI), E + 0x0E, E + 0x1E, l1e);               /*~ bmi.w +1E */
+    QV_ATL(E + 0x12, l12) qv_clr_at<uint16_t>(rt, fe_tick);                                   /*~ clr.w $902008.l */
+    QV_ATL(E + 0x18, l18) qv_subi_at<uint16_t>(rt, 1, K.word);                                /*~ subq.w #1,<word>.l */
     QV_ATL(E + 0x1E, l1e)
-    if (!K.rec) QV_RTS(E + 0x1E);                                                             //~ rts
-    SET_A(0, shared_records);                                                                 //~ lea $904000.l,a0
-    QV_ATL(E + 0x24, l24) SET_DW(0, qv_load_at<uint16_t>(rt, own_record_offset));              //~ move.w $90020E.l,d0
+    if (!K.rec) QV_RTS(E + 0x1E);                                                             /*~ rts */
+    SET_A(0, shared_records);                                                                 /*~ lea $904000.l,a0 */
+    QV_ATL(E + 0x24, l24) SET_DW(0, qv_load_at<uint16_t>(rt, own_record_offset));              /*~ move.w $90020E.l,d0 */
     QV_ATL(E + 0x2A, l2a)
-    qv_wr<uint16_t>(rt, qv_ea_idx(A(0), 16, D(0), true), qv_load_at<uint16_t>(rt, fe_seconds)); //~ move.w $902006.l,16(a0,d0.w)
-    QV_ATL(E + 0x32, l32) QV_RTS(E + 0x32);                                                   //~ rts
+    qv_wr<uint16_t>(rt, qv_ea_idx(A(0), 16, D(0), true), qv_load_at<uint16_t>(rt, fe_seconds)); /*~ move.w $902006.l,16(a0,d0.w) */
+    QV_ATL(E + 0x32, l32) QV_RTS(E + 0x32);                                                   /*~ rts */
     QV_END((master_countdown_tick<K>))
 }
 template <const tick_desc& K>
@@ -107,7 +107,7 @@ template <uint32_t E>
 uint32_t master_flag_test(uint32_t pc) {
     QV_BEGIN(qvm_rt, E)
     QV_ATL(E + 0x0, l0) qv_tst_at<uint16_t>(rt, fe_done_flag);                           // tst.w $901E92.l
-    QV_ATL(E + 0x6, l6) QV_BCCL(qv_cond(c, QV_CC_EQ), E + 0x6, E + 0xA, la);               //~ beq.w +A
+    QV_ATL(E + 0x6, l6) QV_BCCL(qv_cond(c, QV_CC_EQ), E + 0x6, E + 0xA, la);               /*~ beq.w +A */
     QV_ATL(E + 0xA, la) QV_RTS(E + 0xA);                                                 // rts
     QV_END((master_flag_test<E>))
 }
@@ -166,7 +166,7 @@ constexpr qv_fn_desc lone_rts_fn(const char* name) {
 // Index 0 and a jump to the publish step of master_select_cycle_a.
 uint32_t master_select_reset(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x0069B4)
-    QV_AT(0x0069B4) qv_move_at<uint16_t>(rt, select_index, 0);   //~ move.w #0,$901C32.l
+    QV_AT(0x0069B4) qv_move_at<uint16_t>(rt, select_index, 0);   /*~ move.w #0,$901C32.l */
     QV_AT(0x0069BC) QV_JMP(0x0069BC, 0x0069E8);                  // bra.w $0069E8
     QV_END(master_select_reset)
 }
@@ -174,13 +174,13 @@ uint32_t master_select_reset(uint32_t pc) {
 // Steps on a new switch bit of 0x41; table 0x006A34.
 uint32_t master_select_cycle_a(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x0069C0)
-    QV_AT(0x0069C0) SET_DW(0, qv_load_at<uint16_t>(rt, switch_pressed));           //~ move.w $100A12.l,d0
-    QV_AT(0x0069C6) SET_DW(0, qv_and<uint16_t>(c, 0x0041, DW(0)));                  //~ andi.w #$41,d0
-    QV_AT(0x0069CA) QV_BCCL(qv_cond(c, QV_CC_EQ), 0x0069CA, 0x0069E8, pub00);               //~ beq.w $0069E8
-    QV_AT(0x0069CE) qv_addi_at<uint16_t>(rt, 1, select_index);                      //~ addq.w #1,$901C32.l
-    QV_AT(0x0069D4) qv_cmpi_at<uint16_t>(rt, 3, select_index);                      //~ cmpi.w #3,$901C32.l
-    QV_AT(0x0069DC) QV_BCCL(qv_cond(c, QV_CC_CS), 0x0069DC, 0x0069E8, pub00);               //~ bcs.w $0069E8
-    QV_AT(0x0069E0) qv_move_at<uint16_t>(rt, select_index, 0);                      //~ move.w #0,$901C32.l
+    QV_AT(0x0069C0) SET_DW(0, qv_load_at<uint16_t>(rt, switch_pressed));           /*~ move.w $100A12.l,d0 */
+    QV_AT(0x0069C6) SET_DW(0, qv_and<uint16_t>(c, 0x0041, DW(0)));                  /*~ andi.w #$41,d0 */
+    QV_AT(0x0069CA) QV_BCCL(qv_cond(c, QV_CC_EQ), 0x0069CA, 0x0069E8, pub00);               /*~ beq.w $0069E8 */
+    QV_AT(0x0069CE) qv_addi_at<uint16_t>(rt, 1, select_index);                      /*~ addq.w #1,$901C32.l */
+    QV_AT(0x0069D4) qv_cmpi_at<uint16_t>(rt, 3, select_index);                      /*~ cmpi.w #3,$901C32.l */
+    QV_AT(0x0069DC) QV_BCCL(qv_cond(c, QV_CC_CS), 0x0069DC, 0x0069E8, pub00);               /*~ bcs.w $0069E8 */
+    QV_AT(0x0069E0) qv_move_at<uint16_t>(rt, select_index, 0);                      /*~ move.w #0,$901C32.l */
     // step: publish the entry (also entered from master_select_reset)
     FE_SELECT_PUBLISH(0x0069E8, 0x006A34)
     QV_END(master_select_cycle_a)
@@ -197,12 +197,12 @@ template <const cycle_c_desc& K>
 uint32_t master_select_cycle_c(uint32_t pc) {
     constexpr uint32_t E = K.entry;
     QV_BEGIN(qvm_rt, E)
-    QV_ATL(E + 0x00, l00) qv_btst_at(rt, 6, 0x100A13);                                   //~ btst #6,$100A13.l
-    QV_ATL(E + 0x08, l08) QV_BCCL(qv_cond(c, QV_CC_EQ), E + 0x08, E + 0x26, pub00);       //~ beq.w +26
-    QV_ATL(E + 0x0C, l0c) qv_addi_at<uint16_t>(rt, 1, select_index);                      //~ addq.w #1,$901C32.l
-    QV_ATL(E + 0x12, l12) qv_cmpi_at<uint16_t>(rt, 3, select_index);                      //~ cmpi.w #3,$901C32.l
-    QV_ATL(E + 0x1A, l1a) QV_BCCL(qv_cond(c, QV_CC_CS), E + 0x1A, E + 0x26, pub00);       //~ bcs.w +26
-    QV_ATL(E + 0x1E, l1e) qv_move_at<uint16_t>(rt, select_index, 0);                      //~ move.w #0,$901C32.l
+    QV_ATL(E + 0x00, l00) qv_btst_at(rt, 6, 0x100A13);                                   /*~ btst #6,$100A13.l */
+    QV_ATL(E + 0x08, l08) QV_BCCL(qv_cond(c, QV_CC_EQ), E + 0x08, E + 0x26, pub00);       /*~ beq.w +26 */
+    QV_ATL(E + 0x0C, l0c) qv_addi_at<uint16_t>(rt, 1, select_index);                      /*~ addq.w #1,$901C32.l */
+    QV_ATL(E + 0x12, l12) qv_cmpi_at<uint16_t>(rt, 3, select_index);                      /*~ cmpi.w #3,$901C32.l */
+    QV_ATL(E + 0x1A, l1a) QV_BCCL(qv_cond(c, QV_CC_CS), E + 0x1A, E + 0x26, pub00);       /*~ bcs.w +26 */
+    QV_ATL(E + 0x1E, l1e) qv_move_at<uint16_t>(rt, select_index, 0);                      /*~ move.w #0,$901C32.l */
     // step: publish the entry
     FE_SELECT_PUBLISH(E + 0x26, K.table)
     QV_END((master_select_cycle_c<K>))
@@ -218,27 +218,27 @@ constexpr cycle_c_desc select_cycle_c_b{0x0078BC, 0x00792E};
 uint32_t master_select_cycle_b(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x007604)
     // step: locked
-    QV_AT(0x007604) qv_tst_at<uint16_t>(rt, select_unlock);                         //~ tst.w $101240.l
-    QV_AT(0x00760A) QV_BCC(qv_cond(c, QV_CC_NE), 0x00760A, 0x00763A);               //~ bne.w $00763A
-    QV_AT(0x00760E) qv_clr_at<uint16_t>(rt, select_unlock);                         //~ clr.w $101240.l
-    QV_AT(0x007614) SET_DW(0, qv_load_at<uint16_t>(rt, chain_code));               //~ move.w $100AC0.l,d0
-    QV_AT(0x00761A) SET_DW(1, qv_load_at<uint16_t>(rt, switch_pressed));           //~ move.w $100A12.l,d1
-    QV_AT(0x007620) SET_DW(0, qv_add<uint16_t>(c, DW(1), DW(0)));                  //~ add.w d1,d0
-    QV_AT(0x007622) qv_cmp<uint16_t>(c, MASTER_SELECT_UNLOCK_SUM, DW(0));           //~ cmpi.w #74,d0
-    QV_AT(0x007626) QV_BCC(qv_cond(c, QV_CC_NE), 0x007626, 0x007632);               //~ bne.w $007632
-    QV_AT(0x00762A) qv_move_at<uint16_t>(rt, select_unlock, 0xFFFF);               //~ move.w #$FFFF,$101240.l
-    QV_AT(0x007632) QV_JSR(0x007632, 0x007638, 0x0069B4);                           //~ jsr $0069B4.l
-    QV_AT(0x007638) QV_RTS(0x007638);                                               //~ rts
+    QV_AT(0x007604) qv_tst_at<uint16_t>(rt, select_unlock);                         /*~ tst.w $101240.l */
+    QV_AT(0x00760A) QV_BCC(qv_cond(c, QV_CC_NE), 0x00760A, 0x00763A);               /*~ bne.w $00763A */
+    QV_AT(0x00760E) qv_clr_at<uint16_t>(rt, select_unlock);                         /*~ clr.w $101240.l */
+    QV_AT(0x007614) SET_DW(0, qv_load_at<uint16_t>(rt, chain_code));               /*~ move.w $100AC0.l,d0 */
+    QV_AT(0x00761A) SET_DW(1, qv_load_at<uint16_t>(rt, switch_pressed));           /*~ move.w $100A12.l,d1 */
+    QV_AT(0x007620) SET_DW(0, qv_add<uint16_t>(c, DW(1), DW(0)));                  /*~ add.w d1,d0 */
+    QV_AT(0x007622) qv_cmp<uint16_t>(c, MASTER_SELECT_UNLOCK_SUM, DW(0));           /*~ cmpi.w #74,d0 */
+    QV_AT(0x007626) QV_BCC(qv_cond(c, QV_CC_NE), 0x007626, 0x007632);               /*~ bne.w $007632 */
+    QV_AT(0x00762A) qv_move_at<uint16_t>(rt, select_unlock, 0xFFFF);               /*~ move.w #$FFFF,$101240.l */
+    QV_AT(0x007632) QV_JSR(0x007632, 0x007638, 0x0069B4);                           /*~ jsr $0069B4.l */
+    QV_AT(0x007638) QV_RTS(0x007638);                                               /*~ rts */
     // step: unlocked
-    QV_AT(0x00763A) SET_DW(0, qv_load_at<uint16_t>(rt, chain_code));               //~ move.w $100AC0.l,d0
-    QV_AT(0x007640) SET_DW(1, qv_load_at<uint16_t>(rt, switch_pressed));           //~ move.w $100A12.l,d1
-    QV_AT(0x007646) SET_DW(0, qv_add<uint16_t>(c, DW(1), DW(0)));                  //~ add.w d1,d0
-    QV_AT(0x007648) qv_cmp<uint16_t>(c, MASTER_SELECT_UNLOCK_SUM, DW(0));           //~ cmpi.w #74,d0
-    QV_AT(0x00764C) QV_BCCL(qv_cond(c, QV_CC_NE), 0x00764C, 0x00766A, pub00);               //~ bne.w $00766A
-    QV_AT(0x007650) qv_addi_at<uint16_t>(rt, 1, select_index);                      //~ addq.w #1,$901C32.l
-    QV_AT(0x007656) qv_cmpi_at<uint16_t>(rt, 3, select_index);                      //~ cmpi.w #3,$901C32.l
-    QV_AT(0x00765E) QV_BCCL(qv_cond(c, QV_CC_CS), 0x00765E, 0x00766A, pub00);               //~ bcs.w $00766A
-    QV_AT(0x007662) qv_move_at<uint16_t>(rt, select_index, 0);                      //~ move.w #0,$901C32.l
+    QV_AT(0x00763A) SET_DW(0, qv_load_at<uint16_t>(rt, chain_code));               /*~ move.w $100AC0.l,d0 */
+    QV_AT(0x007640) SET_DW(1, qv_load_at<uint16_t>(rt, switch_pressed));           /*~ move.w $100A12.l,d1 */
+    QV_AT(0x007646) SET_DW(0, qv_add<uint16_t>(c, DW(1), DW(0)));                  /*~ add.w d1,d0 */
+    QV_AT(0x007648) qv_cmp<uint16_t>(c, MASTER_SELECT_UNLOCK_SUM, DW(0));           /*~ cmpi.w #74,d0 */
+    QV_AT(0x00764C) QV_BCCL(qv_cond(c, QV_CC_NE), 0x00764C, 0x00766A, pub00);               /*~ bne.w $00766A */
+    QV_AT(0x007650) qv_addi_at<uint16_t>(rt, 1, select_index);                      /*~ addq.w #1,$901C32.l */
+    QV_AT(0x007656) qv_cmpi_at<uint16_t>(rt, 3, select_index);                      /*~ cmpi.w #3,$901C32.l */
+    QV_AT(0x00765E) QV_BCCL(qv_cond(c, QV_CC_CS), 0x00765E, 0x00766A, pub00);               /*~ bcs.w $00766A */
+    QV_AT(0x007662) qv_move_at<uint16_t>(rt, select_index, 0);                      /*~ move.w #0,$901C32.l */
     // step: publish the entry
     FE_SELECT_PUBLISH(0x00766A, 0x0076B6)
     QV_END(master_select_cycle_b)
@@ -260,27 +260,27 @@ template <const nibble_desc& K>
 uint32_t master_nibble_up(uint32_t pc) {
     constexpr uint32_t E = K.entry, W = K.word;
     QV_BEGIN(qvm_rt, E)
-    QV_ATL(E + 0x00, l00) SET_DW(0, qv_load_at<uint16_t>(rt, W));                        //~ move.w W.l,d0
-    QV_ATL(E + 0x06, l06) SET_DW(0, qv_and<uint16_t>(c, 0x000F, DW(0)));                  //~ andi.w #$F,d0
-    QV_ATL(E + 0x0A, l0a) SET_DW(0, qv_add<uint16_t>(c, 1, DW(0)));                       //~ addi.w #1,d0
-    QV_ATL(E + 0x0E, l0e) qv_cmp<uint16_t>(c, uint16_t(K.bound + 1), DW(0));              //~ cmpi.w #L+1,d0
-    QV_ATL(E + 0x12, l12) QV_BCCL(qv_cond(c, QV_CC_PL), E + 0x12, E + 0x38, l38);          //~ bpl.w +38
+    QV_ATL(E + 0x00, l00) SET_DW(0, qv_load_at<uint16_t>(rt, W));                        /*~ move.w W.l,d0 */
+    QV_ATL(E + 0x06, l06) SET_DW(0, qv_and<uint16_t>(c, 0x000F, DW(0)));                  /*~ andi.w #$F,d0 */
+    QV_ATL(E + 0x0A, l0a) SET_DW(0, qv_add<uint16_t>(c, 1, DW(0)));                       /*~ addi.w #1,d0 */
+    QV_ATL(E + 0x0E, l0e) qv_cmp<uint16_t>(c, uint16_t(K.bound + 1), DW(0));              /*~ cmpi.w #L+1,d0 */
+    QV_ATL(E + 0x12, l12) QV_BCCL(qv_cond(c, QV_CC_PL), E + 0x12, E + 0x38, l38);          /*~ bpl.w +38 */
     // step: below the limit: store and sound 8
-    QV_ATL(E + 0x16, l16) SET_DW(1, qv_load_at<uint16_t>(rt, W));                        //~ move.w W.l,d1
-    QV_ATL(E + 0x1C, l1c) SET_DW(1, qv_and<uint16_t>(c, 0xFFF0, DW(1)));                  //~ andi.w #$FFF0,d1
-    QV_ATL(E + 0x20, l20) SET_DW(1, qv_add<uint16_t>(c, DW(0), DW(1)));                   //~ add.w d0,d1
-    QV_ATL(E + 0x22, l22) qv_wr<uint16_t>(rt, W, qv_move<uint16_t>(c, DW(1)));            //~ move.w d1,W.l
-    QV_ATL(E + 0x28, l28) SET_D(0, qv_moveq(c, 8));                                       //~ moveq #8,d0
-    QV_ATL(E + 0x2A, l2a) SET_D(0, qv_swap(c, D(0)));                                     //~ swap d0
-    QV_ATL(E + 0x2C, l2c) SET_DW(0, qv_move<uint16_t>(c, 0x0040));                        //~ move.w #$40,d0
-    QV_ATL(E + 0x30, l30) qv_wr<uint32_t>(rt, sound_slot, qv_move<uint32_t>(c, D(0)));    //~ move.l d0,$A0023C.l
-    QV_ATL(E + 0x36, l36) QV_RTS(E + 0x36);                                               //~ rts
+    QV_ATL(E + 0x16, l16) SET_DW(1, qv_load_at<uint16_t>(rt, W));                        /*~ move.w W.l,d1 */
+    QV_ATL(E + 0x1C, l1c) SET_DW(1, qv_and<uint16_t>(c, 0xFFF0, DW(1)));                  /*~ andi.w #$FFF0,d1 */
+    QV_ATL(E + 0x20, l20) SET_DW(1, qv_add<uint16_t>(c, DW(0), DW(1)));                   /*~ add.w d0,d1 */
+    QV_ATL(E + 0x22, l22) qv_wr<uint16_t>(rt, W, qv_move<uint16_t>(c, DW(1)));            /*~ move.w d1,W.l */
+    QV_ATL(E + 0x28, l28) SET_D(0, qv_moveq(c, 8));                                       /*~ moveq #8,d0 */
+    QV_ATL(E + 0x2A, l2a) SET_D(0, qv_swap(c, D(0)));                                     /*~ swap d0 */
+    QV_ATL(E + 0x2C, l2c) SET_DW(0, qv_move<uint16_t>(c, 0x0040));                        /*~ move.w #$40,d0 */
+    QV_ATL(E + 0x30, l30) qv_wr<uint32_t>(rt, sound_slot, qv_move<uint32_t>(c, D(0)));    /*~ move.l d0,$A0023C.l */
+    QV_ATL(E + 0x36, l36) QV_RTS(E + 0x36);                                               /*~ rts */
     // step: at the limit: store the limit silently
-    QV_ATL(E + 0x38, l38) SET_DW(1, qv_load_at<uint16_t>(rt, W));                        //~ move.w W.l,d1
-    QV_ATL(E + 0x3E, l3e) SET_DW(1, qv_and<uint16_t>(c, 0xFFF0, DW(1)));                  //~ andi.w #$FFF0,d1
-    QV_ATL(E + 0x42, l42) SET_DW(1, qv_add<uint16_t>(c, K.bound, DW(1)));                 //~ addq.w #L,d1
-    QV_ATL(E + 0x44, l44) qv_wr<uint16_t>(rt, W, qv_move<uint16_t>(c, DW(1)));            //~ move.w d1,W.l
-    QV_ATL(E + 0x4A, l4a) QV_RTS(E + 0x4A);                                               //~ rts
+    QV_ATL(E + 0x38, l38) SET_DW(1, qv_load_at<uint16_t>(rt, W));                        /*~ move.w W.l,d1 */
+    QV_ATL(E + 0x3E, l3e) SET_DW(1, qv_and<uint16_t>(c, 0xFFF0, DW(1)));                  /*~ andi.w #$FFF0,d1 */
+    QV_ATL(E + 0x42, l42) SET_DW(1, qv_add<uint16_t>(c, K.bound, DW(1)));                 /*~ addq.w #L,d1 */
+    QV_ATL(E + 0x44, l44) qv_wr<uint16_t>(rt, W, qv_move<uint16_t>(c, DW(1)));            /*~ move.w d1,W.l */
+    QV_ATL(E + 0x4A, l4a) QV_RTS(E + 0x4A);                                               /*~ rts */
     QV_END((master_nibble_up<K>))
 }
 template <const nibble_desc& K>
@@ -295,29 +295,29 @@ template <const nibble_desc& K>
 uint32_t master_nibble_down_floor(uint32_t pc) {
     constexpr uint32_t E = K.entry, W = K.word;
     QV_BEGIN(qvm_rt, E)
-    QV_ATL(E + 0x00, l00) SET_DW(0, qv_load_at<uint16_t>(rt, W));                        //~ move.w W.l,d0
-    QV_ATL(E + 0x06, l06) SET_DW(0, qv_and<uint16_t>(c, 0x000F, DW(0)));                  //~ andi.w #$F,d0
-    QV_ATL(E + 0x0A, l0a) qv_cmp<uint16_t>(c, K.bound, DW(0));                            //~ cmpi.w #F,d0
-    QV_ATL(E + 0x0E, l0e) QV_BCCL(qv_cond(c, QV_CC_HI), E + 0x0E, E + 0x26, l26);          //~ bhi.w +26
+    QV_ATL(E + 0x00, l00) SET_DW(0, qv_load_at<uint16_t>(rt, W));                        /*~ move.w W.l,d0 */
+    QV_ATL(E + 0x06, l06) SET_DW(0, qv_and<uint16_t>(c, 0x000F, DW(0)));                  /*~ andi.w #$F,d0 */
+    QV_ATL(E + 0x0A, l0a) qv_cmp<uint16_t>(c, K.bound, DW(0));                            /*~ cmpi.w #F,d0 */
+    QV_ATL(E + 0x0E, l0e) QV_BCCL(qv_cond(c, QV_CC_HI), E + 0x0E, E + 0x26, l26);          /*~ bhi.w +26 */
     // step: at or below the floor: store the floor silently
-    QV_ATL(E + 0x12, l12) SET_DW(1, qv_load_at<uint16_t>(rt, W));                        //~ move.w W.l,d1
-    QV_ATL(E + 0x18, l18) SET_DW(1, qv_and<uint16_t>(c, 0xFFF0, DW(1)));                  //~ andi.w #$FFF0,d1
-    QV_ATL(E + 0x1C, l1c) SET_DW(1, qv_add<uint16_t>(c, K.bound, DW(1)));                 //~ addq.w #F,d1
-    QV_ATL(E + 0x1E, l1e) qv_wr<uint16_t>(rt, W, qv_move<uint16_t>(c, DW(1)));            //~ move.w d1,W.l
-    QV_ATL(E + 0x24, l24) QV_RTS(E + 0x24);                                               //~ rts
+    QV_ATL(E + 0x12, l12) SET_DW(1, qv_load_at<uint16_t>(rt, W));                        /*~ move.w W.l,d1 */
+    QV_ATL(E + 0x18, l18) SET_DW(1, qv_and<uint16_t>(c, 0xFFF0, DW(1)));                  /*~ andi.w #$FFF0,d1 */
+    QV_ATL(E + 0x1C, l1c) SET_DW(1, qv_add<uint16_t>(c, K.bound, DW(1)));                 /*~ addq.w #F,d1 */
+    QV_ATL(E + 0x1E, l1e) qv_wr<uint16_t>(rt, W, qv_move<uint16_t>(c, DW(1)));            /*~ move.w d1,W.l */
+    QV_ATL(E + 0x24, l24) QV_RTS(E + 0x24);                                               /*~ rts */
     // step: above: one less and sound 8
-    QV_ATL(E + 0x26, l26) SET_DW(0, qv_load_at<uint16_t>(rt, W));                        //~ move.w W.l,d0
-    QV_ATL(E + 0x2C, l2c) SET_DW(0, qv_and<uint16_t>(c, 0x000F, DW(0)));                  //~ andi.w #$F,d0
-    QV_ATL(E + 0x30, l30) SET_DW(0, qv_sub<uint16_t>(c, 1, DW(0)));                       //~ subq.w #1,d0
-    QV_ATL(E + 0x32, l32) SET_DW(1, qv_load_at<uint16_t>(rt, W));                        //~ move.w W.l,d1
-    QV_ATL(E + 0x38, l38) SET_DW(1, qv_and<uint16_t>(c, 0xFFF0, DW(1)));                  //~ andi.w #$FFF0,d1
-    QV_ATL(E + 0x3C, l3c) SET_DW(1, qv_add<uint16_t>(c, DW(0), DW(1)));                   //~ add.w d0,d1
-    QV_ATL(E + 0x3E, l3e) qv_wr<uint16_t>(rt, W, qv_move<uint16_t>(c, DW(1)));            //~ move.w d1,W.l
-    QV_ATL(E + 0x44, l44) SET_D(0, qv_moveq(c, 8));                                             //~ moveq #8,d0
-    QV_ATL(E + 0x46, l46) SET_D(0, qv_swap(c, D(0)));                                     //~ swap d0
-    QV_ATL(E + 0x48, l48) SET_DW(0, qv_move<uint16_t>(c, 0x0040));                        //~ move.w #$40,d0
-    QV_ATL(E + 0x4C, l4c) qv_wr<uint32_t>(rt, sound_slot, qv_move<uint32_t>(c, D(0)));    //~ move.l d0,$A0023C.l
-    QV_ATL(E + 0x52, l52) QV_RTS(E + 0x52);                                               //~ rts
+    QV_ATL(E + 0x26, l26) SET_DW(0, qv_load_at<uint16_t>(rt, W));                        /*~ move.w W.l,d0 */
+    QV_ATL(E + 0x2C, l2c) SET_DW(0, qv_and<uint16_t>(c, 0x000F, DW(0)));                  /*~ andi.w #$F,d0 */
+    QV_ATL(E + 0x30, l30) SET_DW(0, qv_sub<uint16_t>(c, 1, DW(0)));                       /*~ subq.w #1,d0 */
+    QV_ATL(E + 0x32, l32) SET_DW(1, qv_load_at<uint16_t>(rt, W));                        /*~ move.w W.l,d1 */
+    QV_ATL(E + 0x38, l38) SET_DW(1, qv_and<uint16_t>(c, 0xFFF0, DW(1)));                  /*~ andi.w #$FFF0,d1 */
+    QV_ATL(E + 0x3C, l3c) SET_DW(1, qv_add<uint16_t>(c, DW(0), DW(1)));                   /*~ add.w d0,d1 */
+    QV_ATL(E + 0x3E, l3e) qv_wr<uint16_t>(rt, W, qv_move<uint16_t>(c, DW(1)));            /*~ move.w d1,W.l */
+    QV_ATL(E + 0x44, l44) SET_D(0, qv_moveq(c, 8));                                             /*~ moveq #8,d0 */
+    QV_ATL(E + 0x46, l46) SET_D(0, qv_swap(c, D(0)));                                     /*~ swap d0 */
+    QV_ATL(E + 0x48, l48) SET_DW(0, qv_move<uint16_t>(c, 0x0040));                        /*~ move.w #$40,d0 */
+    QV_ATL(E + 0x4C, l4c) qv_wr<uint32_t>(rt, sound_slot, qv_move<uint32_t>(c, D(0)));    /*~ move.l d0,$A0023C.l */
+    QV_ATL(E + 0x52, l52) QV_RTS(E + 0x52);                                               /*~ rts */
     QV_END((master_nibble_down_floor<K>))
 }
 template <const nibble_desc& K>
@@ -331,26 +331,26 @@ template <const nibble_desc& K>
 uint32_t master_nibble_down(uint32_t pc) {
     constexpr uint32_t E = K.entry, W = K.word;
     QV_BEGIN(qvm_rt, E)
-    QV_ATL(E + 0x00, l00) SET_DW(0, qv_load_at<uint16_t>(rt, W));                        //~ move.w W.l,d0
-    QV_ATL(E + 0x06, l06) SET_DW(0, qv_and<uint16_t>(c, 0x000F, DW(0)));                  //~ andi.w #$F,d0
-    QV_ATL(E + 0x0A, l0a) SET_DW(0, qv_sub<uint16_t>(c, 1, DW(0)));                       //~ subi.w #1,d0
-    QV_ATL(E + 0x0E, l0e) qv_tst<uint16_t>(c, DW(0));                                     //~ tst.w d0
-    QV_ATL(E + 0x10, l10) QV_BCCL(qv_cond(c, QV_CC_MI), E + 0x10, E + 0x38, l38);          //~ bmi.w +38
+    QV_ATL(E + 0x00, l00) SET_DW(0, qv_load_at<uint16_t>(rt, W));                        /*~ move.w W.l,d0 */
+    QV_ATL(E + 0x06, l06) SET_DW(0, qv_and<uint16_t>(c, 0x000F, DW(0)));                  /*~ andi.w #$F,d0 */
+    QV_ATL(E + 0x0A, l0a) SET_DW(0, qv_sub<uint16_t>(c, 1, DW(0)));                       /*~ subi.w #1,d0 */
+    QV_ATL(E + 0x0E, l0e) qv_tst<uint16_t>(c, DW(0));                                     /*~ tst.w d0 */
+    QV_ATL(E + 0x10, l10) QV_BCCL(qv_cond(c, QV_CC_MI), E + 0x10, E + 0x38, l38);          /*~ bmi.w +38 */
     // step: one less and sound 8
-    QV_ATL(E + 0x14, l14) SET_DW(1, qv_load_at<uint16_t>(rt, W));                        //~ move.w W.l,d1
-    QV_ATL(E + 0x1A, l1a) SET_DW(1, qv_and<uint16_t>(c, 0xFFF0, DW(1)));                  //~ andi.w #$FFF0,d1
-    QV_ATL(E + 0x1E, l1e) SET_DW(1, qv_add<uint16_t>(c, DW(0), DW(1)));                   //~ add.w d0,d1
-    QV_ATL(E + 0x20, l20) qv_wr<uint16_t>(rt, W, qv_move<uint16_t>(c, DW(1)));            //~ move.w d1,W.l
-    QV_ATL(E + 0x26, l26) SET_DW(0, qv_move<uint16_t>(c, 8));                             //~ move.w #8,d0
-    QV_ATL(E + 0x2A, l2a) SET_D(0, qv_swap(c, D(0)));                                     //~ swap d0
-    QV_ATL(E + 0x2C, l2c) SET_DW(0, qv_move<uint16_t>(c, 0x0040));                        //~ move.w #$40,d0
-    QV_ATL(E + 0x30, l30) qv_wr<uint32_t>(rt, sound_slot, qv_move<uint32_t>(c, D(0)));    //~ move.l d0,$A0023C.l
-    QV_ATL(E + 0x36, l36) QV_RTS(E + 0x36);                                               //~ rts
+    QV_ATL(E + 0x14, l14) SET_DW(1, qv_load_at<uint16_t>(rt, W));                        /*~ move.w W.l,d1 */
+    QV_ATL(E + 0x1A, l1a) SET_DW(1, qv_and<uint16_t>(c, 0xFFF0, DW(1)));                  /*~ andi.w #$FFF0,d1 */
+    QV_ATL(E + 0x1E, l1e) SET_DW(1, qv_add<uint16_t>(c, DW(0), DW(1)));                   /*~ add.w d0,d1 */
+    QV_ATL(E + 0x20, l20) qv_wr<uint16_t>(rt, W, qv_move<uint16_t>(c, DW(1)));            /*~ move.w d1,W.l */
+    QV_ATL(E + 0x26, l26) SET_DW(0, qv_move<uint16_t>(c, 8));                             /*~ move.w #8,d0 */
+    QV_ATL(E + 0x2A, l2a) SET_D(0, qv_swap(c, D(0)));                                     /*~ swap d0 */
+    QV_ATL(E + 0x2C, l2c) SET_DW(0, qv_move<uint16_t>(c, 0x0040));                        /*~ move.w #$40,d0 */
+    QV_ATL(E + 0x30, l30) qv_wr<uint32_t>(rt, sound_slot, qv_move<uint32_t>(c, D(0)));    /*~ move.l d0,$A0023C.l */
+    QV_ATL(E + 0x36, l36) QV_RTS(E + 0x36);                                               /*~ rts */
     // step: was 0: store the word with bits 0-3 clear, silently
-    QV_ATL(E + 0x38, l38) SET_DW(1, qv_load_at<uint16_t>(rt, W));                        //~ move.w W.l,d1
-    QV_ATL(E + 0x3E, l3e) SET_DW(1, qv_and<uint16_t>(c, 0xFFF0, DW(1)));                  //~ andi.w #$FFF0,d1
-    QV_ATL(E + 0x42, l42) qv_wr<uint16_t>(rt, W, qv_move<uint16_t>(c, DW(1)));            //~ move.w d1,W.l
-    QV_ATL(E + 0x48, l48) QV_RTS(E + 0x48);                                               //~ rts
+    QV_ATL(E + 0x38, l38) SET_DW(1, qv_load_at<uint16_t>(rt, W));                        /*~ move.w W.l,d1 */
+    QV_ATL(E + 0x3E, l3e) SET_DW(1, qv_and<uint16_t>(c, 0xFFF0, DW(1)));                  /*~ andi.w #$FFF0,d1 */
+    QV_ATL(E + 0x42, l42) qv_wr<uint16_t>(rt, W, qv_move<uint16_t>(c, DW(1)));            /*~ move.w d1,W.l */
+    QV_ATL(E + 0x48, l48) QV_RTS(E + 0x48);                                               /*~ rts */
     QV_END((master_nibble_down<K>))
 }
 template <const nibble_desc& K>
@@ -384,39 +384,39 @@ template <const choice_desc& K>
 uint32_t master_choice_step(uint32_t pc) {
     constexpr uint32_t E = K.entry;
     QV_BEGIN(qvm_rt, E)
-    QV_ATL(E + 0x00, l00) SET_D(7, qv_moveq(c, 8));                                       //~ moveq #8,d7
-    QV_ATL(E + 0x02, l02) SET_D(7, qv_swap(c, D(7)));                                     //~ swap d7
-    QV_ATL(E + 0x04, l04) SET_DW(7, qv_move<uint16_t>(c, 0x0040));                        //~ move.w #$40,d7
-    QV_ATL(E + 0x08, l08) qv_wr<uint32_t>(rt, sound_slot, qv_move<uint32_t>(c, D(7)));    //~ move.l d7,$A0023C.l
-    QV_ATL(E + 0x0E, l0e) SET_DW(0, qv_load_at<uint16_t>(rt, fe_choice));                 //~ move.w $90200C.l,d0
-    QV_ATL(E + 0x14, l14) SET_DW(0, K.next ? qv_add<uint16_t>(c, 1, DW(0))               //~ addi.w #1,d0 (next)
-                                           : qv_sub<uint16_t>(c, 1, DW(0)));             //~ subi.w #1,d0 (previous)
+    QV_ATL(E + 0x00, l00) SET_D(7, qv_moveq(c, 8));                                       /*~ moveq #8,d7 */
+    QV_ATL(E + 0x02, l02) SET_D(7, qv_swap(c, D(7)));                                     /*~ swap d7 */
+    QV_ATL(E + 0x04, l04) SET_DW(7, qv_move<uint16_t>(c, 0x0040));                        /*~ move.w #$40,d7 */
+    QV_ATL(E + 0x08, l08) qv_wr<uint32_t>(rt, sound_slot, qv_move<uint32_t>(c, D(7)));    /*~ move.l d7,$A0023C.l */
+    QV_ATL(E + 0x0E, l0e) SET_DW(0, qv_load_at<uint16_t>(rt, fe_choice));                 /*~ move.w $90200C.l,d0 */
+    QV_ATL(E + 0x14, l14) SET_DW(0, K.next ? qv_add<uint16_t>(c, 1, DW(0))               /*~ addi.w #1,d0 (next) */
+                                           : qv_sub<uint16_t>(c, 1, DW(0)));             /*~ subi.w #1,d0 (previous) */
     QV_ATL(E + 0x18, l18)
     if (K.next) {
-        qv_cmp<uint16_t>(c, 6, DW(0));                                                    //~ cmpi.w #6,d0
+        qv_cmp<uint16_t>(c, 6, DW(0));                                                    /*~ cmpi.w #6,d0 */
     } else {
-        QV_BCCL(qv_cond(c, QV_CC_PL), E + 0x18, E + 0x20, l20);                            //~ bpl.w +20
+        QV_BCCL(qv_cond(c, QV_CC_PL), E + 0x18, E + 0x20, l20);                            /*~ bpl.w +20 */
     }
     QV_ATL(E + 0x1C, l1c)
     if (K.next) {
-        QV_BCCL(qv_cond(c, QV_CC_MI), E + 0x1C, E + 0x24, l24);                            //~ bmi.w +24
+        QV_BCCL(qv_cond(c, QV_CC_MI), E + 0x1C, E + 0x24, l24);                            /*~ bmi.w +24 */
     } else {
-        SET_DW(0, qv_move<uint16_t>(c, 5));                                               //~ move.w #5,d0
+        SET_DW(0, qv_move<uint16_t>(c, 5));                                               /*~ move.w #5,d0 */
     }
     QV_ATL(E + 0x20, l20)
     if (K.next) {
-        SET_DW(0, qv_move<uint16_t>(c, 0));                                               //~ move.w #0,d0
+        SET_DW(0, qv_move<uint16_t>(c, 0));                                               /*~ move.w #0,d0 */
     } else {
-        qv_move_at<uint16_t>(rt, carousel_dir, 16);                                       //~ move.w #16,$902100.l
+        qv_move_at<uint16_t>(rt, carousel_dir, 16);                                       /*~ move.w #16,$902100.l */
         goto l28;
     }
-    QV_ATL(E + 0x24, l24) qv_move_at<uint16_t>(rt, carousel_dir, 1);                      //~ move.w #1,$902100.l (next)
-    QV_ATL(E + 0x2C, l2c) qv_move_at<uint16_t>(rt, K.steps, 16);                          //~ move.w #16,steps.l (next)
-    QV_ATL(E + 0x34, l34) qv_wr<uint16_t>(rt, fe_choice, qv_move<uint16_t>(c, DW(0)));    //~ move.w d0,$90200C.l (next)
-    QV_ATL(E + 0x3A, l3a) QV_RTS(E + 0x3A);                                               //~ rts (next)
-    QV_ATL(E + 0x28, l28) qv_move_at<uint16_t>(rt, K.steps, 16);                          //~ move.w #16,steps.l (previous)
-    QV_ATL(E + 0x30, l30) qv_wr<uint16_t>(rt, fe_choice, qv_move<uint16_t>(c, DW(0)));    //~ move.w d0,$90200C.l (previous)
-    QV_ATL(E + 0x36, l36) QV_RTS(E + 0x36);                                               //~ rts (previous)
+    QV_ATL(E + 0x24, l24) qv_move_at<uint16_t>(rt, carousel_dir, 1);                      /*~ move.w #1,$902100.l (next) */
+    QV_ATL(E + 0x2C, l2c) qv_move_at<uint16_t>(rt, K.steps, 16);                          /*~ move.w #16,steps.l (next) */
+    QV_ATL(E + 0x34, l34) qv_wr<uint16_t>(rt, fe_choice, qv_move<uint16_t>(c, DW(0)));    /*~ move.w d0,$90200C.l (next) */
+    QV_ATL(E + 0x3A, l3a) QV_RTS(E + 0x3A);                                               /*~ rts (next) */
+    QV_ATL(E + 0x28, l28) qv_move_at<uint16_t>(rt, K.steps, 16);                          /*~ move.w #16,steps.l (previous) */
+    QV_ATL(E + 0x30, l30) qv_wr<uint16_t>(rt, fe_choice, qv_move<uint16_t>(c, DW(0)));    /*~ move.w d0,$90200C.l (previous) */
+    QV_ATL(E + 0x36, l36) QV_RTS(E + 0x36);                                               /*~ rts (previous) */
     QV_END((master_choice_step<K>))
 }
 template <const choice_desc& K>

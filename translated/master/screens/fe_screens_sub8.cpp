@@ -21,74 +21,74 @@
 
 uint32_t master_screen_s3_b(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x006500)
-    QV_AT(0x006500) qv_move_at<uint16_t>(rt, 0x900000, 2);                                           //~ move.w #2,$900000.l
-    QV_AT(0x006508) qv_move_at<uint16_t>(rt, 0x900002, 8);                                           //~ move.w #8,$900002.l
-    QV_AT(0x006510) qv_move_at<uint16_t>(rt, 0x901EC0, 0);                                           //~ move.w #0,$901EC0.l
-    QV_AT(0x006518) qv_clr_at<uint16_t>(rt, 0x10C17C);                                               //~ clr.w $10C17C.l
-    QV_AT(0x00651E) qv_move_at<uint16_t>(rt, 0x901E92, 0xFFFF);                                      //~ move.w #0xFFFF,$901E92.l
-    QV_AT(0x006526) qv_addi_at<uint16_t>(rt, 1, 0x902004);                                           //~ addq.w #1,$902004.l
-    QV_AT(0x00652C) qv_cmpi_at<uint16_t>(rt, 120, 0x902004);                                         //~ cmpi.w #120,$902004.l
-    QV_AT(0x006534) QV_BCC(qv_cond(c, QV_CC_PL), 0x006534, 0x00654E);                                //~ bpl.w $00654E
-    QV_AT(0x006538) qv_clr_at<uint16_t>(rt, 0x10C0B4);                                               //~ clr.w $10C0B4.l
-    QV_AT(0x00653E) qv_move_at<uint16_t>(rt, 0x902002, 0xFFFF);                                      //~ move.w #0xFFFF,$902002.l
-    QV_AT(0x006546) QV_JSR(0x006546, 0x00654C, 0x006C18);                                            //~ jsr $006C18.l
-    QV_AT(0x00654C) QV_RTS(0x00654C);                                                                //~ rts
-    QV_AT(0x00654E) qv_tst_at<uint16_t>(rt, 0x10C0B4);                                               //~ tst.w $10C0B4.l
-    QV_AT(0x006554) QV_BCC(qv_cond(c, QV_CC_NE), 0x006554, 0x006570);                                //~ bne.w $006570
-    QV_AT(0x006558) SET_DW(0, qv_move<uint16_t>(c, 27));                                             //~ move.w #27,d0
-    QV_AT(0x00655C) SET_D(0, qv_swap(c, D(0)));                                                      //~ swap d0
-    QV_AT(0x00655E) SET_DW(0, qv_move<uint16_t>(c, 0x40));                                           //~ move.w #$40,d0
-    QV_AT(0x006562) qv_wr<uint32_t>(rt, 0xA00420, qv_move<uint32_t>(c, D(0)));                       //~ move.l d0,$A00420.l
-    QV_AT(0x006568) qv_move_at<uint16_t>(rt, 0x10C0B4, 0xFFFF);                                      //~ move.w #0xFFFF,$10C0B4.l
-    QV_AT(0x006570) qv_clr_at<uint16_t>(rt, 0x901EC8);                                               //~ clr.w $901EC8.l
-    QV_AT(0x006576) QV_JSR(0x006576, 0x00657C, 0x005B10);                                            //~ jsr $005B10.l
-    QV_AT(0x00657C) qv_move_at<uint16_t>(rt, 0x900000, 2);                                           //~ move.w #2,$900000.l
-    QV_AT(0x006584) qv_move_at<uint16_t>(rt, 0x900002, 3);                                           //~ move.w #3,$900002.l
-    QV_AT(0x00658C) SET_DW(0, qv_load_at<uint16_t>(rt, 0x90200C));                                   //~ move.w $90200C.l,d0
-    QV_AT(0x006592) SET_DW(0, qv_and<uint16_t>(c, 0xF, DW(0)));                                      //~ andi.w #$F,d0
-    QV_AT(0x006596) SET_DW(0, qv_add<uint16_t>(c, 240, DW(0)));                                      //~ addi.w #240,d0
-    QV_AT(0x00659A) qv_wr<uint16_t>(rt, 0x900224, qv_move<uint16_t>(c, DW(0)));                      //~ move.w d0,$900224.l
-    QV_AT(0x0065A0) qv_cmpi_at<uint16_t>(rt, 0, 0x90010A);                                           //~ cmpi.w #0,$90010A.l
-    QV_AT(0x0065A8) QV_BCC(qv_cond(c, QV_CC_NE), 0x0065A8, 0x0065AE);                                //~ bne.w $0065AE
-    QV_AT(0x0065AC) QV_RTS(0x0065AC);                                                                //~ rts
-    QV_AT(0x0065AE) qv_clr_at<uint16_t>(rt, 0x902002);                                               //~ clr.w $902002.l
-    QV_AT(0x0065B4) qv_clr_at<uint16_t>(rt, 0x902004);                                               //~ clr.w $902004.l
-    QV_AT(0x0065BA) qv_clr_at<uint16_t>(rt, 0x900226);                                               //~ clr.w $900226.l
-    QV_AT(0x0065C0) qv_clr_at<uint16_t>(rt, 0x901E92);                                               //~ clr.w $901E92.l
-    QV_AT(0x0065C6) qv_move_at<uint16_t>(rt, 0x101200, 4);                                           //~ move.w #4,$101200.l
-    QV_AT(0x0065CE) QV_JSR(0x0065CE, 0x0065D4, 0x005AF8);                                            //~ jsr $005AF8.l
-    QV_AT(0x0065D4) QV_RTS(0x0065D4);                                                                //~ rts
+    QV_AT(0x006500) qv_move_at<uint16_t>(rt, 0x900000, 2);                                           /*~ move.w #2,$900000.l */
+    QV_AT(0x006508) qv_move_at<uint16_t>(rt, 0x900002, 8);                                           /*~ move.w #8,$900002.l */
+    QV_AT(0x006510) qv_move_at<uint16_t>(rt, 0x901EC0, 0);                                           /*~ move.w #0,$901EC0.l */
+    QV_AT(0x006518) qv_clr_at<uint16_t>(rt, 0x10C17C);                                               /*~ clr.w $10C17C.l */
+    QV_AT(0x00651E) qv_move_at<uint16_t>(rt, 0x901E92, 0xFFFF);                                      /*~ move.w #0xFFFF,$901E92.l */
+    QV_AT(0x006526) qv_addi_at<uint16_t>(rt, 1, 0x902004);                                           /*~ addq.w #1,$902004.l */
+    QV_AT(0x00652C) qv_cmpi_at<uint16_t>(rt, 120, 0x902004);                                         /*~ cmpi.w #120,$902004.l */
+    QV_AT(0x006534) QV_BCC(qv_cond(c, QV_CC_PL), 0x006534, 0x00654E);                                /*~ bpl.w $00654E */
+    QV_AT(0x006538) qv_clr_at<uint16_t>(rt, 0x10C0B4);                                               /*~ clr.w $10C0B4.l */
+    QV_AT(0x00653E) qv_move_at<uint16_t>(rt, 0x902002, 0xFFFF);                                      /*~ move.w #0xFFFF,$902002.l */
+    QV_AT(0x006546) QV_JSR(0x006546, 0x00654C, 0x006C18);                                            /*~ jsr $006C18.l */
+    QV_AT(0x00654C) QV_RTS(0x00654C);                                                                /*~ rts */
+    QV_AT(0x00654E) qv_tst_at<uint16_t>(rt, 0x10C0B4);                                               /*~ tst.w $10C0B4.l */
+    QV_AT(0x006554) QV_BCC(qv_cond(c, QV_CC_NE), 0x006554, 0x006570);                                /*~ bne.w $006570 */
+    QV_AT(0x006558) SET_DW(0, qv_move<uint16_t>(c, 27));                                             /*~ move.w #27,d0 */
+    QV_AT(0x00655C) SET_D(0, qv_swap(c, D(0)));                                                      /*~ swap d0 */
+    QV_AT(0x00655E) SET_DW(0, qv_move<uint16_t>(c, 0x40));                                           /*~ move.w #$40,d0 */
+    QV_AT(0x006562) qv_wr<uint32_t>(rt, 0xA00420, qv_move<uint32_t>(c, D(0)));                       /*~ move.l d0,$A00420.l */
+    QV_AT(0x006568) qv_move_at<uint16_t>(rt, 0x10C0B4, 0xFFFF);                                      /*~ move.w #0xFFFF,$10C0B4.l */
+    QV_AT(0x006570) qv_clr_at<uint16_t>(rt, 0x901EC8);                                               /*~ clr.w $901EC8.l */
+    QV_AT(0x006576) QV_JSR(0x006576, 0x00657C, 0x005B10);                                            /*~ jsr $005B10.l */
+    QV_AT(0x00657C) qv_move_at<uint16_t>(rt, 0x900000, 2);                                           /*~ move.w #2,$900000.l */
+    QV_AT(0x006584) qv_move_at<uint16_t>(rt, 0x900002, 3);                                           /*~ move.w #3,$900002.l */
+    QV_AT(0x00658C) SET_DW(0, qv_load_at<uint16_t>(rt, 0x90200C));                                   /*~ move.w $90200C.l,d0 */
+    QV_AT(0x006592) SET_DW(0, qv_and<uint16_t>(c, 0xF, DW(0)));                                      /*~ andi.w #$F,d0 */
+    QV_AT(0x006596) SET_DW(0, qv_add<uint16_t>(c, 240, DW(0)));                                      /*~ addi.w #240,d0 */
+    QV_AT(0x00659A) qv_wr<uint16_t>(rt, 0x900224, qv_move<uint16_t>(c, DW(0)));                      /*~ move.w d0,$900224.l */
+    QV_AT(0x0065A0) qv_cmpi_at<uint16_t>(rt, 0, 0x90010A);                                           /*~ cmpi.w #0,$90010A.l */
+    QV_AT(0x0065A8) QV_BCC(qv_cond(c, QV_CC_NE), 0x0065A8, 0x0065AE);                                /*~ bne.w $0065AE */
+    QV_AT(0x0065AC) QV_RTS(0x0065AC);                                                                /*~ rts */
+    QV_AT(0x0065AE) qv_clr_at<uint16_t>(rt, 0x902002);                                               /*~ clr.w $902002.l */
+    QV_AT(0x0065B4) qv_clr_at<uint16_t>(rt, 0x902004);                                               /*~ clr.w $902004.l */
+    QV_AT(0x0065BA) qv_clr_at<uint16_t>(rt, 0x900226);                                               /*~ clr.w $900226.l */
+    QV_AT(0x0065C0) qv_clr_at<uint16_t>(rt, 0x901E92);                                               /*~ clr.w $901E92.l */
+    QV_AT(0x0065C6) qv_move_at<uint16_t>(rt, 0x101200, 4);                                           /*~ move.w #4,$101200.l */
+    QV_AT(0x0065CE) QV_JSR(0x0065CE, 0x0065D4, 0x005AF8);                                            /*~ jsr $005AF8.l */
+    QV_AT(0x0065D4) QV_RTS(0x0065D4);                                                                /*~ rts */
     QV_END(master_screen_s3_b)
 }
 
 uint32_t master_fe_handler_dispatch_a(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x006B66)
-    QV_AT(0x006B66) qv_tst_at<uint16_t>(rt, 0x902100);                                               //~ tst.w $902100.l
-    QV_AT(0x006B6C) QV_BCC(qv_cond(c, QV_CC_NE), 0x006B6C, 0x006B90);                                //~ bne.w $006B90
-    QV_AT(0x006B70) qv_tst_at<uint16_t>(rt, 0x100A22);                                               //~ tst.w $100A22.l
-    QV_AT(0x006B76) SET_DW(0, qv_load_at<uint16_t>(rt, 0x100A24));                                   //~ move.w $100A24.l,d0
-    QV_AT(0x006B7C) SET_DW(0, qv_and<uint16_t>(c, 0x3, DW(0)));                                      //~ andi.w #$3,d0
-    QV_AT(0x006B80) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                                    //~ add.w d0,d0
-    QV_AT(0x006B82) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                                    //~ add.w d0,d0
-    QV_AT(0x006B84) SET_A(0, 0x006B92);                                                              //~ lea $006B92.l,a0
-    QV_AT(0x006B8A) SET_A(0, qv_rd<uint32_t>(rt, qv_ea_idx(A(0), 0, D(0), true)));                   //~ movea.l 0(a0,d0.w),a0
-    QV_AT(0x006B8E) QV_JSR_IND(0x006B8E, 0x006B90, A(0));                                            //~ jsr (a0)
-    QV_AT(0x006B90) QV_RTS(0x006B90);                                                                //~ rts
+    QV_AT(0x006B66) qv_tst_at<uint16_t>(rt, 0x902100);                                               /*~ tst.w $902100.l */
+    QV_AT(0x006B6C) QV_BCC(qv_cond(c, QV_CC_NE), 0x006B6C, 0x006B90);                                /*~ bne.w $006B90 */
+    QV_AT(0x006B70) qv_tst_at<uint16_t>(rt, 0x100A22);                                               /*~ tst.w $100A22.l */
+    QV_AT(0x006B76) SET_DW(0, qv_load_at<uint16_t>(rt, 0x100A24));                                   /*~ move.w $100A24.l,d0 */
+    QV_AT(0x006B7C) SET_DW(0, qv_and<uint16_t>(c, 0x3, DW(0)));                                      /*~ andi.w #$3,d0 */
+    QV_AT(0x006B80) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                                    /*~ add.w d0,d0 */
+    QV_AT(0x006B82) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                                    /*~ add.w d0,d0 */
+    QV_AT(0x006B84) SET_A(0, 0x006B92);                                                              /*~ lea $006B92.l,a0 */
+    QV_AT(0x006B8A) SET_A(0, qv_rd<uint32_t>(rt, qv_ea_idx(A(0), 0, D(0), true)));                   /*~ movea.l 0(a0,d0.w),a0 */
+    QV_AT(0x006B8E) QV_JSR_IND(0x006B8E, 0x006B90, A(0));                                            /*~ jsr (a0) */
+    QV_AT(0x006B90) QV_RTS(0x006B90);                                                                /*~ rts */
     QV_END(master_fe_handler_dispatch_a)
 }
 
 uint32_t master_fe_handler_dispatch_b(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x006FCC)
-    QV_AT(0x006FCC) qv_tst_at<uint16_t>(rt, 0x902100);                                               //~ tst.w $902100.l
-    QV_AT(0x006FD2) QV_BCC(qv_cond(c, QV_CC_NE), 0x006FD2, 0x006FF0);                                //~ bne.w $006FF0
-    QV_AT(0x006FD6) SET_DW(0, qv_load_at<uint16_t>(rt, 0x100A24));                                   //~ move.w $100A24.l,d0
-    QV_AT(0x006FDC) SET_DW(0, qv_and<uint16_t>(c, 0x3, DW(0)));                                      //~ andi.w #$3,d0
-    QV_AT(0x006FE0) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                                    //~ add.w d0,d0
-    QV_AT(0x006FE2) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                                    //~ add.w d0,d0
-    QV_AT(0x006FE4) SET_A(0, 0x006FF2);                                                              //~ lea $006FF2.l,a0
-    QV_AT(0x006FEA) SET_A(0, qv_rd<uint32_t>(rt, qv_ea_idx(A(0), 0, D(0), true)));                   //~ movea.l 0(a0,d0.w),a0
-    QV_AT(0x006FEE) QV_JSR_IND(0x006FEE, 0x006FF0, A(0));                                            //~ jsr (a0)
-    QV_AT(0x006FF0) QV_RTS(0x006FF0);                                                                //~ rts
+    QV_AT(0x006FCC) qv_tst_at<uint16_t>(rt, 0x902100);                                               /*~ tst.w $902100.l */
+    QV_AT(0x006FD2) QV_BCC(qv_cond(c, QV_CC_NE), 0x006FD2, 0x006FF0);                                /*~ bne.w $006FF0 */
+    QV_AT(0x006FD6) SET_DW(0, qv_load_at<uint16_t>(rt, 0x100A24));                                   /*~ move.w $100A24.l,d0 */
+    QV_AT(0x006FDC) SET_DW(0, qv_and<uint16_t>(c, 0x3, DW(0)));                                      /*~ andi.w #$3,d0 */
+    QV_AT(0x006FE0) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                                    /*~ add.w d0,d0 */
+    QV_AT(0x006FE2) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                                    /*~ add.w d0,d0 */
+    QV_AT(0x006FE4) SET_A(0, 0x006FF2);                                                              /*~ lea $006FF2.l,a0 */
+    QV_AT(0x006FEA) SET_A(0, qv_rd<uint32_t>(rt, qv_ea_idx(A(0), 0, D(0), true)));                   /*~ movea.l 0(a0,d0.w),a0 */
+    QV_AT(0x006FEE) QV_JSR_IND(0x006FEE, 0x006FF0, A(0));                                            /*~ jsr (a0) */
+    QV_AT(0x006FF0) QV_RTS(0x006FF0);                                                                /*~ rts */
     QV_END(master_fe_handler_dispatch_b)
 }
 
@@ -112,88 +112,71 @@ constexpr choice_desc s8_b{0x006EC0, 30, 0x0072F6, 0x10C19E, 0x0072D6, 0x007078,
 // The shared body of the twins, in stretches; s8_a has four instructions
 // more (the 0x900224 clear, the step latch, the 0x900226 test, the step
 // routine on leaving), written where they fall.
-//~ e+0   move.w  #2,$900000.l              b4+0   bsr.w   <dispatch>
-//~ e+8   move.w  #8,$900002.l              b4+4   move.w  $100A12.l,d0
-//~ b2+0  addq.w  #1,$902004.l              b4+10  andi.w  #$30,d0
-//~ b2+6  cmpi.w  #<quiet>,$902004.l        b4+14  bne.w   b4+30
-//~ b2+14 bpl.w   <s3>                      b4+18  tst.w   $902006.l
-//~ b2+18 clr.w   $100A12.l                 b4+24  bmi.w   b4+30 (s8_a) / b4+90 (s8_b)
-//~ b3+0  move.w  #$FFFF,$901EC0.l          b4+28  rts
-//~ b3+8  move.w  #136,$101210.l            b4+30  move.w #7,d0; swap d0; move.w #$40,d0; move.l d0,$A0023C.l
-//~ b3+16 move.w  #1,$101212.l              b4+46  move.w $90200C.l,d0; andi.w #7,d0; add.w d0,d0
-//~ b3+24 jsr     $0052E8.l                 b4+58  lea <table>.l,a0; move.w 0(a0,d0.w),<sound word>.l
-//~ b3+30 jsr     <flag test>.l             b4+72  move.w <sound word>.l,d0; swap d0; move.w #$40,d0
-//~ b3+36 tst.w   <decided>.l               b4+84  move.l d0,$A0042C.l
-//~ b3+42 bne.w   b4+90                     b4+90  move.w #$FFFF,$901E92.l
-//~ b3+46 clr.w   <decided>.l               b4+98  tst.w $902100.l; beq.w b4+122
-//~ b3+52 bsr.w   <tick>                    b4+108 bsr.w <step>; move.w #$FFFF,<decided>.l; rts
-//~ b3+56 bsr.w   <step>                    b4+122 move.w #$FFFF,$902002.l
-//~                                         b5+0   clr.w <decided>.l; clr.w $902004.l; move.w #<next>,$101200.l; rts
 #define FE_CHOICE_HEAD(K)                                                                                     \
-    QV_ATL(K.entry, l_e0) qv_move_at<uint16_t>(rt, 0x900000, 2);                                              \
-    QV_ATL(K.entry + 8, l_e8) qv_move_at<uint16_t>(rt, 0x900002, 8);
+    QV_ATL(K.entry, l_e0) qv_move_at<uint16_t>(rt, 0x900000, 2); /*~ move.w #2,$900000.l */ \
+    QV_ATL(K.entry + 8, l_e8) qv_move_at<uint16_t>(rt, 0x900002, 8);   /*~ move.w #8,$900002.l */
 #define FE_CHOICE_FRAMES(K, S3)                                                                               \
-    QV_ATL(K.b2, l_b2) qv_addi_at<uint16_t>(rt, 1, 0x902004);                                                 \
-    QV_ATL(K.b2 + 6, l_b2_6) qv_cmpi_at<uint16_t>(rt, K.quiet, 0x902004);                                     \
-    QV_ATL(K.b2 + 14, l_b2_14) QV_BCCL(qv_cond(c, QV_CC_PL), K.b2 + 14, S3, l_s3);                            \
-    QV_ATL(K.b2 + 18, l_b2_18) qv_clr_at<uint16_t>(rt, 0x100A12);
+    QV_ATL(K.b2, l_b2) qv_addi_at<uint16_t>(rt, 1, 0x902004); /*~ addq.w #1,$902004.l */ \
+    QV_ATL(K.b2 + 6, l_b2_6) qv_cmpi_at<uint16_t>(rt, K.quiet, 0x902004); /*~ cmpi.w #<quiet>,$902004.l */ \
+    QV_ATL(K.b2 + 14, l_b2_14) QV_BCCL(qv_cond(c, QV_CC_PL), K.b2 + 14, S3, l_s3); /*~ bpl.w S3 */ \
+    QV_ATL(K.b2 + 18, l_b2_18) qv_clr_at<uint16_t>(rt, 0x100A12);   /*~ clr.w $100A12.l */
 #define FE_CHOICE_OPEN(K, FIRST)                                                                              \
-    QV_ATL(K.b3, FIRST) qv_move_at<uint16_t>(rt, 0x901EC0, 0xFFFF);                                           \
-    QV_ATL(K.b3 + 8, l_b3_8) qv_move_at<uint16_t>(rt, 0x101210, 136);                                         \
-    QV_ATL(K.b3 + 16, l_b3_16) qv_move_at<uint16_t>(rt, 0x101212, 1);                                         \
-    QV_ATL(K.b3 + 24, l_b3_24) QV_JSR(K.b3 + 24, K.b3 + 30, 0x0052E8);                                        \
-    QV_ATL(K.b3 + 30, l_b3_30) QV_JSR(K.b3 + 30, K.b3 + 36, K.flag_test);                                     \
-    QV_ATL(K.b3 + 36, l_b3_36) qv_tst_at<uint16_t>(rt, K.decided);                                            \
-    QV_ATL(K.b3 + 42, l_b3_42) QV_BCCL(qv_cond(c, QV_CC_NE), K.b3 + 42, K.b4 + 90, l_dec);                    \
-    QV_ATL(K.b3 + 46, l_b3_46) qv_clr_at<uint16_t>(rt, K.decided);                                            \
-    QV_ATL(K.b3 + 52, l_b3_52) QV_JSR(K.b3 + 52, K.b3 + 56, K.tick);                                          \
-    QV_ATL(K.b3 + 56, l_b3_56) QV_JSR(K.b3 + 56, K.b3 + 60, K.step);
+    QV_ATL(K.b3, FIRST) qv_move_at<uint16_t>(rt, 0x901EC0, 0xFFFF); /*~ move.w #$FFFF,$901EC0.l */ \
+    QV_ATL(K.b3 + 8, l_b3_8) qv_move_at<uint16_t>(rt, 0x101210, 136); /*~ move.w #$88,$101210.l */ \
+    QV_ATL(K.b3 + 16, l_b3_16) qv_move_at<uint16_t>(rt, 0x101212, 1); /*~ move.w #1,$101212.l */ \
+    QV_ATL(K.b3 + 24, l_b3_24) QV_JSR(K.b3 + 24, K.b3 + 30, 0x0052E8); /*~ jsr $52E8.l */ \
+    QV_ATL(K.b3 + 30, l_b3_30) QV_JSR(K.b3 + 30, K.b3 + 36, K.flag_test); /*~ jsr <flag_test>.l */ \
+    QV_ATL(K.b3 + 36, l_b3_36) qv_tst_at<uint16_t>(rt, K.decided); /*~ tst.w <decided>.l */ \
+    QV_ATL(K.b3 + 42, l_b3_42) QV_BCCL(qv_cond(c, QV_CC_NE), K.b3 + 42, K.b4 + 90, l_dec); /*~ bne.w K.b4+90 */ \
+    QV_ATL(K.b3 + 46, l_b3_46) qv_clr_at<uint16_t>(rt, K.decided); /*~ clr.w <decided>.l */ \
+    QV_ATL(K.b3 + 52, l_b3_52) QV_JSR(K.b3 + 52, K.b3 + 56, K.tick); /*~ bsr.w <tick> */ \
+    QV_ATL(K.b3 + 56, l_b3_56) QV_JSR(K.b3 + 56, K.b3 + 60, K.step);   /*~ bsr.w <step> */
 #define FE_CHOICE_TAKE(K, RUN_OUT, RUN_OUT_L)                                                                 \
-    QV_ATL(K.b4, l_b4) QV_JSR(K.b4, K.b4 + 4, K.dispatch);                                                    \
-    QV_ATL(K.b4 + 4, l_b4_4) SET_DW(0, qv_load_at<uint16_t>(rt, 0x100A12));                                   \
-    QV_ATL(K.b4 + 10, l_b4_10) SET_DW(0, qv_and<uint16_t>(c, 0x30, DW(0)));                                   \
-    QV_ATL(K.b4 + 14, l_b4_14) QV_BCCL(qv_cond(c, QV_CC_NE), K.b4 + 14, K.b4 + 30, l_take);                   \
-    QV_ATL(K.b4 + 18, l_b4_18) qv_tst_at<uint16_t>(rt, 0x902006);                                             \
-    QV_ATL(K.b4 + 24, l_b4_24) QV_BCCL(qv_cond(c, QV_CC_MI), K.b4 + 24, RUN_OUT, RUN_OUT_L);                  \
-    QV_ATL(K.b4 + 28, l_b4_28) QV_RTS(K.b4 + 28);                                                             \
-    QV_ATL(K.b4 + 30, l_take) SET_DW(0, qv_move<uint16_t>(c, 7));                                             \
-    QV_ATL(K.b4 + 34, l_b4_34) SET_D(0, qv_swap(c, D(0)));                                                    \
-    QV_ATL(K.b4 + 36, l_b4_36) SET_DW(0, qv_move<uint16_t>(c, 0x40));                                         \
-    QV_ATL(K.b4 + 40, l_b4_40) qv_wr<uint32_t>(rt, 0xA0023C, qv_move<uint32_t>(c, D(0)));                     \
-    QV_ATL(K.b4 + 46, l_b4_46) SET_DW(0, qv_load_at<uint16_t>(rt, 0x90200C));                                 \
-    QV_ATL(K.b4 + 52, l_b4_52) SET_DW(0, qv_and<uint16_t>(c, 0x7, DW(0)));                                    \
-    QV_ATL(K.b4 + 56, l_b4_56) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                                  \
-    QV_ATL(K.b4 + 58, l_b4_58) SET_A(0, K.table);                                                             \
-    QV_ATL(K.b4 + 64, l_b4_64)                                                                                \
+    QV_ATL(K.b4, l_b4) QV_JSR(K.b4, K.b4 + 4, K.dispatch); /*~ bsr.w <dispatch> */ \
+    QV_ATL(K.b4 + 4, l_b4_4) SET_DW(0, qv_load_at<uint16_t>(rt, 0x100A12)); /*~ move.w $100A12.l,d0 */ \
+    QV_ATL(K.b4 + 10, l_b4_10) SET_DW(0, qv_and<uint16_t>(c, 0x30, DW(0))); /*~ andi.w #$30,d0 */ \
+    QV_ATL(K.b4 + 14, l_b4_14) QV_BCCL(qv_cond(c, QV_CC_NE), K.b4 + 14, K.b4 + 30, l_take); /*~ bne.w K.b4+30 */ \
+    QV_ATL(K.b4 + 18, l_b4_18) qv_tst_at<uint16_t>(rt, 0x902006); /*~ tst.w $902006.l */ \
+    QV_ATL(K.b4 + 24, l_b4_24) QV_BCCL(qv_cond(c, QV_CC_MI), K.b4 + 24, RUN_OUT, RUN_OUT_L); /*~ bmi.w RUN_OUT */ \
+    QV_ATL(K.b4 + 28, l_b4_28) QV_RTS(K.b4 + 28); /*~ rts */ \
+    QV_ATL(K.b4 + 30, l_take) SET_DW(0, qv_move<uint16_t>(c, 7)); /*~ move.w #7,d0 */ \
+    QV_ATL(K.b4 + 34, l_b4_34) SET_D(0, qv_swap(c, D(0))); /*~ swap d0 */ \
+    QV_ATL(K.b4 + 36, l_b4_36) SET_DW(0, qv_move<uint16_t>(c, 0x40)); /*~ move.w #$40,d0 */ \
+    QV_ATL(K.b4 + 40, l_b4_40) qv_wr<uint32_t>(rt, 0xA0023C, qv_move<uint32_t>(c, D(0))); /*~ move.l d0,$A0023C.l */ \
+    QV_ATL(K.b4 + 46, l_b4_46) SET_DW(0, qv_load_at<uint16_t>(rt, 0x90200C)); /*~ move.w $90200C.l,d0 */ \
+    QV_ATL(K.b4 + 52, l_b4_52) SET_DW(0, qv_and<uint16_t>(c, 0x7, DW(0))); /*~ andi.w #7,d0 */ \
+    QV_ATL(K.b4 + 56, l_b4_56) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0))); /*~ add.w d0,d0 */ \
+    QV_ATL(K.b4 + 58, l_b4_58) SET_A(0, K.table); /*~ lea <table>.l,a0 */ \
+    QV_ATL(K.b4 + 64, l_b4_64) /*~ move.w 0(a0,d0.w),<sound word>.l */ \
         qv_wr<uint16_t>(rt, K.sound_word, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(0), true)))); \
-    QV_ATL(K.b4 + 72, l_b4_72) SET_DW(0, qv_load_at<uint16_t>(rt, K.sound_word));                             \
-    QV_ATL(K.b4 + 78, l_b4_78) SET_D(0, qv_swap(c, D(0)));                                                    \
-    QV_ATL(K.b4 + 80, l_b4_80) SET_DW(0, qv_move<uint16_t>(c, 0x40));                                         \
-    QV_ATL(K.b4 + 84, l_b4_84) qv_wr<uint32_t>(rt, 0xA0042C, qv_move<uint32_t>(c, D(0)));                     \
-    QV_ATL(K.b4 + 90, l_dec) qv_move_at<uint16_t>(rt, 0x901E92, 0xFFFF);                                      \
-    QV_ATL(K.b4 + 98, l_b4_98) qv_tst_at<uint16_t>(rt, 0x902100);                                             \
-    QV_ATL(K.b4 + 104, l_b4_104) QV_BCCL(qv_cond(c, QV_CC_EQ), K.b4 + 104, K.b4 + 122, l_leave);              \
-    QV_ATL(K.b4 + 108, l_b4_108) QV_JSR(K.b4 + 108, K.b4 + 112, K.step);                                      \
-    QV_ATL(K.b4 + 112, l_b4_112) qv_move_at<uint16_t>(rt, K.decided, 0xFFFF);                                 \
-    QV_ATL(K.b4 + 120, l_b4_120) QV_RTS(K.b4 + 120);                                                          \
-    QV_ATL(K.b4 + 122, l_leave) qv_move_at<uint16_t>(rt, 0x902002, 0xFFFF);
+    QV_ATL(K.b4 + 72, l_b4_72) SET_DW(0, qv_load_at<uint16_t>(rt, K.sound_word)); /*~ move.w <sound_word>.l,d0 */ \
+    QV_ATL(K.b4 + 78, l_b4_78) SET_D(0, qv_swap(c, D(0))); /*~ swap d0 */ \
+    QV_ATL(K.b4 + 80, l_b4_80) SET_DW(0, qv_move<uint16_t>(c, 0x40)); /*~ move.w #$40,d0 */ \
+    QV_ATL(K.b4 + 84, l_b4_84) qv_wr<uint32_t>(rt, 0xA0042C, qv_move<uint32_t>(c, D(0))); /*~ move.l d0,$A0042C.l */ \
+    QV_ATL(K.b4 + 90, l_dec) qv_move_at<uint16_t>(rt, 0x901E92, 0xFFFF); /*~ move.w #$FFFF,$901E92.l */ \
+    QV_ATL(K.b4 + 98, l_b4_98) qv_tst_at<uint16_t>(rt, 0x902100); /*~ tst.w $902100.l */ \
+    QV_ATL(K.b4 + 104, l_b4_104) QV_BCCL(qv_cond(c, QV_CC_EQ), K.b4 + 104, K.b4 + 122, l_leave); /*~ beq.w K.b4+122 */ \
+    QV_ATL(K.b4 + 108, l_b4_108) QV_JSR(K.b4 + 108, K.b4 + 112, K.step); /*~ bsr.w <step> */ \
+    QV_ATL(K.b4 + 112, l_b4_112) qv_move_at<uint16_t>(rt, K.decided, 0xFFFF); /*~ move.w #$FFFF,<decided>.l */ \
+    QV_ATL(K.b4 + 120, l_b4_120) QV_RTS(K.b4 + 120); /*~ rts */ \
+    QV_ATL(K.b4 + 122, l_leave) qv_move_at<uint16_t>(rt, 0x902002, 0xFFFF);   /*~ move.w #$FFFF,$902002.l */
 #define FE_CHOICE_LEAVE(K)                                                                                    \
-    QV_ATL(K.b5, l_b5) qv_clr_at<uint16_t>(rt, K.decided);                                                    \
-    QV_ATL(K.b5 + 6, l_b5_6) qv_clr_at<uint16_t>(rt, 0x902004);                                               \
-    QV_ATL(K.b5 + 12, l_b5_12) qv_move_at<uint16_t>(rt, 0x101200, K.next);                                    \
-    QV_ATL(K.b5 + 20, l_b5_20) QV_RTS(K.b5 + 20);
+    QV_ATL(K.b5, l_b5) qv_clr_at<uint16_t>(rt, K.decided); /*~ clr.w <decided>.l */ \
+    QV_ATL(K.b5 + 6, l_b5_6) qv_clr_at<uint16_t>(rt, 0x902004); /*~ clr.w $902004.l */ \
+    QV_ATL(K.b5 + 12, l_b5_12) qv_move_at<uint16_t>(rt, 0x101200, K.next); /*~ move.w #<next>,$101200.l */ \
+    QV_ATL(K.b5 + 20, l_b5_20) QV_RTS(K.b5 + 20);   /*~ rts */
 
 uint32_t master_screen_s8_a(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x006A40)
     FE_CHOICE_HEAD(s8_a)
-    QV_AT(0x006A50) qv_clr_at<uint16_t>(rt, 0x900224);                                         //~ clr.w $900224.l
+    QV_AT(0x006A50) qv_clr_at<uint16_t>(rt, 0x900224);                                         /*~ clr.w $900224.l */
     FE_CHOICE_FRAMES(s8_a, 0x006A6E)
-    QV_ATL(0x006A6E, l_s3) qv_clr_at<uint16_t>(rt, 0x10C17C);                                  //~ clr.w $10C17C.l
+    QV_ATL(0x006A6E, l_s3) qv_clr_at<uint16_t>(rt, 0x10C17C);                                  /*~ clr.w $10C17C.l */
     FE_CHOICE_OPEN(s8_a, l_b3)
-    QV_AT(0x006AB0) qv_tst_at<uint16_t>(rt, 0x900226);                                         //~ tst.w $900226.l
-    QV_AT(0x006AB6) QV_BCCL(qv_cond(c, QV_CC_NE), 0x006AB6, 0x006B14, l_dec);                  //~ bne.w $006B14
+    QV_AT(0x006AB0) qv_tst_at<uint16_t>(rt, 0x900226);                                         /*~ tst.w $900226.l */
+    QV_AT(0x006AB6) QV_BCCL(qv_cond(c, QV_CC_NE), 0x006AB6, 0x006B14, l_dec);                  /*~ bne.w $006B14 */
     FE_CHOICE_TAKE(s8_a, 0x006AD8, l_take)
-    QV_AT(0x006B3C) QV_JSR(0x006B3C, 0x006B40, 0x006C18);                                      //~ bsr.w $006C18
+    QV_AT(0x006B3C) QV_JSR(0x006B3C, 0x006B40, 0x006C18);                                      /*~ bsr.w $006C18 */
     FE_CHOICE_LEAVE(s8_a)
     QV_END(master_screen_s8_a)
 }

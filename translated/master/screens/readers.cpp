@@ -38,331 +38,258 @@ constexpr uint32_t master_shared_records = 0x904000;
 
 }  // namespace
 
-// Steps: switch edges; the four channels; the codes of channels 0/2 and 1/3;
-// the code of the means; the three edge steps; the auto-repeat (two returns).
+namespace {
+
+// The two readers are one routine: the switch edges at the entry E, then the
+// channel step (the live reader's dual-port channels less calibration, or the
+// attract reader's four copies), then the codes, edge steps and auto-repeat at C
+// with their own dead zone K, scratch words and repeat limit.
+struct reader_desc {
+    uint32_t entry;     // E
+    uint32_t codes;     // C, the first code step after the channel step
+    uint16_t k;         // dead zone: nothing for -K..K-1
+    uint32_t scratch;   // the three codes before their edge step
+    uint16_t repeat;    // auto-repeat every this many held passes
+};
+constexpr reader_desc live_reader = {0x008360, 0x0083E0, 17, 0x10C1FE, 15};
+constexpr reader_desc demo_reader = {0x0085CC, 0x008610, 20, 0x10C204, 10};
+
+}  // namespace
+
+// Switch edges at E: old 0x100A10 with the dual-port word, new bits to 0x100A12.
+#define READER_SWITCH_EDGES(E)                                                                        \
+    QV_ATL(E + 0x00, l_e00) SET_DW(0, qv_load_at<uint16_t>(rt, 0x100A10));              /*~ move.w $100A10.l,d0 */ \
+    QV_ATL(E + 0x06, l_e06) SET_DW(1, qv_load_at<uint16_t>(rt, 0xA00000));              /*~ move.w $A00000.l,d1 */ \
+    QV_ATL(E + 0x0C, l_e0c) qv_wr<uint16_t>(rt, 0x100A10, qv_move<uint16_t>(c, DW(1))); /*~ move.w d1,$100A10.l */ \
+    QV_ATL(E + 0x12, l_e12) SET_DW(0, qv_eor<uint16_t>(c, DW(1), DW(0)));               /*~ eor.w d1,d0 */         \
+    QV_ATL(E + 0x14, l_e14) SET_DW(0, qv_and<uint16_t>(c, DW(1), DW(0)));               /*~ and.w d1,d0 */         \
+    QV_ATL(E + 0x16, l_e16) qv_wr<uint16_t>(rt, 0x100A12, qv_move<uint16_t>(c, DW(0))); /*~ move.w d0,$100A12.l */
+
+// Codes of channels 0/2 and 1/3, the code of the means, the three edge steps
+// and the auto-repeat (two returns), at C for the reader R.
+#define READER_CODES(C, R)                                                                                                        \
+    QV_ATL(C + 0x000, l_000) qv_clr_at<uint16_t>(rt, R.scratch + 0);                            /*~ clr.w <scratch> */            \
+    QV_ATL(C + 0x006, l_006) SET_DW(0, qv_load_at<uint16_t>(rt, 0x100AB0));                     /*~ move.w $100AB0.l,d0 */        \
+    QV_ATL(C + 0x00C, l_00c) SET_DW(0, qv_add<uint16_t>(c, R.k, DW(0)));                        /*~ addi.w #<k>,d0 */             \
+    QV_ATL(C + 0x010, l_010) qv_cmp<uint16_t>(c, 2 * R.k, DW(0));                               /*~ cmpi.w #<2k>,d0 */            \
+    QV_ATL(C + 0x014, l_014) QV_BCCL(qv_cond(c, QV_CC_CS), C + 0x014, C + 0x032, l_032);        /*~ bcs.w <C+$32> */              \
+    QV_ATL(C + 0x018, l_018) qv_tst_at<uint16_t>(rt, 0x100AB0);                                 /*~ tst.w $100AB0.l */            \
+    QV_ATL(C + 0x01E, l_01e) QV_BCCL(qv_cond(c, QV_CC_MI), C + 0x01E, C + 0x02C, l_02c);        /*~ bmi.w <C+$2C> */              \
+    QV_ATL(C + 0x022, l_022) qv_addi_at<uint16_t>(rt, 8, R.scratch + 0);                        /*~ addq.w #8,<scratch> */        \
+    QV_ATL(C + 0x028, l_028) QV_GOTOL(C + 0x028, C + 0x032, l_032);                             /*~ bra.w <C+$32> */              \
+    QV_ATL(C + 0x02C, l_02c) qv_addi_at<uint16_t>(rt, 4, R.scratch + 0);                        /*~ addq.w #4,<scratch> */        \
+    QV_ATL(C + 0x032, l_032) SET_DW(0, qv_load_at<uint16_t>(rt, 0x100AB4));                     /*~ move.w $100AB4.l,d0 */        \
+    QV_ATL(C + 0x038, l_038) SET_DW(0, qv_add<uint16_t>(c, R.k, DW(0)));                        /*~ addi.w #<k>,d0 */             \
+    QV_ATL(C + 0x03C, l_03c) qv_cmp<uint16_t>(c, 2 * R.k, DW(0));                               /*~ cmpi.w #<2k>,d0 */            \
+    QV_ATL(C + 0x040, l_040) QV_BCCL(qv_cond(c, QV_CC_CS), C + 0x040, C + 0x05E, l_05e);        /*~ bcs.w <C+$5E> */              \
+    QV_ATL(C + 0x044, l_044) qv_tst_at<uint16_t>(rt, 0x100AB4);                                 /*~ tst.w $100AB4.l */            \
+    QV_ATL(C + 0x04A, l_04a) QV_BCCL(qv_cond(c, QV_CC_MI), C + 0x04A, C + 0x058, l_058);        /*~ bmi.w <C+$58> */              \
+    QV_ATL(C + 0x04E, l_04e) qv_addi_at<uint16_t>(rt, 1, R.scratch + 0);                        /*~ addq.w #1,<scratch> */        \
+    QV_ATL(C + 0x054, l_054) QV_GOTOL(C + 0x054, C + 0x05E, l_05e);                             /*~ bra.w <C+$5E> */              \
+    QV_ATL(C + 0x058, l_058) qv_addi_at<uint16_t>(rt, 2, R.scratch + 0);                        /*~ addq.w #2,<scratch> */        \
+    QV_ATL(C + 0x05E, l_05e) qv_clr_at<uint16_t>(rt, R.scratch + 2);                            /*~ clr.w <scratch+2> */          \
+    QV_ATL(C + 0x064, l_064) SET_DW(0, qv_load_at<uint16_t>(rt, 0x100AB2));                     /*~ move.w $100AB2.l,d0 */        \
+    QV_ATL(C + 0x06A, l_06a) SET_DW(0, qv_add<uint16_t>(c, R.k, DW(0)));                        /*~ addi.w #<k>,d0 */             \
+    QV_ATL(C + 0x06E, l_06e) qv_cmp<uint16_t>(c, 2 * R.k, DW(0));                               /*~ cmpi.w #<2k>,d0 */            \
+    QV_ATL(C + 0x072, l_072) QV_BCCL(qv_cond(c, QV_CC_CS), C + 0x072, C + 0x090, l_090);        /*~ bcs.w <C+$90> */              \
+    QV_ATL(C + 0x076, l_076) qv_tst_at<uint16_t>(rt, 0x100AB2);                                 /*~ tst.w $100AB2.l */            \
+    QV_ATL(C + 0x07C, l_07c) QV_BCCL(qv_cond(c, QV_CC_MI), C + 0x07C, C + 0x08A, l_08a);        /*~ bmi.w <C+$8A> */              \
+    QV_ATL(C + 0x080, l_080) qv_addi_at<uint16_t>(rt, 8, R.scratch + 2);                        /*~ addq.w #8,<scratch+2> */      \
+    QV_ATL(C + 0x086, l_086) QV_GOTOL(C + 0x086, C + 0x090, l_090);                             /*~ bra.w <C+$90> */              \
+    QV_ATL(C + 0x08A, l_08a) qv_addi_at<uint16_t>(rt, 4, R.scratch + 2);                        /*~ addq.w #4,<scratch+2> */      \
+    QV_ATL(C + 0x090, l_090) SET_DW(0, qv_load_at<uint16_t>(rt, 0x100AB6));                     /*~ move.w $100AB6.l,d0 */        \
+    QV_ATL(C + 0x096, l_096) SET_DW(0, qv_add<uint16_t>(c, R.k, DW(0)));                        /*~ addi.w #<k>,d0 */             \
+    QV_ATL(C + 0x09A, l_09a) qv_cmp<uint16_t>(c, 2 * R.k, DW(0));                               /*~ cmpi.w #<2k>,d0 */            \
+    QV_ATL(C + 0x09E, l_09e) QV_BCCL(qv_cond(c, QV_CC_CS), C + 0x09E, C + 0x0BC, l_0bc);        /*~ bcs.w <C+$BC> */              \
+    QV_ATL(C + 0x0A2, l_0a2) qv_tst_at<uint16_t>(rt, 0x100AB6);                                 /*~ tst.w $100AB6.l */            \
+    QV_ATL(C + 0x0A8, l_0a8) QV_BCCL(qv_cond(c, QV_CC_MI), C + 0x0A8, C + 0x0B6, l_0b6);        /*~ bmi.w <C+$B6> */              \
+    QV_ATL(C + 0x0AC, l_0ac) qv_addi_at<uint16_t>(rt, 1, R.scratch + 2);                        /*~ addq.w #1,<scratch+2> */      \
+    QV_ATL(C + 0x0B2, l_0b2) QV_GOTOL(C + 0x0B2, C + 0x0BC, l_0bc);                             /*~ bra.w <C+$BC> */              \
+    QV_ATL(C + 0x0B6, l_0b6) qv_addi_at<uint16_t>(rt, 2, R.scratch + 2);                        /*~ addq.w #2,<scratch+2> */      \
+    QV_ATL(C + 0x0BC, l_0bc) SET_DW(2, qv_load_at<uint16_t>(rt, 0x100AB0));                     /*~ move.w $100AB0.l,d2 */        \
+    QV_ATL(C + 0x0C2, l_0c2) SET_DW(1, qv_load_at<uint16_t>(rt, 0x100AB2));                     /*~ move.w $100AB2.l,d1 */        \
+    QV_ATL(C + 0x0C8, l_0c8) SET_DW(2, qv_add<uint16_t>(c, DW(1), DW(2)));                      /*~ add.w d1,d2 */                \
+    QV_ATL(C + 0x0CA, l_0ca) SET_DW(2, qv_asr<uint16_t>(c, DW(2), 1));                          /*~ asr.w #1,d2 */                \
+    QV_ATL(C + 0x0CC, l_0cc) SET_DW(3, qv_load_at<uint16_t>(rt, 0x100AB4));                     /*~ move.w $100AB4.l,d3 */        \
+    QV_ATL(C + 0x0D2, l_0d2) SET_DW(1, qv_load_at<uint16_t>(rt, 0x100AB6));                     /*~ move.w $100AB6.l,d1 */        \
+    QV_ATL(C + 0x0D8, l_0d8) SET_DW(3, qv_add<uint16_t>(c, DW(1), DW(3)));                      /*~ add.w d1,d3 */                \
+    QV_ATL(C + 0x0DA, l_0da) SET_DW(3, qv_asr<uint16_t>(c, DW(3), 1));                          /*~ asr.w #1,d3 */                \
+    QV_ATL(C + 0x0DC, l_0dc) qv_clr_at<uint16_t>(rt, R.scratch + 4);                            /*~ clr.w <scratch+4> */          \
+    QV_ATL(C + 0x0E2, l_0e2) SET_DW(0, qv_move<uint16_t>(c, DW(2)));                            /*~ move.w d2,d0 */               \
+    QV_ATL(C + 0x0E4, l_0e4) SET_DW(0, qv_add<uint16_t>(c, R.k, DW(0)));                        /*~ addi.w #<k>,d0 */             \
+    QV_ATL(C + 0x0E8, l_0e8) qv_cmp<uint16_t>(c, 2 * R.k, DW(0));                               /*~ cmpi.w #<2k>,d0 */            \
+    QV_ATL(C + 0x0EC, l_0ec) QV_BCCL(qv_cond(c, QV_CC_CS), C + 0x0EC, C + 0x106, l_106);        /*~ bcs.w <C+$106> */             \
+    QV_ATL(C + 0x0F0, l_0f0) qv_tst<uint16_t>(c, DW(2));                                        /*~ tst.w d2 */                   \
+    QV_ATL(C + 0x0F2, l_0f2) QV_BCCL(qv_cond(c, QV_CC_MI), C + 0x0F2, C + 0x100, l_100);        /*~ bmi.w <C+$100> */             \
+    QV_ATL(C + 0x0F6, l_0f6) qv_addi_at<uint16_t>(rt, 8, R.scratch + 4);                        /*~ addq.w #8,<scratch+4> */      \
+    QV_ATL(C + 0x0FC, l_0fc) QV_GOTOL(C + 0x0FC, C + 0x106, l_106);                             /*~ bra.w <C+$106> */             \
+    QV_ATL(C + 0x100, l_100) qv_addi_at<uint16_t>(rt, 4, R.scratch + 4);                        /*~ addq.w #4,<scratch+4> */      \
+    QV_ATL(C + 0x106, l_106) SET_DW(0, qv_move<uint16_t>(c, DW(3)));                            /*~ move.w d3,d0 */               \
+    QV_ATL(C + 0x108, l_108) SET_DW(0, qv_add<uint16_t>(c, R.k, DW(0)));                        /*~ addi.w #<k>,d0 */             \
+    QV_ATL(C + 0x10C, l_10c) qv_cmp<uint16_t>(c, 2 * R.k, DW(0));                               /*~ cmpi.w #<2k>,d0 */            \
+    QV_ATL(C + 0x110, l_110) QV_BCCL(qv_cond(c, QV_CC_CS), C + 0x110, C + 0x12A, l_12a);        /*~ bcs.w <C+$12A> */             \
+    QV_ATL(C + 0x114, l_114) qv_tst<uint16_t>(c, DW(3));                                        /*~ tst.w d3 */                   \
+    QV_ATL(C + 0x116, l_116) QV_BCCL(qv_cond(c, QV_CC_MI), C + 0x116, C + 0x124, l_124);        /*~ bmi.w <C+$124> */             \
+    QV_ATL(C + 0x11A, l_11a) qv_addi_at<uint16_t>(rt, 1, R.scratch + 4);                        /*~ addq.w #1,<scratch+4> */      \
+    QV_ATL(C + 0x120, l_120) QV_GOTOL(C + 0x120, C + 0x12A, l_12a);                             /*~ bra.w <C+$12A> */             \
+    QV_ATL(C + 0x124, l_124) qv_addi_at<uint16_t>(rt, 2, R.scratch + 4);                        /*~ addq.w #2,<scratch+4> */      \
+    QV_ATL(C + 0x12A, l_12a) SET_DW(0, qv_load_at<uint16_t>(rt, 0x100AC0));                     /*~ move.w $100AC0.l,d0 */        \
+    QV_ATL(C + 0x130, l_130) SET_DW(1, qv_load_at<uint16_t>(rt, R.scratch + 0));                /*~ move.w <scratch>,d1 */        \
+    QV_ATL(C + 0x136, l_136) qv_wr<uint16_t>(rt, 0x100AC0, qv_move<uint16_t>(c, DW(1)));        /*~ move.w d1,$100AC0.l */        \
+    QV_ATL(C + 0x13C, l_13c) SET_DW(0, qv_eor<uint16_t>(c, DW(1), DW(0)));                      /*~ eor.w d1,d0 */                \
+    QV_ATL(C + 0x13E, l_13e) SET_DW(0, qv_and<uint16_t>(c, DW(1), DW(0)));                      /*~ and.w d1,d0 */                \
+    QV_ATL(C + 0x140, l_140) qv_wr<uint16_t>(rt, 0x100AC2, qv_move<uint16_t>(c, DW(0)));        /*~ move.w d0,$100AC2.l */        \
+    QV_ATL(C + 0x146, l_146) SET_DW(0, qv_load_at<uint16_t>(rt, 0x100AC4));                     /*~ move.w $100AC4.l,d0 */        \
+    QV_ATL(C + 0x14C, l_14c) SET_DW(1, qv_load_at<uint16_t>(rt, R.scratch + 2));                /*~ move.w <scratch+2>,d1 */      \
+    QV_ATL(C + 0x152, l_152) qv_wr<uint16_t>(rt, 0x100AC4, qv_move<uint16_t>(c, DW(1)));        /*~ move.w d1,$100AC4.l */        \
+    QV_ATL(C + 0x158, l_158) SET_DW(0, qv_eor<uint16_t>(c, DW(1), DW(0)));                      /*~ eor.w d1,d0 */                \
+    QV_ATL(C + 0x15A, l_15a) SET_DW(0, qv_and<uint16_t>(c, DW(1), DW(0)));                      /*~ and.w d1,d0 */                \
+    QV_ATL(C + 0x15C, l_15c) qv_wr<uint16_t>(rt, 0x100AC6, qv_move<uint16_t>(c, DW(0)));        /*~ move.w d0,$100AC6.l */        \
+    QV_ATL(C + 0x162, l_162) SET_DW(0, qv_load_at<uint16_t>(rt, 0x100A20));                     /*~ move.w $100A20.l,d0 */        \
+    QV_ATL(C + 0x168, l_168) SET_DW(1, qv_load_at<uint16_t>(rt, R.scratch + 4));                /*~ move.w <scratch+4>,d1 */      \
+    QV_ATL(C + 0x16E, l_16e) qv_wr<uint16_t>(rt, 0x100A20, qv_move<uint16_t>(c, DW(1)));        /*~ move.w d1,$100A20.l */        \
+    QV_ATL(C + 0x174, l_174) SET_DW(0, qv_eor<uint16_t>(c, DW(1), DW(0)));                      /*~ eor.w d1,d0 */                \
+    QV_ATL(C + 0x176, l_176) SET_DW(0, qv_and<uint16_t>(c, DW(1), DW(0)));                      /*~ and.w d1,d0 */                \
+    QV_ATL(C + 0x178, l_178) qv_wr<uint16_t>(rt, 0x100A22, qv_move<uint16_t>(c, DW(0)));        /*~ move.w d0,$100A22.l */        \
+    QV_ATL(C + 0x17E, l_17e) qv_tst_at<uint16_t>(rt, 0x100A22);                                 /*~ tst.w $100A22.l */            \
+    QV_ATL(C + 0x184, l_184) QV_BCCL(qv_cond(c, QV_CC_NE), C + 0x184, C + 0x1D0, l_1d0);        /*~ bne.w <C+$1D0> */             \
+    QV_ATL(C + 0x188, l_188) qv_tst_at<uint16_t>(rt, 0x100A20);                                 /*~ tst.w $100A20.l */            \
+    QV_ATL(C + 0x18E, l_18e) QV_BCCL(qv_cond(c, QV_CC_EQ), C + 0x18E, C + 0x1B8, l_1b8);        /*~ beq.w <C+$1B8> */             \
+    QV_ATL(C + 0x192, l_192) SET_DW(0, qv_load_at<uint16_t>(rt, 0x100A28));                     /*~ move.w $100A28.l,d0 */        \
+    QV_ATL(C + 0x198, l_198) qv_cmp<uint16_t>(c, qv_rd<uint16_t>(rt, 0x100A20), DW(0));         /*~ cmp.w $100A20.l,d0 */         \
+    QV_ATL(C + 0x19E, l_19e) QV_BCCL(qv_cond(c, QV_CC_NE), C + 0x19E, C + 0x1B8, l_1b8);        /*~ bne.w <C+$1B8> */             \
+    QV_ATL(C + 0x1A2, l_1a2) qv_addi_at<uint16_t>(rt, 1, 0x100A26);                             /*~ addq.w #1,$100A26.l */        \
+    QV_ATL(C + 0x1A8, l_1a8) qv_cmp<uint16_t>(c, R.repeat, qv_rd<uint16_t>(rt, 0x100A26));      /*~ cmpi.w #<repeat>,$100A26.l */ \
+    QV_ATL(C + 0x1B0, l_1b0) QV_BCCL(qv_cond(c, QV_CC_MI), C + 0x1B0, C + 0x1BE, l_1be);        /*~ bmi.w <C+$1BE> */             \
+    QV_ATL(C + 0x1B4, l_1b4) QV_GOTOL(C + 0x1B4, C + 0x1D0, l_1d0);                             /*~ bra.w <C+$1D0> */             \
+    QV_ATL(C + 0x1B8, l_1b8) qv_clr_at<uint16_t>(rt, 0x100A26);                                 /*~ clr.w $100A26.l */            \
+    QV_ATL(C + 0x1BE, l_1be) qv_clr_at<uint16_t>(rt, 0x100A24);                                 /*~ clr.w $100A24.l */            \
+    QV_ATL(C + 0x1C4, l_1c4) qv_wr<uint16_t>(rt, 0x100A28, qv_load_at<uint16_t>(rt, 0x100A20)); /*~ move.w $100A20.l,$100A28.l */ \
+    QV_ATL(C + 0x1CE, l_1ce) QV_RTS(C + 0x1CE);                                                 /*~ rts */                        \
+    QV_ATL(C + 0x1D0, l_1d0) qv_clr_at<uint16_t>(rt, 0x100A26);                                 /*~ clr.w $100A26.l */            \
+    QV_ATL(C + 0x1D6, l_1d6) qv_wr<uint16_t>(rt, 0x100A24, qv_load_at<uint16_t>(rt, 0x100A20)); /*~ move.w $100A20.l,$100A24.l */ \
+    QV_ATL(C + 0x1E0, l_1e0) qv_wr<uint16_t>(rt, 0x100A28, qv_load_at<uint16_t>(rt, 0x100A20)); /*~ move.w $100A20.l,$100A28.l */ \
+    QV_ATL(C + 0x1EA, l_1ea) QV_RTS(C + 0x1EA);                                                 /*~ rts */
+
 uint32_t master_read_controls(uint32_t pc) {
-    QV_BEGIN(qvm_rt, 0x008360)
-    QV_AT(0x008360) SET_DW(0, qv_load_at<uint16_t>(rt, 0x100A10));                             // move.w  $100A10.l,d0
-    QV_AT(0x008366) SET_DW(1, qv_load_at<uint16_t>(rt, 0xA00000));                             // move.w  $A00000.l,d1
-    QV_AT(0x00836C) qv_wr<uint16_t>(rt, 0x100A10, qv_move<uint16_t>(c, DW(1)));           // move.w  d1,$100A10.l
-    QV_AT(0x008372) SET_DW(0, qv_eor<uint16_t>(c, DW(1), DW(0)));               // eor.w   d1,d0
-    QV_AT(0x008374) SET_DW(0, qv_and<uint16_t>(c, DW(1), DW(0)));               // and.w   d1,d0
-    QV_AT(0x008376) qv_wr<uint16_t>(rt, 0x100A12, qv_move<uint16_t>(c, DW(0)));           // move.w  d0,$100A12.l
-    QV_AT(0x00837C) SET_DW(0, qv_load_at<uint16_t>(rt, 0xA00010));                             // move.w  $A00010.l,d0
-    QV_AT(0x008382) SET_DW(0, qv_and<uint16_t>(c, 0x00FF, DW(0)));              // andi.w  #$FF,d0
-    QV_AT(0x008386) SET_DW(0, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, 0x9002C0), DW(0))); // sub.w   $9002C0.l,d0
-    QV_AT(0x00838C) qv_wr<uint16_t>(rt, 0x100AB0, qv_move<uint16_t>(c, DW(0)));           // move.w  d0,$100AB0.l
-    QV_AT(0x008392) qv_neg_at<uint16_t>(rt, 0x100AB0);                                       // neg.w   $100AB0.l
-    QV_AT(0x008398) SET_DW(0, qv_load_at<uint16_t>(rt, 0xA00012));                             // move.w  $A00012.l,d0
-    QV_AT(0x00839E) SET_DW(0, qv_and<uint16_t>(c, 0x00FF, DW(0)));              // andi.w  #$FF,d0
-    QV_AT(0x0083A2) SET_DW(0, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, 0x9002C2), DW(0))); // sub.w   $9002C2.l,d0
-    QV_AT(0x0083A8) qv_wr<uint16_t>(rt, 0x100AB2, qv_move<uint16_t>(c, DW(0)));           // move.w  d0,$100AB2.l
-    QV_AT(0x0083AE) qv_neg_at<uint16_t>(rt, 0x100AB2);                                       // neg.w   $100AB2.l
-    QV_AT(0x0083B4) SET_DW(0, qv_load_at<uint16_t>(rt, 0xA00014));                             // move.w  $A00014.l,d0
-    QV_AT(0x0083BA) SET_DW(0, qv_and<uint16_t>(c, 0x00FF, DW(0)));              // andi.w  #$FF,d0
-    QV_AT(0x0083BE) SET_DW(0, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, 0x9002C4), DW(0))); // sub.w   $9002C4.l,d0
-    QV_AT(0x0083C4) qv_wr<uint16_t>(rt, 0x100AB4, qv_move<uint16_t>(c, DW(0)));           // move.w  d0,$100AB4.l
-    QV_AT(0x0083CA) SET_DW(0, qv_load_at<uint16_t>(rt, 0xA00016));                             // move.w  $A00016.l,d0
-    QV_AT(0x0083D0) SET_DW(0, qv_and<uint16_t>(c, 0x00FF, DW(0)));              // andi.w  #$FF,d0
-    QV_AT(0x0083D4) SET_DW(0, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, 0x9002C6), DW(0))); // sub.w   $9002C6.l,d0
-    QV_AT(0x0083DA) qv_wr<uint16_t>(rt, 0x100AB6, qv_move<uint16_t>(c, DW(0)));           // move.w  d0,$100AB6.l
-    QV_AT(0x0083E0) qv_clr_at<uint16_t>(rt, 0x10C1FE);                                       // clr.w   $10C1FE.l
-    QV_AT(0x0083E6) SET_DW(0, qv_load_at<uint16_t>(rt, 0x100AB0));                             // move.w  $100AB0.l,d0
-    QV_AT(0x0083EC) SET_DW(0, qv_add<uint16_t>(c, 17, DW(0)));                  // addi.w  #17,d0
-    QV_AT(0x0083F0) qv_cmp<uint16_t>(c, 34, DW(0));                             // cmpi.w  #34,d0
-    QV_AT(0x0083F4) QV_BCC(qv_cond(c, QV_CC_CS), 0x0083F4, 0x008412);           // bcs.w   $008412
-    QV_AT(0x0083F8) qv_tst_at<uint16_t>(rt, 0x100AB0);                                       // tst.w   $100AB0.l
-    QV_AT(0x0083FE) QV_BCC(qv_cond(c, QV_CC_MI), 0x0083FE, 0x00840C);           // bmi.w   $00840C
-    QV_AT(0x008402) qv_addi_at<uint16_t>(rt, 8, 0x10C1FE);                                   // addq.w  #8,$10C1FE.l
-    QV_AT(0x008408) QV_GOTO(0x008408, 0x008412);                                // bra.w   $008412
-    QV_AT(0x00840C) qv_addi_at<uint16_t>(rt, 4, 0x10C1FE);                                   // addq.w  #4,$10C1FE.l
-    QV_AT(0x008412) SET_DW(0, qv_load_at<uint16_t>(rt, 0x100AB4));                             // move.w  $100AB4.l,d0
-    QV_AT(0x008418) SET_DW(0, qv_add<uint16_t>(c, 17, DW(0)));                  // addi.w  #17,d0
-    QV_AT(0x00841C) qv_cmp<uint16_t>(c, 34, DW(0));                             // cmpi.w  #34,d0
-    QV_AT(0x008420) QV_BCC(qv_cond(c, QV_CC_CS), 0x008420, 0x00843E);           // bcs.w   $00843E
-    QV_AT(0x008424) qv_tst_at<uint16_t>(rt, 0x100AB4);                                       // tst.w   $100AB4.l
-    QV_AT(0x00842A) QV_BCC(qv_cond(c, QV_CC_MI), 0x00842A, 0x008438);           // bmi.w   $008438
-    QV_AT(0x00842E) qv_addi_at<uint16_t>(rt, 1, 0x10C1FE);                                   // addq.w  #1,$10C1FE.l
-    QV_AT(0x008434) QV_GOTO(0x008434, 0x00843E);                                // bra.w   $00843E
-    QV_AT(0x008438) qv_addi_at<uint16_t>(rt, 2, 0x10C1FE);                                   // addq.w  #2,$10C1FE.l
-    QV_AT(0x00843E) qv_clr_at<uint16_t>(rt, 0x10C200);                                       // clr.w   $10C200.l
-    QV_AT(0x008444) SET_DW(0, qv_load_at<uint16_t>(rt, 0x100AB2));                             // move.w  $100AB2.l,d0
-    QV_AT(0x00844A) SET_DW(0, qv_add<uint16_t>(c, 17, DW(0)));                  // addi.w  #17,d0
-    QV_AT(0x00844E) qv_cmp<uint16_t>(c, 34, DW(0));                             // cmpi.w  #34,d0
-    QV_AT(0x008452) QV_BCC(qv_cond(c, QV_CC_CS), 0x008452, 0x008470);           // bcs.w   $008470
-    QV_AT(0x008456) qv_tst_at<uint16_t>(rt, 0x100AB2);                                       // tst.w   $100AB2.l
-    QV_AT(0x00845C) QV_BCC(qv_cond(c, QV_CC_MI), 0x00845C, 0x00846A);           // bmi.w   $00846A
-    QV_AT(0x008460) qv_addi_at<uint16_t>(rt, 8, 0x10C200);                                   // addq.w  #8,$10C200.l
-    QV_AT(0x008466) QV_GOTO(0x008466, 0x008470);                                // bra.w   $008470
-    QV_AT(0x00846A) qv_addi_at<uint16_t>(rt, 4, 0x10C200);                                   // addq.w  #4,$10C200.l
-    QV_AT(0x008470) SET_DW(0, qv_load_at<uint16_t>(rt, 0x100AB6));                             // move.w  $100AB6.l,d0
-    QV_AT(0x008476) SET_DW(0, qv_add<uint16_t>(c, 17, DW(0)));                  // addi.w  #17,d0
-    QV_AT(0x00847A) qv_cmp<uint16_t>(c, 34, DW(0));                             // cmpi.w  #34,d0
-    QV_AT(0x00847E) QV_BCC(qv_cond(c, QV_CC_CS), 0x00847E, 0x00849C);           // bcs.w   $00849C
-    QV_AT(0x008482) qv_tst_at<uint16_t>(rt, 0x100AB6);                                       // tst.w   $100AB6.l
-    QV_AT(0x008488) QV_BCC(qv_cond(c, QV_CC_MI), 0x008488, 0x008496);           // bmi.w   $008496
-    QV_AT(0x00848C) qv_addi_at<uint16_t>(rt, 1, 0x10C200);                                   // addq.w  #1,$10C200.l
-    QV_AT(0x008492) QV_GOTO(0x008492, 0x00849C);                                // bra.w   $00849C
-    QV_AT(0x008496) qv_addi_at<uint16_t>(rt, 2, 0x10C200);                                   // addq.w  #2,$10C200.l
-    QV_AT(0x00849C) SET_DW(2, qv_load_at<uint16_t>(rt, 0x100AB0));                             // move.w  $100AB0.l,d2
-    QV_AT(0x0084A2) SET_DW(1, qv_load_at<uint16_t>(rt, 0x100AB2));                             // move.w  $100AB2.l,d1
-    QV_AT(0x0084A8) SET_DW(2, qv_add<uint16_t>(c, DW(1), DW(2)));               // add.w   d1,d2
-    QV_AT(0x0084AA) SET_DW(2, qv_asr<uint16_t>(c, DW(2), 1));                   // asr.w   #1,d2
-    QV_AT(0x0084AC) SET_DW(3, qv_load_at<uint16_t>(rt, 0x100AB4));                             // move.w  $100AB4.l,d3
-    QV_AT(0x0084B2) SET_DW(1, qv_load_at<uint16_t>(rt, 0x100AB6));                             // move.w  $100AB6.l,d1
-    QV_AT(0x0084B8) SET_DW(3, qv_add<uint16_t>(c, DW(1), DW(3)));               // add.w   d1,d3
-    QV_AT(0x0084BA) SET_DW(3, qv_asr<uint16_t>(c, DW(3), 1));                   // asr.w   #1,d3
-    QV_AT(0x0084BC) qv_clr_at<uint16_t>(rt, 0x10C202);                                       // clr.w   $10C202.l
-    QV_AT(0x0084C2) SET_DW(0, qv_move<uint16_t>(c, DW(2)));                     // move.w  d2,d0
-    QV_AT(0x0084C4) SET_DW(0, qv_add<uint16_t>(c, 17, DW(0)));                  // addi.w  #17,d0
-    QV_AT(0x0084C8) qv_cmp<uint16_t>(c, 34, DW(0));                             // cmpi.w  #34,d0
-    QV_AT(0x0084CC) QV_BCC(qv_cond(c, QV_CC_CS), 0x0084CC, 0x0084E6);           // bcs.w   $0084E6
-    QV_AT(0x0084D0) qv_tst<uint16_t>(c, DW(2));                                 // tst.w   d2
-    QV_AT(0x0084D2) QV_BCC(qv_cond(c, QV_CC_MI), 0x0084D2, 0x0084E0);           // bmi.w   $0084E0
-    QV_AT(0x0084D6) qv_addi_at<uint16_t>(rt, 8, 0x10C202);                                   // addq.w  #8,$10C202.l
-    QV_AT(0x0084DC) QV_GOTO(0x0084DC, 0x0084E6);                                // bra.w   $0084E6
-    QV_AT(0x0084E0) qv_addi_at<uint16_t>(rt, 4, 0x10C202);                                   // addq.w  #4,$10C202.l
-    QV_AT(0x0084E6) SET_DW(0, qv_move<uint16_t>(c, DW(3)));                     // move.w  d3,d0
-    QV_AT(0x0084E8) SET_DW(0, qv_add<uint16_t>(c, 17, DW(0)));                  // addi.w  #17,d0
-    QV_AT(0x0084EC) qv_cmp<uint16_t>(c, 34, DW(0));                             // cmpi.w  #34,d0
-    QV_AT(0x0084F0) QV_BCC(qv_cond(c, QV_CC_CS), 0x0084F0, 0x00850A);           // bcs.w   $00850A
-    QV_AT(0x0084F4) qv_tst<uint16_t>(c, DW(3));                                 // tst.w   d3
-    QV_AT(0x0084F6) QV_BCC(qv_cond(c, QV_CC_MI), 0x0084F6, 0x008504);           // bmi.w   $008504
-    QV_AT(0x0084FA) qv_addi_at<uint16_t>(rt, 1, 0x10C202);                                   // addq.w  #1,$10C202.l
-    QV_AT(0x008500) QV_GOTO(0x008500, 0x00850A);                                // bra.w   $00850A
-    QV_AT(0x008504) qv_addi_at<uint16_t>(rt, 2, 0x10C202);                                   // addq.w  #2,$10C202.l
-    QV_AT(0x00850A) SET_DW(0, qv_load_at<uint16_t>(rt, 0x100AC0));                             // move.w  $100AC0.l,d0
-    QV_AT(0x008510) SET_DW(1, qv_load_at<uint16_t>(rt, 0x10C1FE));                             // move.w  $10C1FE.l,d1
-    QV_AT(0x008516) qv_wr<uint16_t>(rt, 0x100AC0, qv_move<uint16_t>(c, DW(1)));           // move.w  d1,$100AC0.l
-    QV_AT(0x00851C) SET_DW(0, qv_eor<uint16_t>(c, DW(1), DW(0)));               // eor.w   d1,d0
-    QV_AT(0x00851E) SET_DW(0, qv_and<uint16_t>(c, DW(1), DW(0)));               // and.w   d1,d0
-    QV_AT(0x008520) qv_wr<uint16_t>(rt, 0x100AC2, qv_move<uint16_t>(c, DW(0)));           // move.w  d0,$100AC2.l
-    QV_AT(0x008526) SET_DW(0, qv_load_at<uint16_t>(rt, 0x100AC4));                             // move.w  $100AC4.l,d0
-    QV_AT(0x00852C) SET_DW(1, qv_load_at<uint16_t>(rt, 0x10C200));                             // move.w  $10C200.l,d1
-    QV_AT(0x008532) qv_wr<uint16_t>(rt, 0x100AC4, qv_move<uint16_t>(c, DW(1)));           // move.w  d1,$100AC4.l
-    QV_AT(0x008538) SET_DW(0, qv_eor<uint16_t>(c, DW(1), DW(0)));               // eor.w   d1,d0
-    QV_AT(0x00853A) SET_DW(0, qv_and<uint16_t>(c, DW(1), DW(0)));               // and.w   d1,d0
-    QV_AT(0x00853C) qv_wr<uint16_t>(rt, 0x100AC6, qv_move<uint16_t>(c, DW(0)));           // move.w  d0,$100AC6.l
-    QV_AT(0x008542) SET_DW(0, qv_load_at<uint16_t>(rt, 0x100A20));                             // move.w  $100A20.l,d0
-    QV_AT(0x008548) SET_DW(1, qv_load_at<uint16_t>(rt, 0x10C202));                             // move.w  $10C202.l,d1
-    QV_AT(0x00854E) qv_wr<uint16_t>(rt, 0x100A20, qv_move<uint16_t>(c, DW(1)));           // move.w  d1,$100A20.l
-    QV_AT(0x008554) SET_DW(0, qv_eor<uint16_t>(c, DW(1), DW(0)));               // eor.w   d1,d0
-    QV_AT(0x008556) SET_DW(0, qv_and<uint16_t>(c, DW(1), DW(0)));               // and.w   d1,d0
-    QV_AT(0x008558) qv_wr<uint16_t>(rt, 0x100A22, qv_move<uint16_t>(c, DW(0)));           // move.w  d0,$100A22.l
-    QV_AT(0x00855E) qv_tst_at<uint16_t>(rt, 0x100A22);                                       // tst.w   $100A22.l
-    QV_AT(0x008564) QV_BCC(qv_cond(c, QV_CC_NE), 0x008564, 0x0085B0);           // bne.w   $0085B0
-    QV_AT(0x008568) qv_tst_at<uint16_t>(rt, 0x100A20);                                       // tst.w   $100A20.l
-    QV_AT(0x00856E) QV_BCC(qv_cond(c, QV_CC_EQ), 0x00856E, 0x008598);           // beq.w   $008598
-    QV_AT(0x008572) SET_DW(0, qv_load_at<uint16_t>(rt, 0x100A28));                             // move.w  $100A28.l,d0
-    QV_AT(0x008578) qv_cmp<uint16_t>(c, qv_rd<uint16_t>(rt, 0x100A20), DW(0));  // cmp.w   $100A20.l,d0
-    QV_AT(0x00857E) QV_BCC(qv_cond(c, QV_CC_NE), 0x00857E, 0x008598);           // bne.w   $008598
-    QV_AT(0x008582) qv_addi_at<uint16_t>(rt, 1, 0x100A26);                                   // addq.w  #1,$100A26.l
-    QV_AT(0x008588) qv_cmp<uint16_t>(c, 15, qv_rd<uint16_t>(rt, 0x100A26));     // cmpi.w  #15,$100A26.l
-    QV_AT(0x008590) QV_BCC(qv_cond(c, QV_CC_MI), 0x008590, 0x00859E);           // bmi.w   $00859E
-    QV_AT(0x008594) QV_GOTO(0x008594, 0x0085B0);                                // bra.w   $0085B0
-    QV_AT(0x008598) qv_clr_at<uint16_t>(rt, 0x100A26);                                       // clr.w   $100A26.l
-    QV_AT(0x00859E) qv_clr_at<uint16_t>(rt, 0x100A24);                                       // clr.w   $100A24.l
-    QV_AT(0x0085A4) qv_wr<uint16_t>(rt, 0x100A28, qv_load_at<uint16_t>(rt, 0x100A20));                   // move.w  $100A20.l,$100A28.l
-    QV_AT(0x0085AE) QV_RTS(0x0085AE);                                           // rts
-    QV_AT(0x0085B0) qv_clr_at<uint16_t>(rt, 0x100A26);                                       // clr.w   $100A26.l
-    QV_AT(0x0085B6) qv_wr<uint16_t>(rt, 0x100A24, qv_load_at<uint16_t>(rt, 0x100A20));                   // move.w  $100A20.l,$100A24.l
-    QV_AT(0x0085C0) qv_wr<uint16_t>(rt, 0x100A28, qv_load_at<uint16_t>(rt, 0x100A20));                   // move.w  $100A20.l,$100A28.l
-    QV_AT(0x0085CA) QV_RTS(0x0085CA);                                           // rts
+    constexpr const reader_desc& R = live_reader;
+    QV_BEGIN(qvm_rt, R.entry)
+    READER_SWITCH_EDGES(R.entry)
+    // step: the four channels: byte less calibration, channels 0 and 1 negated
+    QV_AT(0x00837C) SET_DW(0, qv_load_at<uint16_t>(rt, 0xA00010));  /*~ move.w $A00010.l,d0 */
+    QV_AT(0x008382) SET_DW(0, qv_and<uint16_t>(c, 0x00FF, DW(0)));  /*~ andi.w #$FF,d0 */
+    QV_AT(0x008386) SET_DW(0, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, 0x9002C0), DW(0)));  /*~ sub.w $9002C0.l,d0 */
+    QV_AT(0x00838C) qv_wr<uint16_t>(rt, 0x100AB0, qv_move<uint16_t>(c, DW(0)));  /*~ move.w d0,$100AB0.l */
+    QV_AT(0x008392) qv_neg_at<uint16_t>(rt, 0x100AB0);  /*~ neg.w $100AB0.l */
+    QV_AT(0x008398) SET_DW(0, qv_load_at<uint16_t>(rt, 0xA00012));  /*~ move.w $A00012.l,d0 */
+    QV_AT(0x00839E) SET_DW(0, qv_and<uint16_t>(c, 0x00FF, DW(0)));  /*~ andi.w #$FF,d0 */
+    QV_AT(0x0083A2) SET_DW(0, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, 0x9002C2), DW(0)));  /*~ sub.w $9002C2.l,d0 */
+    QV_AT(0x0083A8) qv_wr<uint16_t>(rt, 0x100AB2, qv_move<uint16_t>(c, DW(0)));  /*~ move.w d0,$100AB2.l */
+    QV_AT(0x0083AE) qv_neg_at<uint16_t>(rt, 0x100AB2);  /*~ neg.w $100AB2.l */
+    QV_AT(0x0083B4) SET_DW(0, qv_load_at<uint16_t>(rt, 0xA00014));  /*~ move.w $A00014.l,d0 */
+    QV_AT(0x0083BA) SET_DW(0, qv_and<uint16_t>(c, 0x00FF, DW(0)));  /*~ andi.w #$FF,d0 */
+    QV_AT(0x0083BE) SET_DW(0, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, 0x9002C4), DW(0)));  /*~ sub.w $9002C4.l,d0 */
+    QV_AT(0x0083C4) qv_wr<uint16_t>(rt, 0x100AB4, qv_move<uint16_t>(c, DW(0)));  /*~ move.w d0,$100AB4.l */
+    QV_AT(0x0083CA) SET_DW(0, qv_load_at<uint16_t>(rt, 0xA00016));  /*~ move.w $A00016.l,d0 */
+    QV_AT(0x0083D0) SET_DW(0, qv_and<uint16_t>(c, 0x00FF, DW(0)));  /*~ andi.w #$FF,d0 */
+    QV_AT(0x0083D4) SET_DW(0, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, 0x9002C6), DW(0)));  /*~ sub.w $9002C6.l,d0 */
+    QV_AT(0x0083DA) qv_wr<uint16_t>(rt, 0x100AB6, qv_move<uint16_t>(c, DW(0)));  /*~ move.w d0,$100AB6.l */
+    // step: the codes
+    READER_CODES(R.codes, R)
     QV_END(master_read_controls)
 }
 
-// The live reader with the channel block replaced by four copies.
 uint32_t master_read_controls_demo(uint32_t pc) {
-    QV_BEGIN(qvm_rt, 0x0085CC)
-    QV_AT(0x0085CC) SET_DW(0, qv_load_at<uint16_t>(rt, 0x100A10));                             // move.w  $100A10.l,d0
-    QV_AT(0x0085D2) SET_DW(1, qv_load_at<uint16_t>(rt, 0xA00000));                             // move.w  $A00000.l,d1
-    QV_AT(0x0085D8) qv_wr<uint16_t>(rt, 0x100A10, qv_move<uint16_t>(c, DW(1)));           // move.w  d1,$100A10.l
-    QV_AT(0x0085DE) SET_DW(0, qv_eor<uint16_t>(c, DW(1), DW(0)));               // eor.w   d1,d0
-    QV_AT(0x0085E0) SET_DW(0, qv_and<uint16_t>(c, DW(1), DW(0)));               // and.w   d1,d0
-    QV_AT(0x0085E2) qv_wr<uint16_t>(rt, 0x100A12, qv_move<uint16_t>(c, DW(0)));           // move.w  d0,$100A12.l
-    QV_AT(0x0085E8) qv_wr<uint16_t>(rt, 0x100AB0, qv_load_at<uint16_t>(rt, 0x100180));                   // move.w  $100180.l,$100AB0.l
-    QV_AT(0x0085F2) qv_wr<uint16_t>(rt, 0x100AB2, qv_load_at<uint16_t>(rt, 0x100182));                   // move.w  $100182.l,$100AB2.l
-    QV_AT(0x0085FC) qv_wr<uint16_t>(rt, 0x100AB4, qv_load_at<uint16_t>(rt, 0x100184));                   // move.w  $100184.l,$100AB4.l
-    QV_AT(0x008606) qv_wr<uint16_t>(rt, 0x100AB6, qv_load_at<uint16_t>(rt, 0x100186));                   // move.w  $100186.l,$100AB6.l
-    QV_AT(0x008610) qv_clr_at<uint16_t>(rt, 0x10C204);                                       // clr.w   $10C204.l
-    QV_AT(0x008616) SET_DW(0, qv_load_at<uint16_t>(rt, 0x100AB0));                             // move.w  $100AB0.l,d0
-    QV_AT(0x00861C) SET_DW(0, qv_add<uint16_t>(c, 20, DW(0)));                  // addi.w  #20,d0
-    QV_AT(0x008620) qv_cmp<uint16_t>(c, 40, DW(0));                             // cmpi.w  #40,d0
-    QV_AT(0x008624) QV_BCC(qv_cond(c, QV_CC_CS), 0x008624, 0x008642);           // bcs.w   $008642
-    QV_AT(0x008628) qv_tst_at<uint16_t>(rt, 0x100AB0);                                       // tst.w   $100AB0.l
-    QV_AT(0x00862E) QV_BCC(qv_cond(c, QV_CC_MI), 0x00862E, 0x00863C);           // bmi.w   $00863C
-    QV_AT(0x008632) qv_addi_at<uint16_t>(rt, 8, 0x10C204);                                   // addq.w  #8,$10C204.l
-    QV_AT(0x008638) QV_GOTO(0x008638, 0x008642);                                // bra.w   $008642
-    QV_AT(0x00863C) qv_addi_at<uint16_t>(rt, 4, 0x10C204);                                   // addq.w  #4,$10C204.l
-    QV_AT(0x008642) SET_DW(0, qv_load_at<uint16_t>(rt, 0x100AB4));                             // move.w  $100AB4.l,d0
-    QV_AT(0x008648) SET_DW(0, qv_add<uint16_t>(c, 20, DW(0)));                  // addi.w  #20,d0
-    QV_AT(0x00864C) qv_cmp<uint16_t>(c, 40, DW(0));                             // cmpi.w  #40,d0
-    QV_AT(0x008650) QV_BCC(qv_cond(c, QV_CC_CS), 0x008650, 0x00866E);           // bcs.w   $00866E
-    QV_AT(0x008654) qv_tst_at<uint16_t>(rt, 0x100AB4);                                       // tst.w   $100AB4.l
-    QV_AT(0x00865A) QV_BCC(qv_cond(c, QV_CC_MI), 0x00865A, 0x008668);           // bmi.w   $008668
-    QV_AT(0x00865E) qv_addi_at<uint16_t>(rt, 1, 0x10C204);                                   // addq.w  #1,$10C204.l
-    QV_AT(0x008664) QV_GOTO(0x008664, 0x00866E);                                // bra.w   $00866E
-    QV_AT(0x008668) qv_addi_at<uint16_t>(rt, 2, 0x10C204);                                   // addq.w  #2,$10C204.l
-    QV_AT(0x00866E) qv_clr_at<uint16_t>(rt, 0x10C206);                                       // clr.w   $10C206.l
-    QV_AT(0x008674) SET_DW(0, qv_load_at<uint16_t>(rt, 0x100AB2));                             // move.w  $100AB2.l,d0
-    QV_AT(0x00867A) SET_DW(0, qv_add<uint16_t>(c, 20, DW(0)));                  // addi.w  #20,d0
-    QV_AT(0x00867E) qv_cmp<uint16_t>(c, 40, DW(0));                             // cmpi.w  #40,d0
-    QV_AT(0x008682) QV_BCC(qv_cond(c, QV_CC_CS), 0x008682, 0x0086A0);           // bcs.w   $0086A0
-    QV_AT(0x008686) qv_tst_at<uint16_t>(rt, 0x100AB2);                                       // tst.w   $100AB2.l
-    QV_AT(0x00868C) QV_BCC(qv_cond(c, QV_CC_MI), 0x00868C, 0x00869A);           // bmi.w   $00869A
-    QV_AT(0x008690) qv_addi_at<uint16_t>(rt, 8, 0x10C206);                                   // addq.w  #8,$10C206.l
-    QV_AT(0x008696) QV_GOTO(0x008696, 0x0086A0);                                // bra.w   $0086A0
-    QV_AT(0x00869A) qv_addi_at<uint16_t>(rt, 4, 0x10C206);                                   // addq.w  #4,$10C206.l
-    QV_AT(0x0086A0) SET_DW(0, qv_load_at<uint16_t>(rt, 0x100AB6));                             // move.w  $100AB6.l,d0
-    QV_AT(0x0086A6) SET_DW(0, qv_add<uint16_t>(c, 20, DW(0)));                  // addi.w  #20,d0
-    QV_AT(0x0086AA) qv_cmp<uint16_t>(c, 40, DW(0));                             // cmpi.w  #40,d0
-    QV_AT(0x0086AE) QV_BCC(qv_cond(c, QV_CC_CS), 0x0086AE, 0x0086CC);           // bcs.w   $0086CC
-    QV_AT(0x0086B2) qv_tst_at<uint16_t>(rt, 0x100AB6);                                       // tst.w   $100AB6.l
-    QV_AT(0x0086B8) QV_BCC(qv_cond(c, QV_CC_MI), 0x0086B8, 0x0086C6);           // bmi.w   $0086C6
-    QV_AT(0x0086BC) qv_addi_at<uint16_t>(rt, 1, 0x10C206);                                   // addq.w  #1,$10C206.l
-    QV_AT(0x0086C2) QV_GOTO(0x0086C2, 0x0086CC);                                // bra.w   $0086CC
-    QV_AT(0x0086C6) qv_addi_at<uint16_t>(rt, 2, 0x10C206);                                   // addq.w  #2,$10C206.l
-    QV_AT(0x0086CC) SET_DW(2, qv_load_at<uint16_t>(rt, 0x100AB0));                             // move.w  $100AB0.l,d2
-    QV_AT(0x0086D2) SET_DW(1, qv_load_at<uint16_t>(rt, 0x100AB2));                             // move.w  $100AB2.l,d1
-    QV_AT(0x0086D8) SET_DW(2, qv_add<uint16_t>(c, DW(1), DW(2)));               // add.w   d1,d2
-    QV_AT(0x0086DA) SET_DW(2, qv_asr<uint16_t>(c, DW(2), 1));                   // asr.w   #1,d2
-    QV_AT(0x0086DC) SET_DW(3, qv_load_at<uint16_t>(rt, 0x100AB4));                             // move.w  $100AB4.l,d3
-    QV_AT(0x0086E2) SET_DW(1, qv_load_at<uint16_t>(rt, 0x100AB6));                             // move.w  $100AB6.l,d1
-    QV_AT(0x0086E8) SET_DW(3, qv_add<uint16_t>(c, DW(1), DW(3)));               // add.w   d1,d3
-    QV_AT(0x0086EA) SET_DW(3, qv_asr<uint16_t>(c, DW(3), 1));                   // asr.w   #1,d3
-    QV_AT(0x0086EC) qv_clr_at<uint16_t>(rt, 0x10C208);                                       // clr.w   $10C208.l
-    QV_AT(0x0086F2) SET_DW(0, qv_move<uint16_t>(c, DW(2)));                     // move.w  d2,d0
-    QV_AT(0x0086F4) SET_DW(0, qv_add<uint16_t>(c, 20, DW(0)));                  // addi.w  #20,d0
-    QV_AT(0x0086F8) qv_cmp<uint16_t>(c, 40, DW(0));                             // cmpi.w  #40,d0
-    QV_AT(0x0086FC) QV_BCC(qv_cond(c, QV_CC_CS), 0x0086FC, 0x008716);           // bcs.w   $008716
-    QV_AT(0x008700) qv_tst<uint16_t>(c, DW(2));                                 // tst.w   d2
-    QV_AT(0x008702) QV_BCC(qv_cond(c, QV_CC_MI), 0x008702, 0x008710);           // bmi.w   $008710
-    QV_AT(0x008706) qv_addi_at<uint16_t>(rt, 8, 0x10C208);                                   // addq.w  #8,$10C208.l
-    QV_AT(0x00870C) QV_GOTO(0x00870C, 0x008716);                                // bra.w   $008716
-    QV_AT(0x008710) qv_addi_at<uint16_t>(rt, 4, 0x10C208);                                   // addq.w  #4,$10C208.l
-    QV_AT(0x008716) SET_DW(0, qv_move<uint16_t>(c, DW(3)));                     // move.w  d3,d0
-    QV_AT(0x008718) SET_DW(0, qv_add<uint16_t>(c, 20, DW(0)));                  // addi.w  #20,d0
-    QV_AT(0x00871C) qv_cmp<uint16_t>(c, 40, DW(0));                             // cmpi.w  #40,d0
-    QV_AT(0x008720) QV_BCC(qv_cond(c, QV_CC_CS), 0x008720, 0x00873A);           // bcs.w   $00873A
-    QV_AT(0x008724) qv_tst<uint16_t>(c, DW(3));                                 // tst.w   d3
-    QV_AT(0x008726) QV_BCC(qv_cond(c, QV_CC_MI), 0x008726, 0x008734);           // bmi.w   $008734
-    QV_AT(0x00872A) qv_addi_at<uint16_t>(rt, 1, 0x10C208);                                   // addq.w  #1,$10C208.l
-    QV_AT(0x008730) QV_GOTO(0x008730, 0x00873A);                                // bra.w   $00873A
-    QV_AT(0x008734) qv_addi_at<uint16_t>(rt, 2, 0x10C208);                                   // addq.w  #2,$10C208.l
-    QV_AT(0x00873A) SET_DW(0, qv_load_at<uint16_t>(rt, 0x100AC0));                             // move.w  $100AC0.l,d0
-    QV_AT(0x008740) SET_DW(1, qv_load_at<uint16_t>(rt, 0x10C204));                             // move.w  $10C204.l,d1
-    QV_AT(0x008746) qv_wr<uint16_t>(rt, 0x100AC0, qv_move<uint16_t>(c, DW(1)));           // move.w  d1,$100AC0.l
-    QV_AT(0x00874C) SET_DW(0, qv_eor<uint16_t>(c, DW(1), DW(0)));               // eor.w   d1,d0
-    QV_AT(0x00874E) SET_DW(0, qv_and<uint16_t>(c, DW(1), DW(0)));               // and.w   d1,d0
-    QV_AT(0x008750) qv_wr<uint16_t>(rt, 0x100AC2, qv_move<uint16_t>(c, DW(0)));           // move.w  d0,$100AC2.l
-    QV_AT(0x008756) SET_DW(0, qv_load_at<uint16_t>(rt, 0x100AC4));                             // move.w  $100AC4.l,d0
-    QV_AT(0x00875C) SET_DW(1, qv_load_at<uint16_t>(rt, 0x10C206));                             // move.w  $10C206.l,d1
-    QV_AT(0x008762) qv_wr<uint16_t>(rt, 0x100AC4, qv_move<uint16_t>(c, DW(1)));           // move.w  d1,$100AC4.l
-    QV_AT(0x008768) SET_DW(0, qv_eor<uint16_t>(c, DW(1), DW(0)));               // eor.w   d1,d0
-    QV_AT(0x00876A) SET_DW(0, qv_and<uint16_t>(c, DW(1), DW(0)));               // and.w   d1,d0
-    QV_AT(0x00876C) qv_wr<uint16_t>(rt, 0x100AC6, qv_move<uint16_t>(c, DW(0)));           // move.w  d0,$100AC6.l
-    QV_AT(0x008772) SET_DW(0, qv_load_at<uint16_t>(rt, 0x100A20));                             // move.w  $100A20.l,d0
-    QV_AT(0x008778) SET_DW(1, qv_load_at<uint16_t>(rt, 0x10C208));                             // move.w  $10C208.l,d1
-    QV_AT(0x00877E) qv_wr<uint16_t>(rt, 0x100A20, qv_move<uint16_t>(c, DW(1)));           // move.w  d1,$100A20.l
-    QV_AT(0x008784) SET_DW(0, qv_eor<uint16_t>(c, DW(1), DW(0)));               // eor.w   d1,d0
-    QV_AT(0x008786) SET_DW(0, qv_and<uint16_t>(c, DW(1), DW(0)));               // and.w   d1,d0
-    QV_AT(0x008788) qv_wr<uint16_t>(rt, 0x100A22, qv_move<uint16_t>(c, DW(0)));           // move.w  d0,$100A22.l
-    QV_AT(0x00878E) qv_tst_at<uint16_t>(rt, 0x100A22);                                       // tst.w   $100A22.l
-    QV_AT(0x008794) QV_BCC(qv_cond(c, QV_CC_NE), 0x008794, 0x0087E0);           // bne.w   $0087E0
-    QV_AT(0x008798) qv_tst_at<uint16_t>(rt, 0x100A20);                                       // tst.w   $100A20.l
-    QV_AT(0x00879E) QV_BCC(qv_cond(c, QV_CC_EQ), 0x00879E, 0x0087C8);           // beq.w   $0087C8
-    QV_AT(0x0087A2) SET_DW(0, qv_load_at<uint16_t>(rt, 0x100A28));                             // move.w  $100A28.l,d0
-    QV_AT(0x0087A8) qv_cmp<uint16_t>(c, qv_rd<uint16_t>(rt, 0x100A20), DW(0));  // cmp.w   $100A20.l,d0
-    QV_AT(0x0087AE) QV_BCC(qv_cond(c, QV_CC_NE), 0x0087AE, 0x0087C8);           // bne.w   $0087C8
-    QV_AT(0x0087B2) qv_addi_at<uint16_t>(rt, 1, 0x100A26);                                   // addq.w  #1,$100A26.l
-    QV_AT(0x0087B8) qv_cmp<uint16_t>(c, 10, qv_rd<uint16_t>(rt, 0x100A26));     // cmpi.w  #10,$100A26.l
-    QV_AT(0x0087C0) QV_BCC(qv_cond(c, QV_CC_MI), 0x0087C0, 0x0087CE);           // bmi.w   $0087CE
-    QV_AT(0x0087C4) QV_GOTO(0x0087C4, 0x0087E0);                                // bra.w   $0087E0
-    QV_AT(0x0087C8) qv_clr_at<uint16_t>(rt, 0x100A26);                                       // clr.w   $100A26.l
-    QV_AT(0x0087CE) qv_clr_at<uint16_t>(rt, 0x100A24);                                       // clr.w   $100A24.l
-    QV_AT(0x0087D4) qv_wr<uint16_t>(rt, 0x100A28, qv_load_at<uint16_t>(rt, 0x100A20));                   // move.w  $100A20.l,$100A28.l
-    QV_AT(0x0087DE) QV_RTS(0x0087DE);                                           // rts
-    QV_AT(0x0087E0) qv_clr_at<uint16_t>(rt, 0x100A26);                                       // clr.w   $100A26.l
-    QV_AT(0x0087E6) qv_wr<uint16_t>(rt, 0x100A24, qv_load_at<uint16_t>(rt, 0x100A20));                   // move.w  $100A20.l,$100A24.l
-    QV_AT(0x0087F0) qv_wr<uint16_t>(rt, 0x100A28, qv_load_at<uint16_t>(rt, 0x100A20));                   // move.w  $100A20.l,$100A28.l
-    QV_AT(0x0087FA) QV_RTS(0x0087FA);                                           // rts
+    constexpr const reader_desc& R = demo_reader;
+    QV_BEGIN(qvm_rt, R.entry)
+    READER_SWITCH_EDGES(R.entry)
+    // step: the four substitute words copied as they are
+    QV_AT(0x0085E8) qv_wr<uint16_t>(rt, 0x100AB0, qv_load_at<uint16_t>(rt, 0x100180));  /*~ move.w $100180.l,$100AB0.l */
+    QV_AT(0x0085F2) qv_wr<uint16_t>(rt, 0x100AB2, qv_load_at<uint16_t>(rt, 0x100182));  /*~ move.w $100182.l,$100AB2.l */
+    QV_AT(0x0085FC) qv_wr<uint16_t>(rt, 0x100AB4, qv_load_at<uint16_t>(rt, 0x100184));  /*~ move.w $100184.l,$100AB4.l */
+    QV_AT(0x008606) qv_wr<uint16_t>(rt, 0x100AB6, qv_load_at<uint16_t>(rt, 0x100186));  /*~ move.w $100186.l,$100AB6.l */
+    // step: the codes
+    READER_CODES(R.codes, R)
     QV_END(master_read_controls_demo)
 }
+
+#undef READER_SWITCH_EDGES
+#undef READER_CODES
 
 // Record base in A0 (through D7); P = +40, Q = +42 unpacked with D0-D3; two
 // codes (K = 32); two edge steps.
 uint32_t master_peer_lever_codes(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x0087FC)
-    QV_AT(0x0087FC) SET_DW(7, qv_load_at<uint16_t>(rt, 0x900204));                             // move.w  $900204.l,d7
-    QV_AT(0x008802) SET_DW(7, qv_add<uint16_t>(c, 1, DW(7)));                   // addq.w  #1,d7
-    QV_AT(0x008804) SET_DW(7, qv_and<uint16_t>(c, 1, DW(7)));                   // andi.w  #1,d7
-    QV_AT(0x008808) SET_DW(7, qv_lsl<uint16_t>(c, DW(7), 7));                   // lsl.w   #7,d7
-    QV_AT(0x00880A) SET_D(7, qv_ext_l(c, D(7)));                                // ext.l   d7
-    QV_AT(0x00880C) SET_A(0, master_shared_records);                            // lea     $904000.l,a0
-    QV_AT(0x008812) SET_A(0, A(0) + D(7));                                      // adda.l  d7,a0
-    QV_AT(0x008814) SET_DW(1, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(0) + 40))); // move.w  40(a0),d1
-    QV_AT(0x008818) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(0) + 42))); // move.w  42(a0),d0
-    QV_AT(0x00881C) SET_DW(2, qv_move<uint16_t>(c, DW(0)));                     // move.w  d0,d2
-    QV_AT(0x00881E) SET_DW(3, qv_move<uint16_t>(c, DW(1)));                     // move.w  d1,d3
-    QV_AT(0x008820) SET_DW(0, qv_ext_w(c, D(0)));                               // ext.w   d0
-    QV_AT(0x008822) SET_DW(1, qv_ext_w(c, D(1)));                               // ext.w   d1
-    QV_AT(0x008824) SET_DW(2, qv_asr<uint16_t>(c, DW(2), 8));                   // asr.w   #8,d2
-    QV_AT(0x008826) SET_DW(3, qv_asr<uint16_t>(c, DW(3), 8));                   // asr.w   #8,d3
-    QV_AT(0x008828) qv_wr<uint16_t>(rt, 0x100AA0, qv_move<uint16_t>(c, DW(0)));           // move.w  d0,$100AA0.l
-    QV_AT(0x00882E) qv_wr<uint16_t>(rt, 0x100AA2, qv_move<uint16_t>(c, DW(1)));           // move.w  d1,$100AA2.l
-    QV_AT(0x008834) qv_wr<uint16_t>(rt, 0x100AA4, qv_move<uint16_t>(c, DW(2)));           // move.w  d2,$100AA4.l
-    QV_AT(0x00883A) qv_wr<uint16_t>(rt, 0x100AA6, qv_move<uint16_t>(c, DW(3)));           // move.w  d3,$100AA6.l
-    QV_AT(0x008840) qv_wr<uint16_t>(rt, 0x10C20A, qv_move<uint16_t>(c, 0));               // move.w  #0,$10C20A.l
-    QV_AT(0x008848) SET_DW(0, qv_load_at<uint16_t>(rt, 0x100AA0));                             // move.w  $100AA0.l,d0
-    QV_AT(0x00884E) SET_DW(0, qv_add<uint16_t>(c, 32, DW(0)));                  // addi.w  #32,d0
-    QV_AT(0x008852) qv_cmp<uint16_t>(c, 64, DW(0));                             // cmpi.w  #64,d0
-    QV_AT(0x008856) QV_BCC(qv_cond(c, QV_CC_CS), 0x008856, 0x008874);           // bcs.w   $008874
-    QV_AT(0x00885A) qv_tst_at<uint16_t>(rt, 0x100AA0);                                       // tst.w   $100AA0.l
-    QV_AT(0x008860) QV_BCC(qv_cond(c, QV_CC_MI), 0x008860, 0x00886E);           // bmi.w   $00886E
-    QV_AT(0x008864) qv_addi_at<uint16_t>(rt, 8, 0x10C20A);                                   // addq.w  #8,$10C20A.l
-    QV_AT(0x00886A) QV_GOTO(0x00886A, 0x008874);                                // bra.w   $008874
-    QV_AT(0x00886E) qv_addi_at<uint16_t>(rt, 4, 0x10C20A);                                   // addq.w  #4,$10C20A.l
-    QV_AT(0x008874) SET_DW(0, qv_load_at<uint16_t>(rt, 0x100AA4));                             // move.w  $100AA4.l,d0
-    QV_AT(0x00887A) SET_DW(0, qv_add<uint16_t>(c, 32, DW(0)));                  // addi.w  #32,d0
-    QV_AT(0x00887E) qv_cmp<uint16_t>(c, 64, DW(0));                             // cmpi.w  #64,d0
-    QV_AT(0x008882) QV_BCC(qv_cond(c, QV_CC_CS), 0x008882, 0x0088A0);           // bcs.w   $0088A0
-    QV_AT(0x008886) qv_tst_at<uint16_t>(rt, 0x100AA4);                                       // tst.w   $100AA4.l
-    QV_AT(0x00888C) QV_BCC(qv_cond(c, QV_CC_MI), 0x00888C, 0x00889A);           // bmi.w   $00889A
-    QV_AT(0x008890) qv_addi_at<uint16_t>(rt, 1, 0x10C20A);                                   // addq.w  #1,$10C20A.l
-    QV_AT(0x008896) QV_GOTO(0x008896, 0x0088A0);                                // bra.w   $0088A0
-    QV_AT(0x00889A) qv_addi_at<uint16_t>(rt, 2, 0x10C20A);                                   // addq.w  #2,$10C20A.l
-    QV_AT(0x0088A0) qv_wr<uint16_t>(rt, 0x10C20C, qv_move<uint16_t>(c, 0));               // move.w  #0,$10C20C.l
-    QV_AT(0x0088A8) SET_DW(0, qv_load_at<uint16_t>(rt, 0x100AA2));                             // move.w  $100AA2.l,d0
-    QV_AT(0x0088AE) SET_DW(0, qv_add<uint16_t>(c, 32, DW(0)));                  // addi.w  #32,d0
-    QV_AT(0x0088B2) qv_cmp<uint16_t>(c, 64, DW(0));                             // cmpi.w  #64,d0
-    QV_AT(0x0088B6) QV_BCC(qv_cond(c, QV_CC_CS), 0x0088B6, 0x0088D4);           // bcs.w   $0088D4
-    QV_AT(0x0088BA) qv_tst_at<uint16_t>(rt, 0x100AA2);                                       // tst.w   $100AA2.l
-    QV_AT(0x0088C0) QV_BCC(qv_cond(c, QV_CC_MI), 0x0088C0, 0x0088CE);           // bmi.w   $0088CE
-    QV_AT(0x0088C4) qv_addi_at<uint16_t>(rt, 8, 0x10C20C);                                   // addq.w  #8,$10C20C.l
-    QV_AT(0x0088CA) QV_GOTO(0x0088CA, 0x0088D4);                                // bra.w   $0088D4
-    QV_AT(0x0088CE) qv_addi_at<uint16_t>(rt, 4, 0x10C20C);                                   // addq.w  #4,$10C20C.l
-    QV_AT(0x0088D4) SET_DW(0, qv_load_at<uint16_t>(rt, 0x100AA6));                             // move.w  $100AA6.l,d0
-    QV_AT(0x0088DA) SET_DW(0, qv_add<uint16_t>(c, 32, DW(0)));                  // addi.w  #32,d0
-    QV_AT(0x0088DE) qv_cmp<uint16_t>(c, 64, DW(0));                             // cmpi.w  #64,d0
-    QV_AT(0x0088E2) QV_BCC(qv_cond(c, QV_CC_CS), 0x0088E2, 0x008900);           // bcs.w   $008900
-    QV_AT(0x0088E6) qv_tst_at<uint16_t>(rt, 0x100AA6);                                       // tst.w   $100AA6.l
-    QV_AT(0x0088EC) QV_BCC(qv_cond(c, QV_CC_MI), 0x0088EC, 0x0088FA);           // bmi.w   $0088FA
-    QV_AT(0x0088F0) qv_addi_at<uint16_t>(rt, 1, 0x10C20C);                                   // addq.w  #1,$10C20C.l
-    QV_AT(0x0088F6) QV_GOTO(0x0088F6, 0x008900);                                // bra.w   $008900
-    QV_AT(0x0088FA) qv_addi_at<uint16_t>(rt, 2, 0x10C20C);                                   // addq.w  #2,$10C20C.l
-    QV_AT(0x008900) SET_DW(0, qv_load_at<uint16_t>(rt, 0x100AA8));                             // move.w  $100AA8.l,d0
-    QV_AT(0x008906) SET_DW(1, qv_load_at<uint16_t>(rt, 0x10C20A));                             // move.w  $10C20A.l,d1
-    QV_AT(0x00890C) qv_wr<uint16_t>(rt, 0x100AA8, qv_move<uint16_t>(c, DW(1)));           // move.w  d1,$100AA8.l
-    QV_AT(0x008912) SET_DW(0, qv_eor<uint16_t>(c, DW(1), DW(0)));               // eor.w   d1,d0
-    QV_AT(0x008914) SET_DW(0, qv_and<uint16_t>(c, DW(1), DW(0)));               // and.w   d1,d0
-    QV_AT(0x008916) qv_wr<uint16_t>(rt, 0x100AAA, qv_move<uint16_t>(c, DW(0)));           // move.w  d0,$100AAA.l
-    QV_AT(0x00891C) SET_DW(0, qv_load_at<uint16_t>(rt, 0x100AAC));                             // move.w  $100AAC.l,d0
-    QV_AT(0x008922) SET_DW(1, qv_load_at<uint16_t>(rt, 0x10C20C));                             // move.w  $10C20C.l,d1
-    QV_AT(0x008928) qv_wr<uint16_t>(rt, 0x100AAC, qv_move<uint16_t>(c, DW(1)));           // move.w  d1,$100AAC.l
-    QV_AT(0x00892E) SET_DW(0, qv_eor<uint16_t>(c, DW(1), DW(0)));               // eor.w   d1,d0
-    QV_AT(0x008930) SET_DW(0, qv_and<uint16_t>(c, DW(1), DW(0)));               // and.w   d1,d0
-    QV_AT(0x008932) qv_wr<uint16_t>(rt, 0x100AAE, qv_move<uint16_t>(c, DW(0)));           // move.w  d0,$100AAE.l
-    QV_AT(0x008938) QV_RTS(0x008938);                                           // rts
+    QV_AT(0x0087FC) SET_DW(7, qv_load_at<uint16_t>(rt, 0x900204));  /*~ move.w $900204.l,d7 */
+    QV_AT(0x008802) SET_DW(7, qv_add<uint16_t>(c, 1, DW(7)));  /*~ addq.w #1,d7 */
+    QV_AT(0x008804) SET_DW(7, qv_and<uint16_t>(c, 1, DW(7)));  /*~ andi.w #1,d7 */
+    QV_AT(0x008808) SET_DW(7, qv_lsl<uint16_t>(c, DW(7), 7));  /*~ lsl.w #7,d7 */
+    QV_AT(0x00880A) SET_D(7, qv_ext_l(c, D(7)));  /*~ ext.l d7 */
+    QV_AT(0x00880C) SET_A(0, master_shared_records);  /*~ lea $904000.l,a0 */
+    QV_AT(0x008812) SET_A(0, A(0) + D(7));  /*~ adda.l d7,a0 */
+    QV_AT(0x008814) SET_DW(1, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(0) + 40)));  /*~ move.w 40(a0),d1 */
+    QV_AT(0x008818) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(0) + 42)));  /*~ move.w 42(a0),d0 */
+    QV_AT(0x00881C) SET_DW(2, qv_move<uint16_t>(c, DW(0)));  /*~ move.w d0,d2 */
+    QV_AT(0x00881E) SET_DW(3, qv_move<uint16_t>(c, DW(1)));  /*~ move.w d1,d3 */
+    QV_AT(0x008820) SET_DW(0, qv_ext_w(c, D(0)));  /*~ ext.w d0 */
+    QV_AT(0x008822) SET_DW(1, qv_ext_w(c, D(1)));  /*~ ext.w d1 */
+    QV_AT(0x008824) SET_DW(2, qv_asr<uint16_t>(c, DW(2), 8));  /*~ asr.w #8,d2 */
+    QV_AT(0x008826) SET_DW(3, qv_asr<uint16_t>(c, DW(3), 8));  /*~ asr.w #8,d3 */
+    QV_AT(0x008828) qv_wr<uint16_t>(rt, 0x100AA0, qv_move<uint16_t>(c, DW(0)));  /*~ move.w d0,$100AA0.l */
+    QV_AT(0x00882E) qv_wr<uint16_t>(rt, 0x100AA2, qv_move<uint16_t>(c, DW(1)));  /*~ move.w d1,$100AA2.l */
+    QV_AT(0x008834) qv_wr<uint16_t>(rt, 0x100AA4, qv_move<uint16_t>(c, DW(2)));  /*~ move.w d2,$100AA4.l */
+    QV_AT(0x00883A) qv_wr<uint16_t>(rt, 0x100AA6, qv_move<uint16_t>(c, DW(3)));  /*~ move.w d3,$100AA6.l */
+    QV_AT(0x008840) qv_wr<uint16_t>(rt, 0x10C20A, qv_move<uint16_t>(c, 0));  /*~ move.w #0,$10C20A.l */
+    QV_AT(0x008848) SET_DW(0, qv_load_at<uint16_t>(rt, 0x100AA0));  /*~ move.w $100AA0.l,d0 */
+    QV_AT(0x00884E) SET_DW(0, qv_add<uint16_t>(c, 32, DW(0)));  /*~ addi.w #32,d0 */
+    QV_AT(0x008852) qv_cmp<uint16_t>(c, 64, DW(0));  /*~ cmpi.w #64,d0 */
+    QV_AT(0x008856) QV_BCC(qv_cond(c, QV_CC_CS), 0x008856, 0x008874);  /*~ bcs.w $008874 */
+    QV_AT(0x00885A) qv_tst_at<uint16_t>(rt, 0x100AA0);  /*~ tst.w $100AA0.l */
+    QV_AT(0x008860) QV_BCC(qv_cond(c, QV_CC_MI), 0x008860, 0x00886E);  /*~ bmi.w $00886E */
+    QV_AT(0x008864) qv_addi_at<uint16_t>(rt, 8, 0x10C20A);  /*~ addq.w #8,$10C20A.l */
+    QV_AT(0x00886A) QV_GOTO(0x00886A, 0x008874);  /*~ bra.w $008874 */
+    QV_AT(0x00886E) qv_addi_at<uint16_t>(rt, 4, 0x10C20A);  /*~ addq.w #4,$10C20A.l */
+    QV_AT(0x008874) SET_DW(0, qv_load_at<uint16_t>(rt, 0x100AA4));  /*~ move.w $100AA4.l,d0 */
+    QV_AT(0x00887A) SET_DW(0, qv_add<uint16_t>(c, 32, DW(0)));  /*~ addi.w #32,d0 */
+    QV_AT(0x00887E) qv_cmp<uint16_t>(c, 64, DW(0));  /*~ cmpi.w #64,d0 */
+    QV_AT(0x008882) QV_BCC(qv_cond(c, QV_CC_CS), 0x008882, 0x0088A0);  /*~ bcs.w $0088A0 */
+    QV_AT(0x008886) qv_tst_at<uint16_t>(rt, 0x100AA4);  /*~ tst.w $100AA4.l */
+    QV_AT(0x00888C) QV_BCC(qv_cond(c, QV_CC_MI), 0x00888C, 0x00889A);  /*~ bmi.w $00889A */
+    QV_AT(0x008890) qv_addi_at<uint16_t>(rt, 1, 0x10C20A);  /*~ addq.w #1,$10C20A.l */
+    QV_AT(0x008896) QV_GOTO(0x008896, 0x0088A0);  /*~ bra.w $0088A0 */
+    QV_AT(0x00889A) qv_addi_at<uint16_t>(rt, 2, 0x10C20A);  /*~ addq.w #2,$10C20A.l */
+    QV_AT(0x0088A0) qv_wr<uint16_t>(rt, 0x10C20C, qv_move<uint16_t>(c, 0));  /*~ move.w #0,$10C20C.l */
+    QV_AT(0x0088A8) SET_DW(0, qv_load_at<uint16_t>(rt, 0x100AA2));  /*~ move.w $100AA2.l,d0 */
+    QV_AT(0x0088AE) SET_DW(0, qv_add<uint16_t>(c, 32, DW(0)));  /*~ addi.w #32,d0 */
+    QV_AT(0x0088B2) qv_cmp<uint16_t>(c, 64, DW(0));  /*~ cmpi.w #64,d0 */
+    QV_AT(0x0088B6) QV_BCC(qv_cond(c, QV_CC_CS), 0x0088B6, 0x0088D4);  /*~ bcs.w $0088D4 */
+    QV_AT(0x0088BA) qv_tst_at<uint16_t>(rt, 0x100AA2);  /*~ tst.w $100AA2.l */
+    QV_AT(0x0088C0) QV_BCC(qv_cond(c, QV_CC_MI), 0x0088C0, 0x0088CE);  /*~ bmi.w $0088CE */
+    QV_AT(0x0088C4) qv_addi_at<uint16_t>(rt, 8, 0x10C20C);  /*~ addq.w #8,$10C20C.l */
+    QV_AT(0x0088CA) QV_GOTO(0x0088CA, 0x0088D4);  /*~ bra.w $0088D4 */
+    QV_AT(0x0088CE) qv_addi_at<uint16_t>(rt, 4, 0x10C20C);  /*~ addq.w #4,$10C20C.l */
+    QV_AT(0x0088D4) SET_DW(0, qv_load_at<uint16_t>(rt, 0x100AA6));  /*~ move.w $100AA6.l,d0 */
+    QV_AT(0x0088DA) SET_DW(0, qv_add<uint16_t>(c, 32, DW(0)));  /*~ addi.w #32,d0 */
+    QV_AT(0x0088DE) qv_cmp<uint16_t>(c, 64, DW(0));  /*~ cmpi.w #64,d0 */
+    QV_AT(0x0088E2) QV_BCC(qv_cond(c, QV_CC_CS), 0x0088E2, 0x008900);  /*~ bcs.w $008900 */
+    QV_AT(0x0088E6) qv_tst_at<uint16_t>(rt, 0x100AA6);  /*~ tst.w $100AA6.l */
+    QV_AT(0x0088EC) QV_BCC(qv_cond(c, QV_CC_MI), 0x0088EC, 0x0088FA);  /*~ bmi.w $0088FA */
+    QV_AT(0x0088F0) qv_addi_at<uint16_t>(rt, 1, 0x10C20C);  /*~ addq.w #1,$10C20C.l */
+    QV_AT(0x0088F6) QV_GOTO(0x0088F6, 0x008900);  /*~ bra.w $008900 */
+    QV_AT(0x0088FA) qv_addi_at<uint16_t>(rt, 2, 0x10C20C);  /*~ addq.w #2,$10C20C.l */
+    QV_AT(0x008900) SET_DW(0, qv_load_at<uint16_t>(rt, 0x100AA8));  /*~ move.w $100AA8.l,d0 */
+    QV_AT(0x008906) SET_DW(1, qv_load_at<uint16_t>(rt, 0x10C20A));  /*~ move.w $10C20A.l,d1 */
+    QV_AT(0x00890C) qv_wr<uint16_t>(rt, 0x100AA8, qv_move<uint16_t>(c, DW(1)));  /*~ move.w d1,$100AA8.l */
+    QV_AT(0x008912) SET_DW(0, qv_eor<uint16_t>(c, DW(1), DW(0)));  /*~ eor.w d1,d0 */
+    QV_AT(0x008914) SET_DW(0, qv_and<uint16_t>(c, DW(1), DW(0)));  /*~ and.w d1,d0 */
+    QV_AT(0x008916) qv_wr<uint16_t>(rt, 0x100AAA, qv_move<uint16_t>(c, DW(0)));  /*~ move.w d0,$100AAA.l */
+    QV_AT(0x00891C) SET_DW(0, qv_load_at<uint16_t>(rt, 0x100AAC));  /*~ move.w $100AAC.l,d0 */
+    QV_AT(0x008922) SET_DW(1, qv_load_at<uint16_t>(rt, 0x10C20C));  /*~ move.w $10C20C.l,d1 */
+    QV_AT(0x008928) qv_wr<uint16_t>(rt, 0x100AAC, qv_move<uint16_t>(c, DW(1)));  /*~ move.w d1,$100AAC.l */
+    QV_AT(0x00892E) SET_DW(0, qv_eor<uint16_t>(c, DW(1), DW(0)));  /*~ eor.w d1,d0 */
+    QV_AT(0x008930) SET_DW(0, qv_and<uint16_t>(c, DW(1), DW(0)));  /*~ and.w d1,d0 */
+    QV_AT(0x008932) qv_wr<uint16_t>(rt, 0x100AAE, qv_move<uint16_t>(c, DW(0)));  /*~ move.w d0,$100AAE.l */
+    QV_AT(0x008938) QV_RTS(0x008938);  /*~ rts */
     QV_END(master_peer_lever_codes)
 }
 

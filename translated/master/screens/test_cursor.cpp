@@ -37,181 +37,124 @@ constexpr uint32_t master_view_params_load_entry = 0x003E28;
 
 }  // namespace
 
-//   003EEA  move.b  $100A23.l,d0           ; up, newly set
-//   003EF0  btst    #0,d0
-//   003EF4  beq.s   $003F0E
-//   003EF6  addq.w  #1,$10C046.l
-//   003EFC  jsr     $3FF8.l
-//   003F02  clr.w   $10C048.l
-//   003F08  clr.w   $10C04A.l
-//   003F0E  move.b  $100A21.l,d0           ; up, held
-//   003F14  btst    #0,d0
-//   003F18  beq.s   $003F66
-//   003F1A  addq.w  #1,$10C048.l
-//   003F20  lea     $3FE4.l,a0
-//   003F26  move.w  $10C04A.l,d0
-//   003F2C  add.w   d0,d0
-//   003F2E  move.w  0(a0,d0.w),d0
-//   003F32  move.w  $10C048.l,d1
-//   003F38  cmp.w   d0,d1
-//   003F3A  bmi.s   $003F66
-//   003F3C  addq.w  #1,$10C046.l
-//   003F42  jsr     $3FF8.l
-//   003F48  addq.w  #1,$10C04A.l
-//   003F4E  cmpi.w  #10,$10C04A.l
-//   003F56  bmi.s   $003F60
-//   003F58  move.w  #9,$10C04A.l
-//   003F60  clr.w   $10C048.l
-//   003F66  ...                            ; down: the same on bit 1 with subq and $4000
-//   003FE2  rts
 uint32_t master_test_cursor_repeat(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x003EEA)
-    QV_AT(0x003EEA) SET_DB(0, qv_move<uint8_t>(c, qv_rd<uint8_t>(rt, master_lever_pressed_lo)));
-    QV_AT(0x003EF0) qv_btst<uint32_t>(c, D(0), 0);
-    QV_AT(0x003EF4) QV_BCC(qv_cond(c, QV_CC_EQ), 0x003EF4, 0x003F0E);
-    QV_AT(0x003EF6) qv_addi_at<uint16_t>(rt, 1, master_test_cursor_steps);
-    QV_AT(0x003EFC) QV_JSR(0x003EFC, 0x003F02, master_test_cursor_inc_entry);
-    QV_AT(0x003F02) qv_clr_at<uint16_t>(rt, master_test_repeat_count);
-    QV_AT(0x003F08) qv_clr_at<uint16_t>(rt, master_test_repeat_speed);
-    QV_AT(0x003F0E) SET_DB(0, qv_move<uint8_t>(c, qv_rd<uint8_t>(rt, master_lever_code_lo)));
-    QV_AT(0x003F14) qv_btst<uint32_t>(c, D(0), 0);
-    QV_AT(0x003F18) QV_BCC(qv_cond(c, QV_CC_EQ), 0x003F18, 0x003F66);
-    QV_AT(0x003F1A) qv_addi_at<uint16_t>(rt, 1, master_test_repeat_count);
-    QV_AT(0x003F20) SET_A(0, master_test_repeat_delays);
-    QV_AT(0x003F26) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, master_test_repeat_speed)));
-    QV_AT(0x003F2C) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));
-    QV_AT(0x003F2E) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(0), true))));
-    QV_AT(0x003F32) SET_DW(1, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, master_test_repeat_count)));
-    QV_AT(0x003F38) qv_cmp<uint16_t>(c, DW(0), DW(1));
-    QV_AT(0x003F3A) QV_BCC(qv_cond(c, QV_CC_MI), 0x003F3A, 0x003F66);
-    QV_AT(0x003F3C) qv_addi_at<uint16_t>(rt, 1, master_test_cursor_steps);
-    QV_AT(0x003F42) QV_JSR(0x003F42, 0x003F48, master_test_cursor_inc_entry);
-    QV_AT(0x003F48) qv_addi_at<uint16_t>(rt, 1, master_test_repeat_speed);
-    QV_AT(0x003F4E) qv_cmp<uint16_t>(c, 10, qv_rd<uint16_t>(rt, master_test_repeat_speed));
-    QV_AT(0x003F56) QV_BCC(qv_cond(c, QV_CC_MI), 0x003F56, 0x003F60);
-    QV_AT(0x003F58) qv_wr<uint16_t>(rt, master_test_repeat_speed, qv_move<uint16_t>(c, 9));
-    QV_AT(0x003F60) qv_clr_at<uint16_t>(rt, master_test_repeat_count);
-    QV_AT(0x003F66) SET_DB(0, qv_move<uint8_t>(c, qv_rd<uint8_t>(rt, master_lever_pressed_lo)));
-    QV_AT(0x003F6C) qv_btst<uint32_t>(c, D(0), 1);
-    QV_AT(0x003F70) QV_BCC(qv_cond(c, QV_CC_EQ), 0x003F70, 0x003F8A);
-    QV_AT(0x003F72) qv_subi_at<uint16_t>(rt, 1, master_test_cursor_steps);
-    QV_AT(0x003F78) QV_JSR(0x003F78, 0x003F7E, master_test_cursor_dec_entry);
-    QV_AT(0x003F7E) qv_clr_at<uint16_t>(rt, master_test_repeat_count);
-    QV_AT(0x003F84) qv_clr_at<uint16_t>(rt, master_test_repeat_speed);
-    QV_AT(0x003F8A) SET_DB(0, qv_move<uint8_t>(c, qv_rd<uint8_t>(rt, master_lever_code_lo)));
-    QV_AT(0x003F90) qv_btst<uint32_t>(c, D(0), 1);
-    QV_AT(0x003F94) QV_BCC(qv_cond(c, QV_CC_EQ), 0x003F94, 0x003FE2);
-    QV_AT(0x003F96) qv_addi_at<uint16_t>(rt, 1, master_test_repeat_count);
-    QV_AT(0x003F9C) SET_A(0, master_test_repeat_delays);
-    QV_AT(0x003FA2) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, master_test_repeat_speed)));
-    QV_AT(0x003FA8) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));
-    QV_AT(0x003FAA) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(0), true))));
-    QV_AT(0x003FAE) SET_DW(1, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, master_test_repeat_count)));
-    QV_AT(0x003FB4) qv_cmp<uint16_t>(c, DW(0), DW(1));
-    QV_AT(0x003FB6) QV_BCC(qv_cond(c, QV_CC_MI), 0x003FB6, 0x003FE2);
-    QV_AT(0x003FB8) qv_subi_at<uint16_t>(rt, 1, master_test_cursor_steps);
-    QV_AT(0x003FBE) QV_JSR(0x003FBE, 0x003FC4, master_test_cursor_dec_entry);
-    QV_AT(0x003FC4) qv_addi_at<uint16_t>(rt, 1, master_test_repeat_speed);
-    QV_AT(0x003FCA) qv_cmp<uint16_t>(c, 10, qv_rd<uint16_t>(rt, master_test_repeat_speed));
-    QV_AT(0x003FD2) QV_BCC(qv_cond(c, QV_CC_MI), 0x003FD2, 0x003FDC);
-    QV_AT(0x003FD4) qv_wr<uint16_t>(rt, master_test_repeat_speed, qv_move<uint16_t>(c, 9));
-    QV_AT(0x003FDC) qv_clr_at<uint16_t>(rt, master_test_repeat_count);
-    QV_AT(0x003FE2) QV_RTS(0x003FE2);
+    QV_AT(0x003EEA) SET_DB(0, qv_move<uint8_t>(c, qv_rd<uint8_t>(rt, master_lever_pressed_lo)));   /*~ move.b $100A23.l,d0 */
+    QV_AT(0x003EF0) qv_btst<uint32_t>(c, D(0), 0);   /*~ btst #0,d0 */
+    QV_AT(0x003EF4) QV_BCC(qv_cond(c, QV_CC_EQ), 0x003EF4, 0x003F0E);   /*~ beq.s $003F0E */
+    QV_AT(0x003EF6) qv_addi_at<uint16_t>(rt, 1, master_test_cursor_steps);   /*~ addq.w #1,$10C046.l */
+    QV_AT(0x003EFC) QV_JSR(0x003EFC, 0x003F02, master_test_cursor_inc_entry);   /*~ jsr $3FF8.l */
+    QV_AT(0x003F02) qv_clr_at<uint16_t>(rt, master_test_repeat_count);   /*~ clr.w $10C048.l */
+    QV_AT(0x003F08) qv_clr_at<uint16_t>(rt, master_test_repeat_speed);   /*~ clr.w $10C04A.l */
+    QV_AT(0x003F0E) SET_DB(0, qv_move<uint8_t>(c, qv_rd<uint8_t>(rt, master_lever_code_lo)));   /*~ move.b $100A21.l,d0 */
+    QV_AT(0x003F14) qv_btst<uint32_t>(c, D(0), 0);   /*~ btst #0,d0 */
+    QV_AT(0x003F18) QV_BCC(qv_cond(c, QV_CC_EQ), 0x003F18, 0x003F66);   /*~ beq.s $003F66 */
+    QV_AT(0x003F1A) qv_addi_at<uint16_t>(rt, 1, master_test_repeat_count);   /*~ addq.w #1,$10C048.l */
+    QV_AT(0x003F20) SET_A(0, master_test_repeat_delays);   /*~ lea $3FE4.l,a0 */
+    QV_AT(0x003F26) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, master_test_repeat_speed)));   /*~ move.w $10C04A.l,d0 */
+    QV_AT(0x003F2C) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));   /*~ add.w d0,d0 */
+    QV_AT(0x003F2E) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(0), true))));   /*~ move.w 0(a0,d0.w),d0 */
+    QV_AT(0x003F32) SET_DW(1, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, master_test_repeat_count)));   /*~ move.w $10C048.l,d1 */
+    QV_AT(0x003F38) qv_cmp<uint16_t>(c, DW(0), DW(1));   /*~ cmp.w d0,d1 */
+    QV_AT(0x003F3A) QV_BCC(qv_cond(c, QV_CC_MI), 0x003F3A, 0x003F66);   /*~ bmi.s $003F66 */
+    QV_AT(0x003F3C) qv_addi_at<uint16_t>(rt, 1, master_test_cursor_steps);   /*~ addq.w #1,$10C046.l */
+    QV_AT(0x003F42) QV_JSR(0x003F42, 0x003F48, master_test_cursor_inc_entry);   /*~ jsr $3FF8.l */
+    QV_AT(0x003F48) qv_addi_at<uint16_t>(rt, 1, master_test_repeat_speed);   /*~ addq.w #1,$10C04A.l */
+    QV_AT(0x003F4E) qv_cmp<uint16_t>(c, 10, qv_rd<uint16_t>(rt, master_test_repeat_speed));   /*~ cmpi.w #10,$10C04A.l */
+    QV_AT(0x003F56) QV_BCC(qv_cond(c, QV_CC_MI), 0x003F56, 0x003F60);   /*~ bmi.s $003F60 */
+    QV_AT(0x003F58) qv_wr<uint16_t>(rt, master_test_repeat_speed, qv_move<uint16_t>(c, 9));   /*~ move.w #9,$10C04A.l */
+    QV_AT(0x003F60) qv_clr_at<uint16_t>(rt, master_test_repeat_count);   /*~ clr.w $10C048.l */
+    QV_AT(0x003F66) SET_DB(0, qv_move<uint8_t>(c, qv_rd<uint8_t>(rt, master_lever_pressed_lo)));   /*~ move.b $100A23.l,d0 */
+    QV_AT(0x003F6C) qv_btst<uint32_t>(c, D(0), 1);   /*~ btst #1,d0 */
+    QV_AT(0x003F70) QV_BCC(qv_cond(c, QV_CC_EQ), 0x003F70, 0x003F8A);   /*~ beq.s $003F8A */
+    QV_AT(0x003F72) qv_subi_at<uint16_t>(rt, 1, master_test_cursor_steps);   /*~ subq.w #1,$10C046.l */
+    QV_AT(0x003F78) QV_JSR(0x003F78, 0x003F7E, master_test_cursor_dec_entry);   /*~ jsr $4000.l */
+    QV_AT(0x003F7E) qv_clr_at<uint16_t>(rt, master_test_repeat_count);   /*~ clr.w $10C048.l */
+    QV_AT(0x003F84) qv_clr_at<uint16_t>(rt, master_test_repeat_speed);   /*~ clr.w $10C04A.l */
+    QV_AT(0x003F8A) SET_DB(0, qv_move<uint8_t>(c, qv_rd<uint8_t>(rt, master_lever_code_lo)));   /*~ move.b $100A21.l,d0 */
+    QV_AT(0x003F90) qv_btst<uint32_t>(c, D(0), 1);   /*~ btst #1,d0 */
+    QV_AT(0x003F94) QV_BCC(qv_cond(c, QV_CC_EQ), 0x003F94, 0x003FE2);   /*~ beq.s $003FE2 */
+    QV_AT(0x003F96) qv_addi_at<uint16_t>(rt, 1, master_test_repeat_count);   /*~ addq.w #1,$10C048.l */
+    QV_AT(0x003F9C) SET_A(0, master_test_repeat_delays);   /*~ lea $3FE4.l,a0 */
+    QV_AT(0x003FA2) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, master_test_repeat_speed)));   /*~ move.w $10C04A.l,d0 */
+    QV_AT(0x003FA8) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));   /*~ add.w d0,d0 */
+    QV_AT(0x003FAA) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(0), true))));   /*~ move.w 0(a0,d0.w),d0 */
+    QV_AT(0x003FAE) SET_DW(1, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, master_test_repeat_count)));   /*~ move.w $10C048.l,d1 */
+    QV_AT(0x003FB4) qv_cmp<uint16_t>(c, DW(0), DW(1));   /*~ cmp.w d0,d1 */
+    QV_AT(0x003FB6) QV_BCC(qv_cond(c, QV_CC_MI), 0x003FB6, 0x003FE2);   /*~ bmi.s $003FE2 */
+    QV_AT(0x003FB8) qv_subi_at<uint16_t>(rt, 1, master_test_cursor_steps);   /*~ subq.w #1,$10C046.l */
+    QV_AT(0x003FBE) QV_JSR(0x003FBE, 0x003FC4, master_test_cursor_dec_entry);   /*~ jsr $4000.l */
+    QV_AT(0x003FC4) qv_addi_at<uint16_t>(rt, 1, master_test_repeat_speed);   /*~ addq.w #1,$10C04A.l */
+    QV_AT(0x003FCA) qv_cmp<uint16_t>(c, 10, qv_rd<uint16_t>(rt, master_test_repeat_speed));   /*~ cmpi.w #10,$10C04A.l */
+    QV_AT(0x003FD2) QV_BCC(qv_cond(c, QV_CC_MI), 0x003FD2, 0x003FDC);   /*~ bmi.s $003FDC */
+    QV_AT(0x003FD4) qv_wr<uint16_t>(rt, master_test_repeat_speed, qv_move<uint16_t>(c, 9));   /*~ move.w #9,$10C04A.l */
+    QV_AT(0x003FDC) qv_clr_at<uint16_t>(rt, master_test_repeat_count);   /*~ clr.w $10C048.l */
+    QV_AT(0x003FE2) QV_RTS(0x003FE2);   /*~ rts */
     QV_END(master_test_cursor_repeat)
 }
 
-//   003FF8  addq.w  #1,$100C20.l
-//   003FFE  rts
 uint32_t master_test_cursor_inc(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x003FF8)
-    QV_AT(0x003FF8) qv_addi_at<uint16_t>(rt, 1, master_test_cursor);
-    QV_AT(0x003FFE) QV_RTS(0x003FFE);
+    QV_AT(0x003FF8) qv_addi_at<uint16_t>(rt, 1, master_test_cursor);   /*~ addq.w #1,$100C20.l */
+    QV_AT(0x003FFE) QV_RTS(0x003FFE);   /*~ rts */
     QV_END(master_test_cursor_inc)
 }
 
-//   004000  subq.w  #1,$100C20.l
-//   004006  rts
 uint32_t master_test_cursor_dec(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x004000)
-    QV_AT(0x004000) qv_subi_at<uint16_t>(rt, 1, master_test_cursor);
-    QV_AT(0x004006) QV_RTS(0x004006);
+    QV_AT(0x004000) qv_subi_at<uint16_t>(rt, 1, master_test_cursor);   /*~ subq.w #1,$100C20.l */
+    QV_AT(0x004006) QV_RTS(0x004006);   /*~ rts */
     QV_END(master_test_cursor_dec)
 }
 
 // Two stretches: the test at the entry, the toggle further down.
-//   003CC6  move.w  $100A12.l,d0
-//   003CCC  andi.w  #$41,d0
-//   003CD0  bne.w   $003DC6
-//   003CD4  rts
-//   ...
-//   003DC6  addq.w  #1,$901F08.l
-//   003DCC  andi.w  #1,$901F08.l
-//   003DD4  bsr.w   $003E28
-//   003DD8  rts
 uint32_t master_view_toggle(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x003CC6)
-    QV_AT(0x003CC6) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, master_switch_pressed)));
-    QV_AT(0x003CCC) SET_DW(0, qv_and<uint16_t>(c, 0x0041, DW(0)));
-    QV_AT(0x003CD0) QV_BCC(qv_cond(c, QV_CC_NE), 0x003CD0, 0x003DC6);
-    QV_AT(0x003CD4) QV_RTS(0x003CD4);
-    QV_AT(0x003DC6) qv_addi_at<uint16_t>(rt, 1, master_view_mode);
-    QV_AT(0x003DCC) qv_wr<uint16_t>(rt, master_view_mode, qv_and<uint16_t>(c, 1, qv_rd<uint16_t>(rt, master_view_mode)));
-    QV_AT(0x003DD4) QV_JSR(0x003DD4, 0x003DD8, master_view_params_load_entry);
-    QV_AT(0x003DD8) QV_RTS(0x003DD8);
+    QV_AT(0x003CC6) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, master_switch_pressed)));   /*~ move.w $100A12.l,d0 */
+    QV_AT(0x003CCC) SET_DW(0, qv_and<uint16_t>(c, 0x0041, DW(0)));   /*~ andi.w #$41,d0 */
+    QV_AT(0x003CD0) QV_BCC(qv_cond(c, QV_CC_NE), 0x003CD0, 0x003DC6);   /*~ bne.w $003DC6 */
+    QV_AT(0x003CD4) QV_RTS(0x003CD4);   /*~ rts */
+    QV_AT(0x003DC6) qv_addi_at<uint16_t>(rt, 1, master_view_mode);   /*~ addq.w #1,$901F08.l */
+    QV_AT(0x003DCC) qv_wr<uint16_t>(rt, master_view_mode, qv_and<uint16_t>(c, 1, qv_rd<uint16_t>(rt, master_view_mode)));   /*~ andi.w #1,$901F08.l */
+    QV_AT(0x003DD4) QV_JSR(0x003DD4, 0x003DD8, master_view_params_load_entry);   /*~ bsr.w $003E28 */
+    QV_AT(0x003DD8) QV_RTS(0x003DD8);   /*~ rts */
     QV_END(master_view_toggle)
 }
 
-//   003DC0  bsr.w   $003E28
-//   003DC4  rts
 uint32_t master_view_params_reload(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x003DC0)
-    QV_AT(0x003DC0) QV_JSR(0x003DC0, 0x003DC4, master_view_params_load_entry);
-    QV_AT(0x003DC4) QV_RTS(0x003DC4);
+    QV_AT(0x003DC0) QV_JSR(0x003DC0, 0x003DC4, master_view_params_load_entry);   /*~ bsr.w $003E28 */
+    QV_AT(0x003DC4) QV_RTS(0x003DC4);   /*~ rts */
     QV_END(master_view_params_reload)
 }
 
-//   003E1A  addq.w  #1,$901F08.l
-//   003E20  andi.w  #1,$901F08.l
-//           (runs on into 003E28)
+// Runs on into 0x003E28.
 uint32_t master_view_mode_toggle(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x003E1A)
-    QV_AT(0x003E1A) qv_addi_at<uint16_t>(rt, 1, master_view_mode);
-    QV_AT(0x003E20) qv_wr<uint16_t>(rt, master_view_mode, qv_and<uint16_t>(c, 1, qv_rd<uint16_t>(rt, master_view_mode)));
+    QV_AT(0x003E1A) qv_addi_at<uint16_t>(rt, 1, master_view_mode);   /*~ addq.w #1,$901F08.l */
+    QV_AT(0x003E20) qv_wr<uint16_t>(rt, master_view_mode, qv_and<uint16_t>(c, 1, qv_rd<uint16_t>(rt, master_view_mode)));   /*~ andi.w #1,$901F08.l */
     QV_FALL(master_view_params_load_entry);
     QV_END(master_view_mode_toggle)
 }
 
-//   003E28  move.w  $90200C.l,d0
-//   003E2E  add.w   d0,d0
-//   003E30  add.w   d0,d0
-//   003E32  lea     $3E62.l,a0
-//   003E38  movea.l 0(a0,d0.w),a0
-//   003E3C  move.w  $901F08.l,d0
-//   003E42  add.w   d0,d0
-//   003E44  add.w   d0,d0
-//   003E46  add.w   d0,d0
-//   003E48  move.w  0(a0,d0.w),$901E80.l
-//   003E50  move.w  2(a0,d0.w),$901E84.l
-//   003E58  move.w  4(a0,d0.w),$901E82.l
-//   003E60  rts
 uint32_t master_view_params_load(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x003E28)
-    QV_AT(0x003E28) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, master_fe_choice)));
-    QV_AT(0x003E2E) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));
-    QV_AT(0x003E30) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));
-    QV_AT(0x003E32) SET_A(0, master_view_param_table);
-    QV_AT(0x003E38) SET_A(0, qv_rd<uint32_t>(rt, qv_ea_idx(A(0), 0, D(0), true)));
-    QV_AT(0x003E3C) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, master_view_mode)));
-    QV_AT(0x003E42) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));
-    QV_AT(0x003E44) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));
-    QV_AT(0x003E46) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));
-    QV_AT(0x003E48) qv_wr<uint16_t>(rt, master_view_params + 0,
+    QV_AT(0x003E28) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, master_fe_choice)));   /*~ move.w $90200C.l,d0 */
+    QV_AT(0x003E2E) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));   /*~ add.w d0,d0 */
+    QV_AT(0x003E30) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));   /*~ add.w d0,d0 */
+    QV_AT(0x003E32) SET_A(0, master_view_param_table);   /*~ lea $3E62.l,a0 */
+    QV_AT(0x003E38) SET_A(0, qv_rd<uint32_t>(rt, qv_ea_idx(A(0), 0, D(0), true)));   /*~ movea.l 0(a0,d0.w),a0 */
+    QV_AT(0x003E3C) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, master_view_mode)));   /*~ move.w $901F08.l,d0 */
+    QV_AT(0x003E42) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));   /*~ add.w d0,d0 */
+    QV_AT(0x003E44) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));   /*~ add.w d0,d0 */
+    QV_AT(0x003E46) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));   /*~ add.w d0,d0 */
+    QV_AT(0x003E48) qv_wr<uint16_t>(rt, master_view_params + 0,   /*~ move.w 0(a0,d0.w),$901E80.l */
                                     qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(0), true))));
-    QV_AT(0x003E50) qv_wr<uint16_t>(rt, master_view_params + 4,
+    QV_AT(0x003E50) qv_wr<uint16_t>(rt, master_view_params + 4,   /*~ move.w 2(a0,d0.w),$901E84.l */
                                     qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 2, D(0), true))));
-    QV_AT(0x003E58) qv_wr<uint16_t>(rt, master_view_params + 2,
+    QV_AT(0x003E58) qv_wr<uint16_t>(rt, master_view_params + 2,   /*~ move.w 4(a0,d0.w),$901E82.l */
                                     qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 4, D(0), true))));
-    QV_AT(0x003E60) QV_RTS(0x003E60);
+    QV_AT(0x003E60) QV_RTS(0x003E60);   /*~ rts */
     QV_END(master_view_params_load)
 }
 

@@ -33,57 +33,57 @@ constexpr uint32_t inc_b = 0x008A48, dec_b = 0x008A5C;
 uint32_t master_test_cursor_repeat_b(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x00893A)
     // step: up, newly pressed
-    QV_AT(0x00893A) qv_btst_at(rt, 4, master_switch_pressed_lo);                 //~ btst #4,$100A13.l
-    QV_AT(0x008942) QV_BCC(qv_cond(c, QV_CC_EQ), 0x008942, 0x00895E);            //~ beq.w $00895E
-    QV_AT(0x008946) qv_addi_at<uint16_t>(rt, 1, master_test_step_count_b);       //~ addq.w #1,$10C20E.l
-    QV_AT(0x00894C) QV_JSR(0x00894C, 0x008952, inc_b);                           //~ jsr $8A48.l
-    QV_AT(0x008952) qv_clr_at<uint16_t>(rt, master_test_hold_count_b);           //~ clr.w $10C210.l
-    QV_AT(0x008958) qv_clr_at<uint16_t>(rt, master_test_delay_index_b);          //~ clr.w $10C212.l
+    QV_AT(0x00893A) qv_btst_at(rt, 4, master_switch_pressed_lo);                 /*~ btst #4,$100A13.l */
+    QV_AT(0x008942) QV_BCC(qv_cond(c, QV_CC_EQ), 0x008942, 0x00895E);            /*~ beq.w $00895E */
+    QV_AT(0x008946) qv_addi_at<uint16_t>(rt, 1, master_test_step_count_b);       /*~ addq.w #1,$10C20E.l */
+    QV_AT(0x00894C) QV_JSR(0x00894C, 0x008952, inc_b);                           /*~ jsr $8A48.l */
+    QV_AT(0x008952) qv_clr_at<uint16_t>(rt, master_test_hold_count_b);           /*~ clr.w $10C210.l */
+    QV_AT(0x008958) qv_clr_at<uint16_t>(rt, master_test_delay_index_b);          /*~ clr.w $10C212.l */
     // step: up, held
-    QV_AT(0x00895E) SET_DB(0, qv_load_at<uint8_t>(rt, master_switch_held_lo));   //~ move.b $100A11.l,d0
-    QV_AT(0x008964) qv_btst<uint32_t>(c, D(0), 4);                               //~ btst #4,d0
-    QV_AT(0x008968) QV_BCC(qv_cond(c, QV_CC_EQ), 0x008968, 0x0089B6);            //~ beq.s $0089B6
-    QV_AT(0x00896A) qv_addi_at<uint16_t>(rt, 1, master_test_hold_count_b);       //~ addq.w #1,$10C210.l
-    QV_AT(0x008970) SET_A(0, master_test_repeat_delays_b);                       //~ lea $8A34.l,a0
-    QV_AT(0x008976) SET_DW(0, qv_load_at<uint16_t>(rt, master_test_delay_index_b));  //~ move.w $10C212.l,d0
-    QV_AT(0x00897C) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                //~ add.w d0,d0
-    QV_AT(0x00897E) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(0), true))));  //~ move.w 0(a0,d0.w),d0
-    QV_AT(0x008982) SET_DW(1, qv_load_at<uint16_t>(rt, master_test_hold_count_b));   //~ move.w $10C210.l,d1
-    QV_AT(0x008988) qv_cmp<uint16_t>(c, DW(0), DW(1));                           //~ cmp.w d0,d1
-    QV_AT(0x00898A) QV_BCC(qv_cond(c, QV_CC_MI), 0x00898A, 0x0089B6);            //~ bmi.s $0089B6
-    QV_AT(0x00898C) qv_addi_at<uint16_t>(rt, 1, master_test_step_count_b);       //~ addq.w #1,$10C20E.l
-    QV_AT(0x008992) QV_JSR(0x008992, 0x008998, inc_b);                           //~ jsr $8A48.l
-    QV_AT(0x008998) qv_addi_at<uint16_t>(rt, 1, master_test_delay_index_b);      //~ addq.w #1,$10C212.l
-    QV_AT(0x00899E) qv_cmpi_at<uint16_t>(rt, 10, master_test_delay_index_b);     //~ cmpi.w #10,$10C212.l
-    QV_AT(0x0089A6) QV_BCC(qv_cond(c, QV_CC_MI), 0x0089A6, 0x0089B0);            //~ bmi.s $0089B0
-    QV_AT(0x0089A8) qv_move_at<uint16_t>(rt, master_test_delay_index_b, 9);      //~ move.w #9,$10C212.l
-    QV_AT(0x0089B0) qv_clr_at<uint16_t>(rt, master_test_hold_count_b);          //~ clr.w $10C210.l
+    QV_AT(0x00895E) SET_DB(0, qv_load_at<uint8_t>(rt, master_switch_held_lo));   /*~ move.b $100A11.l,d0 */
+    QV_AT(0x008964) qv_btst<uint32_t>(c, D(0), 4);                               /*~ btst #4,d0 */
+    QV_AT(0x008968) QV_BCC(qv_cond(c, QV_CC_EQ), 0x008968, 0x0089B6);            /*~ beq.s $0089B6 */
+    QV_AT(0x00896A) qv_addi_at<uint16_t>(rt, 1, master_test_hold_count_b);       /*~ addq.w #1,$10C210.l */
+    QV_AT(0x008970) SET_A(0, master_test_repeat_delays_b);                       /*~ lea $8A34.l,a0 */
+    QV_AT(0x008976) SET_DW(0, qv_load_at<uint16_t>(rt, master_test_delay_index_b));  /*~ move.w $10C212.l,d0 */
+    QV_AT(0x00897C) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                /*~ add.w d0,d0 */
+    QV_AT(0x00897E) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(0), true))));  /*~ move.w 0(a0,d0.w),d0 */
+    QV_AT(0x008982) SET_DW(1, qv_load_at<uint16_t>(rt, master_test_hold_count_b));   /*~ move.w $10C210.l,d1 */
+    QV_AT(0x008988) qv_cmp<uint16_t>(c, DW(0), DW(1));                           /*~ cmp.w d0,d1 */
+    QV_AT(0x00898A) QV_BCC(qv_cond(c, QV_CC_MI), 0x00898A, 0x0089B6);            /*~ bmi.s $0089B6 */
+    QV_AT(0x00898C) qv_addi_at<uint16_t>(rt, 1, master_test_step_count_b);       /*~ addq.w #1,$10C20E.l */
+    QV_AT(0x008992) QV_JSR(0x008992, 0x008998, inc_b);                           /*~ jsr $8A48.l */
+    QV_AT(0x008998) qv_addi_at<uint16_t>(rt, 1, master_test_delay_index_b);      /*~ addq.w #1,$10C212.l */
+    QV_AT(0x00899E) qv_cmpi_at<uint16_t>(rt, 10, master_test_delay_index_b);     /*~ cmpi.w #10,$10C212.l */
+    QV_AT(0x0089A6) QV_BCC(qv_cond(c, QV_CC_MI), 0x0089A6, 0x0089B0);            /*~ bmi.s $0089B0 */
+    QV_AT(0x0089A8) qv_move_at<uint16_t>(rt, master_test_delay_index_b, 9);      /*~ move.w #9,$10C212.l */
+    QV_AT(0x0089B0) qv_clr_at<uint16_t>(rt, master_test_hold_count_b);          /*~ clr.w $10C210.l */
     // step: down, newly pressed
-    QV_AT(0x0089B6) qv_btst_at(rt, 5, master_switch_pressed_lo);                 //~ btst #5,$100A13.l
-    QV_AT(0x0089BE) QV_BCC(qv_cond(c, QV_CC_EQ), 0x0089BE, 0x0089DA);            //~ beq.w $0089DA
-    QV_AT(0x0089C2) qv_subi_at<uint16_t>(rt, 1, master_test_step_count_b);       //~ subq.w #1,$10C20E.l
-    QV_AT(0x0089C8) QV_JSR(0x0089C8, 0x0089CE, dec_b);                           //~ jsr $8A5C.l
-    QV_AT(0x0089CE) qv_clr_at<uint16_t>(rt, master_test_hold_count_b);           //~ clr.w $10C210.l
-    QV_AT(0x0089D4) qv_clr_at<uint16_t>(rt, master_test_delay_index_b);          //~ clr.w $10C212.l
+    QV_AT(0x0089B6) qv_btst_at(rt, 5, master_switch_pressed_lo);                 /*~ btst #5,$100A13.l */
+    QV_AT(0x0089BE) QV_BCC(qv_cond(c, QV_CC_EQ), 0x0089BE, 0x0089DA);            /*~ beq.w $0089DA */
+    QV_AT(0x0089C2) qv_subi_at<uint16_t>(rt, 1, master_test_step_count_b);       /*~ subq.w #1,$10C20E.l */
+    QV_AT(0x0089C8) QV_JSR(0x0089C8, 0x0089CE, dec_b);                           /*~ jsr $8A5C.l */
+    QV_AT(0x0089CE) qv_clr_at<uint16_t>(rt, master_test_hold_count_b);           /*~ clr.w $10C210.l */
+    QV_AT(0x0089D4) qv_clr_at<uint16_t>(rt, master_test_delay_index_b);          /*~ clr.w $10C212.l */
     // step: down, held
-    QV_AT(0x0089DA) SET_DB(0, qv_load_at<uint8_t>(rt, master_switch_held_lo));   //~ move.b $100A11.l,d0
-    QV_AT(0x0089E0) qv_btst<uint32_t>(c, D(0), 5);                               //~ btst #5,d0
-    QV_AT(0x0089E4) QV_BCC(qv_cond(c, QV_CC_EQ), 0x0089E4, 0x008A32);            //~ beq.s $008A32
-    QV_AT(0x0089E6) qv_addi_at<uint16_t>(rt, 1, master_test_hold_count_b);       //~ addq.w #1,$10C210.l
-    QV_AT(0x0089EC) SET_A(0, master_test_repeat_delays_b);                       //~ lea $8A34.l,a0
-    QV_AT(0x0089F2) SET_DW(0, qv_load_at<uint16_t>(rt, master_test_delay_index_b));  //~ move.w $10C212.l,d0
-    QV_AT(0x0089F8) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                //~ add.w d0,d0
-    QV_AT(0x0089FA) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(0), true))));  //~ move.w 0(a0,d0.w),d0
-    QV_AT(0x0089FE) SET_DW(1, qv_load_at<uint16_t>(rt, master_test_hold_count_b));   //~ move.w $10C210.l,d1
-    QV_AT(0x008A04) qv_cmp<uint16_t>(c, DW(0), DW(1));                           //~ cmp.w d0,d1
-    QV_AT(0x008A06) QV_BCC(qv_cond(c, QV_CC_MI), 0x008A06, 0x008A32);            //~ bmi.s $008A32
-    QV_AT(0x008A08) qv_subi_at<uint16_t>(rt, 1, master_test_step_count_b);       //~ subq.w #1,$10C20E.l
-    QV_AT(0x008A0E) QV_JSR(0x008A0E, 0x008A14, dec_b);                           //~ jsr $8A5C.l
-    QV_AT(0x008A14) qv_addi_at<uint16_t>(rt, 1, master_test_delay_index_b);      //~ addq.w #1,$10C212.l
-    QV_AT(0x008A1A) qv_cmpi_at<uint16_t>(rt, 10, master_test_delay_index_b);     //~ cmpi.w #10,$10C212.l
-    QV_AT(0x008A22) QV_BCC(qv_cond(c, QV_CC_MI), 0x008A22, 0x008A2C);            //~ bmi.s $008A2C
-    QV_AT(0x008A24) qv_move_at<uint16_t>(rt, master_test_delay_index_b, 9);      //~ move.w #9,$10C212.l
-    QV_AT(0x008A2C) qv_clr_at<uint16_t>(rt, master_test_hold_count_b);          //~ clr.w $10C210.l
+    QV_AT(0x0089DA) SET_DB(0, qv_load_at<uint8_t>(rt, master_switch_held_lo));   /*~ move.b $100A11.l,d0 */
+    QV_AT(0x0089E0) qv_btst<uint32_t>(c, D(0), 5);                               /*~ btst #5,d0 */
+    QV_AT(0x0089E4) QV_BCC(qv_cond(c, QV_CC_EQ), 0x0089E4, 0x008A32);            /*~ beq.s $008A32 */
+    QV_AT(0x0089E6) qv_addi_at<uint16_t>(rt, 1, master_test_hold_count_b);       /*~ addq.w #1,$10C210.l */
+    QV_AT(0x0089EC) SET_A(0, master_test_repeat_delays_b);                       /*~ lea $8A34.l,a0 */
+    QV_AT(0x0089F2) SET_DW(0, qv_load_at<uint16_t>(rt, master_test_delay_index_b));  /*~ move.w $10C212.l,d0 */
+    QV_AT(0x0089F8) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                /*~ add.w d0,d0 */
+    QV_AT(0x0089FA) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(0), true))));  /*~ move.w 0(a0,d0.w),d0 */
+    QV_AT(0x0089FE) SET_DW(1, qv_load_at<uint16_t>(rt, master_test_hold_count_b));   /*~ move.w $10C210.l,d1 */
+    QV_AT(0x008A04) qv_cmp<uint16_t>(c, DW(0), DW(1));                           /*~ cmp.w d0,d1 */
+    QV_AT(0x008A06) QV_BCC(qv_cond(c, QV_CC_MI), 0x008A06, 0x008A32);            /*~ bmi.s $008A32 */
+    QV_AT(0x008A08) qv_subi_at<uint16_t>(rt, 1, master_test_step_count_b);       /*~ subq.w #1,$10C20E.l */
+    QV_AT(0x008A0E) QV_JSR(0x008A0E, 0x008A14, dec_b);                           /*~ jsr $8A5C.l */
+    QV_AT(0x008A14) qv_addi_at<uint16_t>(rt, 1, master_test_delay_index_b);      /*~ addq.w #1,$10C212.l */
+    QV_AT(0x008A1A) qv_cmpi_at<uint16_t>(rt, 10, master_test_delay_index_b);     /*~ cmpi.w #10,$10C212.l */
+    QV_AT(0x008A22) QV_BCC(qv_cond(c, QV_CC_MI), 0x008A22, 0x008A2C);            /*~ bmi.s $008A2C */
+    QV_AT(0x008A24) qv_move_at<uint16_t>(rt, master_test_delay_index_b, 9);      /*~ move.w #9,$10C212.l */
+    QV_AT(0x008A2C) qv_clr_at<uint16_t>(rt, master_test_hold_count_b);          /*~ clr.w $10C210.l */
     QV_AT(0x008A32) QV_RTS(0x008A32);                                            // rts
     QV_END(master_test_cursor_repeat_b)
 }
@@ -94,9 +94,9 @@ namespace {
 template <uint32_t E, uint16_t STEP>
 uint32_t master_test_cursor_step_b(uint32_t pc) {
     QV_BEGIN(qvm_rt, E)
-    QV_ATL(E + 0x00, l00) qv_btst_at(rt, 1, master_switch_held_lo);                      //~ btst #1,$100A11.l
-    QV_ATL(E + 0x08, l08) QV_BCCL(qv_cond(c, QV_CC_NE), E + 0x08, E + 0x12, l12);         //~ bne.w e+$12
-    QV_ATL(E + 0x0C, l0c) qv_wr<uint16_t>(rt, master_test_cursor,                         //~ addq.w #1 / subq.w #1,$100C20.l
+    QV_ATL(E + 0x00, l00) qv_btst_at(rt, 1, master_switch_held_lo);                      /*~ btst #1,$100A11.l */
+    QV_ATL(E + 0x08, l08) QV_BCCL(qv_cond(c, QV_CC_NE), E + 0x08, E + 0x12, l12);         /*~ bne.w e+$12 */
+    QV_ATL(E + 0x0C, l0c) qv_wr<uint16_t>(rt, master_test_cursor,                         /*~ addq.w #1 / subq.w #1,$100C20.l */
                                           STEP == 1 ? qv_add<uint16_t>(c, 1, qv_rd<uint16_t>(rt, master_test_cursor))
                                                     : qv_sub<uint16_t>(c, 1, qv_rd<uint16_t>(rt, master_test_cursor)));
     QV_ATL(E + 0x12, l12) QV_RTS(E + 0x12);                                               // rts

@@ -90,7 +90,7 @@ uint32_t master_sound_test_line(uint32_t pc) {
     QV_ATL(e + 0x0A, l0a) QV_JSR(e + 0x0A, e + 0x10, master_test_cursor_repeat_entry);          // jsr    $3EEA.l
     QV_ATL(e + 0x10, l10) qv_copy_at<uint16_t>(rt, master_test_cursor, master_sound_line_value);  // move.w $100C20.l,$10C050.l
     QV_ATL(e + 0x1A, l1a) qv_andi_at<uint16_t>(rt, 0x00FF, master_sound_line_value);              // andi.w #$FF,$10C050.l
-    QV_ATL(e + 0x22, l22) QV_JSR(e + 0x22, e + 0x26, P.play);                                     //~ bsr.w play
+    QV_ATL(e + 0x22, l22) QV_JSR(e + 0x22, e + 0x26, P.play);                                     /*~ bsr.w play */
     QV_ATL(e + 0x26, l26) QV_RTS(e + 0x26);                                                       // rts
     QV_END((master_sound_test_line<P>))
 }
@@ -171,8 +171,8 @@ uint32_t master_test_menu_reset(uint32_t pc) {
     QV_AT(0x004180) qv_clr_at<uint16_t>(rt, 0x10C054);                            // clr.w   $10C054.l
     QV_AT(0x004186) qv_clr_at<uint16_t>(rt, 0x10C056);                            // clr.w   $10C056.l
     QV_AT(0x00418C) qv_clr_at<uint32_t>(rt, 0xA00424);                            // clr.l   $A00424.l
-    QV_AT(0x004192) QV_JSR(0x004192, 0x004196, 0x0041D0);                         //~ bsr.w $0041D0
-    QV_AT(0x004196) QV_JSR(0x004196, 0x00419A, 0x00419C);                         //~ bsr.w $00419C
+    QV_AT(0x004192) QV_JSR(0x004192, 0x004196, 0x0041D0);                         /*~ bsr.w $0041D0 */
+    QV_AT(0x004196) QV_JSR(0x004196, 0x00419A, 0x00419C);                         /*~ bsr.w $00419C */
     QV_AT(0x00419A) QV_RTS(0x00419A);                                             // rts
     QV_END(master_test_menu_reset)
 }
@@ -245,10 +245,10 @@ uint32_t master_sound_status_show(uint32_t pc) {
 uint32_t master_test_setting_sync(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x0049C8)
     QV_AT(0x0049C8) qv_copy_at<uint16_t>(rt, 0x901B50, 0x900228);                 // move.w  $901B50.l,$900228.l
-    QV_AT(0x0049D2) qv_tst_at<uint16_t>(rt, 0x900208);                            //~ tst.w $900208.l
-    QV_AT(0x0049D8) QV_BCC(qv_cond(c, QV_CC_EQ), 0x0049D8, 0x0049E6);             //~ beq.w $0049E6
-    QV_AT(0x0049DC) qv_move_at<uint16_t>(rt, 0x901B80, 1);                        //~ move.w #1,$901B80.l
-    QV_AT(0x0049E4)                                                               //~ nop
+    QV_AT(0x0049D2) qv_tst_at<uint16_t>(rt, 0x900208);                            /*~ tst.w $900208.l */
+    QV_AT(0x0049D8) QV_BCC(qv_cond(c, QV_CC_EQ), 0x0049D8, 0x0049E6);             /*~ beq.w $0049E6 */
+    QV_AT(0x0049DC) qv_move_at<uint16_t>(rt, 0x901B80, 1);                        /*~ move.w #1,$901B80.l */
+    QV_AT(0x0049E4)                                                               /*~ nop */
     QV_AT(0x0049E6) qv_move_at<uint16_t>(rt, 0x901B80, 0);                        // move.w  #0,$901B80.l
     QV_AT(0x0049EE) QV_RTS(0x0049EE);                                             // rts
     QV_END(master_test_setting_sync)
@@ -279,7 +279,7 @@ const uint32_t master_test_setting_sync_cases[] = {0x0049C8, 0x0049D2, 0x0049D8,
 // follows the decoding of the user's ROM; the ends are fixed).
 constexpr x68_stretch rows[] = {
     x68_row(0x004332, 0x004332, 0x00438C, 23, X68_FALLS_OFF, 0x004390),
-    x68_row(0x004866, 0x004866, 0x0048F6, 37, X68_FALLS_OFF, 0x0048F8),   //~ 26 ori.b, 10 value forms, rts
+    x68_row(0x004866, 0x004866, 0x0048F6, 37, X68_FALLS_OFF, 0x0048F8),   /*~ 26 ori.b, 10 value forms, rts */
 };
 
 #define DESC(name, entry, last, n) {#name, entry, last, n, name, name##_cases, std::size(name##_cases)}

@@ -43,7 +43,7 @@ uint32_t master_test_dispatch(uint32_t pc) {
     QV_AT(0x00400E) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                // add.w   d0,d0
     QV_AT(0x004010) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                // add.w   d0,d0
     QV_AT(0x004012) SET_A(0, 0x004020);                                          // lea     $4020,a0
-    QV_AT(0x004016)                                                              //~ nop
+    QV_AT(0x004016)                                                              /*~ nop */
     QV_AT(0x004018) SET_A(0, table_long(rt, A(0), D(0)));                        // movea.l 0(a0,d0.w),a0
     QV_AT(0x00401C) QV_JSR_IND(0x00401C, 0x00401E, A(0));                        // jsr     (a0)
     QV_AT(0x00401E) QV_RTS(0x00401E);                                            // rts
@@ -59,7 +59,7 @@ uint32_t master_test_menu(uint32_t pc) {
     QV_AT(0x004062) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                // add.w   d0,d0
     QV_AT(0x004064) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                // add.w   d0,d0
     QV_AT(0x004066) SET_A(0, 0x00409C);                                          // lea     $409C,a0
-    QV_AT(0x00406A)                                                              //~ nop
+    QV_AT(0x00406A)                                                              /*~ nop */
     QV_AT(0x00406C) SET_A(0, table_long(rt, A(0), D(0)));                        // movea.l 0(a0,d0.w),a0
     QV_AT(0x004070) QV_JSR_IND(0x004070, 0x004072, A(0));                        // jsr     (a0)
     // step: a press of bit 4 or 5 chooses the page of the line
@@ -69,11 +69,11 @@ uint32_t master_test_menu(uint32_t pc) {
     QV_AT(0x004080) SET_DW(0, qv_load_at<uint16_t>(rt, 0x901B20));               // move.w  $901B20.l,d0
     QV_AT(0x004086) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                // add.w   d0,d0
     QV_AT(0x004088) SET_A(0, 0x0040DC);                                          // lea     $40DC,a0
-    QV_AT(0x00408C)                                                              //~ nop
+    QV_AT(0x00408C)                                                              /*~ nop */
     QV_AT(0x00408E) qv_wr<uint16_t>(rt, master_test_page,                        // move.w  0(a0,d0.w),$100C14.l
                                     qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(0), true))));
     // step: the reset of the pages' words, every call
-    QV_AT(0x004096) QV_JSR(0x004096, 0x00409A, 0x004120);                        //~ bsr.w $004120
+    QV_AT(0x004096) QV_JSR(0x004096, 0x00409A, 0x004120);                        /*~ bsr.w $004120 */
     QV_AT(0x00409A) QV_RTS(0x00409A);                                            // rts
     QV_END(master_test_menu)
 }
@@ -83,9 +83,9 @@ uint32_t master_test_menu(uint32_t pc) {
 uint32_t master_test_page_1(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x0041E4)
     QV_AT(0x0041E4) qv_move_at<uint16_t>(rt, master_test_page_shown, 1);         // move.w  #1,$900014.l
-    QV_AT(0x0041EC) SET_DW(0, qv_load_at<uint16_t>(rt, master_dp_keys_b));       //~ move.w $A0000A.l,d0
-    QV_AT(0x0041F2) SET_DW(0, qv_and<uint16_t>(c, 0x0040, DW(0)));               //~ andi.w #$40,d0
-    QV_AT(0x0041F6) QV_BCC(qv_cond(c, QV_CC_EQ), 0x0041F6, 0x00420A);            //~ beq.w $00420A
+    QV_AT(0x0041EC) SET_DW(0, qv_load_at<uint16_t>(rt, master_dp_keys_b));       /*~ move.w $A0000A.l,d0 */
+    QV_AT(0x0041F2) SET_DW(0, qv_and<uint16_t>(c, 0x0040, DW(0)));               /*~ andi.w #$40,d0 */
+    QV_AT(0x0041F6) QV_BCC(qv_cond(c, QV_CC_EQ), 0x0041F6, 0x00420A);            /*~ beq.w $00420A */
     QV_AT(0x0041FA) qv_move_at<uint16_t>(rt, 0x901B98, 0xFFFF);                  // move.w  #$FFFF,$901B98.l
     QV_AT(0x004202) qv_move_at<uint16_t>(rt, 0x10C04C, 60);                      // move.w  #60,$10C04C.l
     QV_AT(0x00420A) qv_tst_at<uint16_t>(rt, 0x901B98);                           // tst.w   $901B98.l
@@ -113,7 +113,7 @@ uint32_t master_test_page_2(uint32_t pc) {
     QV_AT(0x004250) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                // add.w   d0,d0
     QV_AT(0x004252) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                // add.w   d0,d0
     QV_AT(0x004254) SET_A(0, 0x004332);                                          // lea     $4332,a0
-    QV_AT(0x004258)                                                              //~ nop
+    QV_AT(0x004258)                                                              /*~ nop */
     QV_AT(0x00425A) SET_A(0, table_long(rt, A(0), D(0)));                        // movea.l 0(a0,d0.w),a0
     QV_AT(0x00425E) QV_JSR_IND(0x00425E, 0x004260, A(0));                        // jsr     (a0)
     // step: the line routine on the line's value word
@@ -121,11 +121,11 @@ uint32_t master_test_page_2(uint32_t pc) {
     QV_AT(0x004266) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                // add.w   d0,d0
     QV_AT(0x004268) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                // add.w   d0,d0
     QV_AT(0x00426A) SET_A(1, 0x004382);                                          // lea     $4382,a1
-    QV_AT(0x00426E)                                                              //~ nop
+    QV_AT(0x00426E)                                                              /*~ nop */
     QV_AT(0x004270) SET_A(1, table_long(rt, A(1), D(0)));                        // movea.l 0(a1,d0.w),a1
     QV_AT(0x004274) qv_wr<uint16_t>(rt, 0x10C050, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(1))));  // move.w (a1),$10C050.l
     QV_AT(0x00427A) SET_A(2, 0x004372);                                          // lea     $4372,a2
-    QV_AT(0x00427E)                                                              //~ nop
+    QV_AT(0x00427E)                                                              /*~ nop */
     QV_AT(0x004280) SET_A(2, table_long(rt, A(2), D(0)));                        // movea.l 0(a2,d0.w),a2
     QV_AT(0x004284) QV_JSR_IND(0x004284, 0x004286, A(2));                        // jsr     (a2)
     QV_AT(0x004286) qv_wr<uint16_t>(rt, A(1), qv_load_at<uint16_t>(rt, 0x10C050));  // move.w $10C050.l,(a1)
@@ -137,25 +137,25 @@ uint32_t master_test_page_2(uint32_t pc) {
     QV_AT(0x0042A2) qv_move_at<uint32_t>(rt, 0xA00820, 0);                       // move.l  #0,$A00820.l
     QV_AT(0x0042AC) qv_move_at<uint32_t>(rt, 0xA00420, 0);                       // move.l  #0,$A00420.l
     QV_AT(0x0042B6) qv_move_at<uint32_t>(rt, 0xA00220, 0);                       // move.l  #0,$A00220.l
-    QV_AT(0x0042C0) QV_JSR(0x0042C0, 0x0042C4, 0x004542);                        //~ bsr.w $004542
+    QV_AT(0x0042C0) QV_JSR(0x0042C0, 0x0042C4, 0x004542);                        /*~ bsr.w $004542 */
     // step: the three slot timers
     QV_AT(0x0042C4) qv_subi_at<uint16_t>(rt, 1, 0x10C052);                       // subq.w  #1,$10C052.l
-    QV_AT(0x0042CA) QV_BCC(qv_cond(c, QV_CC_PL), 0x0042CA, 0x0042D4);            //~ bpl.w $0042D4
-    QV_AT(0x0042CE) qv_clr_at<uint16_t>(rt, 0x10C052);                           //~ clr.w $10C052.l
+    QV_AT(0x0042CA) QV_BCC(qv_cond(c, QV_CC_PL), 0x0042CA, 0x0042D4);            /*~ bpl.w $0042D4 */
+    QV_AT(0x0042CE) qv_clr_at<uint16_t>(rt, 0x10C052);                           /*~ clr.w $10C052.l */
     QV_AT(0x0042D4) qv_tst_at<uint16_t>(rt, 0x10C052);                           // tst.w   $10C052.l
-    QV_AT(0x0042DA) QV_BCC(qv_cond(c, QV_CC_NE), 0x0042DA, 0x0042E8);            //~ bne.w $0042E8
+    QV_AT(0x0042DA) QV_BCC(qv_cond(c, QV_CC_NE), 0x0042DA, 0x0042E8);            /*~ bne.w $0042E8 */
     QV_AT(0x0042DE) qv_move_at<uint32_t>(rt, 0xA00820, 0);                       // move.l  #0,$A00820.l
     QV_AT(0x0042E8) qv_subi_at<uint16_t>(rt, 1, 0x10C054);                       // subq.w  #1,$10C054.l
-    QV_AT(0x0042EE) QV_BCC(qv_cond(c, QV_CC_PL), 0x0042EE, 0x0042F8);            //~ bpl.w $0042F8
-    QV_AT(0x0042F2) qv_clr_at<uint16_t>(rt, 0x10C054);                           //~ clr.w $10C054.l
+    QV_AT(0x0042EE) QV_BCC(qv_cond(c, QV_CC_PL), 0x0042EE, 0x0042F8);            /*~ bpl.w $0042F8 */
+    QV_AT(0x0042F2) qv_clr_at<uint16_t>(rt, 0x10C054);                           /*~ clr.w $10C054.l */
     QV_AT(0x0042F8) qv_tst_at<uint16_t>(rt, 0x10C054);                           // tst.w   $10C054.l
-    QV_AT(0x0042FE) QV_BCC(qv_cond(c, QV_CC_NE), 0x0042FE, 0x00430C);            //~ bne.w $00430C
+    QV_AT(0x0042FE) QV_BCC(qv_cond(c, QV_CC_NE), 0x0042FE, 0x00430C);            /*~ bne.w $00430C */
     QV_AT(0x004302) qv_move_at<uint32_t>(rt, 0xA00420, 0);                       // move.l  #0,$A00420.l
     QV_AT(0x00430C) qv_subi_at<uint16_t>(rt, 1, 0x10C056);                       // subq.w  #1,$10C056.l
-    QV_AT(0x004312) QV_BCC(qv_cond(c, QV_CC_PL), 0x004312, 0x00431C);            //~ bpl.w $00431C
-    QV_AT(0x004316) qv_clr_at<uint16_t>(rt, 0x10C056);                           //~ clr.w $10C056.l
+    QV_AT(0x004312) QV_BCC(qv_cond(c, QV_CC_PL), 0x004312, 0x00431C);            /*~ bpl.w $00431C */
+    QV_AT(0x004316) qv_clr_at<uint16_t>(rt, 0x10C056);                           /*~ clr.w $10C056.l */
     QV_AT(0x00431C) qv_tst_at<uint16_t>(rt, 0x10C056);                           // tst.w   $10C056.l
-    QV_AT(0x004322) QV_BCC(qv_cond(c, QV_CC_NE), 0x004322, 0x004330);            //~ bne.w $004330
+    QV_AT(0x004322) QV_BCC(qv_cond(c, QV_CC_NE), 0x004322, 0x004330);            /*~ bne.w $004330 */
     QV_AT(0x004326) qv_move_at<uint32_t>(rt, 0xA00220, 0);                       // move.l  #0,$A00220.l
     QV_AT(0x004330) QV_RTS(0x004330);                                            // rts
     QV_END(master_test_page_2)
@@ -170,7 +170,7 @@ uint32_t master_test_page_3(uint32_t pc) {
     QV_AT(0x00458C) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                // add.w   d0,d0
     QV_AT(0x00458E) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                // add.w   d0,d0
     QV_AT(0x004590) SET_A(0, 0x0045E0);                                          // lea     $45E0,a0
-    QV_AT(0x004594)                                                              //~ nop
+    QV_AT(0x004594)                                                              /*~ nop */
     QV_AT(0x004596) SET_A(0, table_long(rt, A(0), D(0)));                        // movea.l 0(a0,d0.w),a0
     QV_AT(0x00459A) QV_JSR_IND(0x00459A, 0x00459C, A(0));                        // jsr     (a0)
     // step: the line routine on the line's value word
@@ -178,11 +178,11 @@ uint32_t master_test_page_3(uint32_t pc) {
     QV_AT(0x0045A2) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                // add.w   d0,d0
     QV_AT(0x0045A4) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                // add.w   d0,d0
     QV_AT(0x0045A6) SET_A(1, 0x004644);                                          // lea     $4644,a1
-    QV_AT(0x0045AA)                                                              //~ nop
+    QV_AT(0x0045AA)                                                              /*~ nop */
     QV_AT(0x0045AC) SET_A(1, table_long(rt, A(1), D(0)));                        // movea.l 0(a1,d0.w),a1
     QV_AT(0x0045B0) qv_wr<uint16_t>(rt, 0x10C05A, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(1))));  // move.w (a1),$10C05A.l
     QV_AT(0x0045B6) SET_A(2, 0x004620);                                          // lea     $4620,a2
-    QV_AT(0x0045BA)                                                              //~ nop
+    QV_AT(0x0045BA)                                                              /*~ nop */
     QV_AT(0x0045BC) SET_A(2, table_long(rt, A(2), D(0)));                        // movea.l 0(a2,d0.w),a2
     QV_AT(0x0045C0) QV_JSR_IND(0x0045C0, 0x0045C2, A(2));                        // jsr     (a2)
     QV_AT(0x0045C2) qv_wr<uint16_t>(rt, A(1), qv_load_at<uint16_t>(rt, 0x10C05A));  // move.w $10C05A.l,(a1)
@@ -204,7 +204,7 @@ uint32_t master_test_page_4(uint32_t pc) {
     QV_AT(0x00480E) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                // add.w   d0,d0
     QV_AT(0x004810) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                // add.w   d0,d0
     QV_AT(0x004812) SET_A(0, 0x004866);                                          // lea     $4866,a0
-    QV_AT(0x004816)                                                              //~ nop
+    QV_AT(0x004816)                                                              /*~ nop */
     QV_AT(0x004818) SET_A(0, table_long(rt, A(0), D(0)));                        // movea.l 0(a0,d0.w),a0
     QV_AT(0x00481C) QV_JSR_IND(0x00481C, 0x00481E, A(0));                        // jsr     (a0)
     // step: the line routine on the line's value word
@@ -212,15 +212,15 @@ uint32_t master_test_page_4(uint32_t pc) {
     QV_AT(0x004824) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                // add.w   d0,d0
     QV_AT(0x004826) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                // add.w   d0,d0
     QV_AT(0x004828) SET_A(1, 0x0048CE);                                          // lea     $48CE,a1
-    QV_AT(0x00482C)                                                              //~ nop
+    QV_AT(0x00482C)                                                              /*~ nop */
     QV_AT(0x00482E) SET_A(1, table_long(rt, A(1), D(0)));                        // movea.l 0(a1,d0.w),a1
     QV_AT(0x004832) qv_wr<uint16_t>(rt, 0x10C05E, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(1))));  // move.w (a1),$10C05E.l
     QV_AT(0x004838) SET_A(2, 0x0048A6);                                          // lea     $48A6,a2
-    QV_AT(0x00483C)                                                              //~ nop
+    QV_AT(0x00483C)                                                              /*~ nop */
     QV_AT(0x00483E) SET_A(2, table_long(rt, A(2), D(0)));                        // movea.l 0(a2,d0.w),a2
     QV_AT(0x004842) QV_JSR_IND(0x004842, 0x004844, A(2));                        // jsr     (a2)
     QV_AT(0x004844) qv_wr<uint16_t>(rt, A(1), qv_load_at<uint16_t>(rt, 0x10C05E));  // move.w $10C05E.l,(a1)
-    QV_AT(0x00484A) QV_JSR(0x00484A, 0x00484E, 0x0049C8);                        //~ bsr.w $0049C8
+    QV_AT(0x00484A) QV_JSR(0x00484A, 0x00484E, 0x0049C8);                        /*~ bsr.w $0049C8 */
     // step: the leave key
     QV_AT(0x00484E) SET_DW(0, qv_load_at<uint16_t>(rt, master_dp_keys_b));       // move.w  $A0000A.l,d0
     QV_AT(0x004854) SET_DW(0, qv_and<uint16_t>(c, 0x0040, DW(0)));               // andi.w  #$40,d0
@@ -237,18 +237,18 @@ uint32_t master_test_page_5(uint32_t pc) {
     QV_AT(0x0049F0) qv_move_at<uint16_t>(rt, master_test_page_shown, 5);         // move.w  #5,$900014.l
     QV_AT(0x0049F8) SET_DW(0, qv_load_at<uint16_t>(rt, master_switch_pressed));  // move.w  $100A12.l,d0
     QV_AT(0x0049FE) SET_DW(0, qv_and<uint16_t>(c, 0x0030, DW(0)));               // andi.w  #$30,d0
-    QV_AT(0x004A02) SET_DW(0, qv_lsr<uint16_t>(c, DW(0), 4));                    //~ lsr.w #4,d0
+    QV_AT(0x004A02) SET_DW(0, qv_lsr<uint16_t>(c, DW(0), 4));                    /*~ lsr.w #4,d0 */
     QV_AT(0x004A04) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                // add.w   d0,d0
     QV_AT(0x004A06) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                // add.w   d0,d0
     QV_AT(0x004A08) SET_A(0, 0x004A42);                                          // lea     $4A42,a0
-    QV_AT(0x004A0C)                                                              //~ nop
+    QV_AT(0x004A0C)                                                              /*~ nop */
     QV_AT(0x004A0E) SET_A(0, table_long(rt, A(0), D(0)));                        // movea.l 0(a0,d0.w),a0
     QV_AT(0x004A12) QV_JSR_IND(0x004A12, 0x004A14, A(0));                        // jsr     (a0)
     QV_AT(0x004A14) SET_DW(0, qv_load_at<uint16_t>(rt, 0x901B26));               // move.w  $901B26.l,d0
     QV_AT(0x004A1A) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                // add.w   d0,d0
     QV_AT(0x004A1C) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                // add.w   d0,d0
     QV_AT(0x004A1E) SET_A(0, 0x004A52);                                          // lea     $4A52,a0
-    QV_AT(0x004A22)                                                              //~ nop
+    QV_AT(0x004A22)                                                              /*~ nop */
     QV_AT(0x004A24) SET_A(0, table_long(rt, A(0), D(0)));                        // movea.l 0(a0,d0.w),a0
     QV_AT(0x004A28) QV_JSR_IND(0x004A28, 0x004A2A, A(0));                        // jsr     (a0)
     QV_AT(0x004A2A) SET_DW(0, qv_load_at<uint16_t>(rt, master_dp_keys_a));       // move.w  $A00004.l,d0
@@ -274,7 +274,7 @@ uint32_t master_test_page_12(uint32_t pc) {
     QV_AT(0x004C4C) SET_DW(7, qv_load_at<uint16_t>(rt, master_switch_pressed));  // move.w  $100A12.l,d7
     QV_AT(0x004C52) SET_DW(7, qv_and<uint16_t>(c, 0x0040, DW(7)));               // andi.w  #$40,d7
     QV_AT(0x004C56) SET_A(0, 0x004C6E);                                          // lea     $4C6E,a0
-    QV_AT(0x004C5A)                                                              //~ nop
+    QV_AT(0x004C5A)                                                              /*~ nop */
     QV_AT(0x004C5C) SET_DW(0, qv_load_at<uint16_t>(rt, 0x902280));               // move.w  $902280.l,d0
     QV_AT(0x004C62) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                // add.w   d0,d0
     QV_AT(0x004C64) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                // add.w   d0,d0

@@ -28,7 +28,7 @@
 // a press ends the state in its frame without counting; only a count that
 // reaches exactly 0 ends the state.
 //
-// The routines' instruction words are not at hand: the forms marked //~ are
+// The routines' instruction words are not at hand: the forms marked with a `~` are
 // chosen to put every known address on a case with the known counts. The
 // body is the union of the five members; an instruction a member lacks has
 // an address no pc reaches (OS_NONE + its index) and sits in a block the
@@ -135,148 +135,148 @@ template <const os_desc& K>
 uint32_t master_state_orbit(uint32_t pc) {
     QV_BEGIN(qvm_rt, K.at[0])
     // step: the display request
-    QV_ATL(K.at[I_s1a], l_s1a) qv_move_at<uint16_t>(rt, master_link_word, 2);        //~ move.w #2,$900220.l
-    QV_ATL(K.at[I_s1b], l_s1b) qv_move_at<uint16_t>(rt, master_own_flags, 0);        //~ move.w #0,$100870.l (a1) / clr.w $100870.l
-    QV_ATL(K.at[I_s1c], l_s1c) qv_move_at<uint16_t>(rt, slave_cmd, 3);               //~ move.w #3,$900000.l
-    QV_ATL(K.at[I_s1d], l_s1d) qv_move_at<uint16_t>(rt, slave_subcmd, K.subcmd);     //~ move.w #<sub>,$900002.l
+    QV_ATL(K.at[I_s1a], l_s1a) qv_move_at<uint16_t>(rt, master_link_word, 2);        /*~ move.w #2,$900220.l */
+    QV_ATL(K.at[I_s1b], l_s1b) qv_move_at<uint16_t>(rt, master_own_flags, 0);        /*~ move.w #0,$100870.l (a1) / clr.w $100870.l */
+    QV_ATL(K.at[I_s1c], l_s1c) qv_move_at<uint16_t>(rt, slave_cmd, 3);               /*~ move.w #3,$900000.l */
+    QV_ATL(K.at[I_s1d], l_s1d) qv_move_at<uint16_t>(rt, slave_subcmd, K.subcmd);     /*~ move.w #<sub>,$900002.l */
     if (K.member == OS_A1 || K.member == OS_B1) {
         // step: the view words of the first state of a family
-        QV_ATL(K.at[I_s2a], l_s2a) qv_move_at<uint16_t>(rt, master_view_words[0], 0);  //~ move.w #0,$901F08.l
-        QV_ATL(K.at[I_s2b], l_s2b) qv_move_at<uint16_t>(rt, master_view_words[1], 0);  //~ move.w #0,$901E82.l
-        QV_ATL(K.at[I_s2c], l_s2c) qv_move_at<uint16_t>(rt, master_view_words[2], 0);  //~ move.w #0,$901E84.l
-        QV_ATL(K.at[I_s2d], l_s2d) qv_move_at<uint16_t>(rt, master_view_words[3], 0);  //~ move.w #0,$901E80.l
+        QV_ATL(K.at[I_s2a], l_s2a) qv_move_at<uint16_t>(rt, master_view_words[0], 0);  /*~ move.w #0,$901F08.l */
+        QV_ATL(K.at[I_s2b], l_s2b) qv_move_at<uint16_t>(rt, master_view_words[1], 0);  /*~ move.w #0,$901E82.l */
+        QV_ATL(K.at[I_s2c], l_s2c) qv_move_at<uint16_t>(rt, master_view_words[2], 0);  /*~ move.w #0,$901E84.l */
+        QV_ATL(K.at[I_s2d], l_s2d) qv_move_at<uint16_t>(rt, master_view_words[3], 0);  /*~ move.w #0,$901E80.l */
     }
     // step: the orbit
-    QV_ATL(K.at[I_s3], l_s3) QV_JSR(K.at[I_s3], os_next(K, I_s3), K.orbit);          //~ jsr <orbit>.l
+    QV_ATL(K.at[I_s3], l_s3) QV_JSR(K.at[I_s3], os_next(K, I_s3), K.orbit);          /*~ jsr <orbit>.l */
     // step: the view, from the vehicle or from the orbit camera
     if (os_chooses_view(K)) {
         QV_ATL(K.at[I_v1], l_v1)
         if (os_family_a(K)) {
-            qv_cmpi_at<uint16_t>(rt, 3, slave_stage_counts);                          //~ cmpi.w #3,$901D20.l (a)
+            qv_cmpi_at<uint16_t>(rt, 3, slave_stage_counts);                          /*~ cmpi.w #3,$901D20.l (a) */
         } else {
-            qv_tst_at<uint16_t>(rt, master_orbit_view_sel);                           //~ tst.w $10C46A.l (b3)
+            qv_tst_at<uint16_t>(rt, master_orbit_view_sel);                           /*~ tst.w $10C46A.l (b3) */
         }
         QV_ATL(K.at[I_v2], l_v2)
-        QV_BCCL(qv_cond(c, os_family_a(K) ? QV_CC_CC : QV_CC_NE), K.at[I_v2], K.at[I_v5], l_v5);  //~ bcc.s / bne.s <camera>
+        QV_BCCL(qv_cond(c, os_family_a(K) ? QV_CC_CC : QV_CC_NE), K.at[I_v2], K.at[I_v5], l_v5);  /*~ bcc.s / bne.s <camera> */
     }
-    QV_ATL(K.at[I_v3], l_v3) QV_JSR(K.at[I_v3], os_next(K, I_v3), master_view_from_vehicle);  //~ jsr $B6D0.l
+    QV_ATL(K.at[I_v3], l_v3) QV_JSR(K.at[I_v3], os_next(K, I_v3), master_view_from_vehicle);  /*~ jsr $B6D0.l */
     if (os_chooses_view(K)) {
-        QV_ATL(K.at[I_v4], l_v4) QV_GOTOL(K.at[I_v4], K.at[I_s5], l_s5);             //~ bra.s <scenery>
-        QV_ATL(K.at[I_v5], l_v5) QV_JSR(K.at[I_v5], os_next(K, I_v5), master_view_from_camera);  //~ jsr $BDE4.l
+        QV_ATL(K.at[I_v4], l_v4) QV_GOTOL(K.at[I_v4], K.at[I_s5], l_s5);             /*~ bra.s <scenery> */
+        QV_ATL(K.at[I_v5], l_v5) QV_JSR(K.at[I_v5], os_next(K, I_v5), master_view_from_camera);  /*~ jsr $BDE4.l */
     }
     if (os_family_a(K)) {
-        QV_ATL(K.at[I_v6], l_v6) SET_A(4, dsp_view_head_a);                           //~ lea $208040.l,a4
-        QV_ATL(K.at[I_v7], l_v7) ww(rt, A(4) + 16, qv_clr<uint16_t>(c));             //~ clr.w 16(a4)
-        QV_ATL(K.at[I_v8], l_v8) SET_A(4, dsp_view_head_b);                           //~ lea $20C040.l,a4
-        QV_ATL(K.at[I_v9], l_v9) ww(rt, A(4) + 16, qv_clr<uint16_t>(c));             //~ clr.w 16(a4)
+        QV_ATL(K.at[I_v6], l_v6) SET_A(4, dsp_view_head_a);                           /*~ lea $208040.l,a4 */
+        QV_ATL(K.at[I_v7], l_v7) ww(rt, A(4) + 16, qv_clr<uint16_t>(c));             /*~ clr.w 16(a4) */
+        QV_ATL(K.at[I_v8], l_v8) SET_A(4, dsp_view_head_b);                           /*~ lea $20C040.l,a4 */
+        QV_ATL(K.at[I_v9], l_v9) ww(rt, A(4) + 16, qv_clr<uint16_t>(c));             /*~ clr.w 16(a4) */
     }
     // step: the scenery, and the vehicle with the orbit camera's view
-    QV_ATL(K.at[I_s5], l_s5) QV_JSR(K.at[I_s5], os_next(K, I_s5), master_view_scenery);  //~ jsr $2EEEE.l
+    QV_ATL(K.at[I_s5], l_s5) QV_JSR(K.at[I_s5], os_next(K, I_s5), master_view_scenery);  /*~ jsr $2EEEE.l */
     if (os_chooses_view(K)) {
         QV_ATL(K.at[I_d1], l_d1)
         if (os_family_a(K)) {
-            qv_cmpi_at<uint16_t>(rt, 3, slave_stage_counts);                          //~ cmpi.w #3,$901D20.l (a)
+            qv_cmpi_at<uint16_t>(rt, 3, slave_stage_counts);                          /*~ cmpi.w #3,$901D20.l (a) */
         } else {
-            qv_tst_at<uint16_t>(rt, master_orbit_view_sel);                           //~ tst.w $10C46A.l (b3)
+            qv_tst_at<uint16_t>(rt, master_orbit_view_sel);                           /*~ tst.w $10C46A.l (b3) */
         }
         QV_ATL(K.at[I_d2], l_d2)
-        QV_BCCL(qv_cond(c, os_family_a(K) ? QV_CC_CS : QV_CC_EQ), K.at[I_d2], K.at[I_p1], l_p1);  //~ bcs.s / beq.s <leave tests>
-        QV_ATL(K.at[I_d3], l_d3) QV_JSR(K.at[I_d3], os_next(K, I_d3), master_view_vehicle);  //~ jsr $2C4A8.l
+        QV_BCCL(qv_cond(c, os_family_a(K) ? QV_CC_CS : QV_CC_EQ), K.at[I_d2], K.at[I_p1], l_p1);  /*~ bcs.s / beq.s <leave tests> */
+        QV_ATL(K.at[I_d3], l_d3) QV_JSR(K.at[I_d3], os_next(K, I_d3), master_view_vehicle);  /*~ jsr $2C4A8.l */
     }
     // step: the other cabinet's bit 3 leaves the game
-    QV_ATL(K.at[I_p1], l_p1) SET_DW(0, qv_load_at<uint16_t>(rt, master_peer_link_word));  //~ move.w $900106.l,d0
+    QV_ATL(K.at[I_p1], l_p1) SET_DW(0, qv_load_at<uint16_t>(rt, master_peer_link_word));  /*~ move.w $900106.l,d0 */
     if (K.member != OS_A1) {
-        QV_ATL(K.at[I_p2], l_p2) SET_DW(0, qv_and<uint16_t>(c, 0x0008, DW(0)));       //~ andi.w #8,d0
+        QV_ATL(K.at[I_p2], l_p2) SET_DW(0, qv_and<uint16_t>(c, 0x0008, DW(0)));       /*~ andi.w #8,d0 */
     } else {
-        QV_ATL(K.at[I_p2l], l_p2l) SET_D(0, qv_and<uint32_t>(c, 0x0008, D(0)));       //~ andi.l #8,d0
+        QV_ATL(K.at[I_p2l], l_p2l) SET_D(0, qv_and<uint32_t>(c, 0x0008, D(0)));       /*~ andi.l #8,d0 */
     }
-    QV_ATL(K.at[I_p3], l_p3) if (qv_cond(c, QV_CC_NE)) OS_TO_LEAVE(K.at[I_p3]);       //~ bne.w <leave>
+    QV_ATL(K.at[I_p3], l_p3) if (qv_cond(c, QV_CC_NE)) OS_TO_LEAVE(K.at[I_p3]);       /*~ bne.w <leave> */
     // step: a credit event, or a coin event unless the credit byte is 0xFF, leaves
-    QV_ATL(K.at[I_c1], l_c1) qv_tst_at<uint16_t>(rt, master_credit_event);            //~ tst.w $100812.l
-    QV_ATL(K.at[I_c2], l_c2) QV_BCCL(qv_cond(c, QV_CC_NE), K.at[I_c2], K.at[I_x1], l_x1);  //~ bne.s <exit>
-    QV_ATL(K.at[I_c3], l_c3) qv_cmpi_at<uint8_t>(rt, 0xFF, master_credit_byte);       //~ cmpi.b #$FF,$900280.l
+    QV_ATL(K.at[I_c1], l_c1) qv_tst_at<uint16_t>(rt, master_credit_event);            /*~ tst.w $100812.l */
+    QV_ATL(K.at[I_c2], l_c2) QV_BCCL(qv_cond(c, QV_CC_NE), K.at[I_c2], K.at[I_x1], l_x1);  /*~ bne.s <exit> */
+    QV_ATL(K.at[I_c3], l_c3) qv_cmpi_at<uint8_t>(rt, 0xFF, master_credit_byte);       /*~ cmpi.b #$FF,$900280.l */
     QV_ATL(K.at[I_c4], l_c4)
     if (K.member == OS_B3) {
-        QV_BCCL(qv_cond(c, QV_CC_EQ), K.at[I_c4], K.at[I_k0], l_k0);                   //~ beq.s <press>
+        QV_BCCL(qv_cond(c, QV_CC_EQ), K.at[I_c4], K.at[I_k0], l_k0);                   /*~ beq.s <press> */
     } else {
-        QV_BCCL(qv_cond(c, QV_CC_EQ), K.at[I_c4], K.at[I_k1], l_k1);                   //~ beq.s <press>
+        QV_BCCL(qv_cond(c, QV_CC_EQ), K.at[I_c4], K.at[I_k1], l_k1);                   /*~ beq.s <press> */
     }
-    QV_ATL(K.at[I_c5], l_c5) qv_tst_at<uint16_t>(rt, master_coin_event);              //~ tst.w $100810.l
+    QV_ATL(K.at[I_c5], l_c5) qv_tst_at<uint16_t>(rt, master_coin_event);              /*~ tst.w $100810.l */
     QV_ATL(K.at[I_c6], l_c6)
     if (K.member == OS_B3) {
-        QV_BCCL(qv_cond(c, QV_CC_EQ), K.at[I_c6], K.at[I_k0], l_k0);                   //~ beq.s <press>
+        QV_BCCL(qv_cond(c, QV_CC_EQ), K.at[I_c6], K.at[I_k0], l_k0);                   /*~ beq.s <press> */
     } else {
-        QV_BCCL(qv_cond(c, QV_CC_EQ), K.at[I_c6], K.at[I_k1], l_k1);                   //~ beq.s <press>
+        QV_BCCL(qv_cond(c, QV_CC_EQ), K.at[I_c6], K.at[I_k1], l_k1);                   /*~ beq.s <press> */
     }
-    QV_ATL(K.at[I_x1], l_x1) qv_move_at<uint16_t>(rt, master_credit_exit, 1);         //~ move.w #1,$100A98.l
-    QV_ATL(K.at[I_x2], l_x2) OS_TO_LEAVE(K.at[I_x2]);                                 //~ bra.w / bra.s <leave>
+    QV_ATL(K.at[I_x1], l_x1) qv_move_at<uint16_t>(rt, master_credit_exit, 1);         /*~ move.w #1,$100A98.l */
+    QV_ATL(K.at[I_x2], l_x2) OS_TO_LEAVE(K.at[I_x2]);                                 /*~ bra.w / bra.s <leave> */
     // step: a press below the limit ends the state
     if (K.member == OS_B3) {
-        QV_ATL(K.at[I_k0], l_k0) SET_DW(0, qv_load_at<uint16_t>(rt, master_state_timer));  //~ move.w $100922.l,d0
+        QV_ATL(K.at[I_k0], l_k0) SET_DW(0, qv_load_at<uint16_t>(rt, master_state_timer));  /*~ move.w $100922.l,d0 */
     } else {
-        QV_ATL(K.at[I_k1], l_k1) qv_cmpi_at<uint16_t>(rt, K.press_limit, master_state_timer);  //~ cmpi.w #<limit>,$100922.l
+        QV_ATL(K.at[I_k1], l_k1) qv_cmpi_at<uint16_t>(rt, K.press_limit, master_state_timer);  /*~ cmpi.w #<limit>,$100922.l */
     }
     if (K.member == OS_B3) {
-        QV_ATL(K.at[I_k1b], l_k1b) qv_cmp<uint16_t>(c, rw(rt, master_orbit_press_limit), DW(0));  //~ cmp.w $10C46E.l,d0
+        QV_ATL(K.at[I_k1b], l_k1b) qv_cmp<uint16_t>(c, rw(rt, master_orbit_press_limit), DW(0));  /*~ cmp.w $10C46E.l,d0 */
     }
-    QV_ATL(K.at[I_k2], l_k2) QV_BCCL(qv_cond(c, QV_CC_CC), K.at[I_k2], K.at[I_n1], l_n1);  //~ bcc.s <count>
-    QV_ATL(K.at[I_k3], l_k3) SET_DW(0, qv_load_at<uint16_t>(rt, master_switch_new));  //~ move.w $100A02.l,d0
-    QV_ATL(K.at[I_k4], l_k4) SET_DW(0, qv_and<uint16_t>(c, 0x0030, DW(0)));           //~ andi.w #$30,d0
+    QV_ATL(K.at[I_k2], l_k2) QV_BCCL(qv_cond(c, QV_CC_CC), K.at[I_k2], K.at[I_n1], l_n1);  /*~ bcc.s <count> */
+    QV_ATL(K.at[I_k3], l_k3) SET_DW(0, qv_load_at<uint16_t>(rt, master_switch_new));  /*~ move.w $100A02.l,d0 */
+    QV_ATL(K.at[I_k4], l_k4) SET_DW(0, qv_and<uint16_t>(c, 0x0030, DW(0)));           /*~ andi.w #$30,d0 */
     QV_ATL(K.at[I_k5], l_k5)
-    if (qv_cond(c, QV_CC_NE)) {                                                        //~ bne.s <end>
+    if (qv_cond(c, QV_CC_NE)) {                                                        /*~ bne.s <end> */
         if (K.member == OS_A2) QV_GOTOL(K.at[I_k5], K.at[I_la1], l_la1);
         if (K.member == OS_B3) QV_GOTOL(K.at[I_k5], K.at[I_lb1], l_lb1);
         QV_GOTOL(K.at[I_k5], K.at[I_e1], l_e1);
     }
     // step: count down; a2 and b3 go on through their leave path's mailbox call
-    QV_ATL(K.at[I_n1], l_n1) qv_subi_at<uint16_t>(rt, 1, master_state_timer);         //~ subq.w #1,$100922.l
+    QV_ATL(K.at[I_n1], l_n1) qv_subi_at<uint16_t>(rt, 1, master_state_timer);         /*~ subq.w #1,$100922.l */
     QV_ATL(K.at[I_n2], l_n2)
-    if (qv_cond(c, QV_CC_NE)) {                                                        //~ bne.s / bne.w <return>
+    if (qv_cond(c, QV_CC_NE)) {                                                        /*~ bne.s / bne.w <return> */
         if (K.member == OS_A2) QV_GOTOL(K.at[I_n2], K.at[I_la13], l_la13);
         if (K.member == OS_B3) QV_GOTOL(K.at[I_n2], K.at[I_lb11], l_lb11);
         QV_GOTOL(K.at[I_n2], K.at[I_e4], l_e4);
     }
     if (os_steps_on(K)) {
         // step: end: the next state of the family
-        QV_ATL(K.at[I_e1], l_e1) qv_addi_at<uint16_t>(rt, 1, master_state);            //~ addq.w #1,$100900.l
-        QV_ATL(K.at[I_e2], l_e2) qv_move_at<uint16_t>(rt, master_state_timer, K.end_timer);  //~ move.w #<timer>,$100922.l
+        QV_ATL(K.at[I_e1], l_e1) qv_addi_at<uint16_t>(rt, 1, master_state);            /*~ addq.w #1,$100900.l */
+        QV_ATL(K.at[I_e2], l_e2) qv_move_at<uint16_t>(rt, master_state_timer, K.end_timer);  /*~ move.w #<timer>,$100922.l */
         if (K.member == OS_B2) {
-            QV_ATL(K.at[I_e3], l_e3) qv_move_at<uint16_t>(rt, master_orbit_press_limit, 120);  //~ move.w #120,$10C46E.l
+            QV_ATL(K.at[I_e3], l_e3) qv_move_at<uint16_t>(rt, master_orbit_press_limit, 120);  /*~ move.w #120,$10C46E.l */
         }
-        QV_ATL(K.at[I_e4], l_e4) QV_RTS(K.at[I_e4]);                                   //~ rts
+        QV_ATL(K.at[I_e4], l_e4) QV_RTS(K.at[I_e4]);                                   /*~ rts */
     }
     if (K.member == OS_A2) {
         // step: the family-a leave path (0x00E2F4)
-        QV_ATL(K.at[I_la1], l_la1) QV_JSR(K.at[I_la1], os_next(K, I_la1), master_tally_continue);  //~ jsr $2906.l
-        QV_ATL(K.at[I_la2], l_la2) QV_JSR(K.at[I_la2], os_next(K, I_la2), master_sound_slots_clear);  //~ jsr $E634.l
-        QV_ATL(K.at[I_la3], l_la3) SET_DB(0, qv_load_at<uint8_t>(rt, master_credit_byte));  //~ move.b $900280.l,d0
-        QV_ATL(K.at[I_la4], l_la4) SET_DB(0, qv_add<uint8_t>(c, 1, DB(0)));             //~ addi.b #1,d0
-        QV_ATL(K.at[I_la5], l_la5) qv_wr<uint8_t>(rt, master_credit_byte, qv_move<uint8_t>(c, DB(0)));  //~ move.b d0,$900280.l
-        QV_ATL(K.at[I_la6], l_la6) QV_JSR(K.at[I_la6], os_next(K, I_la6), master_tally_bump_181011);  //~ jsr $2704.l
-        QV_ATL(K.at[I_la7], l_la7) qv_move_at<uint16_t>(rt, master_state, 0);          //~ move.w #0,$100900.l
-        QV_ATL(K.at[I_la8], l_la8) qv_move_at<uint16_t>(rt, master_credit_hold, 0);    //~ move.w #0,$90028C.l
-        QV_ATL(K.at[I_la9], l_la9) qv_move_at<uint16_t>(rt, master_own_entry_flag, 0); //~ move.w #0,$10087E.l
-        QV_ATL(K.at[I_la10], l_la10) SET_D(0, qv_move<uint32_t>(c, 3));                //~ move.l #3,d0
-        QV_ATL(K.at[I_la11], l_la11) ww(rt, master_demo_word, qv_move<uint16_t>(c, DW(0)));  //~ move.w d0,$100E00.l
-        QV_ATL(K.at[I_la12], l_la12) qv_move_at<uint16_t>(rt, master_attract_countdown, 0);  //~ move.w #0,$100F0C.l
-        QV_ATL(K.at[I_la13], l_la13) QV_JSR(K.at[I_la13], os_next(K, I_la13), master_mailbox_post0_c);  //~ jsr $E918.l
-        QV_ATL(K.at[I_la14], l_la14) QV_RTS(K.at[I_la14]);                             //~ rts
+        QV_ATL(K.at[I_la1], l_la1) QV_JSR(K.at[I_la1], os_next(K, I_la1), master_tally_continue);  /*~ jsr $2906.l */
+        QV_ATL(K.at[I_la2], l_la2) QV_JSR(K.at[I_la2], os_next(K, I_la2), master_sound_slots_clear);  /*~ jsr $E634.l */
+        QV_ATL(K.at[I_la3], l_la3) SET_DB(0, qv_load_at<uint8_t>(rt, master_credit_byte));  /*~ move.b $900280.l,d0 */
+        QV_ATL(K.at[I_la4], l_la4) SET_DB(0, qv_add<uint8_t>(c, 1, DB(0)));             /*~ addi.b #1,d0 */
+        QV_ATL(K.at[I_la5], l_la5) qv_wr<uint8_t>(rt, master_credit_byte, qv_move<uint8_t>(c, DB(0)));  /*~ move.b d0,$900280.l */
+        QV_ATL(K.at[I_la6], l_la6) QV_JSR(K.at[I_la6], os_next(K, I_la6), master_tally_bump_181011);  /*~ jsr $2704.l */
+        QV_ATL(K.at[I_la7], l_la7) qv_move_at<uint16_t>(rt, master_state, 0);          /*~ move.w #0,$100900.l */
+        QV_ATL(K.at[I_la8], l_la8) qv_move_at<uint16_t>(rt, master_credit_hold, 0);    /*~ move.w #0,$90028C.l */
+        QV_ATL(K.at[I_la9], l_la9) qv_move_at<uint16_t>(rt, master_own_entry_flag, 0); /*~ move.w #0,$10087E.l */
+        QV_ATL(K.at[I_la10], l_la10) SET_D(0, qv_move<uint32_t>(c, 3));                /*~ move.l #3,d0 */
+        QV_ATL(K.at[I_la11], l_la11) ww(rt, master_demo_word, qv_move<uint16_t>(c, DW(0)));  /*~ move.w d0,$100E00.l */
+        QV_ATL(K.at[I_la12], l_la12) qv_move_at<uint16_t>(rt, master_attract_countdown, 0);  /*~ move.w #0,$100F0C.l */
+        QV_ATL(K.at[I_la13], l_la13) QV_JSR(K.at[I_la13], os_next(K, I_la13), master_mailbox_post0_c);  /*~ jsr $E918.l */
+        QV_ATL(K.at[I_la14], l_la14) QV_RTS(K.at[I_la14]);                             /*~ rts */
     }
     if (K.member == OS_B3) {
         // step: the family-b leave path (0x01026A)
-        QV_ATL(K.at[I_lb1], l_lb1) QV_JSR(K.at[I_lb1], os_next(K, I_lb1), master_tally_continue_b);  //~ jsr $294C.l
-        QV_ATL(K.at[I_lb2], l_lb2) QV_JSR(K.at[I_lb2], os_next(K, I_lb2), master_sound_slots_clear);  //~ jsr $E634.l
-        QV_ATL(K.at[I_lb3], l_lb3) qv_move_at<uint16_t>(rt, master_state, 0);          //~ move.w #0,$100900.l
-        QV_ATL(K.at[I_lb4], l_lb4) qv_move_at<uint16_t>(rt, master_fe_screen, 0);      //~ move.w #0,$101200.l
-        QV_ATL(K.at[I_lb5], l_lb5) qv_move_at<uint16_t>(rt, master_credit_hold, 0);    //~ move.w #0,$90028C.l
-        QV_ATL(K.at[I_lb6], l_lb6) qv_clr_at<uint16_t>(rt, master_own_entry_flag);     //~ clr.w $10087E.l
-        QV_ATL(K.at[I_lb7], l_lb7) qv_move_at<uint16_t>(rt, master_demo_word, 3);      //~ move.w #3,$100E00.l
-        QV_ATL(K.at[I_lb8], l_lb8) qv_clr_at<uint16_t>(rt, master_attract_countdown);  //~ clr.w $100F0C.l
+        QV_ATL(K.at[I_lb1], l_lb1) QV_JSR(K.at[I_lb1], os_next(K, I_lb1), master_tally_continue_b);  /*~ jsr $294C.l */
+        QV_ATL(K.at[I_lb2], l_lb2) QV_JSR(K.at[I_lb2], os_next(K, I_lb2), master_sound_slots_clear);  /*~ jsr $E634.l */
+        QV_ATL(K.at[I_lb3], l_lb3) qv_move_at<uint16_t>(rt, master_state, 0);          /*~ move.w #0,$100900.l */
+        QV_ATL(K.at[I_lb4], l_lb4) qv_move_at<uint16_t>(rt, master_fe_screen, 0);      /*~ move.w #0,$101200.l */
+        QV_ATL(K.at[I_lb5], l_lb5) qv_move_at<uint16_t>(rt, master_credit_hold, 0);    /*~ move.w #0,$90028C.l */
+        QV_ATL(K.at[I_lb6], l_lb6) qv_clr_at<uint16_t>(rt, master_own_entry_flag);     /*~ clr.w $10087E.l */
+        QV_ATL(K.at[I_lb7], l_lb7) qv_move_at<uint16_t>(rt, master_demo_word, 3);      /*~ move.w #3,$100E00.l */
+        QV_ATL(K.at[I_lb8], l_lb8) qv_clr_at<uint16_t>(rt, master_attract_countdown);  /*~ clr.w $100F0C.l */
         QV_ATL(K.at[I_lb9], l_lb9)
-        qv_wr<uint8_t>(rt, master_credit_byte, qv_add<uint8_t>(c, 1, qv_rd<uint8_t>(rt, master_credit_byte)));  //~ addq.b #1,$900280.l
-        QV_ATL(K.at[I_lb10], l_lb10) QV_JSR(K.at[I_lb10], os_next(K, I_lb10), master_tally_bump_181011);  //~ jsr $2704.l
-        QV_ATL(K.at[I_lb11], l_lb11) QV_JSR(K.at[I_lb11], os_next(K, I_lb11), master_mailbox_send_0);  //~ jsr $11FC6.l
-        QV_ATL(K.at[I_lb12], l_lb12) QV_RTS(K.at[I_lb12]);                             //~ rts
+        qv_wr<uint8_t>(rt, master_credit_byte, qv_add<uint8_t>(c, 1, qv_rd<uint8_t>(rt, master_credit_byte)));  /*~ addq.b #1,$900280.l */
+        QV_ATL(K.at[I_lb10], l_lb10) QV_JSR(K.at[I_lb10], os_next(K, I_lb10), master_tally_bump_181011);  /*~ jsr $2704.l */
+        QV_ATL(K.at[I_lb11], l_lb11) QV_JSR(K.at[I_lb11], os_next(K, I_lb11), master_mailbox_send_0);  /*~ jsr $11FC6.l */
+        QV_ATL(K.at[I_lb12], l_lb12) QV_RTS(K.at[I_lb12]);                             /*~ rts */
     }
     QV_END((master_state_orbit<K>))
 }

@@ -40,95 +40,54 @@ constexpr uint32_t master_stuck_timer = 0x015E16;
 
 }  // namespace
 
-//   00DC76  lea     $DD92.l,a0
-//   00DC7C  move.w  $100904.l,d0
-//   00DC82  add.w   d0,d0
-//   00DC84  add.w   d0,d0
-//   00DC86  movea.l 0(a0,d0.w),a0
-//   00DC8A  jsr     (a0)
-//   00DC8C  rts
 uint32_t master_substate_dispatch(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x00DC76)
-    QV_AT(0x00DC76) SET_A(0, master_substate_table);
-    QV_AT(0x00DC7C) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, master_substate)));
-    QV_AT(0x00DC82) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));
-    QV_AT(0x00DC84) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));
-    QV_AT(0x00DC86) SET_A(0, qv_rd<uint32_t>(rt, qv_ea_idx(A(0), 0, D(0), true)));
-    QV_AT(0x00DC8A) QV_JSR_IND(0x00DC8A, 0x00DC8C, A(0));
-    QV_AT(0x00DC8C) QV_RTS(0x00DC8C);
+    QV_AT(0x00DC76) SET_A(0, master_substate_table);   /*~ lea $DD92.l,a0 */
+    QV_AT(0x00DC7C) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, master_substate)));   /*~ move.w $100904.l,d0 */
+    QV_AT(0x00DC82) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));   /*~ add.w d0,d0 */
+    QV_AT(0x00DC84) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));   /*~ add.w d0,d0 */
+    QV_AT(0x00DC86) SET_A(0, qv_rd<uint32_t>(rt, qv_ea_idx(A(0), 0, D(0), true)));   /*~ movea.l 0(a0,d0.w),a0 */
+    QV_AT(0x00DC8A) QV_JSR_IND(0x00DC8A, 0x00DC8C, A(0));   /*~ jsr (a0) */
+    QV_AT(0x00DC8C) QV_RTS(0x00DC8C);   /*~ rts */
     QV_END(master_substate_dispatch)
 }
 
-//   015BF0  clr.b   $101A18.l
-//   015BF6  move.w  #0,$10C95E.l
-//   015BFE  move.w  #0,$10C960.l
-//   015C06  lea     $16016.l,a3
-//   015C0C  move.w  $901D80.l,d0
-//   015C12  add.w   d0,d0
-//   015C14  adda.w  d0,a3
-//   015C16  move.w  #3,d7
-//   015C1A  lea     $15E60.l,a4
-//   015C20  clr.b   $10C95C.l              ; loop head
-//   015C26  movea.l (a4)+,a1
-//   015C28  jsr     (a1)
-//   015C2A  tst.b   $10C95C.l
-//   015C30  beq.s   $015C38
-//   015C32  jsr     $15C88.l
-//   015C38  dbra    d7,$015C20
-//   015C3C  lea     $16056.l,a3
-//   015C42  move.w  $901D80.l,d0
-//   015C48  add.w   d0,d0
-//   015C4A  adda.w  d0,a3
-//   015C4C  lea     $15E70.l,a4
-//   015C52  clr.b   $10C95C.l
-//   015C58  move.w  $100100.l,d0
-//   015C5E  andi.w  #$4000,d0
-//   015C62  move.w  $100102.l,d1
-//   015C68  andi.w  #$8000,d1
-//   015C6C  or.w    d1,d0
-//   015C6E  rol.w   #4,d0                  ; 4 x (2 x z15 + x14)
-//   015C70  movea.l 0(a4,d0.w),a1
-//   015C74  jsr     (a1)
-//   015C76  tst.b   $10C95C.l
-//   015C7C  beq.w   $015C84
-//   015C80  bsr.w   $015C88
-//   015C84  jmp     $15E16.l               ; its rts returns to our caller
 uint32_t master_zone_handlers_run(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x015BF0)
-    QV_AT(0x015BF0) qv_wr<uint8_t>(rt, master_push_flag, qv_clr<uint8_t>(c));
-    QV_AT(0x015BF6) qv_wr<uint16_t>(rt, master_push_x, qv_move<uint16_t>(c, 0));
-    QV_AT(0x015BFE) qv_wr<uint16_t>(rt, master_push_z, qv_move<uint16_t>(c, 0));
-    QV_AT(0x015C06) SET_A(3, master_zone_param_table_a);
-    QV_AT(0x015C0C) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, master_stage_arena)));
-    QV_AT(0x015C12) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));
-    QV_AT(0x015C14) SET_A(3, A(3) + qv_sx16(DW(0)));
-    QV_AT(0x015C16) SET_DW(7, qv_move<uint16_t>(c, 3));
-    QV_AT(0x015C1A) SET_A(4, master_zone_handler_table);
-    QV_AT(0x015C20) qv_wr<uint8_t>(rt, master_zone_request, qv_clr<uint8_t>(c));
-    QV_AT(0x015C26) SET_A(1, qv_rd<uint32_t>(rt, A(4))); SET_A(4, A(4) + 4);
-    QV_AT(0x015C28) QV_JSR_IND(0x015C28, 0x015C2A, A(1));
-    QV_AT(0x015C2A) qv_tst<uint8_t>(c, qv_rd<uint8_t>(rt, master_zone_request));
-    QV_AT(0x015C30) QV_BCC(qv_cond(c, QV_CC_EQ), 0x015C30, 0x015C38);
-    QV_AT(0x015C32) QV_JSR(0x015C32, 0x015C38, master_vehicle2_move_a);
-    QV_AT(0x015C38) QV_DBCC(QV_CC_F, 7, 0x015C38, 0x015C20);
-    QV_AT(0x015C3C) SET_A(3, master_zone_param_table_b);
-    QV_AT(0x015C42) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, master_stage_arena)));
-    QV_AT(0x015C48) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));
-    QV_AT(0x015C4A) SET_A(3, A(3) + qv_sx16(DW(0)));
-    QV_AT(0x015C4C) SET_A(4, master_zone_cell_table);
-    QV_AT(0x015C52) qv_wr<uint8_t>(rt, master_zone_request, qv_clr<uint8_t>(c));
-    QV_AT(0x015C58) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, master_vehicle_x)));
-    QV_AT(0x015C5E) SET_DW(0, qv_and<uint16_t>(c, 0x4000, DW(0)));
-    QV_AT(0x015C62) SET_DW(1, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, master_vehicle_z)));
-    QV_AT(0x015C68) SET_DW(1, qv_and<uint16_t>(c, 0x8000, DW(1)));
-    QV_AT(0x015C6C) SET_DW(0, qv_or<uint16_t>(c, DW(1), DW(0)));
-    QV_AT(0x015C6E) SET_DW(0, qv_rol<uint16_t>(c, DW(0), 4));
-    QV_AT(0x015C70) SET_A(1, qv_rd<uint32_t>(rt, qv_ea_idx(A(4), 0, D(0), true)));
-    QV_AT(0x015C74) QV_JSR_IND(0x015C74, 0x015C76, A(1));
-    QV_AT(0x015C76) qv_tst<uint8_t>(c, qv_rd<uint8_t>(rt, master_zone_request));
-    QV_AT(0x015C7C) QV_BCC(qv_cond(c, QV_CC_EQ), 0x015C7C, 0x015C84);
-    QV_AT(0x015C80) QV_JSR(0x015C80, 0x015C84, master_vehicle2_move_a);
-    QV_AT(0x015C84) QV_JMP(0x015C84, master_stuck_timer);
+    QV_AT(0x015BF0) qv_wr<uint8_t>(rt, master_push_flag, qv_clr<uint8_t>(c));   /*~ clr.b $101A18.l */
+    QV_AT(0x015BF6) qv_wr<uint16_t>(rt, master_push_x, qv_move<uint16_t>(c, 0));   /*~ move.w #0,$10C95E.l */
+    QV_AT(0x015BFE) qv_wr<uint16_t>(rt, master_push_z, qv_move<uint16_t>(c, 0));   /*~ move.w #0,$10C960.l */
+    QV_AT(0x015C06) SET_A(3, master_zone_param_table_a);   /*~ lea $16016.l,a3 */
+    QV_AT(0x015C0C) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, master_stage_arena)));   /*~ move.w $901D80.l,d0 */
+    QV_AT(0x015C12) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));   /*~ add.w d0,d0 */
+    QV_AT(0x015C14) SET_A(3, A(3) + qv_sx16(DW(0)));   /*~ adda.w d0,a3 */
+    QV_AT(0x015C16) SET_DW(7, qv_move<uint16_t>(c, 3));   /*~ move.w #3,d7 */
+    QV_AT(0x015C1A) SET_A(4, master_zone_handler_table);   /*~ lea $15E60.l,a4 */
+    QV_AT(0x015C20) qv_wr<uint8_t>(rt, master_zone_request, qv_clr<uint8_t>(c));   /*~ clr.b $10C95C.l */
+    QV_AT(0x015C26) SET_A(1, qv_rd<uint32_t>(rt, A(4))); SET_A(4, A(4) + 4);   /*~ movea.l (a4)+,a1 */
+    QV_AT(0x015C28) QV_JSR_IND(0x015C28, 0x015C2A, A(1));   /*~ jsr (a1) */
+    QV_AT(0x015C2A) qv_tst<uint8_t>(c, qv_rd<uint8_t>(rt, master_zone_request));   /*~ tst.b $10C95C.l */
+    QV_AT(0x015C30) QV_BCC(qv_cond(c, QV_CC_EQ), 0x015C30, 0x015C38);   /*~ beq.s $015C38 */
+    QV_AT(0x015C32) QV_JSR(0x015C32, 0x015C38, master_vehicle2_move_a);   /*~ jsr $15C88.l */
+    QV_AT(0x015C38) QV_DBCC(QV_CC_F, 7, 0x015C38, 0x015C20);   /*~ dbra d7,$015C20 */
+    QV_AT(0x015C3C) SET_A(3, master_zone_param_table_b);   /*~ lea $16056.l,a3 */
+    QV_AT(0x015C42) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, master_stage_arena)));   /*~ move.w $901D80.l,d0 */
+    QV_AT(0x015C48) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));   /*~ add.w d0,d0 */
+    QV_AT(0x015C4A) SET_A(3, A(3) + qv_sx16(DW(0)));   /*~ adda.w d0,a3 */
+    QV_AT(0x015C4C) SET_A(4, master_zone_cell_table);   /*~ lea $15E70.l,a4 */
+    QV_AT(0x015C52) qv_wr<uint8_t>(rt, master_zone_request, qv_clr<uint8_t>(c));   /*~ clr.b $10C95C.l */
+    QV_AT(0x015C58) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, master_vehicle_x)));   /*~ move.w $100100.l,d0 */
+    QV_AT(0x015C5E) SET_DW(0, qv_and<uint16_t>(c, 0x4000, DW(0)));   /*~ andi.w #$4000,d0 */
+    QV_AT(0x015C62) SET_DW(1, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, master_vehicle_z)));   /*~ move.w $100102.l,d1 */
+    QV_AT(0x015C68) SET_DW(1, qv_and<uint16_t>(c, 0x8000, DW(1)));   /*~ andi.w #$8000,d1 */
+    QV_AT(0x015C6C) SET_DW(0, qv_or<uint16_t>(c, DW(1), DW(0)));   /*~ or.w d1,d0 */
+    QV_AT(0x015C6E) SET_DW(0, qv_rol<uint16_t>(c, DW(0), 4));   /*~ rol.w #4,d0 */
+    QV_AT(0x015C70) SET_A(1, qv_rd<uint32_t>(rt, qv_ea_idx(A(4), 0, D(0), true)));   /*~ movea.l 0(a4,d0.w),a1 */
+    QV_AT(0x015C74) QV_JSR_IND(0x015C74, 0x015C76, A(1));   /*~ jsr (a1) */
+    QV_AT(0x015C76) qv_tst<uint8_t>(c, qv_rd<uint8_t>(rt, master_zone_request));   /*~ tst.b $10C95C.l */
+    QV_AT(0x015C7C) QV_BCC(qv_cond(c, QV_CC_EQ), 0x015C7C, 0x015C84);   /*~ beq.w $015C84 */
+    QV_AT(0x015C80) QV_JSR(0x015C80, 0x015C84, master_vehicle2_move_a);   /*~ bsr.w $015C88 */
+    QV_AT(0x015C84) QV_JMP(0x015C84, master_stuck_timer);   /*~ jmp $15E16.l */
     QV_END(master_zone_handlers_run)
 }
 

@@ -61,26 +61,26 @@ uint32_t slave_panel(uint32_t pc) {
     constexpr uint32_t E = S.entry;
     QV_BEGIN(qvs_rt, E)
     // step: the sizes in units of 16 to pixels, + 4
-    QV_ATL(E, l0) SET_DW(0, qv_load_at<uint16_t>(rt, S.w_units));                          //~ move.w width,d0
-    QV_ATL(E + 6, l6) SET_DW(1, qv_load_at<uint16_t>(rt, S.h_units));                      //~ move.w height,d1
-    QV_ATL(E + 12, l12) SET_DW(0, qv_lsl<uint16_t>(c, DW(0), 4));                          //~ lsl.w #4,d0
-    QV_ATL(E + 14, l14) SET_DW(1, qv_lsl<uint16_t>(c, DW(1), 4));                          //~ lsl.w #4,d1
-    QV_ATL(E + 16, l16) qv_wr<uint16_t>(rt, S.w_units, qv_move<uint16_t>(c, DW(0)));       //~ move.w d0,width
-    QV_ATL(E + 22, l22) qv_wr<uint16_t>(rt, S.h_units, qv_move<uint16_t>(c, DW(1)));       //~ move.w d1,height
-    QV_ATL(E + 28, l28) qv_addi_at<uint16_t>(rt, 4, S.w_units);                            //~ addq.w #4,width
-    QV_ATL(E + 34, l34) qv_addi_at<uint16_t>(rt, 4, S.h_units);                            //~ addq.w #4,height
+    QV_ATL(E, l0) SET_DW(0, qv_load_at<uint16_t>(rt, S.w_units));                          /*~ move.w width,d0 */
+    QV_ATL(E + 6, l6) SET_DW(1, qv_load_at<uint16_t>(rt, S.h_units));                      /*~ move.w height,d1 */
+    QV_ATL(E + 12, l12) SET_DW(0, qv_lsl<uint16_t>(c, DW(0), 4));                          /*~ lsl.w #4,d0 */
+    QV_ATL(E + 14, l14) SET_DW(1, qv_lsl<uint16_t>(c, DW(1), 4));                          /*~ lsl.w #4,d1 */
+    QV_ATL(E + 16, l16) qv_wr<uint16_t>(rt, S.w_units, qv_move<uint16_t>(c, DW(0)));       /*~ move.w d0,width */
+    QV_ATL(E + 22, l22) qv_wr<uint16_t>(rt, S.h_units, qv_move<uint16_t>(c, DW(1)));       /*~ move.w d1,height */
+    QV_ATL(E + 28, l28) qv_addi_at<uint16_t>(rt, 4, S.w_units);                            /*~ addq.w #4,width */
+    QV_ATL(E + 34, l34) qv_addi_at<uint16_t>(rt, 4, S.h_units);                            /*~ addq.w #4,height */
     // step: the panel's entry
-    QV_ATL(E + 40, l40) SET_A(0, qv_rd<uint32_t>(rt, SLAVE_SPR_ENTRY_PTR));                //~ movea.l $109000,a0
-    QV_ATL(E + 46, l46) qv_move_postinc<uint16_t>(rt, 0, 1107);                            //~ move.w #1107,(a0)+
-    QV_ATL(E + 50, l50) qv_move_postinc<uint16_t>(rt, 0, 0);                               //~ move.w #0,(a0)+
-    QV_ATL(E + 54, l54) qv_move_postinc<uint16_t>(rt, 0, qv_rd<uint16_t>(rt, S.x));        //~ move.w x,(a0)+
-    QV_ATL(E + 60, l60) qv_move_postinc<uint16_t>(rt, 0, qv_rd<uint16_t>(rt, S.y));        //~ move.w y,(a0)+
-    QV_ATL(E + 66, l66) qv_move_postinc<uint16_t>(rt, 0, qv_rd<uint16_t>(rt, S.w_units));  //~ move.w width,(a0)+
-    QV_ATL(E + 72, l72) qv_move_postinc<uint16_t>(rt, 0, qv_rd<uint16_t>(rt, S.h_units));  //~ move.w height,(a0)+
-    QV_ATL(E + 78, l78) qv_move_postinc<uint16_t>(rt, 0, 48);                              //~ move.w #48,(a0)+
-    QV_ATL(E + 82, l82) qv_move_postinc<uint16_t>(rt, 0, 0);                               //~ move.w #0,(a0)+
+    QV_ATL(E + 40, l40) SET_A(0, qv_rd<uint32_t>(rt, SLAVE_SPR_ENTRY_PTR));                /*~ movea.l $109000,a0 */
+    QV_ATL(E + 46, l46) qv_move_postinc<uint16_t>(rt, 0, 1107);                            /*~ move.w #1107,(a0)+ */
+    QV_ATL(E + 50, l50) qv_move_postinc<uint16_t>(rt, 0, 0);                               /*~ move.w #0,(a0)+ */
+    QV_ATL(E + 54, l54) qv_move_postinc<uint16_t>(rt, 0, qv_rd<uint16_t>(rt, S.x));        /*~ move.w x,(a0)+ */
+    QV_ATL(E + 60, l60) qv_move_postinc<uint16_t>(rt, 0, qv_rd<uint16_t>(rt, S.y));        /*~ move.w y,(a0)+ */
+    QV_ATL(E + 66, l66) qv_move_postinc<uint16_t>(rt, 0, qv_rd<uint16_t>(rt, S.w_units));  /*~ move.w width,(a0)+ */
+    QV_ATL(E + 72, l72) qv_move_postinc<uint16_t>(rt, 0, qv_rd<uint16_t>(rt, S.h_units));  /*~ move.w height,(a0)+ */
+    QV_ATL(E + 78, l78) qv_move_postinc<uint16_t>(rt, 0, 48);                              /*~ move.w #48,(a0)+ */
+    QV_ATL(E + 82, l82) qv_move_postinc<uint16_t>(rt, 0, 0);                               /*~ move.w #0,(a0)+ */
     SLAVE_LINK_TAIL(E + 86, l86)
-    QV_ATL(E + 116, l116) QV_RTS(E + 116);                                                 //~ rts
+    QV_ATL(E + 116, l116) QV_RTS(E + 116);                                                 /*~ rts */
     QV_END((slave_panel<S>))
 }
 
@@ -88,20 +88,20 @@ template <const blink_set& S>
 uint32_t slave_blink_sprite(uint32_t pc) {
     constexpr uint32_t E = S.entry;
     QV_BEGIN(qvs_rt, E)
-    QV_ATL(E, l0) qv_btst_at(rt, 2, FRAME_COUNT_LOW);                                          //~ btst #2,$100007
-    QV_ATL(E + 8, l8) QV_BCCL(qv_cond(c, QV_CC_EQ), E + 8, E + 90, l90);                       //~ beq.w rts
+    QV_ATL(E, l0) qv_btst_at(rt, 2, FRAME_COUNT_LOW);                                          /*~ btst #2,$100007 */
+    QV_ATL(E + 8, l8) QV_BCCL(qv_cond(c, QV_CC_EQ), E + 8, E + 90, l90);                       /*~ beq.w rts */
     // step: the icon's entry
-    QV_ATL(E + 12, l12) SET_A(0, qv_rd<uint32_t>(rt, SLAVE_SPR_ENTRY_PTR));                    //~ movea.l $109000,a0
-    QV_ATL(E + 18, l18) qv_move_postinc<uint16_t>(rt, 0, qv_rd<uint16_t>(rt, S.words));        //~ move.w shape,(a0)+
-    QV_ATL(E + 24, l24) qv_move_postinc<uint16_t>(rt, 0, 0);                                   //~ move.w #0,(a0)+
-    QV_ATL(E + 28, l28) qv_move_postinc<uint16_t>(rt, 0, qv_rd<uint16_t>(rt, S.words + 2));    //~ move.w x,(a0)+
-    QV_ATL(E + 34, l34) qv_move_postinc<uint16_t>(rt, 0, qv_rd<uint16_t>(rt, S.words + 4));    //~ move.w y,(a0)+
-    QV_ATL(E + 40, l40) qv_move_postinc<uint16_t>(rt, 0, qv_rd<uint16_t>(rt, S.words + 6));    //~ move.w width,(a0)+
-    QV_ATL(E + 46, l46) qv_move_postinc<uint16_t>(rt, 0, qv_rd<uint16_t>(rt, S.words + 8));    //~ move.w height,(a0)+
-    QV_ATL(E + 52, l52) qv_move_postinc<uint16_t>(rt, 0, 48);                                  //~ move.w #48,(a0)+
-    QV_ATL(E + 56, l56) qv_move_postinc<uint16_t>(rt, 0, 0);                                   //~ move.w #0,(a0)+
+    QV_ATL(E + 12, l12) SET_A(0, qv_rd<uint32_t>(rt, SLAVE_SPR_ENTRY_PTR));                    /*~ movea.l $109000,a0 */
+    QV_ATL(E + 18, l18) qv_move_postinc<uint16_t>(rt, 0, qv_rd<uint16_t>(rt, S.words));        /*~ move.w shape,(a0)+ */
+    QV_ATL(E + 24, l24) qv_move_postinc<uint16_t>(rt, 0, 0);                                   /*~ move.w #0,(a0)+ */
+    QV_ATL(E + 28, l28) qv_move_postinc<uint16_t>(rt, 0, qv_rd<uint16_t>(rt, S.words + 2));    /*~ move.w x,(a0)+ */
+    QV_ATL(E + 34, l34) qv_move_postinc<uint16_t>(rt, 0, qv_rd<uint16_t>(rt, S.words + 4));    /*~ move.w y,(a0)+ */
+    QV_ATL(E + 40, l40) qv_move_postinc<uint16_t>(rt, 0, qv_rd<uint16_t>(rt, S.words + 6));    /*~ move.w width,(a0)+ */
+    QV_ATL(E + 46, l46) qv_move_postinc<uint16_t>(rt, 0, qv_rd<uint16_t>(rt, S.words + 8));    /*~ move.w height,(a0)+ */
+    QV_ATL(E + 52, l52) qv_move_postinc<uint16_t>(rt, 0, 48);                                  /*~ move.w #48,(a0)+ */
+    QV_ATL(E + 56, l56) qv_move_postinc<uint16_t>(rt, 0, 0);                                   /*~ move.w #0,(a0)+ */
     SLAVE_LINK_TAIL(E + 60, l60)
-    QV_ATL(E + 90, l90) QV_RTS(E + 90);                                                        //~ rts
+    QV_ATL(E + 90, l90) QV_RTS(E + 90);                                                        /*~ rts */
     QV_END((slave_blink_sprite<S>))
 }
 
@@ -110,36 +110,36 @@ uint32_t slave_text_line(uint32_t pc) {
     constexpr uint32_t E = S.entry;
     constexpr uint32_t Y = S.words, W = S.words + 2, H = S.words + 4, AT = S.words + 6;
     QV_BEGIN(qvs_rt, E)
-    QV_ATL(E, l0) qv_move_at<uint16_t>(rt, AT, 47);                                            //~ move.w #47,attribute
+    QV_ATL(E, l0) qv_move_at<uint16_t>(rt, AT, 47);                                            /*~ move.w #47,attribute */
     // step: x into D1, the descriptor's y, width and height into the set's words
-    QV_ATL(E + 8, l8) SET_A(2, qv_rd<uint32_t>(rt, TEXT_DESC));                                //~ movea.l $105000,a2
+    QV_ATL(E + 8, l8) SET_A(2, qv_rd<uint32_t>(rt, TEXT_DESC));                                /*~ movea.l $105000,a2 */
     QV_ATL(E + 14, l14) SET_DW(1, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(2))));
-                        SET_A(2, A(2) + 2);                                                    //~ move.w (a2)+,d1
+                        SET_A(2, A(2) + 2);                                                    /*~ move.w (a2)+,d1 */
     QV_ATL(E + 16, l16) qv_wr<uint16_t>(rt, Y, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(2))));
-                        SET_A(2, A(2) + 2);                                                    //~ move.w (a2)+,y
+                        SET_A(2, A(2) + 2);                                                    /*~ move.w (a2)+,y */
     QV_ATL(E + 22, l22) qv_wr<uint16_t>(rt, W, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(2))));
-                        SET_A(2, A(2) + 2);                                                    //~ move.w (a2)+,width
+                        SET_A(2, A(2) + 2);                                                    /*~ move.w (a2)+,width */
     QV_ATL(E + 28, l28) qv_wr<uint16_t>(rt, H, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(2))));
-                        SET_A(2, A(2) + 2);                                                    //~ move.w (a2)+,height
-    QV_ATL(E + 34, l34) SET_A(2, qv_rd<uint32_t>(rt, A(2)));                                   //~ movea.l (a2),a2
-    QV_ATL(E + 36, l36) SET_D(0, qv_moveq(c, 0));                                              //~ moveq #0,d0
-    QV_ATL(E + 38, l38) SET_A(0, qv_rd<uint32_t>(rt, SLAVE_SPR_ENTRY_PTR));                    //~ movea.l $109000,a0
-    QV_ATL(E + 44, l44) SET_A(1, qv_rd<uint32_t>(rt, SLAVE_SPR_LINK_PTR));                     //~ movea.l $109004,a1
+                        SET_A(2, A(2) + 2);                                                    /*~ move.w (a2)+,height */
+    QV_ATL(E + 34, l34) SET_A(2, qv_rd<uint32_t>(rt, A(2)));                                   /*~ movea.l (a2),a2 */
+    QV_ATL(E + 36, l36) SET_D(0, qv_moveq(c, 0));                                              /*~ moveq #0,d0 */
+    QV_ATL(E + 38, l38) SET_A(0, qv_rd<uint32_t>(rt, SLAVE_SPR_ENTRY_PTR));                    /*~ movea.l $109000,a0 */
+    QV_ATL(E + 44, l44) SET_A(1, qv_rd<uint32_t>(rt, SLAVE_SPR_LINK_PTR));                     /*~ movea.l $109004,a1 */
     // step: the next byte: 0 ends, a space only advances
     QV_ATL(E + 50, l50) SET_DB(0, qv_move<uint8_t>(c, qv_rd<uint8_t>(rt, A(2))));
-                        SET_A(2, A(2) + 1);                                                    //~ move.b (a2)+,d0
-    QV_ATL(E + 52, l52) SET_DW(0, qv_and<uint16_t>(c, 0x00FF, DW(0)));                         //~ andi.w #$ff,d0
-    QV_ATL(E + 56, l56) QV_BCCL(qv_cond(c, QV_CC_EQ), E + 56, E + 130, l130);                  //~ beq.w end
-    QV_ATL(E + 60, l60) qv_cmp<uint16_t>(c, 0x20, DW(0));                                      //~ cmpi.w #$20,d0
-    QV_ATL(E + 64, l64) QV_BCCL(qv_cond(c, QV_CC_EQ), E + 64, E + 122, l122);                  //~ beq.w advance
+                        SET_A(2, A(2) + 1);                                                    /*~ move.b (a2)+,d0 */
+    QV_ATL(E + 52, l52) SET_DW(0, qv_and<uint16_t>(c, 0x00FF, DW(0)));                         /*~ andi.w #$ff,d0 */
+    QV_ATL(E + 56, l56) QV_BCCL(qv_cond(c, QV_CC_EQ), E + 56, E + 130, l130);                  /*~ beq.w end */
+    QV_ATL(E + 60, l60) qv_cmp<uint16_t>(c, 0x20, DW(0));                                      /*~ cmpi.w #$20,d0 */
+    QV_ATL(E + 64, l64) QV_BCCL(qv_cond(c, QV_CC_EQ), E + 64, E + 122, l122);                  /*~ beq.w advance */
     SLAVE_TEXT_GLYPH(E + 68, l68, Y, W, H, AT)
     // step: x advances by the width
-    QV_ATL(E + 122, l122) SET_DW(1, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, W), DW(1)));       //~ add.w width,d1
-    QV_ATL(E + 128, l128) QV_GOTOL(E + 128, E + 50, l50);                                      //~ bra.s loop
+    QV_ATL(E + 122, l122) SET_DW(1, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, W), DW(1)));       /*~ add.w width,d1 */
+    QV_ATL(E + 128, l128) QV_GOTOL(E + 128, E + 50, l50);                                      /*~ bra.s loop */
     // step: the list pointers stored back
-    QV_ATL(E + 130, l130) qv_wr<uint32_t>(rt, SLAVE_SPR_ENTRY_PTR, qv_move<uint32_t>(c, A(0))); //~ move.l a0,$109000
-    QV_ATL(E + 136, l136) qv_wr<uint32_t>(rt, SLAVE_SPR_LINK_PTR, qv_move<uint32_t>(c, A(1)));  //~ move.l a1,$109004
-    QV_ATL(E + 142, l142) QV_RTS(E + 142);                                                     //~ rts
+    QV_ATL(E + 130, l130) qv_wr<uint32_t>(rt, SLAVE_SPR_ENTRY_PTR, qv_move<uint32_t>(c, A(0))); /*~ move.l a0,$109000 */
+    QV_ATL(E + 136, l136) qv_wr<uint32_t>(rt, SLAVE_SPR_LINK_PTR, qv_move<uint32_t>(c, A(1)));  /*~ move.l a1,$109004 */
+    QV_ATL(E + 142, l142) QV_RTS(E + 142);                                                     /*~ rts */
     QV_END((slave_text_line<S>))
 }
 
@@ -148,8 +148,8 @@ template <const text63_set& S>
 uint32_t slave_text_line63(uint32_t pc) {
     constexpr uint32_t E = S.entry;
     QV_BEGIN(qvs_rt, E)
-    QV_ATL(E, l0) qv_move_at<uint16_t>(rt, S.attr, 63);   //~ move.w #63,attribute
-    QV_ATL(E + 8, l8) QV_JMP(E + 8, S.body);              //~ bra.w body
+    QV_ATL(E, l0) qv_move_at<uint16_t>(rt, S.attr, 63);   /*~ move.w #63,attribute */
+    QV_ATL(E + 8, l8) QV_JMP(E + 8, S.body);              /*~ bra.w body */
     QV_END((slave_text_line63<S>))
 }
 

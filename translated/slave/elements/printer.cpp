@@ -49,65 +49,65 @@ template <const print_entry& P>
 uint32_t slave_print_attr(uint32_t pc) {
     constexpr uint32_t E = P.entry;
     QV_BEGIN(qvs_rt, E)
-    QV_ATL(E, l0) qv_move_at<uint16_t>(rt, PRINT_ATTR, P.attr);   //~ move.w #attr,$10e532
-    QV_ATL(E + 8, l8) QV_JMP(E + 8, PRINT_BODY);                  //~ bra.w $106c0
+    QV_ATL(E, l0) qv_move_at<uint16_t>(rt, PRINT_ATTR, P.attr);   /*~ move.w #attr,$10e532 */
+    QV_ATL(E + 8, l8) QV_JMP(E + 8, PRINT_BODY);                  /*~ bra.w $106c0 */
     QV_END((slave_print_attr<P>))
 }
 
 uint32_t slave_print(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x0106B8)
-    QV_AT(0x0106B8) qv_move_at<uint16_t>(rt, PRINT_ATTR, 47);                                      //~ move.w #47,$10e532
+    QV_AT(0x0106B8) qv_move_at<uint16_t>(rt, PRINT_ATTR, 47);                                      /*~ move.w #47,$10e532 */
     // step: the descriptor's x into D1, its y, width and height into the state words
-    QV_AT(0x0106C0) SET_A(2, qv_rd<uint32_t>(rt, PRINT_DESC));                                     //~ movea.l $105000,a2
+    QV_AT(0x0106C0) SET_A(2, qv_rd<uint32_t>(rt, PRINT_DESC));                                     /*~ movea.l $105000,a2 */
     QV_AT(0x0106C6) SET_DW(1, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(2))));
-                    SET_A(2, A(2) + 2);                                                            //~ move.w (a2)+,d1
+                    SET_A(2, A(2) + 2);                                                            /*~ move.w (a2)+,d1 */
     QV_AT(0x0106C8) qv_wr<uint16_t>(rt, PRINT_Y, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(2))));
-                    SET_A(2, A(2) + 2);                                                            //~ move.w (a2)+,$10e52c
+                    SET_A(2, A(2) + 2);                                                            /*~ move.w (a2)+,$10e52c */
     QV_AT(0x0106CE) qv_wr<uint16_t>(rt, PRINT_W, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(2))));
-                    SET_A(2, A(2) + 2);                                                            //~ move.w (a2)+,$10e52e
+                    SET_A(2, A(2) + 2);                                                            /*~ move.w (a2)+,$10e52e */
     QV_AT(0x0106D4) qv_wr<uint16_t>(rt, PRINT_H, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(2))));
-                    SET_A(2, A(2) + 2);                                                            //~ move.w (a2)+,$10e530
-    QV_AT(0x0106DA) SET_D(0, qv_moveq(c, 0));                                                      //~ moveq #0,d0
-    QV_AT(0x0106DC) SET_A(0, qv_rd<uint32_t>(rt, SLAVE_SPR_ENTRY_PTR));                            //~ movea.l $109000,a0
-    QV_AT(0x0106E2) SET_A(1, qv_rd<uint32_t>(rt, SLAVE_SPR_LINK_PTR));                             //~ movea.l $109004,a1
+                    SET_A(2, A(2) + 2);                                                            /*~ move.w (a2)+,$10e530 */
+    QV_AT(0x0106DA) SET_D(0, qv_moveq(c, 0));                                                      /*~ moveq #0,d0 */
+    QV_AT(0x0106DC) SET_A(0, qv_rd<uint32_t>(rt, SLAVE_SPR_ENTRY_PTR));                            /*~ movea.l $109000,a0 */
+    QV_AT(0x0106E2) SET_A(1, qv_rd<uint32_t>(rt, SLAVE_SPR_LINK_PTR));                             /*~ movea.l $109004,a1 */
     // step: the next byte: 0 ends, a space only advances, '.' is moved down
     QV_AT(0x0106E8) SET_DB(0, qv_move<uint8_t>(c, qv_rd<uint8_t>(rt, A(2))));
-                    SET_A(2, A(2) + 1);                                                            //~ move.b (a2)+,d0
-    QV_AT(0x0106EA) SET_DW(0, qv_and<uint16_t>(c, 0x00FF, DW(0)));                                 //~ andi.w #$ff,d0
-    QV_AT(0x0106EE) QV_BCC(qv_cond(c, QV_CC_EQ), 0x0106EE, 0x0107DA);                              //~ beq.w $107da
-    QV_AT(0x0106F2) qv_cmp<uint16_t>(c, 0x20, DW(0));                                              //~ cmpi.w #$20,d0
-    QV_AT(0x0106F6) QV_BCC(qv_cond(c, QV_CC_EQ), 0x0106F6, 0x0107D0);                              //~ beq.w $107d0
-    QV_AT(0x0106FA) qv_cmp<uint16_t>(c, 0x2E, DW(0));                                              //~ cmpi.w #$2e,d0
-    QV_AT(0x0106FE) QV_BCCL(qv_cond(c, QV_CC_NE), 0x0106FE, 0x01079A, glyph_0);                              //~ bne.w $1079a
+                    SET_A(2, A(2) + 1);                                                            /*~ move.b (a2)+,d0 */
+    QV_AT(0x0106EA) SET_DW(0, qv_and<uint16_t>(c, 0x00FF, DW(0)));                                 /*~ andi.w #$ff,d0 */
+    QV_AT(0x0106EE) QV_BCC(qv_cond(c, QV_CC_EQ), 0x0106EE, 0x0107DA);                              /*~ beq.w $107da */
+    QV_AT(0x0106F2) qv_cmp<uint16_t>(c, 0x20, DW(0));                                              /*~ cmpi.w #$20,d0 */
+    QV_AT(0x0106F6) QV_BCC(qv_cond(c, QV_CC_EQ), 0x0106F6, 0x0107D0);                              /*~ beq.w $107d0 */
+    QV_AT(0x0106FA) qv_cmp<uint16_t>(c, 0x2E, DW(0));                                              /*~ cmpi.w #$2e,d0 */
+    QV_AT(0x0106FE) QV_BCCL(qv_cond(c, QV_CC_NE), 0x0106FE, 0x01079A, glyph_0);                              /*~ bne.w $1079a */
     // step: a '.': y of the line + 1, 2 or 4 for heights 8, 16 and 32, + 6 for 48 and any other
-    QV_AT(0x010702) qv_copy_at<uint16_t>(rt, PRINT_Y, PRINT_DOT_Y);                                //~ move.w $10e52c,$10e534
-    QV_AT(0x01070C) qv_cmpi_at<uint16_t>(rt, 8, PRINT_H);                                          //~ cmpi.w #8,$10e530
-    QV_AT(0x010714) QV_BCC(qv_cond(c, QV_CC_NE), 0x010714, 0x010722);                              //~ bne.w $10722
-    QV_AT(0x010718) qv_addi_at<uint16_t>(rt, 1, PRINT_DOT_Y);                                      //~ addq.w #1,$10e534
-    QV_AT(0x01071E) QV_GOTOL(0x01071E, 0x010760, dot_0);                                                   //~ bra.w $10760
-    QV_AT(0x010722) qv_cmpi_at<uint16_t>(rt, 16, PRINT_H);                                         //~ cmpi.w #16,$10e530
-    QV_AT(0x01072A) QV_BCC(qv_cond(c, QV_CC_NE), 0x01072A, 0x010738);                              //~ bne.w $10738
-    QV_AT(0x01072E) qv_addi_at<uint16_t>(rt, 2, PRINT_DOT_Y);                                      //~ addq.w #2,$10e534
-    QV_AT(0x010734) QV_GOTOL(0x010734, 0x010760, dot_0);                                                   //~ bra.w $10760
-    QV_AT(0x010738) qv_cmpi_at<uint16_t>(rt, 32, PRINT_H);                                         //~ cmpi.w #32,$10e530
-    QV_AT(0x010740) QV_BCC(qv_cond(c, QV_CC_NE), 0x010740, 0x01074E);                              //~ bne.w $1074e
-    QV_AT(0x010744) qv_addi_at<uint16_t>(rt, 4, PRINT_DOT_Y);                                      //~ addq.w #4,$10e534
-    QV_AT(0x01074A) QV_GOTOL(0x01074A, 0x010760, dot_0);                                                   //~ bra.w $10760
-    QV_AT(0x01074E) qv_cmpi_at<uint16_t>(rt, 48, PRINT_H);                                         //~ cmpi.w #48,$10e530
-    QV_AT(0x010756) QV_BCC(qv_cond(c, QV_CC_EQ), 0x010756, 0x01075A);                              //~ beq.w $1075a
-    QV_AT(0x01075A) qv_addi_at<uint16_t>(rt, 6, PRINT_DOT_Y);                                      //~ addq.w #6,$10e534
+    QV_AT(0x010702) qv_copy_at<uint16_t>(rt, PRINT_Y, PRINT_DOT_Y);                                /*~ move.w $10e52c,$10e534 */
+    QV_AT(0x01070C) qv_cmpi_at<uint16_t>(rt, 8, PRINT_H);                                          /*~ cmpi.w #8,$10e530 */
+    QV_AT(0x010714) QV_BCC(qv_cond(c, QV_CC_NE), 0x010714, 0x010722);                              /*~ bne.w $10722 */
+    QV_AT(0x010718) qv_addi_at<uint16_t>(rt, 1, PRINT_DOT_Y);                                      /*~ addq.w #1,$10e534 */
+    QV_AT(0x01071E) QV_GOTOL(0x01071E, 0x010760, dot_0);                                                   /*~ bra.w $10760 */
+    QV_AT(0x010722) qv_cmpi_at<uint16_t>(rt, 16, PRINT_H);                                         /*~ cmpi.w #16,$10e530 */
+    QV_AT(0x01072A) QV_BCC(qv_cond(c, QV_CC_NE), 0x01072A, 0x010738);                              /*~ bne.w $10738 */
+    QV_AT(0x01072E) qv_addi_at<uint16_t>(rt, 2, PRINT_DOT_Y);                                      /*~ addq.w #2,$10e534 */
+    QV_AT(0x010734) QV_GOTOL(0x010734, 0x010760, dot_0);                                                   /*~ bra.w $10760 */
+    QV_AT(0x010738) qv_cmpi_at<uint16_t>(rt, 32, PRINT_H);                                         /*~ cmpi.w #32,$10e530 */
+    QV_AT(0x010740) QV_BCC(qv_cond(c, QV_CC_NE), 0x010740, 0x01074E);                              /*~ bne.w $1074e */
+    QV_AT(0x010744) qv_addi_at<uint16_t>(rt, 4, PRINT_DOT_Y);                                      /*~ addq.w #4,$10e534 */
+    QV_AT(0x01074A) QV_GOTOL(0x01074A, 0x010760, dot_0);                                                   /*~ bra.w $10760 */
+    QV_AT(0x01074E) qv_cmpi_at<uint16_t>(rt, 48, PRINT_H);                                         /*~ cmpi.w #48,$10e530 */
+    QV_AT(0x010756) QV_BCC(qv_cond(c, QV_CC_EQ), 0x010756, 0x01075A);                              /*~ beq.w $1075a */
+    QV_AT(0x01075A) qv_addi_at<uint16_t>(rt, 6, PRINT_DOT_Y);                                      /*~ addq.w #6,$10e534 */
     // step: the '.' glyph at its own y
     SLAVE_TEXT_GLYPH(0x010760, dot, PRINT_DOT_Y, PRINT_W, PRINT_H, PRINT_ATTR)
-    QV_AT(0x010796) QV_GOTO(0x010796, 0x0107D0);                                                   //~ bra.w $107d0
+    QV_AT(0x010796) QV_GOTO(0x010796, 0x0107D0);                                                   /*~ bra.w $107d0 */
     // step: any other byte on the line
     SLAVE_TEXT_GLYPH(0x01079A, glyph, PRINT_Y, PRINT_W, PRINT_H, PRINT_ATTR)
     // step: x advances by the width
-    QV_AT(0x0107D0) SET_DW(1, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, PRINT_W), DW(1)));          //~ add.w $10e52e,d1
-    QV_AT(0x0107D6) QV_GOTO(0x0107D6, 0x0106E8);                                                   //~ bra.w $106e8
+    QV_AT(0x0107D0) SET_DW(1, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, PRINT_W), DW(1)));          /*~ add.w $10e52e,d1 */
+    QV_AT(0x0107D6) QV_GOTO(0x0107D6, 0x0106E8);                                                   /*~ bra.w $106e8 */
     // step: the list pointers stored back
-    QV_AT(0x0107DA) qv_wr<uint32_t>(rt, SLAVE_SPR_ENTRY_PTR, qv_move<uint32_t>(c, A(0)));          //~ move.l a0,$109000
-    QV_AT(0x0107E0) qv_wr<uint32_t>(rt, SLAVE_SPR_LINK_PTR, qv_move<uint32_t>(c, A(1)));           //~ move.l a1,$109004
-    QV_AT(0x0107E6) QV_RTS(0x0107E6);                                                              //~ rts
+    QV_AT(0x0107DA) qv_wr<uint32_t>(rt, SLAVE_SPR_ENTRY_PTR, qv_move<uint32_t>(c, A(0)));          /*~ move.l a0,$109000 */
+    QV_AT(0x0107E0) qv_wr<uint32_t>(rt, SLAVE_SPR_LINK_PTR, qv_move<uint32_t>(c, A(1)));           /*~ move.l a1,$109004 */
+    QV_AT(0x0107E6) QV_RTS(0x0107E6);                                                              /*~ rts */
     QV_END(slave_print)
 }
 
@@ -131,51 +131,51 @@ uint32_t slave_glyph_row(uint32_t pc) {
     constexpr uint32_t E = R.entry;
     constexpr uint32_t K = R.attr_word ? E : E - 2;   // the instructions after the attribute
     QV_BEGIN(qvs_rt, E)
-    QV_ATL(E, r0) SET_A(1, qv_rd<uint32_t>(rt, ROW_LIST));                                         //~ movea.l $105024,a1
-    QV_ATL(E + 6, r6) SET_DW(0, qv_load_at<uint16_t>(rt, ROW_X));                                  //~ move.w $105020,d0
+    QV_ATL(E, r0) SET_A(1, qv_rd<uint32_t>(rt, ROW_LIST));                                         /*~ movea.l $105024,a1 */
+    QV_ATL(E + 6, r6) SET_DW(0, qv_load_at<uint16_t>(rt, ROW_X));                                  /*~ move.w $105020,d0 */
     // step: the next glyph word, drawn before any test
-    QV_ATL(E + 12, r12) SET_A(0, qv_rd<uint32_t>(rt, SLAVE_SPR_ENTRY_PTR));                        //~ movea.l $109000,a0
+    QV_ATL(E + 12, r12) SET_A(0, qv_rd<uint32_t>(rt, SLAVE_SPR_ENTRY_PTR));                        /*~ movea.l $109000,a0 */
     QV_ATL(E + 18, r18) SET_DW(1, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(1))));
-                        SET_A(1, A(1) + 2);                                                        //~ move.w (a1)+,d1
-    QV_ATL(E + 20, r20) SET_DW(1, qv_add<uint16_t>(c, R.base, DW(1)));                             //~ addi.w #base,d1
-    QV_ATL(E + 24, r24) qv_move_postinc<uint16_t>(rt, 0, DW(1));                                   //~ move.w d1,(a0)+
-    QV_ATL(E + 26, r26) qv_move_postinc<uint16_t>(rt, 0, 0);                                       //~ move.w #0,(a0)+
-    QV_ATL(E + 30, r30) qv_move_postinc<uint16_t>(rt, 0, DW(0));                                   //~ move.w d0,(a0)+
-    QV_ATL(E + 32, r32) qv_move_postinc<uint16_t>(rt, 0, qv_rd<uint16_t>(rt, ROW_Y));              //~ move.w $105022,(a0)+
-    QV_ATL(E + 38, r38) qv_move_postinc<uint16_t>(rt, 0, R.size);                                  //~ move.w #size,(a0)+
-    QV_ATL(E + 42, r42) qv_move_postinc<uint16_t>(rt, 0, R.size);                                  //~ move.w #size,(a0)+
+                        SET_A(1, A(1) + 2);                                                        /*~ move.w (a1)+,d1 */
+    QV_ATL(E + 20, r20) SET_DW(1, qv_add<uint16_t>(c, R.base, DW(1)));                             /*~ addi.w #base,d1 */
+    QV_ATL(E + 24, r24) qv_move_postinc<uint16_t>(rt, 0, DW(1));                                   /*~ move.w d1,(a0)+ */
+    QV_ATL(E + 26, r26) qv_move_postinc<uint16_t>(rt, 0, 0);                                       /*~ move.w #0,(a0)+ */
+    QV_ATL(E + 30, r30) qv_move_postinc<uint16_t>(rt, 0, DW(0));                                   /*~ move.w d0,(a0)+ */
+    QV_ATL(E + 32, r32) qv_move_postinc<uint16_t>(rt, 0, qv_rd<uint16_t>(rt, ROW_Y));              /*~ move.w $105022,(a0)+ */
+    QV_ATL(E + 38, r38) qv_move_postinc<uint16_t>(rt, 0, R.size);                                  /*~ move.w #size,(a0)+ */
+    QV_ATL(E + 42, r42) qv_move_postinc<uint16_t>(rt, 0, R.size);                                  /*~ move.w #size,(a0)+ */
     QV_ATL(E + 46, r46) qv_move_postinc<uint16_t>(rt, 0, R.attr_word ? qv_rd<uint16_t>(rt, ROW_ATTR) : uint16_t(63));
-                                                                       //~ move.w $105028,(a0)+ / move.w #63,(a0)+
-    QV_ATL(K + 52, r52) qv_move_postinc<uint16_t>(rt, 0, 0);                                       //~ move.w #0,(a0)+
+                                                                       /*~ move.w $105028,(a0)+ / move.w #63,(a0)+ */
+    QV_ATL(K + 52, r52) qv_move_postinc<uint16_t>(rt, 0, 0);                                       /*~ move.w #0,(a0)+ */
     SLAVE_LINK_TAIL(K + 56, r56)
     // step: the end word 0xffff stops the row, else x steps on
-    QV_ATL(K + 86, r86) qv_cmp<uint16_t>(c, 0xFFFF, qv_rd<uint16_t>(rt, A(1)));                   //~ cmpi.w #-1,(a1)
-    QV_ATL(K + 90, r90) QV_BCCL(qv_cond(c, QV_CC_EQ), K + 90, K + 100, r100);                      //~ beq.w rts
-    QV_ATL(K + 94, r94) SET_DW(0, qv_add<uint16_t>(c, R.step, DW(0)));                             //~ addi.w #step,d0
-    QV_ATL(K + 98, r98) QV_GOTOL(K + 98, E + 12, r12);                                             //~ bra.s loop
-    QV_ATL(K + 100, r100) QV_RTS(K + 100);                                                         //~ rts
+    QV_ATL(K + 86, r86) qv_cmp<uint16_t>(c, 0xFFFF, qv_rd<uint16_t>(rt, A(1)));                   /*~ cmpi.w #-1,(a1) */
+    QV_ATL(K + 90, r90) QV_BCCL(qv_cond(c, QV_CC_EQ), K + 90, K + 100, r100);                      /*~ beq.w rts */
+    QV_ATL(K + 94, r94) SET_DW(0, qv_add<uint16_t>(c, R.step, DW(0)));                             /*~ addi.w #step,d0 */
+    QV_ATL(K + 98, r98) QV_GOTOL(K + 98, E + 12, r12);                                             /*~ bra.s loop */
+    QV_ATL(K + 100, r100) QV_RTS(K + 100);                                                         /*~ rts */
     QV_END((slave_glyph_row<R>))
 }
 
 uint32_t slave_glyph16_10db26(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x0103AA)
-    QV_AT(0x0103AA) SET_A(0, qv_rd<uint32_t>(rt, SLAVE_SPR_ENTRY_PTR));                            //~ movea.l $109000,a0
-    QV_AT(0x0103B0) SET_DB(1, qv_load_at<uint8_t>(rt, GLYPH_CHAR));                                //~ move.b $10db26,d1
-    QV_AT(0x0103B6) qv_cmp<uint8_t>(c, 0x20, DB(1));                                               //~ cmpi.b #$20,d1
-    QV_AT(0x0103BA) QV_BCC(qv_cond(c, QV_CC_EQ), 0x0103BA, 0x010406);                              //~ beq.w $10406
+    QV_AT(0x0103AA) SET_A(0, qv_rd<uint32_t>(rt, SLAVE_SPR_ENTRY_PTR));                            /*~ movea.l $109000,a0 */
+    QV_AT(0x0103B0) SET_DB(1, qv_load_at<uint8_t>(rt, GLYPH_CHAR));                                /*~ move.b $10db26,d1 */
+    QV_AT(0x0103B6) qv_cmp<uint8_t>(c, 0x20, DB(1));                                               /*~ cmpi.b #$20,d1 */
+    QV_AT(0x0103BA) QV_BCC(qv_cond(c, QV_CC_EQ), 0x0103BA, 0x010406);                              /*~ beq.w $10406 */
     // step: shape = the byte + 0xc0, one 16 x 16 glyph with attribute 63
-    QV_AT(0x0103BE) SET_DW(1, qv_and<uint16_t>(c, 0x00FF, DW(1)));                                 //~ andi.w #$ff,d1
-    QV_AT(0x0103C2) SET_DW(1, qv_add<uint16_t>(c, 0x00C0, DW(1)));                                 //~ addi.w #$c0,d1
-    QV_AT(0x0103C6) qv_move_postinc<uint16_t>(rt, 0, DW(1));                                       //~ move.w d1,(a0)+
-    QV_AT(0x0103C8) qv_move_postinc<uint16_t>(rt, 0, 0);                                           //~ move.w #0,(a0)+
-    QV_AT(0x0103CC) qv_move_postinc<uint16_t>(rt, 0, qv_rd<uint16_t>(rt, GLYPH_X));                //~ move.w $10db28,(a0)+
-    QV_AT(0x0103D2) qv_move_postinc<uint16_t>(rt, 0, qv_rd<uint16_t>(rt, GLYPH_Y));                //~ move.w $10db2a,(a0)+
-    QV_AT(0x0103D8) qv_move_postinc<uint16_t>(rt, 0, 16);                                          //~ move.w #16,(a0)+
-    QV_AT(0x0103DC) qv_move_postinc<uint16_t>(rt, 0, 16);                                          //~ move.w #16,(a0)+
-    QV_AT(0x0103E0) qv_move_postinc<uint16_t>(rt, 0, 63);                                          //~ move.w #63,(a0)+
-    QV_AT(0x0103E4) qv_move_postinc<uint16_t>(rt, 0, 0);                                           //~ move.w #0,(a0)+
+    QV_AT(0x0103BE) SET_DW(1, qv_and<uint16_t>(c, 0x00FF, DW(1)));                                 /*~ andi.w #$ff,d1 */
+    QV_AT(0x0103C2) SET_DW(1, qv_add<uint16_t>(c, 0x00C0, DW(1)));                                 /*~ addi.w #$c0,d1 */
+    QV_AT(0x0103C6) qv_move_postinc<uint16_t>(rt, 0, DW(1));                                       /*~ move.w d1,(a0)+ */
+    QV_AT(0x0103C8) qv_move_postinc<uint16_t>(rt, 0, 0);                                           /*~ move.w #0,(a0)+ */
+    QV_AT(0x0103CC) qv_move_postinc<uint16_t>(rt, 0, qv_rd<uint16_t>(rt, GLYPH_X));                /*~ move.w $10db28,(a0)+ */
+    QV_AT(0x0103D2) qv_move_postinc<uint16_t>(rt, 0, qv_rd<uint16_t>(rt, GLYPH_Y));                /*~ move.w $10db2a,(a0)+ */
+    QV_AT(0x0103D8) qv_move_postinc<uint16_t>(rt, 0, 16);                                          /*~ move.w #16,(a0)+ */
+    QV_AT(0x0103DC) qv_move_postinc<uint16_t>(rt, 0, 16);                                          /*~ move.w #16,(a0)+ */
+    QV_AT(0x0103E0) qv_move_postinc<uint16_t>(rt, 0, 63);                                          /*~ move.w #63,(a0)+ */
+    QV_AT(0x0103E4) qv_move_postinc<uint16_t>(rt, 0, 0);                                           /*~ move.w #0,(a0)+ */
     SLAVE_LINK_TAIL(0x0103E8, g)
-    QV_AT(0x010406) QV_RTS(0x010406);                                                              //~ rts
+    QV_AT(0x010406) QV_RTS(0x010406);                                                              /*~ rts */
     QV_END(slave_glyph16_10db26)
 }
 

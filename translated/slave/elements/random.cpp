@@ -13,15 +13,15 @@ constexpr uint32_t RANDOM_WORD = 0x107100;
 
 uint32_t slave_random(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x010918)
-    QV_AT(0x010918) SET_DW(0, qv_load_at<uint16_t>(rt, RANDOM_WORD));                  //~ move.w $107100,d0
-    QV_AT(0x01091E) SET_DW(1, qv_move<uint16_t>(c, DW(0)));                             //~ move.w d0,d1
-    QV_AT(0x010920) SET_DW(1, qv_lsl<uint16_t>(c, DW(1), 2));                           //~ lsl.w #2,d1
-    QV_AT(0x010922) SET_DW(1, qv_eor<uint16_t>(c, DW(0), DW(1)));                       //~ eor.w d0,d1
+    QV_AT(0x010918) SET_DW(0, qv_load_at<uint16_t>(rt, RANDOM_WORD));                  /*~ move.w $107100,d0 */
+    QV_AT(0x01091E) SET_DW(1, qv_move<uint16_t>(c, DW(0)));                             /*~ move.w d0,d1 */
+    QV_AT(0x010920) SET_DW(1, qv_lsl<uint16_t>(c, DW(1), 2));                           /*~ lsl.w #2,d1 */
+    QV_AT(0x010922) SET_DW(1, qv_eor<uint16_t>(c, DW(0), DW(1)));                       /*~ eor.w d0,d1 */
     // step: bit 14 of the XOR into X, then shifted into the word
-    QV_AT(0x010924) SET_DW(1, qv_lsl<uint16_t>(c, DW(1), 2));                           //~ lsl.w #2,d1
-    QV_AT(0x010926) SET_DW(0, qv_roxl<uint16_t>(c, DW(0), 1));                          //~ roxl.w #1,d0
-    QV_AT(0x010928) qv_wr<uint16_t>(rt, RANDOM_WORD, qv_move<uint16_t>(c, DW(0)));      //~ move.w d0,$107100
-    QV_AT(0x01092E) QV_RTS(0x01092E);                                                   //~ rts
+    QV_AT(0x010924) SET_DW(1, qv_lsl<uint16_t>(c, DW(1), 2));                           /*~ lsl.w #2,d1 */
+    QV_AT(0x010926) SET_DW(0, qv_roxl<uint16_t>(c, DW(0), 1));                          /*~ roxl.w #1,d0 */
+    QV_AT(0x010928) qv_wr<uint16_t>(rt, RANDOM_WORD, qv_move<uint16_t>(c, DW(0)));      /*~ move.w d0,$107100 */
+    QV_AT(0x01092E) QV_RTS(0x01092E);                                                   /*~ rts */
     QV_END(slave_random)
 }
 

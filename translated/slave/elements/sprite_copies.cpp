@@ -25,17 +25,17 @@ template <const sprite_copy& S>
 uint32_t slave_sprite_copy(uint32_t pc) {
     constexpr uint32_t E = S.entry;
     QV_BEGIN(qvs_rt, E)
-    QV_ATL(E, l0) SET_A(0, qv_rd<uint32_t>(rt, SLAVE_SPR_ENTRY_PTR));   //~ movea.l $109000,a0
-    QV_ATL(E + 6, l6) COPY_WORD();                                      //~ move.w (a1)+,(a0)+ (shape)
-    QV_ATL(E + 8, l8) qv_move_postinc<uint16_t>(rt, 0, 0);              //~ move.w #0,(a0)+
-    QV_ATL(E + 12, l12) COPY_WORD();                                    //~ move.w (a1)+,(a0)+ (x)
-    QV_ATL(E + 14, l14) COPY_WORD();                                    //~ move.w (a1)+,(a0)+ (y)
-    QV_ATL(E + 16, l16) COPY_WORD();                                    //~ move.w (a1)+,(a0)+ (width)
-    QV_ATL(E + 18, l18) COPY_WORD();                                    //~ move.w (a1)+,(a0)+ (height)
-    QV_ATL(E + 20, l20) COPY_WORD();                                    //~ move.w (a1)+,(a0)+ (attribute)
-    QV_ATL(E + 22, l22) qv_move_postinc<uint16_t>(rt, 0, 0);            //~ move.w #0,(a0)+
+    QV_ATL(E, l0) SET_A(0, qv_rd<uint32_t>(rt, SLAVE_SPR_ENTRY_PTR));   /*~ movea.l $109000,a0 */
+    QV_ATL(E + 6, l6) COPY_WORD();                                      /*~ move.w (a1)+,(a0)+ (shape) */
+    QV_ATL(E + 8, l8) qv_move_postinc<uint16_t>(rt, 0, 0);              /*~ move.w #0,(a0)+ */
+    QV_ATL(E + 12, l12) COPY_WORD();                                    /*~ move.w (a1)+,(a0)+ (x) */
+    QV_ATL(E + 14, l14) COPY_WORD();                                    /*~ move.w (a1)+,(a0)+ (y) */
+    QV_ATL(E + 16, l16) COPY_WORD();                                    /*~ move.w (a1)+,(a0)+ (width) */
+    QV_ATL(E + 18, l18) COPY_WORD();                                    /*~ move.w (a1)+,(a0)+ (height) */
+    QV_ATL(E + 20, l20) COPY_WORD();                                    /*~ move.w (a1)+,(a0)+ (attribute) */
+    QV_ATL(E + 22, l22) qv_move_postinc<uint16_t>(rt, 0, 0);            /*~ move.w #0,(a0)+ */
     SLAVE_LINK_TAIL(E + 26, l26)
-    QV_ATL(E + 56, l56) QV_RTS(E + 56);                                 //~ rts
+    QV_ATL(E + 56, l56) QV_RTS(E + 56);                                 /*~ rts */
     QV_END((slave_sprite_copy<S>))
 }
 

@@ -62,51 +62,51 @@ inline void put_w(qv_rt& rt, int an, int n) { qv_move_postinc<uint16_t>(rt, an, 
 
 uint32_t slave_whiteout_prepare(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x009992)
-    QV_AT(0x009992) qv_clr_at<uint16_t>(rt, STEPS);                                       //~ clr.w $10D6FC
+    QV_AT(0x009992) qv_clr_at<uint16_t>(rt, STEPS);                                       /*~ clr.w $10D6FC */
     // step: block 1, 256 colours
-    QV_AT(0x009998) SET_A(0, 0x10A100);                                                   //~ movea.l #$10A100,a0
-    QV_AT(0x00999E) SET_A(1, 0x10AD00);                                                   //~ movea.l #$10AD00,a1
-    QV_AT(0x0099A4) SET_A(2, 0x8372F4);                                                   //~ movea.l #$8372F4,a2
-    QV_AT(0x0099AA) SET_A(3, 0x8374F4);                                                   //~ movea.l #$8374F4,a3
-    QV_AT(0x0099B0) SET_DW(7, qv_move<uint16_t>(c, 255));                                 //~ move.w #255,d7
+    QV_AT(0x009998) SET_A(0, 0x10A100);                                                   /*~ movea.l #$10A100,a0 */
+    QV_AT(0x00999E) SET_A(1, 0x10AD00);                                                   /*~ movea.l #$10AD00,a1 */
+    QV_AT(0x0099A4) SET_A(2, 0x8372F4);                                                   /*~ movea.l #$8372F4,a2 */
+    QV_AT(0x0099AA) SET_A(3, 0x8374F4);                                                   /*~ movea.l #$8374F4,a3 */
+    QV_AT(0x0099B0) SET_DW(7, qv_move<uint16_t>(c, 255));                                 /*~ move.w #255,d7 */
     WHITEOUT_COLOUR(0x0099B4, block1)
     // step: block 2, 256 colours, on in the same tables
-    QV_AT(0x0099EE) SET_A(2, 0x84F2F4);                                                   //~ movea.l #$84F2F4,a2
-    QV_AT(0x0099F4) SET_A(3, 0x84F4F4);                                                   //~ movea.l #$84F4F4,a3
-    QV_AT(0x0099FA) SET_DW(7, qv_move<uint16_t>(c, 255));                                 //~ move.w #255,d7
+    QV_AT(0x0099EE) SET_A(2, 0x84F2F4);                                                   /*~ movea.l #$84F2F4,a2 */
+    QV_AT(0x0099F4) SET_A(3, 0x84F4F4);                                                   /*~ movea.l #$84F4F4,a3 */
+    QV_AT(0x0099FA) SET_DW(7, qv_move<uint16_t>(c, 255));                                 /*~ move.w #255,d7 */
     WHITEOUT_COLOUR(0x0099FE, block2)
     // step: block 3, 15 colours 0x400 / 0x200 apart going down
-    QV_AT(0x009A38) SET_A(0, 0x8372F4);                                                   //~ movea.l #$8372F4,a0
-    QV_AT(0x009A3E) SET_A(3, 0x8374F4);                                                   //~ movea.l #$8374F4,a3
-    QV_AT(0x009A44) SET_A(1, 0x109800);                                                   //~ movea.l #$109800,a1
-    QV_AT(0x009A4A) SET_A(2, 0x109900);                                                   //~ movea.l #$109900,a2
-    QV_AT(0x009A50) SET_DW(7, qv_move<uint16_t>(c, 14));                                  //~ move.w #14,d7
-    QV_AT(0x009A54) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(0))));           //~ move.w (a0),d0
-    QV_AT(0x009A56) SET_DW(1, qv_move<uint16_t>(c, DW(0)));                               //~ move.w d0,d1
-    QV_AT(0x009A58) high_byte(c, 0);                                                      //~ andi.w #$FF00,d0
-    QV_AT(0x009A5C) lsl_w8(c, 1);                                                         //~ lsl.w #8,d1
-    QV_AT(0x009A5E) SET_DB(2, qv_move<uint8_t>(c, qv_rd<uint8_t>(rt, A(3))));             //~ move.b (a3),d2
-    QV_AT(0x009A60) lsl_w8(c, 2);                                                         //~ lsl.w #8,d2
-    QV_AT(0x009A62) put_w(rt, 1, 0);                                                      //~ move.w d0,(a1)+
-    QV_AT(0x009A64) put_w(rt, 1, 1);                                                      //~ move.w d1,(a1)+
-    QV_AT(0x009A66) put_w(rt, 1, 2);                                                      //~ move.w d2,(a1)+
-    QV_AT(0x009A68) neg_w(c, 0);                                                          //~ neg.w d0
-    QV_AT(0x009A6A) sub_100(c, 0);                                                        //~ subi.w #$100,d0
-    QV_AT(0x009A6E) neg_w(c, 1);                                                          //~ neg.w d1
-    QV_AT(0x009A70) sub_100(c, 1);                                                        //~ subi.w #$100,d1
-    QV_AT(0x009A74) neg_w(c, 2);                                                          //~ neg.w d2
-    QV_AT(0x009A76) sub_100(c, 2);                                                        //~ subi.w #$100,d2
-    QV_AT(0x009A7A) lsr_w(c, 0, 4);                                                       //~ lsr.w #4,d0
-    QV_AT(0x009A7C) lsr_w(c, 1, 4);                                                       //~ lsr.w #4,d1
-    QV_AT(0x009A7E) lsr_w(c, 2, 4);                                                       //~ lsr.w #4,d2
-    QV_AT(0x009A80) put_w(rt, 2, 0);                                                      //~ move.w d0,(a2)+
-    QV_AT(0x009A82) put_w(rt, 2, 1);                                                      //~ move.w d1,(a2)+
-    QV_AT(0x009A84) put_w(rt, 2, 2);                                                      //~ move.w d2,(a2)+
-    QV_AT(0x009A86) SET_A(0, A(0) - 0x400);                                               //~ suba.l #$400,a0
-    QV_AT(0x009A8C) SET_A(3, A(3) - 0x200);                                               //~ suba.l #$200,a3
-    QV_AT(0x009A92) QV_DBCC(QV_CC_F, 7, 0x009A92, 0x009A54);                              //~ dbf d7,$9A54
-    QV_AT(0x009A96) qv_clr_at<uint16_t>(rt, SEQ_INDEX);                                   //~ clr.w $109B00
-    QV_AT(0x009A9C) qv_clr_at<uint8_t>(rt, 0x109B02);                                     //~ clr.b $109B02
+    QV_AT(0x009A38) SET_A(0, 0x8372F4);                                                   /*~ movea.l #$8372F4,a0 */
+    QV_AT(0x009A3E) SET_A(3, 0x8374F4);                                                   /*~ movea.l #$8374F4,a3 */
+    QV_AT(0x009A44) SET_A(1, 0x109800);                                                   /*~ movea.l #$109800,a1 */
+    QV_AT(0x009A4A) SET_A(2, 0x109900);                                                   /*~ movea.l #$109900,a2 */
+    QV_AT(0x009A50) SET_DW(7, qv_move<uint16_t>(c, 14));                                  /*~ move.w #14,d7 */
+    QV_AT(0x009A54) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(0))));           /*~ move.w (a0),d0 */
+    QV_AT(0x009A56) SET_DW(1, qv_move<uint16_t>(c, DW(0)));                               /*~ move.w d0,d1 */
+    QV_AT(0x009A58) high_byte(c, 0);                                                      /*~ andi.w #$FF00,d0 */
+    QV_AT(0x009A5C) lsl_w8(c, 1);                                                         /*~ lsl.w #8,d1 */
+    QV_AT(0x009A5E) SET_DB(2, qv_move<uint8_t>(c, qv_rd<uint8_t>(rt, A(3))));             /*~ move.b (a3),d2 */
+    QV_AT(0x009A60) lsl_w8(c, 2);                                                         /*~ lsl.w #8,d2 */
+    QV_AT(0x009A62) put_w(rt, 1, 0);                                                      /*~ move.w d0,(a1)+ */
+    QV_AT(0x009A64) put_w(rt, 1, 1);                                                      /*~ move.w d1,(a1)+ */
+    QV_AT(0x009A66) put_w(rt, 1, 2);                                                      /*~ move.w d2,(a1)+ */
+    QV_AT(0x009A68) neg_w(c, 0);                                                          /*~ neg.w d0 */
+    QV_AT(0x009A6A) sub_100(c, 0);                                                        /*~ subi.w #$100,d0 */
+    QV_AT(0x009A6E) neg_w(c, 1);                                                          /*~ neg.w d1 */
+    QV_AT(0x009A70) sub_100(c, 1);                                                        /*~ subi.w #$100,d1 */
+    QV_AT(0x009A74) neg_w(c, 2);                                                          /*~ neg.w d2 */
+    QV_AT(0x009A76) sub_100(c, 2);                                                        /*~ subi.w #$100,d2 */
+    QV_AT(0x009A7A) lsr_w(c, 0, 4);                                                       /*~ lsr.w #4,d0 */
+    QV_AT(0x009A7C) lsr_w(c, 1, 4);                                                       /*~ lsr.w #4,d1 */
+    QV_AT(0x009A7E) lsr_w(c, 2, 4);                                                       /*~ lsr.w #4,d2 */
+    QV_AT(0x009A80) put_w(rt, 2, 0);                                                      /*~ move.w d0,(a2)+ */
+    QV_AT(0x009A82) put_w(rt, 2, 1);                                                      /*~ move.w d1,(a2)+ */
+    QV_AT(0x009A84) put_w(rt, 2, 2);                                                      /*~ move.w d2,(a2)+ */
+    QV_AT(0x009A86) SET_A(0, A(0) - 0x400);                                               /*~ suba.l #$400,a0 */
+    QV_AT(0x009A8C) SET_A(3, A(3) - 0x200);                                               /*~ suba.l #$200,a3 */
+    QV_AT(0x009A92) QV_DBCC(QV_CC_F, 7, 0x009A92, 0x009A54);                              /*~ dbf d7,$9A54 */
+    QV_AT(0x009A96) qv_clr_at<uint16_t>(rt, SEQ_INDEX);                                   /*~ clr.w $109B00 */
+    QV_AT(0x009A9C) qv_clr_at<uint8_t>(rt, 0x109B02);                                     /*~ clr.b $109B02 */
     QV_AT(0x009AA2) QV_RTS(0x009AA2);                                                     // rts
     QV_END(slave_whiteout_prepare)
 }
@@ -142,43 +142,43 @@ uint32_t slave_whiteout_prepare(uint32_t pc) {
 uint32_t slave_whiteout_step(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x009AA4)
     // step: blocks 1 and 2: advance, then the R/G words and the B bytes
-    QV_AT(0x009AA4) SET_A(0, 0x10A100);                                                   //~ movea.l #$10A100,a0
-    QV_AT(0x009AAA) SET_A(1, 0x10AD00);                                                   //~ movea.l #$10AD00,a1
-    QV_AT(0x009AB0) SET_DW(7, qv_move<uint16_t>(c, 0x5FF));                               //~ move.w #$5FF,d7
+    QV_AT(0x009AA4) SET_A(0, 0x10A100);                                                   /*~ movea.l #$10A100,a0 */
+    QV_AT(0x009AAA) SET_A(1, 0x10AD00);                                                   /*~ movea.l #$10AD00,a1 */
+    QV_AT(0x009AB0) SET_DW(7, qv_move<uint16_t>(c, 0x5FF));                               /*~ move.w #$5FF,d7 */
     WHITEOUT_ADVANCE(0x009AB4, adv12)
-    QV_AT(0x009AD0) SET_A(0, 0x10A100);                                                   //~ movea.l #$10A100,a0
-    QV_AT(0x009AD6) SET_A(1, 0x109100);                                                   //~ movea.l #$109100,a1
-    QV_AT(0x009ADC) SET_DW(7, qv_move<uint16_t>(c, 0x1FF));                               //~ move.w #$1FF,d7
+    QV_AT(0x009AD0) SET_A(0, 0x10A100);                                                   /*~ movea.l #$10A100,a0 */
+    QV_AT(0x009AD6) SET_A(1, 0x109100);                                                   /*~ movea.l #$109100,a1 */
+    QV_AT(0x009ADC) SET_DW(7, qv_move<uint16_t>(c, 0x1FF));                               /*~ move.w #$1FF,d7 */
     WHITEOUT_RG(0x009AE0, rg12)
-    QV_AT(0x009AF8) SET_A(0, 0x10A100);                                                   //~ movea.l #$10A100,a0
-    QV_AT(0x009AFE) SET_A(1, 0x109500);                                                   //~ movea.l #$109500,a1
-    QV_AT(0x009B04) SET_DW(7, qv_move<uint16_t>(c, 0x1FF));                               //~ move.w #$1FF,d7
+    QV_AT(0x009AF8) SET_A(0, 0x10A100);                                                   /*~ movea.l #$10A100,a0 */
+    QV_AT(0x009AFE) SET_A(1, 0x109500);                                                   /*~ movea.l #$109500,a1 */
+    QV_AT(0x009B04) SET_DW(7, qv_move<uint16_t>(c, 0x1FF));                               /*~ move.w #$1FF,d7 */
     WHITEOUT_B(0x009B08, b12)
     // step: block 3 likewise
-    QV_AT(0x009B18) SET_A(0, 0x109800);                                                   //~ movea.l #$109800,a0
-    QV_AT(0x009B1E) SET_A(1, 0x109900);                                                   //~ movea.l #$109900,a1
-    QV_AT(0x009B24) SET_DW(7, qv_move<uint16_t>(c, 44));                                  //~ move.w #44,d7
+    QV_AT(0x009B18) SET_A(0, 0x109800);                                                   /*~ movea.l #$109800,a0 */
+    QV_AT(0x009B1E) SET_A(1, 0x109900);                                                   /*~ movea.l #$109900,a1 */
+    QV_AT(0x009B24) SET_DW(7, qv_move<uint16_t>(c, 44));                                  /*~ move.w #44,d7 */
     WHITEOUT_ADVANCE(0x009B28, adv3)
-    QV_AT(0x009B44) SET_A(0, 0x109800);                                                   //~ movea.l #$109800,a0
-    QV_AT(0x009B4A) SET_A(1, 0x109A00);                                                   //~ movea.l #$109A00,a1
-    QV_AT(0x009B50) SET_DW(7, qv_move<uint16_t>(c, 14));                                  //~ move.w #14,d7
+    QV_AT(0x009B44) SET_A(0, 0x109800);                                                   /*~ movea.l #$109800,a0 */
+    QV_AT(0x009B4A) SET_A(1, 0x109A00);                                                   /*~ movea.l #$109A00,a1 */
+    QV_AT(0x009B50) SET_DW(7, qv_move<uint16_t>(c, 14));                                  /*~ move.w #14,d7 */
     WHITEOUT_RG(0x009B54, rg3)
-    QV_AT(0x009B6C) SET_A(0, 0x109800);                                                   //~ movea.l #$109800,a0
-    QV_AT(0x009B72) SET_A(1, 0x109A1E);                                                   //~ movea.l #$109A1E,a1
-    QV_AT(0x009B78) SET_DW(7, qv_move<uint16_t>(c, 14));                                  //~ move.w #14,d7
+    QV_AT(0x009B6C) SET_A(0, 0x109800);                                                   /*~ movea.l #$109800,a0 */
+    QV_AT(0x009B72) SET_A(1, 0x109A1E);                                                   /*~ movea.l #$109A1E,a1 */
+    QV_AT(0x009B78) SET_DW(7, qv_move<uint16_t>(c, 14));                                  /*~ move.w #14,d7 */
     WHITEOUT_B(0x009B7C, b3)
     // step: the backdrop entry from the sequence, the index held at 15 from step 15 on
-    QV_AT(0x009B8C) SET_DW(0, qv_load_at<uint16_t>(rt, SEQ_INDEX));                       //~ move.w $109B00,d0
-    QV_AT(0x009B92) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                         //~ add.w d0,d0
-    QV_AT(0x009B94) SET_A(0, 0x009BC4);                                                   //~ lea $9BC4(pc),a0
-    QV_AT(0x009B98)                                                                       //~ nop
+    QV_AT(0x009B8C) SET_DW(0, qv_load_at<uint16_t>(rt, SEQ_INDEX));                       /*~ move.w $109B00,d0 */
+    QV_AT(0x009B92) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                         /*~ add.w d0,d0 */
+    QV_AT(0x009B94) SET_A(0, 0x009BC4);                                                   /*~ lea $9BC4(pc),a0 */
+    QV_AT(0x009B98)                                                                       /*~ nop */
     QV_AT(0x009B9A) qv_wr<uint16_t>(rt, 0x900302,
-                                    qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(0), true))));   //~ move.w 0(a0,d0.w),$900302
-    QV_AT(0x009BA2) qv_addi_at<uint16_t>(rt, 1, SEQ_INDEX);                               //~ addq.w #1,$109B00
-    QV_AT(0x009BA8) qv_cmpi_at<uint16_t>(rt, 14, STEPS);                                  //~ cmpi.w #14,$10D6FC
-    QV_AT(0x009BB0) QV_BCC(qv_cond(c, QV_CC_MI), 0x009BB0, 0x009BBC);                     //~ bmi.w $9BBC
-    QV_AT(0x009BB4) qv_move_at<uint16_t>(rt, SEQ_INDEX, 15);                              //~ move.w #15,$109B00
-    QV_AT(0x009BBC) qv_addi_at<uint16_t>(rt, 1, STEPS);                                   //~ addq.w #1,$10D6FC
+                                    qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(0), true))));   /*~ move.w 0(a0,d0.w),$900302 */
+    QV_AT(0x009BA2) qv_addi_at<uint16_t>(rt, 1, SEQ_INDEX);                               /*~ addq.w #1,$109B00 */
+    QV_AT(0x009BA8) qv_cmpi_at<uint16_t>(rt, 14, STEPS);                                  /*~ cmpi.w #14,$10D6FC */
+    QV_AT(0x009BB0) QV_BCC(qv_cond(c, QV_CC_MI), 0x009BB0, 0x009BBC);                     /*~ bmi.w $9BBC */
+    QV_AT(0x009BB4) qv_move_at<uint16_t>(rt, SEQ_INDEX, 15);                              /*~ move.w #15,$109B00 */
+    QV_AT(0x009BBC) qv_addi_at<uint16_t>(rt, 1, STEPS);                                   /*~ addq.w #1,$10D6FC */
     QV_AT(0x009BC2) QV_RTS(0x009BC2);                                                     // rts
     QV_END(slave_whiteout_step)
 }

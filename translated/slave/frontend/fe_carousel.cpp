@@ -33,31 +33,31 @@ uint32_t slave_marker_90200c(uint32_t pc) {
     QV_ROM_AT(0x006CBE)
     QV_ROM_AT(0x006CC2)
     // step: the blink
-    QV_AT(0x006CC6) qv_tst_at<uint16_t>(rt, blink);                                      //~ tst.w $902002.l
-    QV_AT(0x006CCC) QV_BCC(qv_cond(c, QV_CC_EQ), 0x006CCC, 0x006CDC);                    //~ beq.w $6CDC
-    QV_AT(0x006CD0) qv_btst_at(rt, 3, frame_low);                                        //~ btst #3,$100007.l
-    QV_AT(0x006CD8) QV_BCC(qv_cond(c, QV_CC_EQ), 0x006CD8, 0x006D3A);                //~ beq.w $6D3A
+    QV_AT(0x006CC6) qv_tst_at<uint16_t>(rt, blink);                                      /*~ tst.w $902002.l */
+    QV_AT(0x006CCC) QV_BCC(qv_cond(c, QV_CC_EQ), 0x006CCC, 0x006CDC);                    /*~ beq.w $6CDC */
+    QV_AT(0x006CD0) qv_btst_at(rt, 3, frame_low);                                        /*~ btst #3,$100007.l */
+    QV_AT(0x006CD8) QV_BCC(qv_cond(c, QV_CC_EQ), 0x006CD8, 0x006D3A);                /*~ beq.w $6D3A */
     // step: the entry at the table's {x, y}
-    QV_AT(0x006CDC) SET_DW(0, qv_load_at<uint16_t>(rt, current));                        //~ move.w $90200C.l,d0
-    QV_AT(0x006CE2) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                        //~ add.w d0,d0
-    QV_AT(0x006CE4) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                        //~ add.w d0,d0
+    QV_AT(0x006CDC) SET_DW(0, qv_load_at<uint16_t>(rt, current));                        /*~ move.w $90200C.l,d0 */
+    QV_AT(0x006CE2) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                        /*~ add.w d0,d0 */
+    QV_AT(0x006CE4) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                        /*~ add.w d0,d0 */
     QV_AT(0x006CE6) SET_A(6, 0x006D3C);                                                  // lea $6D3C.w,a6
     QV_AT(0x006CEA)                                                                      // nop
-    QV_AT(0x006CEC) SET_A(0, qv_rd<uint32_t>(rt, list_entry));                           //~ movea.l $109000.l,a0
-    QV_AT(0x006CF2) qv_wr<uint16_t>(rt, A(0), qv_move<uint16_t>(c, 922)); SET_A(0, A(0) + 2);   //~ move.w #922,(a0)+
-    QV_AT(0x006CF6) qv_wr<uint16_t>(rt, A(0), qv_move<uint16_t>(c, 0)); SET_A(0, A(0) + 2);     //~ move.w #0,(a0)+
+    QV_AT(0x006CEC) SET_A(0, qv_rd<uint32_t>(rt, list_entry));                           /*~ movea.l $109000.l,a0 */
+    QV_AT(0x006CF2) qv_wr<uint16_t>(rt, A(0), qv_move<uint16_t>(c, 922)); SET_A(0, A(0) + 2);   /*~ move.w #922,(a0)+ */
+    QV_AT(0x006CF6) qv_wr<uint16_t>(rt, A(0), qv_move<uint16_t>(c, 0)); SET_A(0, A(0) + 2);     /*~ move.w #0,(a0)+ */
     QV_AT(0x006CFA) SET_DW(1, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(6), 0, D(0), true))));
-                                                                                         //~ move.w 0(a6,d0.w),d1
-    QV_AT(0x006CFE) SET_DW(1, qv_add<uint16_t>(c, 8, DW(1)));                            //~ addq.w #8,d1
-    QV_AT(0x006D00) qv_wr<uint16_t>(rt, A(0), qv_move<uint16_t>(c, DW(1))); SET_A(0, A(0) + 2); //~ move.w d1,(a0)+
+                                                                                         /*~ move.w 0(a6,d0.w),d1 */
+    QV_AT(0x006CFE) SET_DW(1, qv_add<uint16_t>(c, 8, DW(1)));                            /*~ addq.w #8,d1 */
+    QV_AT(0x006D00) qv_wr<uint16_t>(rt, A(0), qv_move<uint16_t>(c, DW(1))); SET_A(0, A(0) + 2); /*~ move.w d1,(a0)+ */
     QV_AT(0x006D02) SET_DW(1, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(6), 2, D(0), true))));
-                                                                                         //~ move.w 2(a6,d0.w),d1
-    QV_AT(0x006D06) SET_DW(1, qv_add<uint16_t>(c, 64, DW(1)));                           //~ addi.w #64,d1
-    QV_AT(0x006D0A) qv_wr<uint16_t>(rt, A(0), qv_move<uint16_t>(c, DW(1))); SET_A(0, A(0) + 2); //~ move.w d1,(a0)+
-    QV_AT(0x006D0C) qv_wr<uint16_t>(rt, A(0), qv_move<uint16_t>(c, 32)); SET_A(0, A(0) + 2);    //~ move.w #32,(a0)+
-    QV_AT(0x006D10) qv_wr<uint16_t>(rt, A(0), qv_move<uint16_t>(c, 32)); SET_A(0, A(0) + 2);    //~ move.w #32,(a0)+
-    QV_AT(0x006D14) qv_wr<uint16_t>(rt, A(0), qv_move<uint16_t>(c, 47)); SET_A(0, A(0) + 2);    //~ move.w #47,(a0)+
-    QV_AT(0x006D18) qv_wr<uint16_t>(rt, A(0), qv_move<uint16_t>(c, 0)); SET_A(0, A(0) + 2);     //~ move.w #0,(a0)+
+                                                                                         /*~ move.w 2(a6,d0.w),d1 */
+    QV_AT(0x006D06) SET_DW(1, qv_add<uint16_t>(c, 64, DW(1)));                           /*~ addi.w #64,d1 */
+    QV_AT(0x006D0A) qv_wr<uint16_t>(rt, A(0), qv_move<uint16_t>(c, DW(1))); SET_A(0, A(0) + 2); /*~ move.w d1,(a0)+ */
+    QV_AT(0x006D0C) qv_wr<uint16_t>(rt, A(0), qv_move<uint16_t>(c, 32)); SET_A(0, A(0) + 2);    /*~ move.w #32,(a0)+ */
+    QV_AT(0x006D10) qv_wr<uint16_t>(rt, A(0), qv_move<uint16_t>(c, 32)); SET_A(0, A(0) + 2);    /*~ move.w #32,(a0)+ */
+    QV_AT(0x006D14) qv_wr<uint16_t>(rt, A(0), qv_move<uint16_t>(c, 47)); SET_A(0, A(0) + 2);    /*~ move.w #47,(a0)+ */
+    QV_AT(0x006D18) qv_wr<uint16_t>(rt, A(0), qv_move<uint16_t>(c, 0)); SET_A(0, A(0) + 2);     /*~ move.w #0,(a0)+ */
     SLAVE_LIST_UPDATE(0x006D1C, lu)
     QV_AT(0x006D3A) QV_RTS(0x006D3A);                                                    // rts
     QV_END(slave_marker_90200c)
@@ -65,22 +65,22 @@ uint32_t slave_marker_90200c(uint32_t pc) {
 
 uint32_t slave_option_90200c(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x006D5C)
-    QV_AT(0x006D5C) SET_DW(0, qv_load_at<uint16_t>(rt, current));                        //~ move.w $90200C.l,d0
-    QV_AT(0x006D62) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                        //~ add.w d0,d0
-    QV_AT(0x006D64) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                        //~ add.w d0,d0
+    QV_AT(0x006D5C) SET_DW(0, qv_load_at<uint16_t>(rt, current));                        /*~ move.w $90200C.l,d0 */
+    QV_AT(0x006D62) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                        /*~ add.w d0,d0 */
+    QV_AT(0x006D64) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                        /*~ add.w d0,d0 */
     QV_AT(0x006D66) SET_A(6, 0x006DB2);                                                  // lea $6DB2.w,a6
     QV_AT(0x006D6A)                                                                      // nop
-    QV_AT(0x006D6C) SET_A(0, qv_rd<uint32_t>(rt, list_entry));                           //~ movea.l $109000.l,a0
+    QV_AT(0x006D6C) SET_A(0, qv_rd<uint32_t>(rt, list_entry));                           /*~ movea.l $109000.l,a0 */
     QV_AT(0x006D72) qv_wr<uint16_t>(rt, A(0), qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(6), 0, D(0), true))));
-                    SET_A(0, A(0) + 2);                                                  //~ move.w 0(a6,d0.w),(a0)+
-    QV_AT(0x006D76) qv_wr<uint16_t>(rt, A(0), qv_move<uint16_t>(c, 0)); SET_A(0, A(0) + 2);     //~ move.w #0,(a0)+
+                    SET_A(0, A(0) + 2);                                                  /*~ move.w 0(a6,d0.w),(a0)+ */
+    QV_AT(0x006D76) qv_wr<uint16_t>(rt, A(0), qv_move<uint16_t>(c, 0)); SET_A(0, A(0) + 2);     /*~ move.w #0,(a0)+ */
     QV_AT(0x006D7A) qv_wr<uint16_t>(rt, A(0), qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(6), 2, D(0), true))));
-                    SET_A(0, A(0) + 2);                                                  //~ move.w 2(a6,d0.w),(a0)+
-    QV_AT(0x006D7E) qv_wr<uint16_t>(rt, A(0), qv_move<uint16_t>(c, 176)); SET_A(0, A(0) + 2);   //~ move.w #176,(a0)+
-    QV_AT(0x006D82) qv_wr<uint16_t>(rt, A(0), qv_move<uint16_t>(c, 80)); SET_A(0, A(0) + 2);    //~ move.w #80,(a0)+
-    QV_AT(0x006D86) qv_wr<uint16_t>(rt, A(0), qv_move<uint16_t>(c, 80)); SET_A(0, A(0) + 2);    //~ move.w #80,(a0)+
-    QV_AT(0x006D8A) qv_wr<uint16_t>(rt, A(0), qv_move<uint16_t>(c, 44)); SET_A(0, A(0) + 2);    //~ move.w #44,(a0)+
-    QV_AT(0x006D8E) qv_wr<uint16_t>(rt, A(0), qv_move<uint16_t>(c, 0)); SET_A(0, A(0) + 2);     //~ move.w #0,(a0)+
+                    SET_A(0, A(0) + 2);                                                  /*~ move.w 2(a6,d0.w),(a0)+ */
+    QV_AT(0x006D7E) qv_wr<uint16_t>(rt, A(0), qv_move<uint16_t>(c, 176)); SET_A(0, A(0) + 2);   /*~ move.w #176,(a0)+ */
+    QV_AT(0x006D82) qv_wr<uint16_t>(rt, A(0), qv_move<uint16_t>(c, 80)); SET_A(0, A(0) + 2);    /*~ move.w #80,(a0)+ */
+    QV_AT(0x006D86) qv_wr<uint16_t>(rt, A(0), qv_move<uint16_t>(c, 80)); SET_A(0, A(0) + 2);    /*~ move.w #80,(a0)+ */
+    QV_AT(0x006D8A) qv_wr<uint16_t>(rt, A(0), qv_move<uint16_t>(c, 44)); SET_A(0, A(0) + 2);    /*~ move.w #44,(a0)+ */
+    QV_AT(0x006D8E) qv_wr<uint16_t>(rt, A(0), qv_move<uint16_t>(c, 0)); SET_A(0, A(0) + 2);     /*~ move.w #0,(a0)+ */
     SLAVE_LIST_UPDATE(0x006D92, lu)
     QV_AT(0x006DB0) QV_RTS(0x006DB0);                                                    // rts
     QV_END(slave_option_90200c)
@@ -116,67 +116,67 @@ inline void slave_record_x_sub(qv_rt& rt, uint32_t d, uint16_t v) {
 
 uint32_t slave_carousel(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x00697A)
-    QV_AT(0x00697A) SET_A(2, records);                                               //~ lea $10D67C.l,a2
-    QV_AT(0x006980) SET_DW(0, qv_load_at<uint16_t>(rt, current));                    //~ move.w $90200C.l,d0
-    QV_AT(0x006986) qv_tst_at<uint16_t>(rt, step_word);                              //~ tst.w $902100.l
-    QV_AT(0x00698C) QV_BCC(qv_cond(c, QV_CC_EQ), 0x00698C, 0x0069EE);                //~ beq.w $69EE
-    QV_AT(0x006990) qv_cmpi_at<uint16_t>(rt, 1, step_word);                          //~ cmpi.w #1,$902100.l
-    QV_AT(0x006998) QV_BCC(qv_cond(c, QV_CC_EQ), 0x006998, 0x0069C6);                //~ beq.w $69C6
+    QV_AT(0x00697A) SET_A(2, records);                                               /*~ lea $10D67C.l,a2 */
+    QV_AT(0x006980) SET_DW(0, qv_load_at<uint16_t>(rt, current));                    /*~ move.w $90200C.l,d0 */
+    QV_AT(0x006986) qv_tst_at<uint16_t>(rt, step_word);                              /*~ tst.w $902100.l */
+    QV_AT(0x00698C) QV_BCC(qv_cond(c, QV_CC_EQ), 0x00698C, 0x0069EE);                /*~ beq.w $69EE */
+    QV_AT(0x006990) qv_cmpi_at<uint16_t>(rt, 1, step_word);                          /*~ cmpi.w #1,$902100.l */
+    QV_AT(0x006998) QV_BCC(qv_cond(c, QV_CC_EQ), 0x006998, 0x0069C6);                /*~ beq.w $69C6 */
     // step: a step down: the current panel +32, the one before it +16
-    QV_AT(0x00699C) SET_DW(1, qv_move<uint16_t>(c, DW(0)));                          //~ move.w d0,d1
-    QV_AT(0x00699E) qv_cmp<uint16_t>(c, 5, DW(1));                                   //~ cmpi.w #5,d1
-    QV_AT(0x0069A2) QV_BCC(qv_cond(c, QV_CC_NE), 0x0069A2, 0x0069AE);                //~ bne.w $69AE
-    QV_AT(0x0069A6) SET_DW(1, qv_move<uint16_t>(c, 0));                              //~ move.w #0,d1
-    QV_AT(0x0069AA) QV_GOTO(0x0069AA, 0x0069B0);                                     //~ bra.w $69B0
-    QV_AT(0x0069AE) SET_DW(1, qv_add<uint16_t>(c, 1, DW(1)));                        //~ addq.w #1,d1
-    QV_AT(0x0069B0) SET_DW(0, qv_lsl<uint16_t>(c, DW(0), 4));                        //~ lsl.w #4,d0
-    QV_AT(0x0069B2) SET_DW(1, qv_lsl<uint16_t>(c, DW(1), 4));                        //~ lsl.w #4,d1
-    QV_AT(0x0069B4) slave_record_x_add(rt, D(0), 32);                                //~ addi.w #32,2(a2,d0.w)
-    QV_AT(0x0069BA) slave_record_x_add(rt, D(1), 16);                                //~ addi.w #16,2(a2,d1.w)
+    QV_AT(0x00699C) SET_DW(1, qv_move<uint16_t>(c, DW(0)));                          /*~ move.w d0,d1 */
+    QV_AT(0x00699E) qv_cmp<uint16_t>(c, 5, DW(1));                                   /*~ cmpi.w #5,d1 */
+    QV_AT(0x0069A2) QV_BCC(qv_cond(c, QV_CC_NE), 0x0069A2, 0x0069AE);                /*~ bne.w $69AE */
+    QV_AT(0x0069A6) SET_DW(1, qv_move<uint16_t>(c, 0));                              /*~ move.w #0,d1 */
+    QV_AT(0x0069AA) QV_GOTO(0x0069AA, 0x0069B0);                                     /*~ bra.w $69B0 */
+    QV_AT(0x0069AE) SET_DW(1, qv_add<uint16_t>(c, 1, DW(1)));                        /*~ addq.w #1,d1 */
+    QV_AT(0x0069B0) SET_DW(0, qv_lsl<uint16_t>(c, DW(0), 4));                        /*~ lsl.w #4,d0 */
+    QV_AT(0x0069B2) SET_DW(1, qv_lsl<uint16_t>(c, DW(1), 4));                        /*~ lsl.w #4,d1 */
+    QV_AT(0x0069B4) slave_record_x_add(rt, D(0), 32);                                /*~ addi.w #32,2(a2,d0.w) */
+    QV_AT(0x0069BA) slave_record_x_add(rt, D(1), 16);                                /*~ addi.w #16,2(a2,d1.w) */
     QV_AT(0x0069C0) QV_JSR(0x0069C0, 0x0069C4, 0x006B38);                            // bsr.w $6B38
-    QV_AT(0x0069C4) QV_RTS(0x0069C4);                                                //~ rts
+    QV_AT(0x0069C4) QV_RTS(0x0069C4);                                                /*~ rts */
     // step: a step up: the current panel -16, the one before it -32
-    QV_AT(0x0069C6) SET_DW(1, qv_move<uint16_t>(c, DW(0)));                          //~ move.w d0,d1
-    QV_AT(0x0069C8) qv_tst<uint16_t>(c, DW(1));                                      //~ tst.w d1
-    QV_AT(0x0069CA) QV_BCC(qv_cond(c, QV_CC_NE), 0x0069CA, 0x0069D6);                //~ bne.w $69D6
-    QV_AT(0x0069CE) SET_DW(1, qv_move<uint16_t>(c, 5));                              //~ move.w #5,d1
-    QV_AT(0x0069D2) QV_GOTO(0x0069D2, 0x0069D8);                                     //~ bra.w $69D8
-    QV_AT(0x0069D6) SET_DW(1, qv_sub<uint16_t>(c, 1, DW(1)));                        //~ subq.w #1,d1
-    QV_AT(0x0069D8) SET_DW(0, qv_lsl<uint16_t>(c, DW(0), 4));                        //~ lsl.w #4,d0
-    QV_AT(0x0069DA) SET_DW(1, qv_lsl<uint16_t>(c, DW(1), 4));                        //~ lsl.w #4,d1
-    QV_AT(0x0069DC) slave_record_x_sub(rt, D(0), 16);                                //~ subi.w #16,2(a2,d0.w)
-    QV_AT(0x0069E2) slave_record_x_sub(rt, D(1), 32);                                //~ subi.w #32,2(a2,d1.w)
+    QV_AT(0x0069C6) SET_DW(1, qv_move<uint16_t>(c, DW(0)));                          /*~ move.w d0,d1 */
+    QV_AT(0x0069C8) qv_tst<uint16_t>(c, DW(1));                                      /*~ tst.w d1 */
+    QV_AT(0x0069CA) QV_BCC(qv_cond(c, QV_CC_NE), 0x0069CA, 0x0069D6);                /*~ bne.w $69D6 */
+    QV_AT(0x0069CE) SET_DW(1, qv_move<uint16_t>(c, 5));                              /*~ move.w #5,d1 */
+    QV_AT(0x0069D2) QV_GOTO(0x0069D2, 0x0069D8);                                     /*~ bra.w $69D8 */
+    QV_AT(0x0069D6) SET_DW(1, qv_sub<uint16_t>(c, 1, DW(1)));                        /*~ subq.w #1,d1 */
+    QV_AT(0x0069D8) SET_DW(0, qv_lsl<uint16_t>(c, DW(0), 4));                        /*~ lsl.w #4,d0 */
+    QV_AT(0x0069DA) SET_DW(1, qv_lsl<uint16_t>(c, DW(1), 4));                        /*~ lsl.w #4,d1 */
+    QV_AT(0x0069DC) slave_record_x_sub(rt, D(0), 16);                                /*~ subi.w #16,2(a2,d0.w) */
+    QV_AT(0x0069E2) slave_record_x_sub(rt, D(1), 32);                                /*~ subi.w #32,2(a2,d1.w) */
     QV_AT(0x0069E8) QV_JSR(0x0069E8, 0x0069EC, 0x006B38);                            // bsr.w $6B38
-    QV_AT(0x0069EC) QV_RTS(0x0069EC);                                                //~ rts
+    QV_AT(0x0069EC) QV_RTS(0x0069EC);                                                /*~ rts */
     // step: at rest, the current panel alone
-    QV_AT(0x0069EE) qv_tst_at<uint16_t>(rt, zoom);                                   //~ tst.w $901E92.l
-    QV_AT(0x0069F4) QV_BCC(qv_cond(c, QV_CC_NE), 0x0069F4, 0x006A40);                //~ bne.w $6A40
-    QV_AT(0x0069F8) SET_DW(0, qv_lsl<uint16_t>(c, DW(0), 4));                        //~ lsl.w #4,d0
-    QV_AT(0x0069FA) SET_A(0, qv_rd<uint32_t>(rt, list_entry));                       //~ movea.l $109000.l,a0
-    QV_AT(0x006A00) SET_A(1, qv_rd<uint32_t>(rt, list_link));                        //~ movea.l $109004.l,a1
+    QV_AT(0x0069EE) qv_tst_at<uint16_t>(rt, zoom);                                   /*~ tst.w $901E92.l */
+    QV_AT(0x0069F4) QV_BCC(qv_cond(c, QV_CC_NE), 0x0069F4, 0x006A40);                /*~ bne.w $6A40 */
+    QV_AT(0x0069F8) SET_DW(0, qv_lsl<uint16_t>(c, DW(0), 4));                        /*~ lsl.w #4,d0 */
+    QV_AT(0x0069FA) SET_A(0, qv_rd<uint32_t>(rt, list_entry));                       /*~ movea.l $109000.l,a0 */
+    QV_AT(0x006A00) SET_A(1, qv_rd<uint32_t>(rt, list_link));                        /*~ movea.l $109004.l,a1 */
     SLAVE_RECORD_ENTRY(0x006A06, ra, D(0))
     SLAVE_PAIR_UPDATE(0x006A26, rb)
-    QV_AT(0x006A3E) QV_RTS(0x006A3E);                                                //~ rts
+    QV_AT(0x006A3E) QV_RTS(0x006A3E);                                                /*~ rts */
     // step: at rest, enlarged: the next shape, one priority step higher
-    QV_AT(0x006A40) SET_DW(0, qv_lsl<uint16_t>(c, DW(0), 4));                        //~ lsl.w #4,d0
-    QV_AT(0x006A42) SET_A(0, qv_rd<uint32_t>(rt, list_entry));                       //~ movea.l $109000.l,a0
-    QV_AT(0x006A48) SET_A(1, qv_rd<uint32_t>(rt, list_link));                        //~ movea.l $109004.l,a1
+    QV_AT(0x006A40) SET_DW(0, qv_lsl<uint16_t>(c, DW(0), 4));                        /*~ lsl.w #4,d0 */
+    QV_AT(0x006A42) SET_A(0, qv_rd<uint32_t>(rt, list_entry));                       /*~ movea.l $109000.l,a0 */
+    QV_AT(0x006A48) SET_A(1, qv_rd<uint32_t>(rt, list_link));                        /*~ movea.l $109004.l,a1 */
     QV_AT(0x006A4E) SET_DW(1, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 0, D(0), true))));
-                                                                                     //~ move.w 0(a2,d0.w),d1
-    QV_AT(0x006A52) SET_DW(1, qv_add<uint16_t>(c, 1, DW(1)));                        //~ addq.w #1,d1
-    QV_AT(0x006A54) SLAVE_PUT(DW(1));                                                //~ move.w d1,(a0)+
-    QV_AT(0x006A56) SLAVE_PUT(0);                                                    //~ move.w #0,(a0)+
-    QV_AT(0x006A5A) SLAVE_PUT(656);                                                  //~ move.w #656,(a0)+
-    QV_AT(0x006A5E) SLAVE_PUT(360);                                                  //~ move.w #360,(a0)+
-    QV_AT(0x006A62) SLAVE_PUT(144);                                                  //~ move.w #144,(a0)+
-    QV_AT(0x006A66) SLAVE_PUT(208);                                                  //~ move.w #208,(a0)+
+                                                                                     /*~ move.w 0(a2,d0.w),d1 */
+    QV_AT(0x006A52) SET_DW(1, qv_add<uint16_t>(c, 1, DW(1)));                        /*~ addq.w #1,d1 */
+    QV_AT(0x006A54) SLAVE_PUT(DW(1));                                                /*~ move.w d1,(a0)+ */
+    QV_AT(0x006A56) SLAVE_PUT(0);                                                    /*~ move.w #0,(a0)+ */
+    QV_AT(0x006A5A) SLAVE_PUT(656);                                                  /*~ move.w #656,(a0)+ */
+    QV_AT(0x006A5E) SLAVE_PUT(360);                                                  /*~ move.w #360,(a0)+ */
+    QV_AT(0x006A62) SLAVE_PUT(144);                                                  /*~ move.w #144,(a0)+ */
+    QV_AT(0x006A66) SLAVE_PUT(208);                                                  /*~ move.w #208,(a0)+ */
     QV_AT(0x006A6A) SET_DW(1, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 10, D(0), true))));
-                                                                                     //~ move.w 10(a2,d0.w),d1
-    QV_AT(0x006A6E) SET_DW(1, qv_add<uint16_t>(c, 16, DW(1)));                       //~ addi.w #16,d1
-    QV_AT(0x006A72) SLAVE_PUT(DW(1));                                                //~ move.w d1,(a0)+
-    QV_AT(0x006A74) SLAVE_PUT(0);                                                    //~ move.w #0,(a0)+
+                                                                                     /*~ move.w 10(a2,d0.w),d1 */
+    QV_AT(0x006A6E) SET_DW(1, qv_add<uint16_t>(c, 16, DW(1)));                       /*~ addi.w #16,d1 */
+    QV_AT(0x006A72) SLAVE_PUT(DW(1));                                                /*~ move.w d1,(a0)+ */
+    QV_AT(0x006A74) SLAVE_PUT(0);                                                    /*~ move.w #0,(a0)+ */
     SLAVE_PAIR_UPDATE(0x006A78, rc)
-    QV_AT(0x006A90) QV_RTS(0x006A90);                                                //~ rts
+    QV_AT(0x006A90) QV_RTS(0x006A90);                                                /*~ rts */
     QV_END(slave_carousel)
 }
 
@@ -184,42 +184,42 @@ uint32_t slave_carousel(uint32_t pc) {
 // current panel) to x 916 (three) and x 148 (two); nothing during a step.
 uint32_t slave_carousel_park(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x006A92)
-    QV_AT(0x006A92) qv_tst_at<uint16_t>(rt, step_word);                              //~ tst.w $902100.l
-    QV_AT(0x006A98) QV_BCC(qv_cond(c, QV_CC_NE), 0x006A98, 0x006AD6);                //~ bne.w $6AD6
-    QV_AT(0x006A9C) SET_A(2, records);                                               //~ lea $10D67C.l,a2
-    QV_AT(0x006AA2) SET_DW(0, qv_load_at<uint16_t>(rt, current));                    //~ move.w $90200C.l,d0
-    QV_AT(0x006AA8) SET_DW(0, qv_lsl<uint16_t>(c, DW(0), 4));                        //~ lsl.w #4,d0
+    QV_AT(0x006A92) qv_tst_at<uint16_t>(rt, step_word);                              /*~ tst.w $902100.l */
+    QV_AT(0x006A98) QV_BCC(qv_cond(c, QV_CC_NE), 0x006A98, 0x006AD6);                /*~ bne.w $6AD6 */
+    QV_AT(0x006A9C) SET_A(2, records);                                               /*~ lea $10D67C.l,a2 */
+    QV_AT(0x006AA2) SET_DW(0, qv_load_at<uint16_t>(rt, current));                    /*~ move.w $90200C.l,d0 */
+    QV_AT(0x006AA8) SET_DW(0, qv_lsl<uint16_t>(c, DW(0), 4));                        /*~ lsl.w #4,d0 */
     QV_AT(0x006AAA) SET_A(0, 0x006AD8);                                              // lea $6AD8.w,a0
     QV_AT(0x006AAE)                                                                  // nop
     QV_AT(0x006AB0) SET_A(0, A(0) + D(0));                                           // adda.l d0,a0
-    QV_AT(0x006AB2) SET_DW(7, qv_move<uint16_t>(c, 2));                              //~ move.w #2,d7
-    QV_AT(0x006AB6) SET_DW(6, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(0)))); SET_A(0, A(0) + 2);   //~ move.w (a0)+,d6
-    QV_AT(0x006AB8) SET_DW(6, qv_lsl<uint16_t>(c, DW(6), 4));                        //~ lsl.w #4,d6
+    QV_AT(0x006AB2) SET_DW(7, qv_move<uint16_t>(c, 2));                              /*~ move.w #2,d7 */
+    QV_AT(0x006AB6) SET_DW(6, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(0)))); SET_A(0, A(0) + 2);   /*~ move.w (a0)+,d6 */
+    QV_AT(0x006AB8) SET_DW(6, qv_lsl<uint16_t>(c, DW(6), 4));                        /*~ lsl.w #4,d6 */
     QV_AT(0x006ABA) qv_wr<uint16_t>(rt, qv_ea_idx(A(2), 2, D(6), true), qv_move<uint16_t>(c, 916));
-                                                                                     //~ move.w #916,2(a2,d6.w)
-    QV_AT(0x006AC0) QV_DBCC(QV_CC_F, 7, 0x006AC0, 0x006AB6);                         //~ dbra d7,$6AB6
-    QV_AT(0x006AC4) SET_DW(7, qv_move<uint16_t>(c, 1));                              //~ move.w #1,d7
-    QV_AT(0x006AC8) SET_DW(6, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(0)))); SET_A(0, A(0) + 2);   //~ move.w (a0)+,d6
-    QV_AT(0x006ACA) SET_DW(6, qv_lsl<uint16_t>(c, DW(6), 4));                        //~ lsl.w #4,d6
+                                                                                     /*~ move.w #916,2(a2,d6.w) */
+    QV_AT(0x006AC0) QV_DBCC(QV_CC_F, 7, 0x006AC0, 0x006AB6);                         /*~ dbra d7,$6AB6 */
+    QV_AT(0x006AC4) SET_DW(7, qv_move<uint16_t>(c, 1));                              /*~ move.w #1,d7 */
+    QV_AT(0x006AC8) SET_DW(6, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(0)))); SET_A(0, A(0) + 2);   /*~ move.w (a0)+,d6 */
+    QV_AT(0x006ACA) SET_DW(6, qv_lsl<uint16_t>(c, DW(6), 4));                        /*~ lsl.w #4,d6 */
     QV_AT(0x006ACC) qv_wr<uint16_t>(rt, qv_ea_idx(A(2), 2, D(6), true), qv_move<uint16_t>(c, 148));
-                                                                                     //~ move.w #148,2(a2,d6.w)
-    QV_AT(0x006AD2) QV_DBCC(QV_CC_F, 7, 0x006AD2, 0x006AC8);                         //~ dbra d7,$6AC8
-    QV_AT(0x006AD6) QV_RTS(0x006AD6);                                                //~ rts
+                                                                                     /*~ move.w #148,2(a2,d6.w) */
+    QV_AT(0x006AD2) QV_DBCC(QV_CC_F, 7, 0x006AD2, 0x006AC8);                         /*~ dbra d7,$6AC8 */
+    QV_AT(0x006AD6) QV_RTS(0x006AD6);                                                /*~ rts */
     QV_END(slave_carousel_park)
 }
 
 // The two moving panels: the records at A2 + D0.w and A2 + D1.w.
 uint32_t slave_carousel_pair(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x006B38)
-    QV_AT(0x006B38) SET_A(0, qv_rd<uint32_t>(rt, list_entry));                       //~ movea.l $109000.l,a0
-    QV_AT(0x006B3E) SET_A(1, qv_rd<uint32_t>(rt, list_link));                        //~ movea.l $109004.l,a1
+    QV_AT(0x006B38) SET_A(0, qv_rd<uint32_t>(rt, list_entry));                       /*~ movea.l $109000.l,a0 */
+    QV_AT(0x006B3E) SET_A(1, qv_rd<uint32_t>(rt, list_link));                        /*~ movea.l $109004.l,a1 */
     SLAVE_RECORD_ENTRY(0x006B44, pa, D(0))
     QV_AT(0x006B64) qv_wr<uint16_t>(rt, A(1), qv_load_at<uint16_t>(rt, list_count)); SET_A(1, A(1) + 2);
-                                                                                     //~ move.w $109008.l,(a1)+
-    QV_AT(0x006B6A) qv_addi_at<uint16_t>(rt, 1, list_count);                         //~ addq.w #1,$109008.l
+                                                                                     /*~ move.w $109008.l,(a1)+ */
+    QV_AT(0x006B6A) qv_addi_at<uint16_t>(rt, 1, list_count);                         /*~ addq.w #1,$109008.l */
     SLAVE_RECORD_ENTRY(0x006B70, pb, D(1))
     SLAVE_PAIR_UPDATE(0x006B90, pc)
-    QV_AT(0x006BA8) QV_RTS(0x006BA8);                                                //~ rts
+    QV_AT(0x006BA8) QV_RTS(0x006BA8);                                                /*~ rts */
     QV_END(slave_carousel_pair)
 }
 
@@ -239,13 +239,13 @@ uint32_t slave_carousel_frames(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x006C06)
     QV_AT(0x006C06) SET_A(3, 0x006CAE);                                              // lea $6CAE.w,a3
     QV_AT(0x006C0A)                                                                  // nop
-    QV_AT(0x006C0C) SET_DW(7, qv_move<uint16_t>(c, 5));                              //~ move.w #5,d7
-    QV_AT(0x006C10) SET_A(0, qv_rd<uint32_t>(rt, list_entry));                       //~ movea.l $109000.l,a0
-    QV_AT(0x006C16) SLAVE_PUT(978);                                                  //~ move.w #978,(a0)+
+    QV_AT(0x006C0C) SET_DW(7, qv_move<uint16_t>(c, 5));                              /*~ move.w #5,d7 */
+    QV_AT(0x006C10) SET_A(0, qv_rd<uint32_t>(rt, list_entry));                       /*~ movea.l $109000.l,a0 */
+    QV_AT(0x006C16) SLAVE_PUT(978);                                                  /*~ move.w #978,(a0)+ */
     SLAVE_LINE_TAIL(0x006C1A, fa)
     SLAVE_LIST_UPDATE(0x006C34, fb)
-    QV_AT(0x006C52) QV_DBCC(QV_CC_F, 7, 0x006C52, 0x006C10);                         //~ dbra d7,$6C10
-    QV_AT(0x006C56) QV_RTS(0x006C56);                                                //~ rts
+    QV_AT(0x006C52) QV_DBCC(QV_CC_F, 7, 0x006C52, 0x006C10);                         /*~ dbra d7,$6C10 */
+    QV_AT(0x006C56) QV_RTS(0x006C56);                                                /*~ rts */
     QV_END(slave_carousel_frames)
 }
 
@@ -255,13 +255,13 @@ uint32_t slave_carousel_row(uint32_t pc) {
     QV_AT(0x006C5C)                                                                  // nop
     QV_AT(0x006C5E) SET_A(4, 0x006CBA);                                              // lea $6CBA.w,a4
     QV_AT(0x006C62)                                                                  // nop
-    QV_AT(0x006C64) SET_DW(7, qv_move<uint16_t>(c, 5));                              //~ move.w #5,d7
-    QV_AT(0x006C68) SET_A(0, qv_rd<uint32_t>(rt, list_entry));                       //~ movea.l $109000.l,a0
-    QV_AT(0x006C6E) SLAVE_PUT(qv_rd<uint16_t>(rt, A(4))); SET_A(4, A(4) + 2);       //~ move.w (a4)+,(a0)+
+    QV_AT(0x006C64) SET_DW(7, qv_move<uint16_t>(c, 5));                              /*~ move.w #5,d7 */
+    QV_AT(0x006C68) SET_A(0, qv_rd<uint32_t>(rt, list_entry));                       /*~ movea.l $109000.l,a0 */
+    QV_AT(0x006C6E) SLAVE_PUT(qv_rd<uint16_t>(rt, A(4))); SET_A(4, A(4) + 2);       /*~ move.w (a4)+,(a0)+ */
     SLAVE_LINE_TAIL(0x006C70, ra)
     SLAVE_LIST_UPDATE(0x006C8A, rb)
-    QV_AT(0x006CA8) QV_DBCC(QV_CC_F, 7, 0x006CA8, 0x006C68);                         //~ dbra d7,$6C68
-    QV_AT(0x006CAC) QV_RTS(0x006CAC);                                                //~ rts
+    QV_AT(0x006CA8) QV_DBCC(QV_CC_F, 7, 0x006CA8, 0x006C68);                         /*~ dbra d7,$6C68 */
+    QV_AT(0x006CAC) QV_RTS(0x006CAC);                                                /*~ rts */
     QV_END(slave_carousel_row)
 }
 #undef SLAVE_LINE_TAIL
@@ -272,24 +272,24 @@ uint32_t slave_icons_6baa(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x006BAA)
     QV_AT(0x006BAA) SET_A(6, 0x006D3C);                                              // lea $6D3C.w,a6
     QV_AT(0x006BAE)                                                                  // nop
-    QV_AT(0x006BB0) SET_DW(7, qv_move<uint16_t>(c, 5));                              //~ move.w #5,d7
-    QV_AT(0x006BB4) SET_DW(5, qv_move<uint16_t>(c, DW(7)));                          //~ move.w d7,d5
-    QV_AT(0x006BB6) SET_DW(5, qv_add<uint16_t>(c, 1, DW(5)));                        //~ addq.w #1,d5
-    QV_AT(0x006BB8) SET_DW(6, qv_move<uint16_t>(c, DW(7)));                          //~ move.w d7,d6
-    QV_AT(0x006BBA) SET_DW(6, qv_add<uint16_t>(c, DW(6), DW(6)));                    //~ add.w d6,d6
-    QV_AT(0x006BBC) SET_DW(6, qv_add<uint16_t>(c, DW(6), DW(6)));                    //~ add.w d6,d6
-    QV_AT(0x006BBE) SET_A(0, qv_rd<uint32_t>(rt, list_entry));                       //~ movea.l $109000.l,a0
-    QV_AT(0x006BC4) SLAVE_PUT(DW(5));                                                //~ move.w d5,(a0)+
-    QV_AT(0x006BC6) SLAVE_PUT(0);                                                    //~ move.w #0,(a0)+
-    QV_AT(0x006BCA) SLAVE_PUT(qv_rd<uint16_t>(rt, qv_ea_idx(A(6), 0, D(6), true)));  //~ move.w 0(a6,d6.w),(a0)+
-    QV_AT(0x006BCE) SLAVE_PUT(qv_rd<uint16_t>(rt, qv_ea_idx(A(6), 2, D(6), true)));  //~ move.w 2(a6,d6.w),(a0)+
-    QV_AT(0x006BD2) SLAVE_PUT(48);                                                   //~ move.w #48,(a0)+
-    QV_AT(0x006BD6) SLAVE_PUT(48);                                                   //~ move.w #48,(a0)+
-    QV_AT(0x006BDA) SLAVE_PUT(47);                                                   //~ move.w #47,(a0)+
-    QV_AT(0x006BDE) SLAVE_PUT(0);                                                    //~ move.w #0,(a0)+
+    QV_AT(0x006BB0) SET_DW(7, qv_move<uint16_t>(c, 5));                              /*~ move.w #5,d7 */
+    QV_AT(0x006BB4) SET_DW(5, qv_move<uint16_t>(c, DW(7)));                          /*~ move.w d7,d5 */
+    QV_AT(0x006BB6) SET_DW(5, qv_add<uint16_t>(c, 1, DW(5)));                        /*~ addq.w #1,d5 */
+    QV_AT(0x006BB8) SET_DW(6, qv_move<uint16_t>(c, DW(7)));                          /*~ move.w d7,d6 */
+    QV_AT(0x006BBA) SET_DW(6, qv_add<uint16_t>(c, DW(6), DW(6)));                    /*~ add.w d6,d6 */
+    QV_AT(0x006BBC) SET_DW(6, qv_add<uint16_t>(c, DW(6), DW(6)));                    /*~ add.w d6,d6 */
+    QV_AT(0x006BBE) SET_A(0, qv_rd<uint32_t>(rt, list_entry));                       /*~ movea.l $109000.l,a0 */
+    QV_AT(0x006BC4) SLAVE_PUT(DW(5));                                                /*~ move.w d5,(a0)+ */
+    QV_AT(0x006BC6) SLAVE_PUT(0);                                                    /*~ move.w #0,(a0)+ */
+    QV_AT(0x006BCA) SLAVE_PUT(qv_rd<uint16_t>(rt, qv_ea_idx(A(6), 0, D(6), true)));  /*~ move.w 0(a6,d6.w),(a0)+ */
+    QV_AT(0x006BCE) SLAVE_PUT(qv_rd<uint16_t>(rt, qv_ea_idx(A(6), 2, D(6), true)));  /*~ move.w 2(a6,d6.w),(a0)+ */
+    QV_AT(0x006BD2) SLAVE_PUT(48);                                                   /*~ move.w #48,(a0)+ */
+    QV_AT(0x006BD6) SLAVE_PUT(48);                                                   /*~ move.w #48,(a0)+ */
+    QV_AT(0x006BDA) SLAVE_PUT(47);                                                   /*~ move.w #47,(a0)+ */
+    QV_AT(0x006BDE) SLAVE_PUT(0);                                                    /*~ move.w #0,(a0)+ */
     SLAVE_LIST_UPDATE(0x006BE2, ia)
-    QV_AT(0x006C00) QV_DBCC(QV_CC_F, 7, 0x006C00, 0x006BB4);                         //~ dbra d7,$6BB4
-    QV_AT(0x006C04) QV_RTS(0x006C04);                                                //~ rts
+    QV_AT(0x006C00) QV_DBCC(QV_CC_F, 7, 0x006C00, 0x006BB4);                         /*~ dbra d7,$6BB4 */
+    QV_AT(0x006C04) QV_RTS(0x006C04);                                                /*~ rts */
     QV_END(slave_icons_6baa)
 }
 

@@ -64,10 +64,10 @@ uint32_t slave_sprites_56ce(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x0056B0)
     QV_AT(0x0056B0) SET_A(6, 0x0056CE);                              // lea $56CE.w,a6
     QV_AT(0x0056B4)                                                  // nop
-    QV_AT(0x0056B6) SET_DW(7, qv_move<uint16_t>(c, 8));              //~ move.w #8,d7
+    QV_AT(0x0056B6) SET_DW(7, qv_move<uint16_t>(c, 8));              /*~ move.w #8,d7 */
     QV_AT(0x0056BA) SET_A(1, A(6));                                  // movea.l a6,a1
     QV_AT(0x0056BC) QV_JSR(0x0056BC, 0x0056C2, sprite_put);          // jsr $7244.l
-    QV_AT(0x0056C2) SET_A(6, A(6) + 12);                             //~ adda.l #12,a6
+    QV_AT(0x0056C2) SET_A(6, A(6) + 12);                             /*~ adda.l #12,a6 */
     QV_AT(0x0056C8) QV_DBCC(QV_CC_F, 7, 0x0056C8, 0x0056BA);         // dbra d7,$56BA
     QV_AT(0x0056CC) QV_RTS(0x0056CC);                                // rts
     QV_END(slave_sprites_56ce)
@@ -78,10 +78,10 @@ template <uint32_t E, uint32_t FIRST>
 uint32_t slave_sprites_pair(uint32_t pc) {
     QV_BEGIN(qvs_rt, E)
     QV_ATL(E + 0x00, l00) SET_A(6, FIRST);                           // lea $first.l,a6
-    QV_ATL(E + 0x06, l06) SET_DW(7, qv_move<uint16_t>(c, 1));        //~ move.w #1,d7
+    QV_ATL(E + 0x06, l06) SET_DW(7, qv_move<uint16_t>(c, 1));        /*~ move.w #1,d7 */
     QV_ATL(E + 0x0A, l0a) SET_A(1, A(6));                            // movea.l a6,a1
     QV_ATL(E + 0x0C, l0c) QV_JSR(E + 0x0C, E + 0x12, sprite_put);    // jsr $7244.l
-    QV_ATL(E + 0x12, l12) SET_A(6, A(6) + 12);                       //~ adda.l #12,a6
+    QV_ATL(E + 0x12, l12) SET_A(6, A(6) + 12);                       /*~ adda.l #12,a6 */
     QV_ATL(E + 0x18, l18) QV_DBCCL(QV_CC_F, 7, E + 0x18, E + 0x0A, l0a);   // dbra d7,+0A
     QV_ATL(E + 0x1C, l1c) QV_RTS(E + 0x1C);                          // rts
     QV_END((slave_sprites_pair<E, FIRST>))
@@ -93,7 +93,7 @@ uint32_t slave_desc_init_10d5c0(uint32_t pc) {
     QV_AT(0x004E14) SET_A(0, 0x00510C);                              // lea $510C.w,a0
     QV_AT(0x004E18)                                                  // nop
     QV_AT(0x004E1A) SET_A(1, 0x10D5C0);                              // lea $10D5C0.l,a1
-    QV_AT(0x004E20) SET_DW(7, qv_move<uint16_t>(c, 47));             //~ move.w #47,d7
+    QV_AT(0x004E20) SET_DW(7, qv_move<uint16_t>(c, 47));             /*~ move.w #47,d7 */
     QV_AT(0x004E24) qv_wr<uint16_t>(rt, A(1), qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(0))));   // move.w (a0)+,(a1)+
                     SET_A(0, A(0) + 2);
                     SET_A(1, A(1) + 2);

@@ -81,11 +81,11 @@ uint32_t slave_options_row7(uint32_t pc) {
     constexpr uint32_t E = K.entry;
     QV_BEGIN(qvs_rt, E)
     SLAVE_OPT_HEAD(E, K.shapes, K.pos, K.attr)
-    QV_ATL(E + 0x1E, l1e) SET_DW(0, qv_load_at<uint16_t>(rt, choice));       //~ move.w $902000.l,d0
-    QV_ATL(E + 0x24, l24) SET_DW(0, qv_and<uint16_t>(c, 7, DW(0)));          //~ andi.w #7,d0
-    QV_ATL(E + 0x28, l28) SET_DW(0, qv_lsl<uint16_t>(c, DW(0), 3));          //~ lsl.w #3,d0
+    QV_ATL(E + 0x1E, l1e) SET_DW(0, qv_load_at<uint16_t>(rt, choice));       /*~ move.w $902000.l,d0 */
+    QV_ATL(E + 0x24, l24) SET_DW(0, qv_and<uint16_t>(c, 7, DW(0)));          /*~ andi.w #7,d0 */
+    QV_ATL(E + 0x28, l28) SET_DW(0, qv_lsl<uint16_t>(c, DW(0), 3));          /*~ lsl.w #3,d0 */
     QV_ATL(E + 0x2A, l2a) SET_A(4, A(4) + D(0));                             // adda.l d0,a4
-    QV_ATL(E + 0x2C, l2c) SET_DW(7, qv_move<uint16_t>(c, 3));                //~ move.w #3,d7
+    QV_ATL(E + 0x2C, l2c) SET_DW(7, qv_move<uint16_t>(c, 3));                /*~ move.w #3,d7 */
     SLAVE_OPT_PASS(E + 0x30, 7, 0)
     SLAVE_OPT_END(E + 0x54)
     QV_END(slave_options_row7<K>)
@@ -96,12 +96,12 @@ uint32_t slave_options_row5(uint32_t pc) {
     constexpr uint32_t E = K.entry;
     QV_BEGIN(qvs_rt, E)
     SLAVE_OPT_HEAD(E, K.shapes, K.pos, K.attr)
-    QV_ATL(E + 0x1E, l1e) SET_DW(0, qv_load_at<uint16_t>(rt, choice));       //~ move.w $902000.l,d0
-    QV_ATL(E + 0x24, l24) SET_DW(0, qv_and<uint16_t>(c, 0xF, DW(0)));        //~ andi.w #$F,d0
-    QV_ATL(E + 0x28, l28) SET_DW(0, qv_sub<uint16_t>(c, 5, DW(0)));          //~ subq.w #5,d0
-    QV_ATL(E + 0x2A, l2a) SET_DW(0, qv_lsl<uint16_t>(c, DW(0), 3));          //~ lsl.w #3,d0
+    QV_ATL(E + 0x1E, l1e) SET_DW(0, qv_load_at<uint16_t>(rt, choice));       /*~ move.w $902000.l,d0 */
+    QV_ATL(E + 0x24, l24) SET_DW(0, qv_and<uint16_t>(c, 0xF, DW(0)));        /*~ andi.w #$F,d0 */
+    QV_ATL(E + 0x28, l28) SET_DW(0, qv_sub<uint16_t>(c, 5, DW(0)));          /*~ subq.w #5,d0 */
+    QV_ATL(E + 0x2A, l2a) SET_DW(0, qv_lsl<uint16_t>(c, DW(0), 3));          /*~ lsl.w #3,d0 */
     QV_ATL(E + 0x2C, l2c) SET_A(4, A(4) + D(0));                             // adda.l d0,a4
-    QV_ATL(E + 0x2E, l2e) SET_DW(7, qv_move<uint16_t>(c, 3));                //~ move.w #3,d7
+    QV_ATL(E + 0x2E, l2e) SET_DW(7, qv_move<uint16_t>(c, 3));                /*~ move.w #3,d7 */
     SLAVE_OPT_PASS(E + 0x32, 7, 0)
     SLAVE_OPT_END(E + 0x56)
     QV_END(slave_options_row5<K>)
@@ -111,15 +111,15 @@ uint32_t slave_options_row5(uint32_t pc) {
 uint32_t slave_options_902016(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x007CF0)
     SLAVE_OPT_HEAD(0x007CF0, 0x007D5C, 0x007D6E, 0x007DB6)
-    QV_AT(0x007D0E) SET_DW(0, qv_load_at<uint16_t>(rt, choice_b));           //~ move.w $902016.l,d0
-    QV_AT(0x007D14) SET_DW(0, qv_and<uint16_t>(c, 3, DW(0)));                //~ andi.w #3,d0
-    QV_AT(0x007D18) SET_D(0, qv_mulu(c, 18, DW(0)));                         //~ mulu.w #18,d0
-    QV_AT(0x007D1C) SET_A(4, A(4) + D(0));                                   //~ adda.l d0,a4
-    QV_AT(0x007D1E) SET_DW(6, qv_move<uint16_t>(c, 2));                      //~ move.w #2,d6
+    QV_AT(0x007D0E) SET_DW(0, qv_load_at<uint16_t>(rt, choice_b));           /*~ move.w $902016.l,d0 */
+    QV_AT(0x007D14) SET_DW(0, qv_and<uint16_t>(c, 3, DW(0)));                /*~ andi.w #3,d0 */
+    QV_AT(0x007D18) SET_D(0, qv_mulu(c, 18, DW(0)));                         /*~ mulu.w #18,d0 */
+    QV_AT(0x007D1C) SET_A(4, A(4) + D(0));                                   /*~ adda.l d0,a4 */
+    QV_AT(0x007D1E) SET_DW(6, qv_move<uint16_t>(c, 2));                      /*~ move.w #2,d6 */
     // step: three sprites a pass
-    QV_AT(0x007D22) SET_DW(7, qv_move<uint16_t>(c, 2));                      //~ move.w #2,d7
+    QV_AT(0x007D22) SET_DW(7, qv_move<uint16_t>(c, 2));                      /*~ move.w #2,d7 */
     SLAVE_OPT_PASS(0x007D26, 7, 0)
-    QV_AT(0x007D4A) QV_DBCC(QV_CC_F, 6, 0x007D4A, 0x007D22);                 //~ dbra d6,$7D22
+    QV_AT(0x007D4A) QV_DBCC(QV_CC_F, 6, 0x007D4A, 0x007D22);                 /*~ dbra d6,$7D22 */
     SLAVE_OPT_END(0x007D4E)
     QV_END(slave_options_902016)
 }
@@ -177,10 +177,10 @@ uint32_t slave_cursor_clamped(uint32_t pc) {
     QV_ROM_ATL(E + 0x1E, l1e)
     QV_ROM_ATL(E + 0x24, l24)
     // step: the index, clamped to 3
-    QV_ATL(E + 0x26, l26) SET_DW(0, qv_and<uint16_t>(c, 7, DW(0)));                    //~ andi.w #7,d0
-    QV_ATL(E + 0x2A, l2a) qv_cmp<uint16_t>(c, 4, DW(0));                               //~ cmpi.w #4,d0
-    QV_ATL(E + 0x2E, l2e) QV_BCCL(qv_cond(c, QV_CC_MI), E + 0x2E, E + 0x36, rc00);     //~ bmi.w +36
-    QV_ATL(E + 0x32, l32) SET_DW(0, qv_move<uint16_t>(c, 3));                          //~ move.w #3,d0
+    QV_ATL(E + 0x26, l26) SET_DW(0, qv_and<uint16_t>(c, 7, DW(0)));                    /*~ andi.w #7,d0 */
+    QV_ATL(E + 0x2A, l2a) qv_cmp<uint16_t>(c, 4, DW(0));                               /*~ cmpi.w #4,d0 */
+    QV_ATL(E + 0x2E, l2e) QV_BCCL(qv_cond(c, QV_CC_MI), E + 0x2E, E + 0x36, rc00);     /*~ bmi.w +36 */
+    QV_ATL(E + 0x32, l32) SET_DW(0, qv_move<uint16_t>(c, 3));                          /*~ move.w #3,d0 */
     SLAVE_CURSOR_TAIL(E + 0x36, K.table)
     QV_END(slave_cursor_clamped<K>)
 }
@@ -197,9 +197,9 @@ uint32_t slave_option_cursor(uint32_t pc) {
     QV_ROM_AT(0x0065BE)
     QV_ROM_AT(0x0065C4)
     // step: the index
-    QV_AT(0x0065CA)                                                    //~ nop
-    QV_AT(0x0065CC) SET_DW(0, qv_and<uint16_t>(c, 0xF, DW(0)));        //~ andi.w #$F,d0
-    QV_AT(0x0065D0) SET_DW(0, qv_sub<uint16_t>(c, 5, DW(0)));          //~ subq.w #5,d0
+    QV_AT(0x0065CA)                                                    /*~ nop */
+    QV_AT(0x0065CC) SET_DW(0, qv_and<uint16_t>(c, 0xF, DW(0)));        /*~ andi.w #$F,d0 */
+    QV_AT(0x0065D0) SET_DW(0, qv_sub<uint16_t>(c, 5, DW(0)));          /*~ subq.w #5,d0 */
     SLAVE_CURSOR_TAIL(0x0065D2, 0x00666E)
     QV_END(slave_option_cursor)
 }
@@ -219,11 +219,11 @@ uint32_t slave_cursor_902016(uint32_t pc) {
     QV_ROM_AT(0x007DE0)
     QV_ROM_AT(0x007DE6)
     // step: the index, clamped to 2
-    QV_AT(0x007DEC) SET_DW(0, qv_load_at<uint16_t>(rt, choice_b));                  //~ move.w $902016.l,d0
-    QV_AT(0x007DF2) SET_DW(0, qv_and<uint16_t>(c, 3, DW(0)));                       //~ andi.w #3,d0
-    QV_AT(0x007DF6) qv_cmp<uint16_t>(c, 3, DW(0));                                  //~ cmpi.w #3,d0
-    QV_AT(0x007DFA) QV_BCCL(qv_cond(c, QV_CC_MI), 0x007DFA, 0x007E02, rc00);        //~ bmi.w $7E02
-    QV_AT(0x007DFE) SET_DW(0, qv_move<uint16_t>(c, 2));                             //~ move.w #2,d0
+    QV_AT(0x007DEC) SET_DW(0, qv_load_at<uint16_t>(rt, choice_b));                  /*~ move.w $902016.l,d0 */
+    QV_AT(0x007DF2) SET_DW(0, qv_and<uint16_t>(c, 3, DW(0)));                       /*~ andi.w #3,d0 */
+    QV_AT(0x007DF6) qv_cmp<uint16_t>(c, 3, DW(0));                                  /*~ cmpi.w #3,d0 */
+    QV_AT(0x007DFA) QV_BCCL(qv_cond(c, QV_CC_MI), 0x007DFA, 0x007E02, rc00);        /*~ bmi.w $7E02 */
+    QV_AT(0x007DFE) SET_DW(0, qv_move<uint16_t>(c, 2));                             /*~ move.w #2,d0 */
     SLAVE_CURSOR_TAIL(0x007E02, 0x007E66)
     QV_END(slave_cursor_902016)
 }
@@ -232,48 +232,48 @@ uint32_t slave_cursor_902016(uint32_t pc) {
 // ROM 0x4790; at 0x46FE D0 is first split by repeated subtraction.
 uint32_t slave_digit_pair_46fe(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x0046FE)
-    QV_AT(0x0046FE) SET_DW(2, qv_move<uint16_t>(c, 0));                  //~ move.w #0,d2
+    QV_AT(0x0046FE) SET_DW(2, qv_move<uint16_t>(c, 0));                  /*~ move.w #0,d2 */
     // step: tens by repeated subtraction
-    QV_AT(0x004702) SET_DW(0, qv_sub<uint16_t>(c, 10, DW(0)));           //~ subi.w #10,d0
-    QV_AT(0x004706) QV_BCC(qv_cond(c, QV_CC_CS), 0x004706, 0x00470C);    //~ bcs.s $470C
-    QV_AT(0x004708) SET_DW(2, qv_add<uint16_t>(c, 1, DW(2)));            //~ addq.w #1,d2
-    QV_AT(0x00470A) QV_GOTO(0x00470A, 0x004702);                         //~ bra.s $4702
-    QV_AT(0x00470C) SET_DW(0, qv_add<uint16_t>(c, 10, DW(0)));           //~ addi.w #10,d0
-    QV_AT(0x004710) qv_wr<uint16_t>(rt, 0x10D372, qv_move<uint16_t>(c, DW(2)));   //~ move.w d2,$10D372.l
-    QV_AT(0x004716) SET_DW(2, qv_move<uint16_t>(c, 0));                  //~ move.w #0,d2
+    QV_AT(0x004702) SET_DW(0, qv_sub<uint16_t>(c, 10, DW(0)));           /*~ subi.w #10,d0 */
+    QV_AT(0x004706) QV_BCC(qv_cond(c, QV_CC_CS), 0x004706, 0x00470C);    /*~ bcs.s $470C */
+    QV_AT(0x004708) SET_DW(2, qv_add<uint16_t>(c, 1, DW(2)));            /*~ addq.w #1,d2 */
+    QV_AT(0x00470A) QV_GOTO(0x00470A, 0x004702);                         /*~ bra.s $4702 */
+    QV_AT(0x00470C) SET_DW(0, qv_add<uint16_t>(c, 10, DW(0)));           /*~ addi.w #10,d0 */
+    QV_AT(0x004710) qv_wr<uint16_t>(rt, 0x10D372, qv_move<uint16_t>(c, DW(2)));   /*~ move.w d2,$10D372.l */
+    QV_AT(0x004716) SET_DW(2, qv_move<uint16_t>(c, 0));                  /*~ move.w #0,d2 */
     // step: ones
-    QV_AT(0x00471A) SET_DW(0, qv_sub<uint16_t>(c, 1, DW(0)));            //~ subq.w #1,d0
-    QV_AT(0x00471C) QV_BCC(qv_cond(c, QV_CC_CS), 0x00471C, 0x004722);    //~ bcs.s $4722
-    QV_AT(0x00471E) SET_DW(2, qv_add<uint16_t>(c, 1, DW(2)));            //~ addq.w #1,d2
-    QV_AT(0x004720) QV_GOTO(0x004720, 0x00471A);                         //~ bra.s $471A
-    QV_AT(0x004722) SET_DW(0, qv_add<uint16_t>(c, 1, DW(0)));            //~ addq.w #1,d0
-    QV_AT(0x004724) qv_wr<uint16_t>(rt, 0x10D374, qv_move<uint16_t>(c, DW(2)));   //~ move.w d2,$10D374.l
+    QV_AT(0x00471A) SET_DW(0, qv_sub<uint16_t>(c, 1, DW(0)));            /*~ subq.w #1,d0 */
+    QV_AT(0x00471C) QV_BCC(qv_cond(c, QV_CC_CS), 0x00471C, 0x004722);    /*~ bcs.s $4722 */
+    QV_AT(0x00471E) SET_DW(2, qv_add<uint16_t>(c, 1, DW(2)));            /*~ addq.w #1,d2 */
+    QV_AT(0x004720) QV_GOTO(0x004720, 0x00471A);                         /*~ bra.s $471A */
+    QV_AT(0x004722) SET_DW(0, qv_add<uint16_t>(c, 1, DW(0)));            /*~ addq.w #1,d0 */
+    QV_AT(0x004724) qv_wr<uint16_t>(rt, 0x10D374, qv_move<uint16_t>(c, DW(2)));   /*~ move.w d2,$10D374.l */
     // step: the second entry: the two digits of D0 and D1
-    QV_AT(0x00472A) qv_wr<uint16_t>(rt, 0x10D372, qv_move<uint16_t>(c, DW(0)));   //~ move.w d0,$10D372.l
-    QV_AT(0x004730) qv_wr<uint16_t>(rt, 0x10D374, qv_move<uint16_t>(c, DW(1)));   //~ move.w d1,$10D374.l
-    QV_AT(0x004736) SET_A(0, qv_rd<uint32_t>(rt, list_entry));           //~ movea.l $109000.l,a0
-    QV_AT(0x00473C) SET_A(1, qv_rd<uint32_t>(rt, list_link));            //~ movea.l $109004.l,a1
+    QV_AT(0x00472A) qv_wr<uint16_t>(rt, 0x10D372, qv_move<uint16_t>(c, DW(0)));   /*~ move.w d0,$10D372.l */
+    QV_AT(0x004730) qv_wr<uint16_t>(rt, 0x10D374, qv_move<uint16_t>(c, DW(1)));   /*~ move.w d1,$10D374.l */
+    QV_AT(0x004736) SET_A(0, qv_rd<uint32_t>(rt, list_entry));           /*~ movea.l $109000.l,a0 */
+    QV_AT(0x00473C) SET_A(1, qv_rd<uint32_t>(rt, list_link));            /*~ movea.l $109004.l,a1 */
     QV_AT(0x004742) SET_A(5, 0x004790);                                  // lea $4790.w,a5
     QV_AT(0x004746)                                                      // nop
-    QV_AT(0x004748) SET_A(6, 0x10D372);                                  //~ lea $10D372.l,a6
-    QV_AT(0x00474E) SET_DW(7, qv_move<uint16_t>(c, 1));                  //~ move.w #1,d7
+    QV_AT(0x004748) SET_A(6, 0x10D372);                                  /*~ lea $10D372.l,a6 */
+    QV_AT(0x00474E) SET_DW(7, qv_move<uint16_t>(c, 1));                  /*~ move.w #1,d7 */
     // step: one digit a pass
-    QV_AT(0x004752) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(6)))); SET_A(6, A(6) + 2);   //~ move.w (a6)+,d0
-    QV_AT(0x004754) SET_DW(0, qv_add<uint16_t>(c, 846, DW(0)));          //~ addi.w #846,d0
-    QV_AT(0x004758) qv_wr<uint16_t>(rt, A(0), qv_move<uint16_t>(c, DW(0))); SET_A(0, A(0) + 2);      //~ move.w d0,(a0)+
-    QV_AT(0x00475A) qv_wr<uint16_t>(rt, A(0), qv_move<uint16_t>(c, 0)); SET_A(0, A(0) + 2);          //~ move.w #0,(a0)+
+    QV_AT(0x004752) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(6)))); SET_A(6, A(6) + 2);   /*~ move.w (a6)+,d0 */
+    QV_AT(0x004754) SET_DW(0, qv_add<uint16_t>(c, 846, DW(0)));          /*~ addi.w #846,d0 */
+    QV_AT(0x004758) qv_wr<uint16_t>(rt, A(0), qv_move<uint16_t>(c, DW(0))); SET_A(0, A(0) + 2);      /*~ move.w d0,(a0)+ */
+    QV_AT(0x00475A) qv_wr<uint16_t>(rt, A(0), qv_move<uint16_t>(c, 0)); SET_A(0, A(0) + 2);          /*~ move.w #0,(a0)+ */
     QV_AT(0x00475E) qv_wr<uint16_t>(rt, A(0), qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(5))));
-                    SET_A(5, A(5) + 2); SET_A(0, A(0) + 2);              //~ move.w (a5)+,(a0)+
+                    SET_A(5, A(5) + 2); SET_A(0, A(0) + 2);              /*~ move.w (a5)+,(a0)+ */
     QV_AT(0x004760) qv_wr<uint16_t>(rt, A(0), qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(5))));
-                    SET_A(5, A(5) + 2); SET_A(0, A(0) + 2);              //~ move.w (a5)+,(a0)+
-    QV_AT(0x004762) qv_wr<uint16_t>(rt, A(0), qv_move<uint16_t>(c, 32)); SET_A(0, A(0) + 2);         //~ move.w #32,(a0)+
-    QV_AT(0x004766) qv_wr<uint16_t>(rt, A(0), qv_move<uint16_t>(c, 48)); SET_A(0, A(0) + 2);         //~ move.w #48,(a0)+
-    QV_AT(0x00476A) qv_wr<uint16_t>(rt, A(0), qv_move<uint16_t>(c, 61)); SET_A(0, A(0) + 2);         //~ move.w #61,(a0)+
-    QV_AT(0x00476E) qv_wr<uint16_t>(rt, A(0), qv_move<uint16_t>(c, 0)); SET_A(0, A(0) + 2);          //~ move.w #0,(a0)+
+                    SET_A(5, A(5) + 2); SET_A(0, A(0) + 2);              /*~ move.w (a5)+,(a0)+ */
+    QV_AT(0x004762) qv_wr<uint16_t>(rt, A(0), qv_move<uint16_t>(c, 32)); SET_A(0, A(0) + 2);         /*~ move.w #32,(a0)+ */
+    QV_AT(0x004766) qv_wr<uint16_t>(rt, A(0), qv_move<uint16_t>(c, 48)); SET_A(0, A(0) + 2);         /*~ move.w #48,(a0)+ */
+    QV_AT(0x00476A) qv_wr<uint16_t>(rt, A(0), qv_move<uint16_t>(c, 61)); SET_A(0, A(0) + 2);         /*~ move.w #61,(a0)+ */
+    QV_AT(0x00476E) qv_wr<uint16_t>(rt, A(0), qv_move<uint16_t>(c, 0)); SET_A(0, A(0) + 2);          /*~ move.w #0,(a0)+ */
     QV_AT(0x004772) qv_wr<uint16_t>(rt, A(1), qv_load_at<uint16_t>(rt, list_count)); SET_A(1, A(1) + 2);
-                                                                         //~ move.w $109008.l,(a1)+
-    QV_AT(0x004778) qv_addi_at<uint16_t>(rt, 1, list_count);             //~ addq.w #1,$109008.l
-    QV_AT(0x00477E) QV_DBCC(QV_CC_F, 7, 0x00477E, 0x004752);             //~ dbra d7,$4752
+                                                                         /*~ move.w $109008.l,(a1)+ */
+    QV_AT(0x004778) qv_addi_at<uint16_t>(rt, 1, list_count);             /*~ addq.w #1,$109008.l */
+    QV_AT(0x00477E) QV_DBCC(QV_CC_F, 7, 0x00477E, 0x004752);             /*~ dbra d7,$4752 */
     SLAVE_OPT_END(0x004782)
     QV_END(slave_digit_pair_46fe)
 }

@@ -24,9 +24,9 @@ constexpr uint32_t fe_tick = 0x10D49A;
 // 0xFFFF to the blank request, phase 1, the set-up phase's frame count 0.
 uint32_t slave_set_phase1_43ee(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x0043EE)
-    QV_AT(0x0043EE) qv_move_at<uint16_t>(rt, blank_request, 0xFFFF);  //~ move.w #$FFFF,$106000.l
-    QV_AT(0x0043F6) qv_move_at<uint16_t>(rt, fe_phase, 1);            //~ move.w #1,$901E8C.l
-    QV_AT(0x0043FE) qv_clr_at<uint16_t>(rt, fe_setup_count);          //~ clr.w $10D370.l
+    QV_AT(0x0043EE) qv_move_at<uint16_t>(rt, blank_request, 0xFFFF);  /*~ move.w #$FFFF,$106000.l */
+    QV_AT(0x0043F6) qv_move_at<uint16_t>(rt, fe_phase, 1);            /*~ move.w #1,$901E8C.l */
+    QV_AT(0x0043FE) qv_clr_at<uint16_t>(rt, fe_setup_count);          /*~ clr.w $10D370.l */
     QV_AT(0x004404) QV_RTS(0x004404);                                 // rts
     QV_END(slave_set_phase1_43ee)
 }
@@ -38,21 +38,21 @@ constexpr uint32_t clear_words[15] = {0x107602, 0x901BE0, 0x901BE2, 0x901BE4, 0x
 
 uint32_t slave_clear_words_4406(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x004406)
-    QV_AT(0x004406) qv_clr_at<uint16_t>(rt, clear_words[0]);    //~ clr.w $107602.l
-    QV_AT(0x00440C) qv_clr_at<uint16_t>(rt, clear_words[1]);    //~ clr.w $901BE0.l
-    QV_AT(0x004412) qv_clr_at<uint16_t>(rt, clear_words[2]);    //~ clr.w $901BE2.l
-    QV_AT(0x004418) qv_clr_at<uint16_t>(rt, clear_words[3]);    //~ clr.w $901BE4.l
-    QV_AT(0x00441E) qv_clr_at<uint16_t>(rt, clear_words[4]);    //~ clr.w $901BE6.l
-    QV_AT(0x004424) qv_clr_at<uint16_t>(rt, clear_words[5]);    //~ clr.w $901BE8.l
-    QV_AT(0x00442A) qv_clr_at<uint16_t>(rt, clear_words[6]);    //~ clr.w $901BEA.l
-    QV_AT(0x004430) qv_clr_at<uint16_t>(rt, clear_words[7]);    //~ clr.w $901BEC.l
-    QV_AT(0x004436) qv_clr_at<uint16_t>(rt, clear_words[8]);    //~ clr.w $901C34.l
-    QV_AT(0x00443C) qv_clr_at<uint16_t>(rt, clear_words[9]);    //~ clr.w $107600.l
-    QV_AT(0x004442) qv_clr_at<uint16_t>(rt, clear_words[10]);   //~ clr.w $104600.l
-    QV_AT(0x004448) qv_clr_at<uint16_t>(rt, clear_words[11]);   //~ clr.w $104602.l
-    QV_AT(0x00444E) qv_clr_at<uint16_t>(rt, clear_words[12]);   //~ clr.w $104600.l
-    QV_AT(0x004454) qv_clr_at<uint16_t>(rt, clear_words[13]);   //~ clr.w $106180.l
-    QV_AT(0x00445A) qv_clr_at<uint16_t>(rt, clear_words[14]);   //~ clr.w $901BC4.l
+    QV_AT(0x004406) qv_clr_at<uint16_t>(rt, clear_words[0]);    /*~ clr.w $107602.l */
+    QV_AT(0x00440C) qv_clr_at<uint16_t>(rt, clear_words[1]);    /*~ clr.w $901BE0.l */
+    QV_AT(0x004412) qv_clr_at<uint16_t>(rt, clear_words[2]);    /*~ clr.w $901BE2.l */
+    QV_AT(0x004418) qv_clr_at<uint16_t>(rt, clear_words[3]);    /*~ clr.w $901BE4.l */
+    QV_AT(0x00441E) qv_clr_at<uint16_t>(rt, clear_words[4]);    /*~ clr.w $901BE6.l */
+    QV_AT(0x004424) qv_clr_at<uint16_t>(rt, clear_words[5]);    /*~ clr.w $901BE8.l */
+    QV_AT(0x00442A) qv_clr_at<uint16_t>(rt, clear_words[6]);    /*~ clr.w $901BEA.l */
+    QV_AT(0x004430) qv_clr_at<uint16_t>(rt, clear_words[7]);    /*~ clr.w $901BEC.l */
+    QV_AT(0x004436) qv_clr_at<uint16_t>(rt, clear_words[8]);    /*~ clr.w $901C34.l */
+    QV_AT(0x00443C) qv_clr_at<uint16_t>(rt, clear_words[9]);    /*~ clr.w $107600.l */
+    QV_AT(0x004442) qv_clr_at<uint16_t>(rt, clear_words[10]);   /*~ clr.w $104600.l */
+    QV_AT(0x004448) qv_clr_at<uint16_t>(rt, clear_words[11]);   /*~ clr.w $104602.l */
+    QV_AT(0x00444E) qv_clr_at<uint16_t>(rt, clear_words[12]);   /*~ clr.w $104600.l */
+    QV_AT(0x004454) qv_clr_at<uint16_t>(rt, clear_words[13]);   /*~ clr.w $106180.l */
+    QV_AT(0x00445A) qv_clr_at<uint16_t>(rt, clear_words[14]);   /*~ clr.w $901BC4.l */
     QV_AT(0x004460) QV_RTS(0x004460);                           // rts
     QV_END(slave_clear_words_4406)
 }
@@ -60,33 +60,33 @@ uint32_t slave_clear_words_4406(uint32_t pc) {
 // The ten work words 0x106210-0x106222 of a play display routine.
 uint32_t slave_clear_106210(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x004588)
-    QV_AT(0x004588) SET_A(0, 0x106210);                                  //~ lea $106210.l,a0
-    QV_AT(0x00458E) SET_DW(7, qv_move<uint16_t>(c, 9));                  //~ move.w #9,d7
-    QV_AT(0x004592) qv_wr<uint16_t>(rt, A(0), qv_move<uint16_t>(c, 0));  //~ move.w #0,(a0)+
+    QV_AT(0x004588) SET_A(0, 0x106210);                                  /*~ lea $106210.l,a0 */
+    QV_AT(0x00458E) SET_DW(7, qv_move<uint16_t>(c, 9));                  /*~ move.w #9,d7 */
+    QV_AT(0x004592) qv_wr<uint16_t>(rt, A(0), qv_move<uint16_t>(c, 0));  /*~ move.w #0,(a0)+ */
                     SET_A(0, A(0) + 2);
-    QV_AT(0x004596) QV_DBCC(QV_CC_F, 7, 0x004596, 0x004592);             //~ dbra d7,$4592
+    QV_AT(0x004596) QV_DBCC(QV_CC_F, 7, 0x004596, 0x004592);             /*~ dbra d7,$4592 */
     QV_AT(0x00459A) QV_RTS(0x00459A);                                    // rts
     QV_END(slave_clear_106210)
 }
 
 uint32_t slave_set_phase1_49ac(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x0049AC)
-    QV_AT(0x0049AC) qv_move_at<uint16_t>(rt, fe_phase, 1);   //~ move.w #1,$901E8C.l
+    QV_AT(0x0049AC) qv_move_at<uint16_t>(rt, fe_phase, 1);   /*~ move.w #1,$901E8C.l */
     QV_AT(0x0049B4) QV_RTS(0x0049B4);                        // rts
     QV_END(slave_set_phase1_49ac)
 }
 
 uint32_t slave_set_phase3_49b6(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x0049B6)
-    QV_AT(0x0049B6) qv_clr_at<uint16_t>(rt, fe_tick);        //~ clr.w $10D49A.l
-    QV_AT(0x0049BC) qv_move_at<uint16_t>(rt, fe_phase, 3);   //~ move.w #3,$901E8C.l
+    QV_AT(0x0049B6) qv_clr_at<uint16_t>(rt, fe_tick);        /*~ clr.w $10D49A.l */
+    QV_AT(0x0049BC) qv_move_at<uint16_t>(rt, fe_phase, 3);   /*~ move.w #3,$901E8C.l */
     QV_AT(0x0049C4) QV_RTS(0x0049C4);                        // rts
     QV_END(slave_set_phase3_49b6)
 }
 
 uint32_t slave_set_phase0_49c6(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x0049C6)
-    QV_AT(0x0049C6) qv_move_at<uint16_t>(rt, fe_phase, 0);   //~ move.w #0,$901E8C.l
+    QV_AT(0x0049C6) qv_move_at<uint16_t>(rt, fe_phase, 0);   /*~ move.w #0,$901E8C.l */
     QV_AT(0x0049CE) QV_RTS(0x0049CE);                        // rts
     QV_END(slave_set_phase0_49c6)
 }
@@ -99,17 +99,17 @@ constexpr uint32_t screen_words[11] = {0x107102, 0x107104, 0x107106, 0x107108, 0
 template <uint32_t E>
 uint32_t slave_screen_clear(uint32_t pc) {
     QV_BEGIN(qvs_rt, E)
-    QV_ATL(E + 0x00, l00) qv_clr_at<uint16_t>(rt, screen_words[0]);    //~ clr.w $107102.l
-    QV_ATL(E + 0x06, l06) qv_clr_at<uint16_t>(rt, screen_words[1]);    //~ clr.w $107104.l
-    QV_ATL(E + 0x0C, l0c) qv_clr_at<uint16_t>(rt, screen_words[2]);    //~ clr.w $107106.l
-    QV_ATL(E + 0x12, l12) qv_clr_at<uint16_t>(rt, screen_words[3]);    //~ clr.w $107108.l
-    QV_ATL(E + 0x18, l18) qv_clr_at<uint16_t>(rt, screen_words[4]);    //~ clr.w $107480.l
-    QV_ATL(E + 0x1E, l1e) qv_clr_at<uint16_t>(rt, screen_words[5]);    //~ clr.w $106102.l
-    QV_ATL(E + 0x24, l24) qv_clr_at<uint16_t>(rt, screen_words[6]);    //~ clr.w $106104.l
-    QV_ATL(E + 0x2A, l2a) qv_clr_at<uint16_t>(rt, screen_words[7]);    //~ clr.w $106000.l
-    QV_ATL(E + 0x30, l30) qv_clr_at<uint16_t>(rt, screen_words[8]);    //~ clr.w $901BD0.l
-    QV_ATL(E + 0x36, l36) qv_clr_at<uint16_t>(rt, screen_words[9]);    //~ clr.w $901BD4.l
-    QV_ATL(E + 0x3C, l3c) qv_clr_at<uint16_t>(rt, screen_words[10]);   //~ clr.w $901BD6.l
+    QV_ATL(E + 0x00, l00) qv_clr_at<uint16_t>(rt, screen_words[0]);    /*~ clr.w $107102.l */
+    QV_ATL(E + 0x06, l06) qv_clr_at<uint16_t>(rt, screen_words[1]);    /*~ clr.w $107104.l */
+    QV_ATL(E + 0x0C, l0c) qv_clr_at<uint16_t>(rt, screen_words[2]);    /*~ clr.w $107106.l */
+    QV_ATL(E + 0x12, l12) qv_clr_at<uint16_t>(rt, screen_words[3]);    /*~ clr.w $107108.l */
+    QV_ATL(E + 0x18, l18) qv_clr_at<uint16_t>(rt, screen_words[4]);    /*~ clr.w $107480.l */
+    QV_ATL(E + 0x1E, l1e) qv_clr_at<uint16_t>(rt, screen_words[5]);    /*~ clr.w $106102.l */
+    QV_ATL(E + 0x24, l24) qv_clr_at<uint16_t>(rt, screen_words[6]);    /*~ clr.w $106104.l */
+    QV_ATL(E + 0x2A, l2a) qv_clr_at<uint16_t>(rt, screen_words[7]);    /*~ clr.w $106000.l */
+    QV_ATL(E + 0x30, l30) qv_clr_at<uint16_t>(rt, screen_words[8]);    /*~ clr.w $901BD0.l */
+    QV_ATL(E + 0x36, l36) qv_clr_at<uint16_t>(rt, screen_words[9]);    /*~ clr.w $901BD4.l */
+    QV_ATL(E + 0x3C, l3c) qv_clr_at<uint16_t>(rt, screen_words[10]);   /*~ clr.w $901BD6.l */
     QV_ATL(E + 0x42, l42) QV_RTS(E + 0x42);                            // rts
     QV_END(slave_screen_clear<E>)
 }

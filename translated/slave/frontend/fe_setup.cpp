@@ -19,17 +19,17 @@ uint32_t slave_init_10d67c(uint32_t pc) {
     QV_AT(0x007F2A) SET_A(0, 0x10D67C);                        // lea $10D67C.l,a0
     QV_AT(0x007F30) SET_A(1, 0x007F6C);                        // lea $7F6C.w,a1
     QV_AT(0x007F34)                                            // nop
-    QV_AT(0x007F36) SET_DW(7, qv_move<uint16_t>(c, 5));        //~ move.w #5,d7
+    QV_AT(0x007F36) SET_DW(7, qv_move<uint16_t>(c, 5));        /*~ move.w #5,d7 */
     // step: words 0-5 of a record
-    QV_AT(0x007F3A) qv_wr<uint16_t>(rt, A(0) + 0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(1) + 0)));     //~ move.w 0(a1),0(a0)
-    QV_AT(0x007F40) qv_wr<uint16_t>(rt, A(0) + 2, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(1) + 2)));     //~ move.w 2(a1),2(a0)
-    QV_AT(0x007F46) qv_wr<uint16_t>(rt, A(0) + 4, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(1) + 4)));     //~ move.w 4(a1),4(a0)
-    QV_AT(0x007F4C) qv_wr<uint16_t>(rt, A(0) + 6, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(1) + 6)));     //~ move.w 6(a1),6(a0)
-    QV_AT(0x007F52) qv_wr<uint16_t>(rt, A(0) + 8, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(1) + 8)));     //~ move.w 8(a1),8(a0)
-    QV_AT(0x007F58) qv_wr<uint16_t>(rt, A(0) + 10, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(1) + 10)));   //~ move.w 10(a1),10(a0)
+    QV_AT(0x007F3A) qv_wr<uint16_t>(rt, A(0) + 0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(1) + 0)));     /*~ move.w 0(a1),0(a0) */
+    QV_AT(0x007F40) qv_wr<uint16_t>(rt, A(0) + 2, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(1) + 2)));     /*~ move.w 2(a1),2(a0) */
+    QV_AT(0x007F46) qv_wr<uint16_t>(rt, A(0) + 4, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(1) + 4)));     /*~ move.w 4(a1),4(a0) */
+    QV_AT(0x007F4C) qv_wr<uint16_t>(rt, A(0) + 6, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(1) + 6)));     /*~ move.w 6(a1),6(a0) */
+    QV_AT(0x007F52) qv_wr<uint16_t>(rt, A(0) + 8, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(1) + 8)));     /*~ move.w 8(a1),8(a0) */
+    QV_AT(0x007F58) qv_wr<uint16_t>(rt, A(0) + 10, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(1) + 10)));   /*~ move.w 10(a1),10(a0) */
     // step: the next record
-    QV_AT(0x007F5E) SET_A(0, A(0) + 16);                       //~ lea 16(a0),a0
-    QV_AT(0x007F62) SET_A(1, A(1) + 16);                       //~ lea 16(a1),a1
+    QV_AT(0x007F5E) SET_A(0, A(0) + 16);                       /*~ lea 16(a0),a0 */
+    QV_AT(0x007F62) SET_A(1, A(1) + 16);                       /*~ lea 16(a1),a1 */
     QV_AT(0x007F66) QV_DBCC(QV_CC_F, 7, 0x007F66, 0x007F3A);   // dbra d7,$7F3A
     QV_AT(0x007F6A) QV_RTS(0x007F6A);                          // rts
     QV_END(slave_init_10d67c)
@@ -65,9 +65,9 @@ uint32_t slave_init_10d67c(uint32_t pc) {
 
 uint32_t slave_glyph_digit(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x00812E)
-    QV_AT(0x00812E) qv_cmpi_at<uint16_t>(rt, 10, glyph_code);                     //~ cmpi.w #10,$10D6EC.l
-    QV_AT(0x008136) QV_BCCL(qv_cond(c, QV_CC_MI), 0x008136, 0x008142, lb00);           //~ bmi.w $8142
-    QV_AT(0x00813A) qv_move_at<uint16_t>(rt, glyph_code, 9);                      //~ move.w #9,$10D6EC.l
+    QV_AT(0x00812E) qv_cmpi_at<uint16_t>(rt, 10, glyph_code);                     /*~ cmpi.w #10,$10D6EC.l */
+    QV_AT(0x008136) QV_BCCL(qv_cond(c, QV_CC_MI), 0x008136, 0x008142, lb00);           /*~ bmi.w $8142 */
+    QV_AT(0x00813A) qv_move_at<uint16_t>(rt, glyph_code, 9);                      /*~ move.w #9,$10D6EC.l */
     SLAVE_GLYPH_BODY(0x008142)
     QV_END(slave_glyph_digit)
 }

@@ -42,7 +42,7 @@ uint32_t slave_slide_init_a(uint32_t pc) {
     QV_AT(0x0045BE) SET_A(0, slide_template);                 // lea $47AC.w,a0
     QV_AT(0x0045C2)                                           // nop
     QV_AT(0x0045C4) SET_A(1, set_a);                          // lea $10D376.l,a1
-    QV_AT(0x0045CA) SET_DW(7, qv_move<uint16_t>(c, 8));       //~ move.w #8,d7
+    QV_AT(0x0045CA) SET_DW(7, qv_move<uint16_t>(c, 8));       /*~ move.w #8,d7 */
     SLAVE_SLIDE_PASS(0x0045CE)
     QV_END(slave_slide_init_a)
 }
@@ -51,7 +51,7 @@ uint32_t slave_slide_init_b(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x004A0E)
     QV_AT(0x004A0E) SET_A(0, slide_template);                 // lea $47AC.l,a0
     QV_AT(0x004A14) SET_A(1, set_b);                          // lea $10D49C.l,a1
-    QV_AT(0x004A1A) SET_DW(7, qv_move<uint16_t>(c, 8));       //~ move.w #8,d7
+    QV_AT(0x004A1A) SET_DW(7, qv_move<uint16_t>(c, 8));       /*~ move.w #8,d7 */
     SLAVE_SLIDE_PASS(0x004A1E)
     QV_END(slave_slide_init_b)
 }
@@ -61,15 +61,15 @@ uint32_t slave_slide_init_b(uint32_t pc) {
 template <uint32_t E>
 uint32_t slave_slide_down(uint32_t pc) {
     QV_BEGIN(qvs_rt, E)
-    QV_ATL(E + 0x00, l00) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(0) + 6)));   //~ move.w 6(a0),d0
-    QV_ATL(E + 0x04, l04) SET_DW(0, qv_sub<uint16_t>(c, 16, DW(0)));                        //~ subi.w #16,d0
-    QV_ATL(E + 0x08, l08) qv_cmp<uint16_t>(c, qv_rd<uint16_t>(rt, A(0) + 14), DW(0));       //~ cmp.w 14(a0),d0
-    QV_ATL(E + 0x0C, l0c) QV_BCCL(qv_cond(c, QV_CC_MI), E + 0x0C, E + 0x16, l16);           //~ bmi.w +16
-    QV_ATL(E + 0x10, l10) qv_wr<uint16_t>(rt, A(0) + 6, qv_move<uint16_t>(c, DW(0)));       //~ move.w d0,6(a0)
-    QV_ATL(E + 0x14, l14) QV_RTS(E + 0x14);                                                 //~ rts
+    QV_ATL(E + 0x00, l00) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(0) + 6)));   /*~ move.w 6(a0),d0 */
+    QV_ATL(E + 0x04, l04) SET_DW(0, qv_sub<uint16_t>(c, 16, DW(0)));                        /*~ subi.w #16,d0 */
+    QV_ATL(E + 0x08, l08) qv_cmp<uint16_t>(c, qv_rd<uint16_t>(rt, A(0) + 14), DW(0));       /*~ cmp.w 14(a0),d0 */
+    QV_ATL(E + 0x0C, l0c) QV_BCCL(qv_cond(c, QV_CC_MI), E + 0x0C, E + 0x16, l16);           /*~ bmi.w +16 */
+    QV_ATL(E + 0x10, l10) qv_wr<uint16_t>(rt, A(0) + 6, qv_move<uint16_t>(c, DW(0)));       /*~ move.w d0,6(a0) */
+    QV_ATL(E + 0x14, l14) QV_RTS(E + 0x14);                                                 /*~ rts */
     QV_ATL(E + 0x16, l16)
-    qv_wr<uint16_t>(rt, A(0) + 6, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(0) + 14)));    //~ move.w 14(a0),6(a0)
-    QV_ATL(E + 0x1C, l1c) QV_RTS(E + 0x1C);                                                 //~ rts
+    qv_wr<uint16_t>(rt, A(0) + 6, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(0) + 14)));    /*~ move.w 14(a0),6(a0) */
+    QV_ATL(E + 0x1C, l1c) QV_RTS(E + 0x1C);                                                 /*~ rts */
     QV_END(slave_slide_down<E>)
 }
 
@@ -77,15 +77,15 @@ uint32_t slave_slide_down(uint32_t pc) {
 template <uint32_t E>
 uint32_t slave_slide_up(uint32_t pc) {
     QV_BEGIN(qvs_rt, E)
-    QV_ATL(E + 0x00, l00) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(0) + 6)));   //~ move.w 6(a0),d0
-    QV_ATL(E + 0x04, l04) SET_DW(0, qv_add<uint16_t>(c, 16, DW(0)));                        //~ addi.w #16,d0
-    QV_ATL(E + 0x08, l08) qv_cmp<uint16_t>(c, qv_rd<uint16_t>(rt, A(0) + 14), DW(0));       //~ cmp.w 14(a0),d0
-    QV_ATL(E + 0x0C, l0c) QV_BCCL(qv_cond(c, QV_CC_MI), E + 0x0C, E + 0x18, l18);           //~ bmi.w +18
+    QV_ATL(E + 0x00, l00) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(0) + 6)));   /*~ move.w 6(a0),d0 */
+    QV_ATL(E + 0x04, l04) SET_DW(0, qv_add<uint16_t>(c, 16, DW(0)));                        /*~ addi.w #16,d0 */
+    QV_ATL(E + 0x08, l08) qv_cmp<uint16_t>(c, qv_rd<uint16_t>(rt, A(0) + 14), DW(0));       /*~ cmp.w 14(a0),d0 */
+    QV_ATL(E + 0x0C, l0c) QV_BCCL(qv_cond(c, QV_CC_MI), E + 0x0C, E + 0x18, l18);           /*~ bmi.w +18 */
     QV_ATL(E + 0x10, l10)
-    qv_wr<uint16_t>(rt, A(0) + 6, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(0) + 14)));    //~ move.w 14(a0),6(a0)
-    QV_ATL(E + 0x16, l16) QV_RTS(E + 0x16);                                                 //~ rts
-    QV_ATL(E + 0x18, l18) qv_wr<uint16_t>(rt, A(0) + 6, qv_move<uint16_t>(c, DW(0)));       //~ move.w d0,6(a0)
-    QV_ATL(E + 0x1C, l1c) QV_RTS(E + 0x1C);                                                 //~ rts
+    qv_wr<uint16_t>(rt, A(0) + 6, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(0) + 14)));    /*~ move.w 14(a0),6(a0) */
+    QV_ATL(E + 0x16, l16) QV_RTS(E + 0x16);                                                 /*~ rts */
+    QV_ATL(E + 0x18, l18) qv_wr<uint16_t>(rt, A(0) + 6, qv_move<uint16_t>(c, DW(0)));       /*~ move.w d0,6(a0) */
+    QV_ATL(E + 0x1C, l1c) QV_RTS(E + 0x1C);                                                 /*~ rts */
     QV_END(slave_slide_up<E>)
 }
 
@@ -93,30 +93,30 @@ uint32_t slave_slide_up(uint32_t pc) {
 template <uint32_t E>
 uint32_t slave_slide_draw(uint32_t pc) {
     QV_BEGIN(qvs_rt, E)
-    QV_ATL(E + 0x00, l00) SET_A(2, qv_rd<uint32_t>(rt, list_entry));                        //~ movea.l $109000.l,a2
-    QV_ATL(E + 0x06, l06) SET_A(1, qv_rd<uint32_t>(rt, list_link));                         //~ movea.l $109004.l,a1
+    QV_ATL(E + 0x00, l00) SET_A(2, qv_rd<uint32_t>(rt, list_entry));                        /*~ movea.l $109000.l,a2 */
+    QV_ATL(E + 0x06, l06) SET_A(1, qv_rd<uint32_t>(rt, list_link));                         /*~ movea.l $109004.l,a1 */
     QV_ATL(E + 0x0C, l0c) qv_wr<uint16_t>(rt, A(2), qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(0) + 4)));
-                          SET_A(2, A(2) + 2);                                               //~ move.w 4(a0),(a2)+
+                          SET_A(2, A(2) + 2);                                               /*~ move.w 4(a0),(a2)+ */
     QV_ATL(E + 0x10, l10) qv_wr<uint16_t>(rt, A(2), qv_move<uint16_t>(c, 0));
-                          SET_A(2, A(2) + 2);                                               //~ move.w #0,(a2)+
+                          SET_A(2, A(2) + 2);                                               /*~ move.w #0,(a2)+ */
     QV_ATL(E + 0x14, l14) qv_wr<uint16_t>(rt, A(2), qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(0) + 6)));
-                          SET_A(2, A(2) + 2);                                               //~ move.w 6(a0),(a2)+
+                          SET_A(2, A(2) + 2);                                               /*~ move.w 6(a0),(a2)+ */
     QV_ATL(E + 0x18, l18) qv_wr<uint16_t>(rt, A(2), qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(0) + 8)));
-                          SET_A(2, A(2) + 2);                                               //~ move.w 8(a0),(a2)+
+                          SET_A(2, A(2) + 2);                                               /*~ move.w 8(a0),(a2)+ */
     QV_ATL(E + 0x1C, l1c) qv_wr<uint16_t>(rt, A(2), qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(0) + 10)));
-                          SET_A(2, A(2) + 2);                                               //~ move.w 10(a0),(a2)+
+                          SET_A(2, A(2) + 2);                                               /*~ move.w 10(a0),(a2)+ */
     QV_ATL(E + 0x20, l20) qv_wr<uint16_t>(rt, A(2), qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(0) + 12)));
-                          SET_A(2, A(2) + 2);                                               //~ move.w 12(a0),(a2)+
+                          SET_A(2, A(2) + 2);                                               /*~ move.w 12(a0),(a2)+ */
     QV_ATL(E + 0x24, l24) qv_wr<uint16_t>(rt, A(2), qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(0) + 2)));
-                          SET_A(2, A(2) + 2);                                               //~ move.w 2(a0),(a2)+
+                          SET_A(2, A(2) + 2);                                               /*~ move.w 2(a0),(a2)+ */
     QV_ATL(E + 0x28, l28) qv_wr<uint16_t>(rt, A(2), qv_move<uint16_t>(c, 0));
-                          SET_A(2, A(2) + 2);                                               //~ move.w #0,(a2)+
+                          SET_A(2, A(2) + 2);                                               /*~ move.w #0,(a2)+ */
     QV_ATL(E + 0x2C, l2c) qv_wr<uint16_t>(rt, A(1), qv_load_at<uint16_t>(rt, list_count));
-                          SET_A(1, A(1) + 2);                                               //~ move.w $109008.l,(a1)+
-    QV_ATL(E + 0x32, l32) qv_addi_at<uint16_t>(rt, 1, list_count);                          //~ addq.w #1,$109008.l
-    QV_ATL(E + 0x38, l38) qv_wr<uint32_t>(rt, list_entry, qv_move<uint32_t>(c, A(2)));      //~ move.l a2,$109000.l
-    QV_ATL(E + 0x3E, l3e) qv_wr<uint32_t>(rt, list_link, qv_move<uint32_t>(c, A(1)));       //~ move.l a1,$109004.l
-    QV_ATL(E + 0x44, l44) QV_RTS(E + 0x44);                                                 //~ rts
+                          SET_A(1, A(1) + 2);                                               /*~ move.w $109008.l,(a1)+ */
+    QV_ATL(E + 0x32, l32) qv_addi_at<uint16_t>(rt, 1, list_count);                          /*~ addq.w #1,$109008.l */
+    QV_ATL(E + 0x38, l38) qv_wr<uint32_t>(rt, list_entry, qv_move<uint32_t>(c, A(2)));      /*~ move.l a2,$109000.l */
+    QV_ATL(E + 0x3E, l3e) qv_wr<uint32_t>(rt, list_link, qv_move<uint32_t>(c, A(1)));       /*~ move.l a1,$109004.l */
+    QV_ATL(E + 0x44, l44) QV_RTS(E + 0x44);                                                 /*~ rts */
     QV_END(slave_slide_draw<E>)
 }
 

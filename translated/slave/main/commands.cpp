@@ -27,22 +27,22 @@ uint32_t slave_cmd_routine(uint32_t pc) {
     QV_BEGIN(qvs_rt, K.entry)
     QV_ATL(K.entry, l_entry)
     if constexpr (K.before != 0) {
-        QV_JSR(K.entry, K.entry + 4, K.before);  //~ bsr.w before
+        QV_JSR(K.entry, K.entry + 4, K.before);  /*~ bsr.w before */
     } else {
-        SET_DW(0, qv_load_at<uint16_t>(rt, 0x900002));  //~ move.w $900002,d0
+        SET_DW(0, qv_load_at<uint16_t>(rt, 0x900002));  /*~ move.w $900002,d0 */
         goto l_add1;
     }
     QV_ATL(K.before ? B : NO_SLOT_A, l_load)
-    SET_DW(0, qv_load_at<uint16_t>(rt, 0x900002));  //~ move.w $900002,d0
-    QV_ATL(B + 6, l_add1) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));  //~ add.w d0,d0
-    QV_ATL(B + 8, l_add2) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));  //~ add.w d0,d0
+    SET_DW(0, qv_load_at<uint16_t>(rt, 0x900002));  /*~ move.w $900002,d0 */
+    QV_ATL(B + 6, l_add1) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));  /*~ add.w d0,d0 */
+    QV_ATL(B + 8, l_add2) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));  /*~ add.w d0,d0 */
     QV_ATL(B + 10, l_lea) SET_A(0, K.table);  // lea table.w,a0
     QV_ATL(B + 14, l_nop);  // nop
     QV_ATL(B + 16, l_idx) SET_A(0, qv_table_long(rt, A(0), D(0)));  // movea.l 0(a0,d0.w),a0
     QV_ATL(B + 20, l_call) QV_JSR_IND(B + 20, B + 22, A(0));  // jsr (a0)
     QV_ATL(B + 22, l_after)
     if constexpr (K.after != 0) {
-        QV_JSR(B + 22, B + 26, K.after);  //~ bsr.w after
+        QV_JSR(B + 22, B + 26, K.after);  /*~ bsr.w after */
     } else {
         QV_RTS(B + 22);  // rts
     }
@@ -62,50 +62,50 @@ constexpr slave_cmd_desc cmd_c{0x00152E, 0x001546, 0, 0};
 uint32_t slave_cmd1_overlay(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x0012C2)
     // step: screens without the overlay
-    QV_AT(0x0012C2) qv_cmpi_at<uint16_t>(rt, 3, 0x900002);  //~ cmpi.w #3,$900002
-    QV_AT(0x0012CA) QV_BCC(qv_cond(c, QV_CC_EQ), 0x0012CA, 0x00138E);  //~ beq.w $138E
-    QV_AT(0x0012CE) qv_cmpi_at<uint16_t>(rt, 36, 0x900002);  //~ cmpi.w #36,$900002
-    QV_AT(0x0012D6) QV_BCC(qv_cond(c, QV_CC_EQ), 0x0012D6, 0x00138E);  //~ beq.w $138E
-    QV_AT(0x0012DA) qv_cmpi_at<uint16_t>(rt, 37, 0x900002);  //~ cmpi.w #37,$900002
-    QV_AT(0x0012E2) QV_BCC(qv_cond(c, QV_CC_EQ), 0x0012E2, 0x00138E);  //~ beq.w $138E
-    QV_AT(0x0012E6) qv_cmpi_at<uint16_t>(rt, 44, 0x900002);  //~ cmpi.w #44,$900002
-    QV_AT(0x0012EE) QV_BCC(qv_cond(c, QV_CC_EQ), 0x0012EE, 0x00138E);  //~ beq.w $138E
-    QV_AT(0x0012F2) qv_cmpi_at<uint16_t>(rt, 38, 0x900002);  //~ cmpi.w #38,$900002
-    QV_AT(0x0012FA) QV_BCC(qv_cond(c, QV_CC_EQ), 0x0012FA, 0x00138E);  //~ beq.w $138E
+    QV_AT(0x0012C2) qv_cmpi_at<uint16_t>(rt, 3, 0x900002);  /*~ cmpi.w #3,$900002 */
+    QV_AT(0x0012CA) QV_BCC(qv_cond(c, QV_CC_EQ), 0x0012CA, 0x00138E);  /*~ beq.w $138E */
+    QV_AT(0x0012CE) qv_cmpi_at<uint16_t>(rt, 36, 0x900002);  /*~ cmpi.w #36,$900002 */
+    QV_AT(0x0012D6) QV_BCC(qv_cond(c, QV_CC_EQ), 0x0012D6, 0x00138E);  /*~ beq.w $138E */
+    QV_AT(0x0012DA) qv_cmpi_at<uint16_t>(rt, 37, 0x900002);  /*~ cmpi.w #37,$900002 */
+    QV_AT(0x0012E2) QV_BCC(qv_cond(c, QV_CC_EQ), 0x0012E2, 0x00138E);  /*~ beq.w $138E */
+    QV_AT(0x0012E6) qv_cmpi_at<uint16_t>(rt, 44, 0x900002);  /*~ cmpi.w #44,$900002 */
+    QV_AT(0x0012EE) QV_BCC(qv_cond(c, QV_CC_EQ), 0x0012EE, 0x00138E);  /*~ beq.w $138E */
+    QV_AT(0x0012F2) qv_cmpi_at<uint16_t>(rt, 38, 0x900002);  /*~ cmpi.w #38,$900002 */
+    QV_AT(0x0012FA) QV_BCC(qv_cond(c, QV_CC_EQ), 0x0012FA, 0x00138E);  /*~ beq.w $138E */
     // step: the record field
-    QV_AT(0x0012FE) SET_DW(0, qv_load_at<uint16_t>(rt, 0x900216));  //~ move.w $900216,d0
-    QV_AT(0x001304) SET_A(0, 0x904000);  //~ lea $904000,a0
-    QV_AT(0x00130A) qv_cmp<uint16_t>(c, 0, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 62, D(0), true)));  //~ cmpi.w #0,62(a0,d0.w)
-    QV_AT(0x001310) QV_BCC(qv_cond(c, QV_CC_EQ), 0x001310, 0x00138E);  //~ beq.w $138E
-    QV_AT(0x001314) qv_move_at<uint16_t>(rt, 0x105004, 0);  //~ move.w #0,$105004
+    QV_AT(0x0012FE) SET_DW(0, qv_load_at<uint16_t>(rt, 0x900216));  /*~ move.w $900216,d0 */
+    QV_AT(0x001304) SET_A(0, 0x904000);  /*~ lea $904000,a0 */
+    QV_AT(0x00130A) qv_cmp<uint16_t>(c, 0, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 62, D(0), true)));  /*~ cmpi.w #0,62(a0,d0.w) */
+    QV_AT(0x001310) QV_BCC(qv_cond(c, QV_CC_EQ), 0x001310, 0x00138E);  /*~ beq.w $138E */
+    QV_AT(0x001314) qv_move_at<uint16_t>(rt, 0x105004, 0);  /*~ move.w #0,$105004 */
     // step: sub-commands 41 and 42
-    QV_AT(0x00131C) qv_cmpi_at<uint16_t>(rt, 41, 0x900002);  //~ cmpi.w #41,$900002
-    QV_AT(0x001324) QV_BCC(qv_cond(c, QV_CC_EQ), 0x001324, 0x001334);  //~ beq.w $1334
-    QV_AT(0x001328) qv_cmpi_at<uint16_t>(rt, 42, 0x900002);  //~ cmpi.w #42,$900002
-    QV_AT(0x001330) QV_BCC(qv_cond(c, QV_CC_NE), 0x001330, 0x001362);  //~ bne.w $1362
+    QV_AT(0x00131C) qv_cmpi_at<uint16_t>(rt, 41, 0x900002);  /*~ cmpi.w #41,$900002 */
+    QV_AT(0x001324) QV_BCC(qv_cond(c, QV_CC_EQ), 0x001324, 0x001334);  /*~ beq.w $1334 */
+    QV_AT(0x001328) qv_cmpi_at<uint16_t>(rt, 42, 0x900002);  /*~ cmpi.w #42,$900002 */
+    QV_AT(0x001330) QV_BCC(qv_cond(c, QV_CC_NE), 0x001330, 0x001362);  /*~ bne.w $1362 */
     QV_AT(0x001334) SET_A(1, 0x0013F8);  // lea $13F8.w,a1
     QV_AT(0x001338);  // nop
-    QV_AT(0x00133A) QV_JSR(0x00133A, 0x001340, 0x007244);  //~ jsr $7244
-    QV_AT(0x001340) qv_move_at<uint32_t>(rt, 0x105000, 0x0013CA);  //~ move.l #$13CA,$105000
-    QV_AT(0x00134A) QV_JSR(0x00134A, 0x001350, 0x010694);  //~ jsr $10694
-    QV_AT(0x001350) qv_move_at<uint32_t>(rt, 0x105000, 0x0013E6);  //~ move.l #$13E6,$105000
-    QV_AT(0x00135A) QV_JSR(0x00135A, 0x001360, 0x010694);  //~ jsr $10694
+    QV_AT(0x00133A) QV_JSR(0x00133A, 0x001340, 0x007244);  /*~ jsr $7244 */
+    QV_AT(0x001340) qv_move_at<uint32_t>(rt, 0x105000, 0x0013CA);  /*~ move.l #$13CA,$105000 */
+    QV_AT(0x00134A) QV_JSR(0x00134A, 0x001350, 0x010694);  /*~ jsr $10694 */
+    QV_AT(0x001350) qv_move_at<uint32_t>(rt, 0x105000, 0x0013E6);  /*~ move.l #$13E6,$105000 */
+    QV_AT(0x00135A) QV_JSR(0x00135A, 0x001360, 0x010694);  /*~ jsr $10694 */
     QV_AT(0x001360) QV_RTS(0x001360);  // rts
     // step: every other sub-command
     QV_AT(0x001362) SET_A(1, 0x0013BE);  // lea $13BE.w,a1
     QV_AT(0x001366);  // nop
-    QV_AT(0x001368) QV_JSR(0x001368, 0x00136E, 0x007244);  //~ jsr $7244
-    QV_AT(0x00136E) qv_move_at<uint32_t>(rt, 0x105000, 0x001390);  //~ move.l #$1390,$105000
-    QV_AT(0x001378) QV_JSR(0x001378, 0x00137E, 0x010694);  //~ jsr $10694
-    QV_AT(0x00137E) qv_move_at<uint32_t>(rt, 0x105000, 0x0013AC);  //~ move.l #$13AC,$105000
-    QV_AT(0x001388) QV_JSR(0x001388, 0x00138E, 0x010694);  //~ jsr $10694
+    QV_AT(0x001368) QV_JSR(0x001368, 0x00136E, 0x007244);  /*~ jsr $7244 */
+    QV_AT(0x00136E) qv_move_at<uint32_t>(rt, 0x105000, 0x001390);  /*~ move.l #$1390,$105000 */
+    QV_AT(0x001378) QV_JSR(0x001378, 0x00137E, 0x010694);  /*~ jsr $10694 */
+    QV_AT(0x00137E) qv_move_at<uint32_t>(rt, 0x105000, 0x0013AC);  /*~ move.l #$13AC,$105000 */
+    QV_AT(0x001388) QV_JSR(0x001388, 0x00138E, 0x010694);  /*~ jsr $10694 */
     QV_AT(0x00138E) QV_RTS(0x00138E);  // rts
     QV_END(slave_cmd1_overlay)
 }
 
 uint32_t slave_clear_106002(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x0014D6)
-    QV_AT(0x0014D6) qv_clr_at<uint16_t>(rt, 0x106002);  //~ clr.w $106002
+    QV_AT(0x0014D6) qv_clr_at<uint16_t>(rt, 0x106002);  /*~ clr.w $106002 */
     QV_AT(0x0014DC) QV_RTS(0x0014DC);  // rts
     QV_END(slave_clear_106002)
 }

@@ -56,71 +56,71 @@ uint32_t slave_main(uint32_t pc) {
     QV_AT(0x001058) qv_move_at<uint16_t>(rt, 0x1CC000, 4);  // move.w #4,$1CC000
     QV_AT(0x001060) qv_move_at<uint16_t>(rt, 0x1CE000, 6);  // move.w #6,$1CE000
     // step: the first RAM clear, from A6 = 0x100000
-    QV_AT(0x001068) SET_A(0, A(6));  //~ movea.l a6,a0
-    QV_AT(0x00106A) SET_DW(0, qv_move<uint16_t>(c, 0x3FFE));  //~ move.w #$3FFE,d0
-    QV_AT(0x00106E) qv_move_at<uint16_t>(rt, 0x1E6000, 0);  //~ move.w #0,$1E6000
-    QV_AT(0x001076) qv_wr<uint32_t>(rt, A(0), qv_clr<uint32_t>(c)); SET_A(0, A(0) + 4);  //~ clr.l (a0)+
+    QV_AT(0x001068) SET_A(0, A(6));  /*~ movea.l a6,a0 */
+    QV_AT(0x00106A) SET_DW(0, qv_move<uint16_t>(c, 0x3FFE));  /*~ move.w #$3FFE,d0 */
+    QV_AT(0x00106E) qv_move_at<uint16_t>(rt, 0x1E6000, 0);  /*~ move.w #0,$1E6000 */
+    QV_AT(0x001076) qv_wr<uint32_t>(rt, A(0), qv_clr<uint32_t>(c)); SET_A(0, A(0) + 4);  /*~ clr.l (a0)+ */
     QV_AT(0x001078) QV_DBCC(QV_CC_F, 0, 0x001078, 0x00106E);  // dbra d0,$106E
     // step: a delay
-    QV_AT(0x00107C) SET_DW(7, qv_move<uint16_t>(c, 0x1FFF));  //~ move.w #$1FFF,d7
-    QV_AT(0x001080) qv_clr_at<uint16_t>(rt, 0x1E6000);  //~ clr.w $1E6000
+    QV_AT(0x00107C) SET_DW(7, qv_move<uint16_t>(c, 0x1FFF));  /*~ move.w #$1FFF,d7 */
+    QV_AT(0x001080) qv_clr_at<uint16_t>(rt, 0x1E6000);  /*~ clr.w $1E6000 */
     QV_AT(0x001086) QV_DBCC(QV_CC_F, 7, 0x001086, 0x001080);  // dbra d7,$1080
     // step: the first set-up pass
     SLAVE_SETUP_PASS(0x00108A, la)
     // step: the start-up check (returns only for start mode 0)
-    QV_AT(0x00110E) QV_JSR(0x00110E, 0x001114, 0x001B90);  //~ jsr $1B90
+    QV_AT(0x00110E) QV_JSR(0x00110E, 0x001114, 0x001B90);  /*~ jsr $1B90 */
     // step: the second clear, from A6 as the set-up left it
-    QV_AT(0x001114) SET_A(0, A(6));  //~ movea.l a6,a0
-    QV_AT(0x001116) SET_DW(0, qv_move<uint16_t>(c, 0x3FFE));  //~ move.w #$3FFE,d0
-    QV_AT(0x00111A) qv_move_at<uint16_t>(rt, 0x1E6000, 0);  //~ move.w #0,$1E6000
-    QV_AT(0x001122) qv_wr<uint32_t>(rt, A(0), qv_clr<uint32_t>(c)); SET_A(0, A(0) + 4);  //~ clr.l (a0)+
+    QV_AT(0x001114) SET_A(0, A(6));  /*~ movea.l a6,a0 */
+    QV_AT(0x001116) SET_DW(0, qv_move<uint16_t>(c, 0x3FFE));  /*~ move.w #$3FFE,d0 */
+    QV_AT(0x00111A) qv_move_at<uint16_t>(rt, 0x1E6000, 0);  /*~ move.w #0,$1E6000 */
+    QV_AT(0x001122) qv_wr<uint32_t>(rt, A(0), qv_clr<uint32_t>(c)); SET_A(0, A(0) + 4);  /*~ clr.l (a0)+ */
     QV_AT(0x001124) QV_DBCC(QV_CC_F, 0, 0x001124, 0x00111A);  // dbra d0,$111A
     // step: the second set-up pass
     SLAVE_SETUP_PASS(0x001128, lb)
     // step: display words, interrupts on
-    QV_AT(0x0011AC) qv_move_at<uint32_t>(rt, 0x10D008, 0x10B900);  //~ move.l #$10B900,$10D008
-    QV_AT(0x0011B6) qv_clr_at<uint16_t>(rt, 0x900206);  //~ clr.w $900206
-    QV_AT(0x0011BC) qv_move_at<uint16_t>(rt, 0x10D000, 64);  //~ move.w #64,$10D000
-    QV_AT(0x0011C4) qv_move_at<uint16_t>(rt, 0x760000, 64);  //~ move.w #64,$760000
+    QV_AT(0x0011AC) qv_move_at<uint32_t>(rt, 0x10D008, 0x10B900);  /*~ move.l #$10B900,$10D008 */
+    QV_AT(0x0011B6) qv_clr_at<uint16_t>(rt, 0x900206);  /*~ clr.w $900206 */
+    QV_AT(0x0011BC) qv_move_at<uint16_t>(rt, 0x10D000, 64);  /*~ move.w #64,$10D000 */
+    QV_AT(0x0011C4) qv_move_at<uint16_t>(rt, 0x760000, 64);  /*~ move.w #64,$760000 */
     QV_AT(0x0011CC) qv_andi_sr(rt, 0xF8FF);  // andi.w #$F8FF,sr
     // step: a frame: list record, list start unless the master skips drawing
-    QV_AT(0x0011D0) qv_move_at<uint16_t>(rt, 0x100010, 0xFFFF);  //~ move.w #$FFFF,$100010
-    QV_AT(0x0011D8) QV_JSR(0x0011D8, 0x0011DE, 0x00163A);  //~ jsr $163A
-    QV_AT(0x0011DE) qv_move_at<uint32_t>(rt, 0x109000, 0x710000);  //~ move.l #$710000,$109000
-    QV_AT(0x0011E8) qv_move_at<uint32_t>(rt, 0x109004, 0x714000);  //~ move.l #$714000,$109004
-    QV_AT(0x0011F2) qv_clr_at<uint16_t>(rt, 0x109008);  //~ clr.w $109008
-    QV_AT(0x0011F8) qv_tst_at<uint8_t>(rt, 0x900008);  //~ tst.b $900008
-    QV_AT(0x0011FE) QV_BCC(qv_cond(c, QV_CC_NE), 0x0011FE, 0x001264);  //~ bne.s $1264
-    QV_AT(0x001200) QV_JSR(0x001200, 0x001206, 0x00159A);  //~ jsr $159A
+    QV_AT(0x0011D0) qv_move_at<uint16_t>(rt, 0x100010, 0xFFFF);  /*~ move.w #$FFFF,$100010 */
+    QV_AT(0x0011D8) QV_JSR(0x0011D8, 0x0011DE, 0x00163A);  /*~ jsr $163A */
+    QV_AT(0x0011DE) qv_move_at<uint32_t>(rt, 0x109000, 0x710000);  /*~ move.l #$710000,$109000 */
+    QV_AT(0x0011E8) qv_move_at<uint32_t>(rt, 0x109004, 0x714000);  /*~ move.l #$714000,$109004 */
+    QV_AT(0x0011F2) qv_clr_at<uint16_t>(rt, 0x109008);  /*~ clr.w $109008 */
+    QV_AT(0x0011F8) qv_tst_at<uint8_t>(rt, 0x900008);  /*~ tst.b $900008 */
+    QV_AT(0x0011FE) QV_BCC(qv_cond(c, QV_CC_NE), 0x0011FE, 0x001264);  /*~ bne.s $1264 */
+    QV_AT(0x001200) QV_JSR(0x001200, 0x001206, 0x00159A);  /*~ jsr $159A */
     QV_AT(0x001206);  // nop
-    QV_AT(0x001208) qv_clr_at<uint16_t>(rt, 0x1E6000);  //~ clr.w $1E6000
-    QV_AT(0x00120E) qv_addi_at<uint16_t>(rt, 1, 0x100006);  //~ addq.w #1,$100006
-    QV_AT(0x001214) qv_addi_at<uint16_t>(rt, 1, 0x100020);  //~ addq.w #1,$100020
-    QV_AT(0x00121A) QV_JSR(0x00121A, 0x001220, 0x001A1A);  //~ jsr $1A1A
+    QV_AT(0x001208) qv_clr_at<uint16_t>(rt, 0x1E6000);  /*~ clr.w $1E6000 */
+    QV_AT(0x00120E) qv_addi_at<uint16_t>(rt, 1, 0x100006);  /*~ addq.w #1,$100006 */
+    QV_AT(0x001214) qv_addi_at<uint16_t>(rt, 1, 0x100020);  /*~ addq.w #1,$100020 */
+    QV_AT(0x00121A) QV_JSR(0x00121A, 0x001220, 0x001A1A);  /*~ jsr $1A1A */
     // step: the command routine through the table at 0x1282
-    QV_AT(0x001220) SET_D(0, qv_moveq(c, 0));  //~ moveq #0,d0
-    QV_AT(0x001222) SET_DW(0, qv_load_at<uint16_t>(rt, 0x900000));  //~ move.w $900000,d0
-    QV_AT(0x001228) SET_DW(0, qv_and<uint16_t>(c, 7, DW(0)));  //~ andi.w #7,d0
-    QV_AT(0x00122C) SET_D(0, qv_lsl<uint32_t>(c, D(0), 2));  //~ lsl.l #2,d0
+    QV_AT(0x001220) SET_D(0, qv_moveq(c, 0));  /*~ moveq #0,d0 */
+    QV_AT(0x001222) SET_DW(0, qv_load_at<uint16_t>(rt, 0x900000));  /*~ move.w $900000,d0 */
+    QV_AT(0x001228) SET_DW(0, qv_and<uint16_t>(c, 7, DW(0)));  /*~ andi.w #7,d0 */
+    QV_AT(0x00122C) SET_D(0, qv_lsl<uint32_t>(c, D(0), 2));  /*~ lsl.l #2,d0 */
     QV_AT(0x00122E) SET_A(0, 0x001282);  // lea $1282.w,a0
     QV_AT(0x001232);  // nop
     QV_AT(0x001234) SET_A(0, qv_table_long(rt, A(0), D(0)));  // movea.l 0(a0,d0.w),a0
     QV_AT(0x001238) QV_JSR_IND(0x001238, 0x00123A, A(0));  // jsr (a0)
-    QV_AT(0x00123A) QV_JSR(0x00123A, 0x001240, 0x001734);  //~ jsr $1734
-    QV_AT(0x001240) QV_JSR(0x001240, 0x001246, 0x010918);  //~ jsr $10918
-    QV_AT(0x001246) QV_JSR(0x001246, 0x00124C, 0x00165E);  //~ jsr $165E
+    QV_AT(0x00123A) QV_JSR(0x00123A, 0x001240, 0x001734);  /*~ jsr $1734 */
+    QV_AT(0x001240) QV_JSR(0x001240, 0x001246, 0x010918);  /*~ jsr $10918 */
+    QV_AT(0x001246) QV_JSR(0x001246, 0x00124C, 0x00165E);  /*~ jsr $165E */
     // step: the count out, the random word to 0x718000 while the latch is 0
-    QV_AT(0x00124C) qv_copy_at<uint16_t>(rt, 0x109008, 0x90189E);  //~ move.w $109008,$90189E
-    QV_AT(0x001256) qv_tst_at<uint16_t>(rt, 0x100100);  //~ tst.w $100100
-    QV_AT(0x00125C) QV_BCC(qv_cond(c, QV_CC_NE), 0x00125C, 0x001264);  //~ bne.s $1264
-    QV_AT(0x00125E) qv_wr<uint16_t>(rt, 0x718000, qv_move<uint16_t>(c, DW(0)));  //~ move.w d0,$718000
+    QV_AT(0x00124C) qv_copy_at<uint16_t>(rt, 0x109008, 0x90189E);  /*~ move.w $109008,$90189E */
+    QV_AT(0x001256) qv_tst_at<uint16_t>(rt, 0x100100);  /*~ tst.w $100100 */
+    QV_AT(0x00125C) QV_BCC(qv_cond(c, QV_CC_NE), 0x00125C, 0x001264);  /*~ bne.s $1264 */
+    QV_AT(0x00125E) qv_wr<uint16_t>(rt, 0x718000, qv_move<uint16_t>(c, DW(0)));  /*~ move.w d0,$718000 */
     // step: the wait for the vertical blank
-    QV_AT(0x001264) qv_clr_at<uint16_t>(rt, 0x100010);  //~ clr.w $100010
-    QV_AT(0x00126A) qv_clr_at<uint32_t>(rt, 0x100000);  //~ clr.l $100000
-    QV_AT(0x001270) qv_addi_at<uint32_t>(rt, 1, 0x100000);  //~ addq.l #1,$100000
-    QV_AT(0x001276) QV_BCC(qv_cond(c, QV_CC_NE), 0x001276, 0x001270);  //~ bne.s $1270
-    QV_AT(0x001278) qv_clr_at<uint16_t>(rt, 0x1E6000);  //~ clr.w $1E6000
-    QV_AT(0x00127E) QV_GOTO(0x00127E, 0x0011D0);  //~ bra.w $11D0
+    QV_AT(0x001264) qv_clr_at<uint16_t>(rt, 0x100010);  /*~ clr.w $100010 */
+    QV_AT(0x00126A) qv_clr_at<uint32_t>(rt, 0x100000);  /*~ clr.l $100000 */
+    QV_AT(0x001270) qv_addi_at<uint32_t>(rt, 1, 0x100000);  /*~ addq.l #1,$100000 */
+    QV_AT(0x001276) QV_BCC(qv_cond(c, QV_CC_NE), 0x001276, 0x001270);  /*~ bne.s $1270 */
+    QV_AT(0x001278) qv_clr_at<uint16_t>(rt, 0x1E6000);  /*~ clr.w $1E6000 */
+    QV_AT(0x00127E) QV_GOTO(0x00127E, 0x0011D0);  /*~ bra.w $11D0 */
     QV_END(slave_main)
 }
 

@@ -41,10 +41,10 @@
 
 uint32_t slave_palette_init(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x003D54)
-    QV_AT(0x003D54) SET_A(1, 0x740000);  //~ lea $740000,a1
-    QV_AT(0x003D5A) SET_A(2, 0x750001);  //~ lea $750001,a2
-    QV_AT(0x003D60) SET_A(3, 0x742000);  //~ lea $742000,a3
-    QV_AT(0x003D66) SET_A(4, 0x752001);  //~ lea $752001,a4
+    QV_AT(0x003D54) SET_A(1, 0x740000);  /*~ lea $740000,a1 */
+    QV_AT(0x003D5A) SET_A(2, 0x750001);  /*~ lea $750001,a2 */
+    QV_AT(0x003D60) SET_A(3, 0x742000);  /*~ lea $742000,a3 */
+    QV_AT(0x003D66) SET_A(4, 0x752001);  /*~ lea $752001,a4 */
     QV_AT(0x003D6C) QV_JSR(0x003D6C, 0x003D70, 0x003DD2);  // bsr.w $3DD2
     QV_AT(0x003D70) QV_JSR(0x003D70, 0x003D74, 0x003D76);  // bsr.w $3D76
     QV_AT(0x003D74) QV_RTS(0x003D74);  // rts
@@ -54,9 +54,9 @@ uint32_t slave_palette_init(uint32_t pc) {
 // Seven palettes, each a copy of the block's first.
 uint32_t slave_palette_fill7(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x003D76)
-    QV_AT(0x003D76) SET_DW(7, qv_move<uint16_t>(c, 6));  //~ move.w #6,d7
-    QV_AT(0x003D7A) SET_A(0, 0x8A3A58);  //~ lea $8A3A58,a0
-    QV_AT(0x003D80) SET_DW(6, qv_move<uint16_t>(c, 254));  //~ move.w #254,d6
+    QV_AT(0x003D76) SET_DW(7, qv_move<uint16_t>(c, 6));  /*~ move.w #6,d7 */
+    QV_AT(0x003D7A) SET_A(0, 0x8A3A58);  /*~ lea $8A3A58,a0 */
+    QV_AT(0x003D80) SET_DW(6, qv_move<uint16_t>(c, 254));  /*~ move.w #254,d6 */
     SLAVE_PAL_COLOURS(0x003D84)
     SLAVE_PAL_LAST(0x003DAA, 2)
     QV_AT(0x003DCC) QV_DBCC(QV_CC_F, 7, 0x003DCC, 0x003D7A);  // dbra d7,$3D7A
@@ -69,10 +69,10 @@ uint32_t slave_palette_base9(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x003DD2)
     QV_AT(0x003DD2) SET_A(6, 0x003DF0);  // lea $3DF0.w,a6
     QV_AT(0x003DD6);  // nop
-    QV_AT(0x003DD8) SET_DW(7, qv_move<uint16_t>(c, 8));  //~ move.w #8,d7
-    QV_AT(0x003DDC) SET_A(0, 0x8A3A58);  //~ lea $8A3A58,a0
-    QV_AT(0x003DE2) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(6)))); SET_A(6, A(6) + 2);  //~ move.w (a6)+,d0
-    QV_AT(0x003DE4) SET_A(0, A(0) + qv_sx16(DW(0)));  //~ adda.w d0,a0
+    QV_AT(0x003DD8) SET_DW(7, qv_move<uint16_t>(c, 8));  /*~ move.w #8,d7 */
+    QV_AT(0x003DDC) SET_A(0, 0x8A3A58);  /*~ lea $8A3A58,a0 */
+    QV_AT(0x003DE2) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(6)))); SET_A(6, A(6) + 2);  /*~ move.w (a6)+,d0 */
+    QV_AT(0x003DE4) SET_A(0, A(0) + qv_sx16(DW(0)));  /*~ adda.w d0,a0 */
     QV_AT(0x003DE6) QV_JSR(0x003DE6, 0x003DEA, 0x003EC4);  // bsr.w $3EC4
     QV_AT(0x003DEA) QV_DBCC(QV_CC_F, 7, 0x003DEA, 0x003DDC);  // dbra d7,$3DDC
     QV_AT(0x003DEE) QV_RTS(0x003DEE);  // rts
@@ -83,27 +83,27 @@ uint32_t slave_palette_base9(uint32_t pc) {
 // then palette 3 from the block's fourth palette; with their copies.
 uint32_t slave_palette_select(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x003E02)
-    QV_AT(0x003E02) SET_A(1, 0x740000);  //~ lea $740000,a1
-    QV_AT(0x003E08) SET_A(2, 0x750001);  //~ lea $750001,a2
-    QV_AT(0x003E0E) SET_A(3, 0x742000);  //~ lea $742000,a3
-    QV_AT(0x003E14) SET_A(4, 0x752001);  //~ lea $752001,a4
-    QV_AT(0x003E1A) SET_DW(0, qv_load_at<uint16_t>(rt, 0x901D80));  //~ move.w $901D80,d0
-    QV_AT(0x003E20) SET_DW(0, qv_lsr<uint16_t>(c, DW(0), 1));  //~ lsr.w #1,d0
+    QV_AT(0x003E02) SET_A(1, 0x740000);  /*~ lea $740000,a1 */
+    QV_AT(0x003E08) SET_A(2, 0x750001);  /*~ lea $750001,a2 */
+    QV_AT(0x003E0E) SET_A(3, 0x742000);  /*~ lea $742000,a3 */
+    QV_AT(0x003E14) SET_A(4, 0x752001);  /*~ lea $752001,a4 */
+    QV_AT(0x003E1A) SET_DW(0, qv_load_at<uint16_t>(rt, 0x901D80));  /*~ move.w $901D80,d0 */
+    QV_AT(0x003E20) SET_DW(0, qv_lsr<uint16_t>(c, DW(0), 1));  /*~ lsr.w #1,d0 */
     QV_AT(0x003E22) SET_A(0, 0x003E68);  // lea $3E68.w,a0
     QV_AT(0x003E26);  // nop
-    QV_AT(0x003E28) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(0), true))));  //~ move.w 0(a0,d0.w),d0
-    QV_AT(0x003E2C) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));  //~ add.w d0,d0
+    QV_AT(0x003E28) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(0), true))));  /*~ move.w 0(a0,d0.w),d0 */
+    QV_AT(0x003E2C) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));  /*~ add.w d0,d0 */
     QV_AT(0x003E2E) SET_A(0, 0x003E78);  // lea $3E78.w,a0
     QV_AT(0x003E32);  // nop
-    QV_AT(0x003E34) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(0), true))));  //~ move.w 0(a0,d0.w),d0
-    QV_AT(0x003E38) SET_A(0, 0x8A3A58);  //~ lea $8A3A58,a0
-    QV_AT(0x003E3E) SET_A(0, A(0) + qv_sx16(DW(0)));  //~ adda.w d0,a0
+    QV_AT(0x003E34) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(0), true))));  /*~ move.w 0(a0,d0.w),d0 */
+    QV_AT(0x003E38) SET_A(0, 0x8A3A58);  /*~ lea $8A3A58,a0 */
+    QV_AT(0x003E3E) SET_A(0, A(0) + qv_sx16(DW(0)));  /*~ adda.w d0,a0 */
     QV_AT(0x003E40) QV_JSR(0x003E40, 0x003E44, 0x003EC4);  // bsr.w $3EC4
-    QV_AT(0x003E44) SET_A(1, 0x740600);  //~ lea $740600,a1
-    QV_AT(0x003E4A) SET_A(2, 0x750601);  //~ lea $750601,a2
-    QV_AT(0x003E50) SET_A(3, 0x742600);  //~ lea $742600,a3
-    QV_AT(0x003E56) SET_A(4, 0x752601);  //~ lea $752601,a4
-    QV_AT(0x003E5C) SET_A(0, 0x8A4358);  //~ lea $8A4358,a0
+    QV_AT(0x003E44) SET_A(1, 0x740600);  /*~ lea $740600,a1 */
+    QV_AT(0x003E4A) SET_A(2, 0x750601);  /*~ lea $750601,a2 */
+    QV_AT(0x003E50) SET_A(3, 0x742600);  /*~ lea $742600,a3 */
+    QV_AT(0x003E56) SET_A(4, 0x752601);  /*~ lea $752601,a4 */
+    QV_AT(0x003E5C) SET_A(0, 0x8A4358);  /*~ lea $8A4358,a0 */
     QV_AT(0x003E62) QV_JSR(0x003E62, 0x003E66, 0x003EC4);  // bsr.w $3EC4
     QV_AT(0x003E66) QV_RTS(0x003E66);  // rts
     QV_END(slave_palette_select)
@@ -112,17 +112,17 @@ uint32_t slave_palette_select(uint32_t pc) {
 // Palette 0 by the scenery word through the table at 0x3EBA.
 uint32_t slave_palette_select_b(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x003E82)
-    QV_AT(0x003E82) SET_A(1, 0x740000);  //~ lea $740000,a1
-    QV_AT(0x003E88) SET_A(2, 0x750001);  //~ lea $750001,a2
-    QV_AT(0x003E8E) SET_A(3, 0x742000);  //~ lea $742000,a3
-    QV_AT(0x003E94) SET_A(4, 0x752001);  //~ lea $752001,a4
-    QV_AT(0x003E9A) SET_DW(0, qv_load_at<uint16_t>(rt, 0x901D80));  //~ move.w $901D80,d0
-    QV_AT(0x003EA0) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));  //~ add.w d0,d0
+    QV_AT(0x003E82) SET_A(1, 0x740000);  /*~ lea $740000,a1 */
+    QV_AT(0x003E88) SET_A(2, 0x750001);  /*~ lea $750001,a2 */
+    QV_AT(0x003E8E) SET_A(3, 0x742000);  /*~ lea $742000,a3 */
+    QV_AT(0x003E94) SET_A(4, 0x752001);  /*~ lea $752001,a4 */
+    QV_AT(0x003E9A) SET_DW(0, qv_load_at<uint16_t>(rt, 0x901D80));  /*~ move.w $901D80,d0 */
+    QV_AT(0x003EA0) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));  /*~ add.w d0,d0 */
     QV_AT(0x003EA2) SET_A(0, 0x003EBA);  // lea $3EBA.w,a0
     QV_AT(0x003EA6);  // nop
-    QV_AT(0x003EA8) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(0), true))));  //~ move.w 0(a0,d0.w),d0
-    QV_AT(0x003EAC) SET_A(0, 0x8A3A58);  //~ lea $8A3A58,a0
-    QV_AT(0x003EB2) SET_A(0, A(0) + qv_sx16(DW(0)));  //~ adda.w d0,a0
+    QV_AT(0x003EA8) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(0), true))));  /*~ move.w 0(a0,d0.w),d0 */
+    QV_AT(0x003EAC) SET_A(0, 0x8A3A58);  /*~ lea $8A3A58,a0 */
+    QV_AT(0x003EB2) SET_A(0, A(0) + qv_sx16(DW(0)));  /*~ adda.w d0,a0 */
     QV_AT(0x003EB4) QV_JSR(0x003EB4, 0x003EB8, 0x003EC4);  // bsr.w $3EC4
     QV_AT(0x003EB8) QV_RTS(0x003EB8);  // rts
     QV_END(slave_palette_select_b)
@@ -131,7 +131,7 @@ uint32_t slave_palette_select_b(uint32_t pc) {
 // One palette from A0 to A1/A2 and its copy at A3/A4.
 uint32_t slave_palette_copy(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x003EC4)
-    QV_AT(0x003EC4) SET_DW(6, qv_move<uint16_t>(c, 254));  //~ move.w #254,d6
+    QV_AT(0x003EC4) SET_DW(6, qv_move<uint16_t>(c, 254));  /*~ move.w #254,d6 */
     SLAVE_PAL_COLOURS(0x003EC8)
     SLAVE_PAL_LAST(0x003EEE, 4)
     QV_AT(0x003F12) QV_RTS(0x003F12);  // rts

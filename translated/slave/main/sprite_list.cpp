@@ -21,32 +21,32 @@ uint32_t slave_list_start(uint32_t pc) {
     constexpr uint32_t E = K.entry, Z = K.long_zero ? 2 : 0;
     QV_BEGIN(qvs_rt, K.entry)
     // step: entry 0
-    QV_ATL(E + 0x00, l00) SET_A(0, qv_rd<uint32_t>(rt, 0x109000));  //~ movea.l $109000,a0
-    QV_ATL(E + 0x06, l06) qv_move_postinc<uint16_t>(rt, 0, 95);  //~ move.w #95,(a0)+
-    QV_ATL(E + 0x0A, l0a) qv_move_postinc<uint16_t>(rt, 0, 0);  //~ move.w #0,(a0)+
-    QV_ATL(E + 0x0E, l0e) qv_move_postinc<uint16_t>(rt, 0, 720);  //~ move.w #720,(a0)+
-    QV_ATL(E + 0x12, l12) qv_move_postinc<uint16_t>(rt, 0, 80);  //~ move.w #80,(a0)+
-    QV_ATL(E + 0x16, l16) qv_move_postinc<uint16_t>(rt, 0, 16);  //~ move.w #16,(a0)+
-    QV_ATL(E + 0x1A, l1a) qv_move_postinc<uint16_t>(rt, 0, 16);  //~ move.w #16,(a0)+
-    QV_ATL(E + 0x1E, l1e) qv_move_postinc<uint16_t>(rt, 0, 62);  //~ move.w #62,(a0)+
-    QV_ATL(E + 0x22, l22) qv_move_postinc<uint16_t>(rt, 0, 0);  //~ move.w #0,(a0)+
-    QV_ATL(E + 0x26, l26) qv_wr<uint32_t>(rt, 0x109000, qv_move<uint32_t>(c, A(0)));  //~ move.l a0,$109000
+    QV_ATL(E + 0x00, l00) SET_A(0, qv_rd<uint32_t>(rt, 0x109000));  /*~ movea.l $109000,a0 */
+    QV_ATL(E + 0x06, l06) qv_move_postinc<uint16_t>(rt, 0, 95);  /*~ move.w #95,(a0)+ */
+    QV_ATL(E + 0x0A, l0a) qv_move_postinc<uint16_t>(rt, 0, 0);  /*~ move.w #0,(a0)+ */
+    QV_ATL(E + 0x0E, l0e) qv_move_postinc<uint16_t>(rt, 0, 720);  /*~ move.w #720,(a0)+ */
+    QV_ATL(E + 0x12, l12) qv_move_postinc<uint16_t>(rt, 0, 80);  /*~ move.w #80,(a0)+ */
+    QV_ATL(E + 0x16, l16) qv_move_postinc<uint16_t>(rt, 0, 16);  /*~ move.w #16,(a0)+ */
+    QV_ATL(E + 0x1A, l1a) qv_move_postinc<uint16_t>(rt, 0, 16);  /*~ move.w #16,(a0)+ */
+    QV_ATL(E + 0x1E, l1e) qv_move_postinc<uint16_t>(rt, 0, 62);  /*~ move.w #62,(a0)+ */
+    QV_ATL(E + 0x22, l22) qv_move_postinc<uint16_t>(rt, 0, 0);  /*~ move.w #0,(a0)+ */
+    QV_ATL(E + 0x26, l26) qv_wr<uint32_t>(rt, 0x109000, qv_move<uint32_t>(c, A(0)));  /*~ move.l a0,$109000 */
     // step: every link word 0x100
-    QV_ATL(E + 0x2C, l2c) SET_A(0, 0x714000);  //~ lea $714000,a0
-    QV_ATL(E + 0x32, l32) SET_DW(7, qv_move<uint16_t>(c, 0xFF));  //~ move.w #$FF,d7
-    QV_ATL(E + 0x36, l36) SET_DW(0, qv_move<uint16_t>(c, 0x100));  //~ move.w #$100,d0
-    QV_ATL(E + 0x3A, l3a) qv_move_postinc<uint16_t>(rt, 0, DW(0));  //~ move.w d0,(a0)+
+    QV_ATL(E + 0x2C, l2c) SET_A(0, 0x714000);  /*~ lea $714000,a0 */
+    QV_ATL(E + 0x32, l32) SET_DW(7, qv_move<uint16_t>(c, 0xFF));  /*~ move.w #$FF,d7 */
+    QV_ATL(E + 0x36, l36) SET_DW(0, qv_move<uint16_t>(c, 0x100));  /*~ move.w #$100,d0 */
+    QV_ATL(E + 0x3A, l3a) qv_move_postinc<uint16_t>(rt, 0, DW(0));  /*~ move.w d0,(a0)+ */
     QV_ATL(E + 0x3C, l3c) QV_DBCCL(QV_CC_F, 7, E + 0x3C, E + 0x3A, l3a);  // dbra d7
     // step: count entry 0 and link it
-    QV_ATL(E + 0x40, l40) qv_addi_at<uint16_t>(rt, 1, 0x109008);  //~ addq.w #1,$109008
-    QV_ATL(E + 0x46, l46) SET_A(0, qv_rd<uint32_t>(rt, 0x109004));  //~ movea.l $109004,a0
+    QV_ATL(E + 0x40, l40) qv_addi_at<uint16_t>(rt, 1, 0x109008);  /*~ addq.w #1,$109008 */
+    QV_ATL(E + 0x46, l46) SET_A(0, qv_rd<uint32_t>(rt, 0x109004));  /*~ movea.l $109004,a0 */
     QV_ATL(E + 0x4C, l4c)
     if constexpr (K.long_zero) {
-        qv_move_postinc<uint16_t>(rt, 0, 0);  //~ move.w #0,(a0)+
+        qv_move_postinc<uint16_t>(rt, 0, 0);  /*~ move.w #0,(a0)+ */
     } else {
-        qv_wr<uint16_t>(rt, A(0), qv_clr<uint16_t>(c)); SET_A(0, A(0) + 2);  //~ clr.w (a0)+
+        qv_wr<uint16_t>(rt, A(0), qv_clr<uint16_t>(c)); SET_A(0, A(0) + 2);  /*~ clr.w (a0)+ */
     }
-    QV_ATL(E + Z + 0x4E, l4e) qv_wr<uint32_t>(rt, 0x109004, qv_move<uint32_t>(c, A(0)));  //~ move.l a0,$109004
+    QV_ATL(E + Z + 0x4E, l4e) qv_wr<uint32_t>(rt, 0x109004, qv_move<uint32_t>(c, A(0)));  /*~ move.l a0,$109004 */
     QV_ATL(E + Z + 0x54, l54) QV_RTS(E + Z + 0x54);  // rts
     QV_END((slave_list_start<K>))
 }
@@ -59,21 +59,21 @@ constexpr slave_list_start_desc list_start_b{0x001CA2, true};
 // The fixed entry {781, 0, 512, 256, 256, 256, 0, 0}, without the offsets.
 uint32_t slave_sprite_fixed_15f2(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x0015F2)
-    QV_AT(0x0015F2) SET_A(0, qv_rd<uint32_t>(rt, 0x109000));  //~ movea.l $109000,a0
-    QV_AT(0x0015F8) qv_move_postinc<uint16_t>(rt, 0, 781);  //~ move.w #781,(a0)+
-    QV_AT(0x0015FC) qv_move_postinc<uint16_t>(rt, 0, 0);  //~ move.w #0,(a0)+
-    QV_AT(0x001600) qv_move_postinc<uint16_t>(rt, 0, 512);  //~ move.w #512,(a0)+
-    QV_AT(0x001604) qv_move_postinc<uint16_t>(rt, 0, 256);  //~ move.w #256,(a0)+
-    QV_AT(0x001608) qv_move_postinc<uint16_t>(rt, 0, 256);  //~ move.w #256,(a0)+
-    QV_AT(0x00160C) qv_move_postinc<uint16_t>(rt, 0, 256);  //~ move.w #256,(a0)+
-    QV_AT(0x001610) qv_move_postinc<uint16_t>(rt, 0, 0);  //~ move.w #0,(a0)+
-    QV_AT(0x001614) qv_move_postinc<uint16_t>(rt, 0, 0);  //~ move.w #0,(a0)+
-    QV_AT(0x001618) qv_wr<uint32_t>(rt, 0x109000, qv_move<uint32_t>(c, A(0)));  //~ move.l a0,$109000
-    QV_AT(0x00161E) SET_A(0, qv_rd<uint32_t>(rt, 0x109004));  //~ movea.l $109004,a0
-    QV_AT(0x001624) SET_DW(0, qv_load_at<uint16_t>(rt, 0x109008));  //~ move.w $109008,d0
-    QV_AT(0x00162A) qv_move_postinc<uint16_t>(rt, 0, DW(0));  //~ move.w d0,(a0)+
-    QV_AT(0x00162C) qv_wr<uint32_t>(rt, 0x109004, qv_move<uint32_t>(c, A(0)));  //~ move.l a0,$109004
-    QV_AT(0x001632) qv_addi_at<uint16_t>(rt, 1, 0x109008);  //~ addq.w #1,$109008
+    QV_AT(0x0015F2) SET_A(0, qv_rd<uint32_t>(rt, 0x109000));  /*~ movea.l $109000,a0 */
+    QV_AT(0x0015F8) qv_move_postinc<uint16_t>(rt, 0, 781);  /*~ move.w #781,(a0)+ */
+    QV_AT(0x0015FC) qv_move_postinc<uint16_t>(rt, 0, 0);  /*~ move.w #0,(a0)+ */
+    QV_AT(0x001600) qv_move_postinc<uint16_t>(rt, 0, 512);  /*~ move.w #512,(a0)+ */
+    QV_AT(0x001604) qv_move_postinc<uint16_t>(rt, 0, 256);  /*~ move.w #256,(a0)+ */
+    QV_AT(0x001608) qv_move_postinc<uint16_t>(rt, 0, 256);  /*~ move.w #256,(a0)+ */
+    QV_AT(0x00160C) qv_move_postinc<uint16_t>(rt, 0, 256);  /*~ move.w #256,(a0)+ */
+    QV_AT(0x001610) qv_move_postinc<uint16_t>(rt, 0, 0);  /*~ move.w #0,(a0)+ */
+    QV_AT(0x001614) qv_move_postinc<uint16_t>(rt, 0, 0);  /*~ move.w #0,(a0)+ */
+    QV_AT(0x001618) qv_wr<uint32_t>(rt, 0x109000, qv_move<uint32_t>(c, A(0)));  /*~ move.l a0,$109000 */
+    QV_AT(0x00161E) SET_A(0, qv_rd<uint32_t>(rt, 0x109004));  /*~ movea.l $109004,a0 */
+    QV_AT(0x001624) SET_DW(0, qv_load_at<uint16_t>(rt, 0x109008));  /*~ move.w $109008,d0 */
+    QV_AT(0x00162A) qv_move_postinc<uint16_t>(rt, 0, DW(0));  /*~ move.w d0,(a0)+ */
+    QV_AT(0x00162C) qv_wr<uint32_t>(rt, 0x109004, qv_move<uint32_t>(c, A(0)));  /*~ move.l a0,$109004 */
+    QV_AT(0x001632) qv_addi_at<uint16_t>(rt, 1, 0x109008);  /*~ addq.w #1,$109008 */
     QV_AT(0x001638) QV_RTS(0x001638);  // rts
     QV_END(slave_sprite_fixed_15f2)
 }
@@ -90,24 +90,24 @@ uint32_t slave_sprite_list_start_call(uint32_t pc) {
 // the global offsets added to x and y; A1 leaves 12 bytes on.
 uint32_t slave_sprite_put(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x007244)
-    QV_AT(0x007244) SET_A(0, qv_rd<uint32_t>(rt, 0x109000));  //~ movea.l $109000,a0
-    QV_AT(0x00724A) { uint16_t v = qv_rd<uint16_t>(rt, A(1)); SET_A(1, A(1) + 2); qv_move_postinc<uint16_t>(rt, 0, v); }  //~ move.w (a1)+,(a0)+
-    QV_AT(0x00724C) qv_move_postinc<uint16_t>(rt, 0, 0);  //~ move.w #0,(a0)+
-    QV_AT(0x007250) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(1)))); SET_A(1, A(1) + 2);  //~ move.w (a1)+,d0
-    QV_AT(0x007252) SET_DW(0, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, 0x902702), DW(0)));  //~ add.w $902702,d0
-    QV_AT(0x007258) qv_move_postinc<uint16_t>(rt, 0, DW(0));  //~ move.w d0,(a0)+
-    QV_AT(0x00725A) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(1)))); SET_A(1, A(1) + 2);  //~ move.w (a1)+,d0
-    QV_AT(0x00725C) SET_DW(0, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, 0x902704), DW(0)));  //~ add.w $902704,d0
-    QV_AT(0x007262) qv_move_postinc<uint16_t>(rt, 0, DW(0));  //~ move.w d0,(a0)+
-    QV_AT(0x007264) { uint16_t v = qv_rd<uint16_t>(rt, A(1)); SET_A(1, A(1) + 2); qv_move_postinc<uint16_t>(rt, 0, v); }  //~ move.w (a1)+,(a0)+
-    QV_AT(0x007266) { uint16_t v = qv_rd<uint16_t>(rt, A(1)); SET_A(1, A(1) + 2); qv_move_postinc<uint16_t>(rt, 0, v); }  //~ move.w (a1)+,(a0)+
-    QV_AT(0x007268) { uint16_t v = qv_rd<uint16_t>(rt, A(1)); SET_A(1, A(1) + 2); qv_move_postinc<uint16_t>(rt, 0, v); }  //~ move.w (a1)+,(a0)+
-    QV_AT(0x00726A) qv_move_postinc<uint16_t>(rt, 0, 0);  //~ move.w #0,(a0)+
-    QV_AT(0x00726E) qv_wr<uint32_t>(rt, 0x109000, qv_move<uint32_t>(c, A(0)));  //~ move.l a0,$109000
-    QV_AT(0x007274) SET_A(0, qv_rd<uint32_t>(rt, 0x109004));  //~ movea.l $109004,a0
-    QV_AT(0x00727A) qv_move_postinc<uint16_t>(rt, 0, qv_rd<uint16_t>(rt, 0x109008));  //~ move.w $109008,(a0)+
-    QV_AT(0x007280) qv_wr<uint32_t>(rt, 0x109004, qv_move<uint32_t>(c, A(0)));  //~ move.l a0,$109004
-    QV_AT(0x007286) qv_addi_at<uint16_t>(rt, 1, 0x109008);  //~ addq.w #1,$109008
+    QV_AT(0x007244) SET_A(0, qv_rd<uint32_t>(rt, 0x109000));  /*~ movea.l $109000,a0 */
+    QV_AT(0x00724A) { uint16_t v = qv_rd<uint16_t>(rt, A(1)); SET_A(1, A(1) + 2); qv_move_postinc<uint16_t>(rt, 0, v); }  /*~ move.w (a1)+,(a0)+ */
+    QV_AT(0x00724C) qv_move_postinc<uint16_t>(rt, 0, 0);  /*~ move.w #0,(a0)+ */
+    QV_AT(0x007250) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(1)))); SET_A(1, A(1) + 2);  /*~ move.w (a1)+,d0 */
+    QV_AT(0x007252) SET_DW(0, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, 0x902702), DW(0)));  /*~ add.w $902702,d0 */
+    QV_AT(0x007258) qv_move_postinc<uint16_t>(rt, 0, DW(0));  /*~ move.w d0,(a0)+ */
+    QV_AT(0x00725A) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(1)))); SET_A(1, A(1) + 2);  /*~ move.w (a1)+,d0 */
+    QV_AT(0x00725C) SET_DW(0, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, 0x902704), DW(0)));  /*~ add.w $902704,d0 */
+    QV_AT(0x007262) qv_move_postinc<uint16_t>(rt, 0, DW(0));  /*~ move.w d0,(a0)+ */
+    QV_AT(0x007264) { uint16_t v = qv_rd<uint16_t>(rt, A(1)); SET_A(1, A(1) + 2); qv_move_postinc<uint16_t>(rt, 0, v); }  /*~ move.w (a1)+,(a0)+ */
+    QV_AT(0x007266) { uint16_t v = qv_rd<uint16_t>(rt, A(1)); SET_A(1, A(1) + 2); qv_move_postinc<uint16_t>(rt, 0, v); }  /*~ move.w (a1)+,(a0)+ */
+    QV_AT(0x007268) { uint16_t v = qv_rd<uint16_t>(rt, A(1)); SET_A(1, A(1) + 2); qv_move_postinc<uint16_t>(rt, 0, v); }  /*~ move.w (a1)+,(a0)+ */
+    QV_AT(0x00726A) qv_move_postinc<uint16_t>(rt, 0, 0);  /*~ move.w #0,(a0)+ */
+    QV_AT(0x00726E) qv_wr<uint32_t>(rt, 0x109000, qv_move<uint32_t>(c, A(0)));  /*~ move.l a0,$109000 */
+    QV_AT(0x007274) SET_A(0, qv_rd<uint32_t>(rt, 0x109004));  /*~ movea.l $109004,a0 */
+    QV_AT(0x00727A) qv_move_postinc<uint16_t>(rt, 0, qv_rd<uint16_t>(rt, 0x109008));  /*~ move.w $109008,(a0)+ */
+    QV_AT(0x007280) qv_wr<uint32_t>(rt, 0x109004, qv_move<uint32_t>(c, A(0)));  /*~ move.l a0,$109004 */
+    QV_AT(0x007286) qv_addi_at<uint16_t>(rt, 1, 0x109008);  /*~ addq.w #1,$109008 */
     QV_AT(0x00728C) QV_RTS(0x00728C);  // rts
     QV_END(slave_sprite_put)
 }

@@ -30,75 +30,75 @@ uint32_t slave_vblank_a(uint32_t pc) {
     QV_AT(0x001682) qv_copy_at<uint16_t>(rt, 0x10D000, 0x760000);  // move.w $10D000,$760000
     QV_AT(0x00168C) save_16(rt);  // movem.l d0-d7/a0-a7,-(a7)
     // step: clip windows with the shake offsets
-    QV_AT(0x001690) QV_JSR(0x001690, 0x001696, 0x003C2E);  //~ jsr $3C2E
-    QV_AT(0x001696) qv_tst_at<uint16_t>(rt, 0x100010);  //~ tst.w $100010
-    QV_AT(0x00169C) QV_BCC(qv_cond(c, QV_CC_NE), 0x00169C, 0x0016FC);  //~ bne.w $16FC
+    QV_AT(0x001690) QV_JSR(0x001690, 0x001696, 0x003C2E);  /*~ jsr $3C2E */
+    QV_AT(0x001696) qv_tst_at<uint16_t>(rt, 0x100010);  /*~ tst.w $100010 */
+    QV_AT(0x00169C) QV_BCC(qv_cond(c, QV_CC_NE), 0x00169C, 0x0016FC);  /*~ bne.w $16FC */
     // step: display switch by the blank request
-    QV_AT(0x0016A0) qv_tst_at<uint16_t>(rt, 0x106000);  //~ tst.w $106000
-    QV_AT(0x0016A6) QV_BCC(qv_cond(c, QV_CC_EQ), 0x0016A6, 0x0016B6);  //~ beq.s $16B6
-    QV_AT(0x0016A8) qv_clr_at<uint16_t>(rt, 0x760000);  //~ clr.w $760000
-    QV_AT(0x0016AE) qv_clr_at<uint16_t>(rt, 0x10D000);  //~ clr.w $10D000
-    QV_AT(0x0016B4) QV_GOTO(0x0016B4, 0x0016BE);  //~ bra.s $16BE
-    QV_AT(0x0016B6) qv_move_at<uint16_t>(rt, 0x10D000, 64);  //~ move.w #64,$10D000
-    QV_AT(0x0016BE) qv_copy_at<uint16_t>(rt, 0x106000, 0x100100);  //~ move.w $106000,$100100
+    QV_AT(0x0016A0) qv_tst_at<uint16_t>(rt, 0x106000);  /*~ tst.w $106000 */
+    QV_AT(0x0016A6) QV_BCC(qv_cond(c, QV_CC_EQ), 0x0016A6, 0x0016B6);  /*~ beq.s $16B6 */
+    QV_AT(0x0016A8) qv_clr_at<uint16_t>(rt, 0x760000);  /*~ clr.w $760000 */
+    QV_AT(0x0016AE) qv_clr_at<uint16_t>(rt, 0x10D000);  /*~ clr.w $10D000 */
+    QV_AT(0x0016B4) QV_GOTO(0x0016B4, 0x0016BE);  /*~ bra.s $16BE */
+    QV_AT(0x0016B6) qv_move_at<uint16_t>(rt, 0x10D000, 64);  /*~ move.w #64,$10D000 */
+    QV_AT(0x0016BE) qv_copy_at<uint16_t>(rt, 0x106000, 0x100100);  /*~ move.w $106000,$100100 */
     // step: colour words and flashing colours
-    QV_AT(0x0016C8) QV_JSR(0x0016C8, 0x0016CE, 0x01C030);  //~ jsr $1C030
-    QV_AT(0x0016CE) qv_subi_at<uint16_t>(rt, 1, 0x90189C);  //~ subq.w #1,$90189C
-    QV_AT(0x0016D4) QV_JSR(0x0016D4, 0x0016DA, 0x003F16);  //~ jsr $3F16
-    QV_AT(0x0016DA) QV_JSR(0x0016DA, 0x0016E0, 0x003F64);  //~ jsr $3F64
+    QV_AT(0x0016C8) QV_JSR(0x0016C8, 0x0016CE, 0x01C030);  /*~ jsr $1C030 */
+    QV_AT(0x0016CE) qv_subi_at<uint16_t>(rt, 1, 0x90189C);  /*~ subq.w #1,$90189C */
+    QV_AT(0x0016D4) QV_JSR(0x0016D4, 0x0016DA, 0x003F16);  /*~ jsr $3F16 */
+    QV_AT(0x0016DA) QV_JSR(0x0016DA, 0x0016E0, 0x003F64);  /*~ jsr $3F64 */
     // step: colour list or colour cycles
-    QV_AT(0x0016E0) qv_tst_at<uint16_t>(rt, 0x901BD4);  //~ tst.w $901BD4
-    QV_AT(0x0016E6) QV_BCC(qv_cond(c, QV_CC_EQ), 0x0016E6, 0x0016F0);  //~ beq.s $16F0
-    QV_AT(0x0016E8) QV_JSR(0x0016E8, 0x0016EE, 0x001750);  //~ jsr $1750
-    QV_AT(0x0016EE) QV_GOTO(0x0016EE, 0x0016FC);  //~ bra.s $16FC
-    QV_AT(0x0016F0) QV_JSR(0x0016F0, 0x0016F6, 0x001856);  //~ jsr $1856
-    QV_AT(0x0016F6) QV_JSR(0x0016F6, 0x0016FC, 0x001972);  //~ jsr $1972
+    QV_AT(0x0016E0) qv_tst_at<uint16_t>(rt, 0x901BD4);  /*~ tst.w $901BD4 */
+    QV_AT(0x0016E6) QV_BCC(qv_cond(c, QV_CC_EQ), 0x0016E6, 0x0016F0);  /*~ beq.s $16F0 */
+    QV_AT(0x0016E8) QV_JSR(0x0016E8, 0x0016EE, 0x001750);  /*~ jsr $1750 */
+    QV_AT(0x0016EE) QV_GOTO(0x0016EE, 0x0016FC);  /*~ bra.s $16FC */
+    QV_AT(0x0016F0) QV_JSR(0x0016F0, 0x0016F6, 0x001856);  /*~ jsr $1856 */
+    QV_AT(0x0016F6) QV_JSR(0x0016F6, 0x0016FC, 0x001972);  /*~ jsr $1972 */
     // step: link work of the blank
-    QV_AT(0x0016FC) QV_JSR(0x0016FC, 0x001702, 0x003188);  //~ jsr $3188
-    QV_AT(0x001702) QV_JSR(0x001702, 0x001708, 0x003700);  //~ jsr $3700
-    QV_AT(0x001708) QV_JSR(0x001708, 0x00170E, 0x003A20);  //~ jsr $3A20
+    QV_AT(0x0016FC) QV_JSR(0x0016FC, 0x001702, 0x003188);  /*~ jsr $3188 */
+    QV_AT(0x001702) QV_JSR(0x001702, 0x001708, 0x003700);  /*~ jsr $3700 */
+    QV_AT(0x001708) QV_JSR(0x001708, 0x00170E, 0x003A20);  /*~ jsr $3A20 */
     // step: end the frame wait, acknowledge, count
-    QV_AT(0x00170E) qv_move_at<uint32_t>(rt, 0x100000, 0xFFFFFFFFu);  //~ move.l #-1,$100000
-    QV_AT(0x001718) qv_clr_at<uint16_t>(rt, 0x1DE000);  //~ clr.w $1DE000
-    QV_AT(0x00171E) qv_addi_at<uint16_t>(rt, 1, 0x100004);  //~ addq.w #1,$100004
-    QV_AT(0x001724) qv_addi_at<uint16_t>(rt, 1, 0x90189C);  //~ addq.w #1,$90189C
-    QV_AT(0x00172A) restore_16(rt);  //~ movem.l (a7)+,d0-d7/a0-a7
+    QV_AT(0x00170E) qv_move_at<uint32_t>(rt, 0x100000, 0xFFFFFFFFu);  /*~ move.l #-1,$100000 */
+    QV_AT(0x001718) qv_clr_at<uint16_t>(rt, 0x1DE000);  /*~ clr.w $1DE000 */
+    QV_AT(0x00171E) qv_addi_at<uint16_t>(rt, 1, 0x100004);  /*~ addq.w #1,$100004 */
+    QV_AT(0x001724) qv_addi_at<uint16_t>(rt, 1, 0x90189C);  /*~ addq.w #1,$90189C */
+    QV_AT(0x00172A) restore_16(rt);  /*~ movem.l (a7)+,d0-d7/a0-a7 */
     QV_AT(0x00172E) QV_RTE();  // rte
     QV_END(slave_vblank_a)
 }
 
 uint32_t slave_vblank_b(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x001CFA)
-    QV_AT(0x001CFA) save_16(rt);  //~ movem.l d0-d7/a0-a7,-(a7)
-    QV_AT(0x001CFE) qv_move_at<uint16_t>(rt, 0x760000, 64);  //~ move.w #64,$760000
-    QV_AT(0x001D06) QV_JSR(0x001D06, 0x001D0A, 0x003188);  //~ bsr.w $3188
-    QV_AT(0x001D0A) QV_JSR(0x001D0A, 0x001D0E, 0x003700);  //~ bsr.w $3700
-    QV_AT(0x001D0E) QV_JSR(0x001D0E, 0x001D14, 0x003A20);  //~ jsr $3A20
-    QV_AT(0x001D14) qv_move_at<uint32_t>(rt, 0x100000, 0xFFFFFFFFu);  //~ move.l #-1,$100000
-    QV_AT(0x001D1E) qv_clr_at<uint16_t>(rt, 0x1DE000);  //~ clr.w $1DE000
-    QV_AT(0x001D24) qv_addi_at<uint16_t>(rt, 1, 0x100004);  //~ addq.w #1,$100004
-    QV_AT(0x001D2A) restore_16(rt);  //~ movem.l (a7)+,d0-d7/a0-a7
+    QV_AT(0x001CFA) save_16(rt);  /*~ movem.l d0-d7/a0-a7,-(a7) */
+    QV_AT(0x001CFE) qv_move_at<uint16_t>(rt, 0x760000, 64);  /*~ move.w #64,$760000 */
+    QV_AT(0x001D06) QV_JSR(0x001D06, 0x001D0A, 0x003188);  /*~ bsr.w $3188 */
+    QV_AT(0x001D0A) QV_JSR(0x001D0A, 0x001D0E, 0x003700);  /*~ bsr.w $3700 */
+    QV_AT(0x001D0E) QV_JSR(0x001D0E, 0x001D14, 0x003A20);  /*~ jsr $3A20 */
+    QV_AT(0x001D14) qv_move_at<uint32_t>(rt, 0x100000, 0xFFFFFFFFu);  /*~ move.l #-1,$100000 */
+    QV_AT(0x001D1E) qv_clr_at<uint16_t>(rt, 0x1DE000);  /*~ clr.w $1DE000 */
+    QV_AT(0x001D24) qv_addi_at<uint16_t>(rt, 1, 0x100004);  /*~ addq.w #1,$100004 */
+    QV_AT(0x001D2A) restore_16(rt);  /*~ movem.l (a7)+,d0-d7/a0-a7 */
     QV_AT(0x001D2E) QV_RTE();  // rte
     QV_END(slave_vblank_b)
 }
 
 uint32_t slave_colour_list_copy(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x001750)
-    QV_AT(0x001750) SET_A(0, 0x101300);  //~ lea $101300,a0
-    QV_AT(0x001756) SET_A(1, 0x00177A);  //~ lea $177A.w,a1
+    QV_AT(0x001750) SET_A(0, 0x101300);  /*~ lea $101300,a0 */
+    QV_AT(0x001756) SET_A(1, 0x00177A);  /*~ lea $177A.w,a1 */
     QV_AT(0x00175A) ;  // nop
-    QV_AT(0x00175C) SET_D(7, qv_moveq(c, 54));  //~ moveq #54,d7
+    QV_AT(0x00175C) SET_D(7, qv_moveq(c, 54));  /*~ moveq #54,d7 */
     QV_AT(0x00175E) SET_A(2, qv_rd<uint32_t>(rt, A(1)));
-                    SET_A(1, A(1) + 4);  //~ movea.l (a1)+,a2
-    QV_AT(0x001760) SET_A(3, A(2));  //~ movea.l a2,a3
-    QV_AT(0x001762) SET_A(3, A(3) + 0x10000);  //~ adda.l #$10000,a3
+                    SET_A(1, A(1) + 4);  /*~ movea.l (a1)+,a2 */
+    QV_AT(0x001760) SET_A(3, A(2));  /*~ movea.l a2,a3 */
+    QV_AT(0x001762) SET_A(3, A(3) + 0x10000);  /*~ adda.l #$10000,a3 */
     QV_AT(0x001768) qv_wr<uint8_t>(rt, A(2), qv_move<uint8_t>(c, qv_rd<uint8_t>(rt, A(0))));
-                    SET_A(0, A(0) + 1);  //~ move.b (a0)+,0(a2)
+                    SET_A(0, A(0) + 1);  /*~ move.b (a0)+,0(a2) */
     QV_AT(0x00176C) qv_wr<uint8_t>(rt, A(2) + 1, qv_move<uint8_t>(c, qv_rd<uint8_t>(rt, A(0))));
-                    SET_A(0, A(0) + 1);  //~ move.b (a0)+,1(a2)
+                    SET_A(0, A(0) + 1);  /*~ move.b (a0)+,1(a2) */
     QV_AT(0x001770) qv_wr<uint8_t>(rt, A(3) + 1, qv_move<uint8_t>(c, qv_rd<uint8_t>(rt, A(0))));
-                    SET_A(0, A(0) + 1);  //~ move.b (a0)+,1(a3)
-    QV_AT(0x001774) QV_DBCC(QV_CC_F, 7, 0x001774, 0x00175E);  //~ dbra d7,$175E
+                    SET_A(0, A(0) + 1);  /*~ move.b (a0)+,1(a3) */
+    QV_AT(0x001774) QV_DBCC(QV_CC_F, 7, 0x001774, 0x00175E);  /*~ dbra d7,$175E */
     QV_AT(0x001778) QV_RTS(0x001778);  // rts
     QV_END(slave_colour_list_copy)
 }
@@ -126,60 +126,60 @@ uint32_t slave_colour_cycle(uint32_t pc) {
     constexpr uint32_t B = K.base;
     QV_BEGIN(qvs_rt, B)
     // step: the phase moves on every (gate + 1) blanks and wraps at the limit
-    QV_ATL(B + 0x00, l00) SET_DW(0, qv_load_at<uint16_t>(rt, 0x100004));  //~ move.w $100004,d0
-    QV_ATL(B + 0x06, l06) SET_DW(0, qv_and<uint16_t>(c, K.gate, DW(0)));  //~ andi.w #gate,d0
-    QV_ATL(B + 0x0A, l0a) QV_BCCL(qv_cond(c, QV_CC_NE), B + 0x0A, B + 0x16, l16);  //~ bne.w
-    QV_ATL(B + 0x0E, l0e) qv_addi_at<uint16_t>(rt, 1, K.phase);  //~ addi.w #1,phase
-    QV_ATL(B + 0x16, l16) qv_cmpi_at<uint16_t>(rt, K.limit, K.phase);  //~ cmpi.w #limit,phase
-    QV_ATL(B + 0x1E, l1e) QV_BCCL(qv_cond(c, QV_CC_MI), B + 0x1E, B + 0x28, l28);  //~ bmi.w
-    QV_ATL(B + 0x22, l22) qv_clr_at<uint16_t>(rt, K.phase);  //~ clr.w phase
-    QV_ATL(B + 0x28, l28) SET_DW(1, qv_load_at<uint16_t>(rt, K.phase));  //~ move.w phase,d1
-    QV_ATL(B + 0x2E, l2e) SET_DW(0, qv_move<uint16_t>(c, DW(1)));  //~ move.w d1,d0
-    QV_ATL(B + 0x30, l30) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));  //~ add.w d0,d0
+    QV_ATL(B + 0x00, l00) SET_DW(0, qv_load_at<uint16_t>(rt, 0x100004));  /*~ move.w $100004,d0 */
+    QV_ATL(B + 0x06, l06) SET_DW(0, qv_and<uint16_t>(c, K.gate, DW(0)));  /*~ andi.w #gate,d0 */
+    QV_ATL(B + 0x0A, l0a) QV_BCCL(qv_cond(c, QV_CC_NE), B + 0x0A, B + 0x16, l16);  /*~ bne.w */
+    QV_ATL(B + 0x0E, l0e) qv_addi_at<uint16_t>(rt, 1, K.phase);  /*~ addi.w #1,phase */
+    QV_ATL(B + 0x16, l16) qv_cmpi_at<uint16_t>(rt, K.limit, K.phase);  /*~ cmpi.w #limit,phase */
+    QV_ATL(B + 0x1E, l1e) QV_BCCL(qv_cond(c, QV_CC_MI), B + 0x1E, B + 0x28, l28);  /*~ bmi.w */
+    QV_ATL(B + 0x22, l22) qv_clr_at<uint16_t>(rt, K.phase);  /*~ clr.w phase */
+    QV_ATL(B + 0x28, l28) SET_DW(1, qv_load_at<uint16_t>(rt, K.phase));  /*~ move.w phase,d1 */
+    QV_ATL(B + 0x2E, l2e) SET_DW(0, qv_move<uint16_t>(c, DW(1)));  /*~ move.w d1,d0 */
+    QV_ATL(B + 0x30, l30) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));  /*~ add.w d0,d0 */
     // step: first group
-    QV_ATL(B + 0x32, l32) SET_A(0, K.addrs);  //~ lea addrs.w,a0
+    QV_ATL(B + 0x32, l32) SET_A(0, K.addrs);  /*~ lea addrs.w,a0 */
     QV_ATL(B + 0x36, l36) ;  // nop
-    QV_ATL(B + 0x38, l38) SET_A(3, K.rg1);  //~ lea rg1.w,a3
+    QV_ATL(B + 0x38, l38) SET_A(3, K.rg1);  /*~ lea rg1.w,a3 */
     QV_ATL(B + 0x3C, l3c) ;  // nop
-    QV_ATL(B + 0x3E, l3e) SET_A(4, K.b1);  //~ lea b1.w,a4
+    QV_ATL(B + 0x3E, l3e) SET_A(4, K.b1);  /*~ lea b1.w,a4 */
     QV_ATL(B + 0x42, l42) ;  // nop
-    QV_ATL(B + 0x44, l44) SET_DW(7, qv_move<uint16_t>(c, 15));  //~ move.w #15,d7
+    QV_ATL(B + 0x44, l44) SET_DW(7, qv_move<uint16_t>(c, 15));  /*~ move.w #15,d7 */
     QV_ATL(B + 0x48, l48) SET_A(1, qv_rd<uint32_t>(rt, A(0)));
-                          SET_A(0, A(0) + 4);  //~ movea.l (a0)+,a1
-    QV_ATL(B + 0x4A, l4a) SET_A(2, A(1));  //~ movea.l a1,a2
-    QV_ATL(B + 0x4C, l4c) SET_A(2, A(2) + 0x10000);  //~ adda.l #$10000,a2
-    QV_ATL(B + 0x52, l52) qv_wr<uint16_t>(rt, A(1), qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(3), 0, D(0), true))));  //~ move.w 0(a3,d0.w),(a1)
-    QV_ATL(B + 0x56, l56) qv_wr<uint8_t>(rt, A(2) + 1, qv_move<uint8_t>(c, qv_rd<uint8_t>(rt, qv_ea_idx(A(4), 0, D(1), true))));  //~ move.b 0(a4,d1.w),1(a2)
-    QV_ATL(B + 0x5C, l5c) QV_DBCCL(QV_CC_F, 7, B + 0x5C, B + 0x48, l48);  //~ dbra d7,loop
+                          SET_A(0, A(0) + 4);  /*~ movea.l (a0)+,a1 */
+    QV_ATL(B + 0x4A, l4a) SET_A(2, A(1));  /*~ movea.l a1,a2 */
+    QV_ATL(B + 0x4C, l4c) SET_A(2, A(2) + 0x10000);  /*~ adda.l #$10000,a2 */
+    QV_ATL(B + 0x52, l52) qv_wr<uint16_t>(rt, A(1), qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(3), 0, D(0), true))));  /*~ move.w 0(a3,d0.w),(a1) */
+    QV_ATL(B + 0x56, l56) qv_wr<uint8_t>(rt, A(2) + 1, qv_move<uint8_t>(c, qv_rd<uint8_t>(rt, qv_ea_idx(A(4), 0, D(1), true))));  /*~ move.b 0(a4,d1.w),1(a2) */
+    QV_ATL(B + 0x5C, l5c) QV_DBCCL(QV_CC_F, 7, B + 0x5C, B + 0x48, l48);  /*~ dbra d7,loop */
     QV_ATL(B + 0x60, l60)
     if constexpr (!K.two_groups) {
         QV_RTS(B + 0x60);  // rts
     } else {
-        SET_A(3, K.rg2);  //~ lea rg2.w,a3
+        SET_A(3, K.rg2);  /*~ lea rg2.w,a3 */
     }
     // step: second group (the three-step cycle only), A0 running on
     QV_ATL(B + 0x64, l64) ;  // nop
-    QV_ATL(B + 0x66, l66) SET_A(4, K.b2);  //~ lea b2.w,a4
+    QV_ATL(B + 0x66, l66) SET_A(4, K.b2);  /*~ lea b2.w,a4 */
     QV_ATL(B + 0x6A, l6a) ;  // nop
-    QV_ATL(B + 0x6C, l6c) SET_DW(7, qv_move<uint16_t>(c, 15));  //~ move.w #15,d7
+    QV_ATL(B + 0x6C, l6c) SET_DW(7, qv_move<uint16_t>(c, 15));  /*~ move.w #15,d7 */
     QV_ATL(B + 0x70, l70) SET_A(1, qv_rd<uint32_t>(rt, A(0)));
-                          SET_A(0, A(0) + 4);  //~ movea.l (a0)+,a1
-    QV_ATL(B + 0x72, l72) SET_A(2, A(1));  //~ movea.l a1,a2
-    QV_ATL(B + 0x74, l74) SET_A(2, A(2) + 0x10000);  //~ adda.l #$10000,a2
-    QV_ATL(B + 0x7A, l7a) qv_wr<uint16_t>(rt, A(1), qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(3), 0, D(0), true))));  //~ move.w 0(a3,d0.w),(a1)
-    QV_ATL(B + 0x7E, l7e) qv_wr<uint8_t>(rt, A(2) + 1, qv_move<uint8_t>(c, qv_rd<uint8_t>(rt, qv_ea_idx(A(4), 0, D(1), true))));  //~ move.b 0(a4,d1.w),1(a2)
-    QV_ATL(B + 0x84, l84) QV_DBCCL(QV_CC_F, 7, B + 0x84, B + 0x70, l70);  //~ dbra d7,loop
+                          SET_A(0, A(0) + 4);  /*~ movea.l (a0)+,a1 */
+    QV_ATL(B + 0x72, l72) SET_A(2, A(1));  /*~ movea.l a1,a2 */
+    QV_ATL(B + 0x74, l74) SET_A(2, A(2) + 0x10000);  /*~ adda.l #$10000,a2 */
+    QV_ATL(B + 0x7A, l7a) qv_wr<uint16_t>(rt, A(1), qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(3), 0, D(0), true))));  /*~ move.w 0(a3,d0.w),(a1) */
+    QV_ATL(B + 0x7E, l7e) qv_wr<uint8_t>(rt, A(2) + 1, qv_move<uint8_t>(c, qv_rd<uint8_t>(rt, qv_ea_idx(A(4), 0, D(1), true))));  /*~ move.b 0(a4,d1.w),1(a2) */
+    QV_ATL(B + 0x84, l84) QV_DBCCL(QV_CC_F, 7, B + 0x84, B + 0x70, l70);  /*~ dbra d7,loop */
     QV_ATL(B + 0x88, l88) QV_RTS(B + 0x88);  // rts
     QV_END((slave_colour_cycle<K>))
 }
 
 uint32_t slave_screen_state_clear(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x007224)
-    QV_AT(0x007224) qv_clr_at<uint16_t>(rt, 0x107480);  //~ clr.w $107480
-    QV_AT(0x00722A) qv_clr_at<uint16_t>(rt, 0x106000);  //~ clr.w $106000
-    QV_AT(0x007230) qv_clr_at<uint16_t>(rt, 0x901BD0);  //~ clr.w $901BD0
-    QV_AT(0x007236) qv_clr_at<uint16_t>(rt, 0x901BD4);  //~ clr.w $901BD4
-    QV_AT(0x00723C) qv_clr_at<uint16_t>(rt, 0x901BD6);  //~ clr.w $901BD6
+    QV_AT(0x007224) qv_clr_at<uint16_t>(rt, 0x107480);  /*~ clr.w $107480 */
+    QV_AT(0x00722A) qv_clr_at<uint16_t>(rt, 0x106000);  /*~ clr.w $106000 */
+    QV_AT(0x007230) qv_clr_at<uint16_t>(rt, 0x901BD0);  /*~ clr.w $901BD0 */
+    QV_AT(0x007236) qv_clr_at<uint16_t>(rt, 0x901BD4);  /*~ clr.w $901BD4 */
+    QV_AT(0x00723C) qv_clr_at<uint16_t>(rt, 0x901BD6);  /*~ clr.w $901BD6 */
     QV_AT(0x007242) QV_RTS(0x007242);  // rts
     QV_END(slave_screen_state_clear)
 }

@@ -10,7 +10,7 @@
 
 uint32_t slave_video_init(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x003ACC)
-    QV_AT(0x003ACC) qv_move_at<uint16_t>(rt, 0x760000, 0);  //~ move.w #0,$760000
+    QV_AT(0x003ACC) qv_move_at<uint16_t>(rt, 0x760000, 0);  /*~ move.w #0,$760000 */
     QV_AT(0x003AD4) QV_JSR(0x003AD4, 0x003AD8, 0x003B10);  // bsr.w $3B10
     QV_AT(0x003AD8) QV_JSR(0x003AD8, 0x003ADC, 0x003B2E);  // bsr.w $3B2E
     QV_AT(0x003ADC) QV_JSR(0x003ADC, 0x003AE0, 0x003B56);  // bsr.w $3B56
@@ -61,14 +61,14 @@ uint32_t slave_clip_init(uint32_t pc) {
     // step: the windows to sprite RAM
     QV_AT(0x003B56) SET_A(0, 0x003B90);  // lea $3B90.w,a0
     QV_AT(0x003B5A);  // nop
-    QV_AT(0x003B5C) SET_A(1, 0x702400);  //~ lea $702400,a1
-    QV_AT(0x003B62) SET_DW(7, qv_move<uint16_t>(c, 15));  //~ move.w #15,d7
+    QV_AT(0x003B5C) SET_A(1, 0x702400);  /*~ lea $702400,a1 */
+    QV_AT(0x003B62) SET_DW(7, qv_move<uint16_t>(c, 15));  /*~ move.w #15,d7 */
     SLAVE_CLIP_COPY(0x003B66, la)
     // step: the same to the work-RAM copy
     QV_AT(0x003B72) SET_A(0, 0x003B90);  // lea $3B90.w,a0
     QV_AT(0x003B76);  // nop
-    QV_AT(0x003B78) SET_A(1, 0x10D270);  //~ lea $10D270,a1
-    QV_AT(0x003B7E) SET_DW(7, qv_move<uint16_t>(c, 15));  //~ move.w #15,d7
+    QV_AT(0x003B78) SET_A(1, 0x10D270);  /*~ lea $10D270,a1 */
+    QV_AT(0x003B7E) SET_DW(7, qv_move<uint16_t>(c, 15));  /*~ move.w #15,d7 */
     SLAVE_CLIP_COPY(0x003B82, lb)
     QV_AT(0x003B8E) QV_RTS(0x003B8E);  // rts
     QV_END(slave_clip_init)
@@ -79,23 +79,23 @@ uint32_t slave_clip_init(uint32_t pc) {
 // Windows 4 and 5 from the ROM table with the shake offsets added.
 uint32_t slave_clip_shake(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x003C2E)
-    QV_AT(0x003C2E) SET_A(0, 0x003BB0);  //~ lea $3BB0.l,a0
-    QV_AT(0x003C34) SET_A(1, 0x702420);  //~ lea $702420,a1
-    QV_AT(0x003C3A) SET_DW(0, qv_load_at<uint16_t>(rt, 0x902702));  //~ move.w $902702,d0
-    QV_AT(0x003C40) SET_DW(1, qv_load_at<uint16_t>(rt, 0x902704));  //~ move.w $902704,d1
-    QV_AT(0x003C46) SET_D(7, qv_moveq(c, 1));  //~ moveq #1,d7
-    QV_AT(0x003C48) SET_DW(2, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(0)))); SET_A(0, A(0) + 2);  //~ move.w (a0)+,d2
-    QV_AT(0x003C4A) SET_DW(2, qv_add<uint16_t>(c, DW(0), DW(2)));  //~ add.w d0,d2
-    QV_AT(0x003C4C) qv_move_postinc<uint16_t>(rt, 1, DW(2));  //~ move.w d2,(a1)+
-    QV_AT(0x003C4E) SET_DW(2, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(0)))); SET_A(0, A(0) + 2);  //~ move.w (a0)+,d2
-    QV_AT(0x003C50) SET_DW(2, qv_add<uint16_t>(c, DW(0), DW(2)));  //~ add.w d0,d2
-    QV_AT(0x003C52) qv_move_postinc<uint16_t>(rt, 1, DW(2));  //~ move.w d2,(a1)+
-    QV_AT(0x003C54) SET_DW(2, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(0)))); SET_A(0, A(0) + 2);  //~ move.w (a0)+,d2
-    QV_AT(0x003C56) SET_DW(2, qv_add<uint16_t>(c, DW(1), DW(2)));  //~ add.w d1,d2
-    QV_AT(0x003C58) qv_move_postinc<uint16_t>(rt, 1, DW(2));  //~ move.w d2,(a1)+
-    QV_AT(0x003C5A) SET_DW(2, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(0)))); SET_A(0, A(0) + 2);  //~ move.w (a0)+,d2
-    QV_AT(0x003C5C) SET_DW(2, qv_add<uint16_t>(c, DW(1), DW(2)));  //~ add.w d1,d2
-    QV_AT(0x003C5E) qv_move_postinc<uint16_t>(rt, 1, DW(2));  //~ move.w d2,(a1)+
+    QV_AT(0x003C2E) SET_A(0, 0x003BB0);  /*~ lea $3BB0.l,a0 */
+    QV_AT(0x003C34) SET_A(1, 0x702420);  /*~ lea $702420,a1 */
+    QV_AT(0x003C3A) SET_DW(0, qv_load_at<uint16_t>(rt, 0x902702));  /*~ move.w $902702,d0 */
+    QV_AT(0x003C40) SET_DW(1, qv_load_at<uint16_t>(rt, 0x902704));  /*~ move.w $902704,d1 */
+    QV_AT(0x003C46) SET_D(7, qv_moveq(c, 1));  /*~ moveq #1,d7 */
+    QV_AT(0x003C48) SET_DW(2, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(0)))); SET_A(0, A(0) + 2);  /*~ move.w (a0)+,d2 */
+    QV_AT(0x003C4A) SET_DW(2, qv_add<uint16_t>(c, DW(0), DW(2)));  /*~ add.w d0,d2 */
+    QV_AT(0x003C4C) qv_move_postinc<uint16_t>(rt, 1, DW(2));  /*~ move.w d2,(a1)+ */
+    QV_AT(0x003C4E) SET_DW(2, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(0)))); SET_A(0, A(0) + 2);  /*~ move.w (a0)+,d2 */
+    QV_AT(0x003C50) SET_DW(2, qv_add<uint16_t>(c, DW(0), DW(2)));  /*~ add.w d0,d2 */
+    QV_AT(0x003C52) qv_move_postinc<uint16_t>(rt, 1, DW(2));  /*~ move.w d2,(a1)+ */
+    QV_AT(0x003C54) SET_DW(2, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(0)))); SET_A(0, A(0) + 2);  /*~ move.w (a0)+,d2 */
+    QV_AT(0x003C56) SET_DW(2, qv_add<uint16_t>(c, DW(1), DW(2)));  /*~ add.w d1,d2 */
+    QV_AT(0x003C58) qv_move_postinc<uint16_t>(rt, 1, DW(2));  /*~ move.w d2,(a1)+ */
+    QV_AT(0x003C5A) SET_DW(2, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(0)))); SET_A(0, A(0) + 2);  /*~ move.w (a0)+,d2 */
+    QV_AT(0x003C5C) SET_DW(2, qv_add<uint16_t>(c, DW(1), DW(2)));  /*~ add.w d1,d2 */
+    QV_AT(0x003C5E) qv_move_postinc<uint16_t>(rt, 1, DW(2));  /*~ move.w d2,(a1)+ */
     QV_AT(0x003C60) QV_DBCC(QV_CC_F, 7, 0x003C60, 0x003C48);  // dbra d7,$3C48
     QV_AT(0x003C64) QV_RTS(0x003C64);  // rts
     QV_END(slave_clip_shake)
@@ -103,25 +103,25 @@ uint32_t slave_clip_shake(uint32_t pc) {
 
 uint32_t slave_clip0_full(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x003C66)
-    QV_AT(0x003C66) SET_A(1, 0x702400);  //~ lea $702400,a1
-    QV_AT(0x003C6C) qv_move_postinc<uint16_t>(rt, 1, 248);  //~ move.w #248,(a1)+
-    QV_AT(0x003C70) qv_move_postinc<uint16_t>(rt, 1, 759);  //~ move.w #759,(a1)+
-    QV_AT(0x003C74) qv_move_postinc<uint16_t>(rt, 1, 0);  //~ move.w #0,(a1)+
-    QV_AT(0x003C78) qv_move_postinc<uint16_t>(rt, 1, 511);  //~ move.w #511,(a1)+
+    QV_AT(0x003C66) SET_A(1, 0x702400);  /*~ lea $702400,a1 */
+    QV_AT(0x003C6C) qv_move_postinc<uint16_t>(rt, 1, 248);  /*~ move.w #248,(a1)+ */
+    QV_AT(0x003C70) qv_move_postinc<uint16_t>(rt, 1, 759);  /*~ move.w #759,(a1)+ */
+    QV_AT(0x003C74) qv_move_postinc<uint16_t>(rt, 1, 0);  /*~ move.w #0,(a1)+ */
+    QV_AT(0x003C78) qv_move_postinc<uint16_t>(rt, 1, 511);  /*~ move.w #511,(a1)+ */
     QV_AT(0x003C7C) QV_RTS(0x003C7C);  // rts
     QV_END(slave_clip0_full)
 }
 
 uint32_t slave_sprite_list_clear(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x003FB2)
-    QV_AT(0x003FB2) SET_D(0, qv_moveq(c, 0));  //~ moveq #0,d0
-    QV_AT(0x003FB4) SET_A(0, 0x710000);  //~ lea $710000,a0
-    QV_AT(0x003FBA) SET_DW(7, qv_move<uint16_t>(c, 0x3FF));  //~ move.w #$3FF,d7
-    QV_AT(0x003FBE) qv_move_postinc<uint32_t>(rt, 0, D(0));  //~ move.l d0,(a0)+
+    QV_AT(0x003FB2) SET_D(0, qv_moveq(c, 0));  /*~ moveq #0,d0 */
+    QV_AT(0x003FB4) SET_A(0, 0x710000);  /*~ lea $710000,a0 */
+    QV_AT(0x003FBA) SET_DW(7, qv_move<uint16_t>(c, 0x3FF));  /*~ move.w #$3FF,d7 */
+    QV_AT(0x003FBE) qv_move_postinc<uint32_t>(rt, 0, D(0));  /*~ move.l d0,(a0)+ */
     QV_AT(0x003FC0) QV_DBCC(QV_CC_F, 7, 0x003FC0, 0x003FBE);  // dbra d7,$3FBE
-    QV_AT(0x003FC4) SET_A(0, 0x714000);  //~ lea $714000,a0
-    QV_AT(0x003FCA) SET_DW(7, qv_move<uint16_t>(c, 63));  //~ move.w #63,d7
-    QV_AT(0x003FCE) qv_move_postinc<uint32_t>(rt, 0, D(0));  //~ move.l d0,(a0)+
+    QV_AT(0x003FC4) SET_A(0, 0x714000);  /*~ lea $714000,a0 */
+    QV_AT(0x003FCA) SET_DW(7, qv_move<uint16_t>(c, 63));  /*~ move.w #63,d7 */
+    QV_AT(0x003FCE) qv_move_postinc<uint32_t>(rt, 0, D(0));  /*~ move.l d0,(a0)+ */
     QV_AT(0x003FD0) QV_DBCC(QV_CC_F, 7, 0x003FD0, 0x003FCE);  // dbra d7,$3FCE
     QV_AT(0x003FD4) QV_RTS(0x003FD4);  // rts
     QV_END(slave_sprite_list_clear)

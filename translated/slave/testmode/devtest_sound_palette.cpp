@@ -45,14 +45,14 @@ uint32_t slave_devtest_countdown(uint32_t pc) {
 uint32_t slave_devtest_countdown_sprite(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x002A10)
     QV_AT(0x002A10) load_a(rt, 0, list_entry);   // movea.l $109000.l,a0
-    QV_AT(0x002A16) put(rt, 0, DW(0));           //~ move.w d0,(a0)+
-    QV_AT(0x002A18) put(rt, 0, 0);               //~ move.w #0,(a0)+
-    QV_AT(0x002A1C) put(rt, 0, 512);             //~ move.w #512,(a0)+
-    QV_AT(0x002A20) put(rt, 0, 280);             //~ move.w #280,(a0)+
-    QV_AT(0x002A24) put(rt, 0, 32);              //~ move.w #32,(a0)+
-    QV_AT(0x002A28) put(rt, 0, 32);              //~ move.w #32,(a0)+
-    QV_AT(0x002A2C) put(rt, 0, 255);             //~ move.w #255,(a0)+
-    QV_AT(0x002A30) put(rt, 0, 0);               //~ move.w #0,(a0)+
+    QV_AT(0x002A16) put(rt, 0, DW(0));           /*~ move.w d0,(a0)+ */
+    QV_AT(0x002A18) put(rt, 0, 0);               /*~ move.w #0,(a0)+ */
+    QV_AT(0x002A1C) put(rt, 0, 512);             /*~ move.w #512,(a0)+ */
+    QV_AT(0x002A20) put(rt, 0, 280);             /*~ move.w #280,(a0)+ */
+    QV_AT(0x002A24) put(rt, 0, 32);              /*~ move.w #32,(a0)+ */
+    QV_AT(0x002A28) put(rt, 0, 32);              /*~ move.w #32,(a0)+ */
+    QV_AT(0x002A2C) put(rt, 0, 255);             /*~ move.w #255,(a0)+ */
+    QV_AT(0x002A30) put(rt, 0, 0);               /*~ move.w #0,(a0)+ */
     QV_AT(0x002A34) store_a(rt, 0, list_entry);  // move.l a0,$109000.l
     QV_AT(0x002A3A) load_a(rt, 0, list_link);    // movea.l $109004.l,a0
     QV_AT(0x002A40) link_count(rt, 0);           // move.w $109008.l,(a0)+
@@ -154,13 +154,13 @@ uint32_t slave_devtest_palette_flag(uint32_t pc) {
     QV_AT(0x002D10) load_a(rt, 0, list_entry);                                   // movea.l $109000.l,a0
     QV_AT(0x002D16) load_a(rt, 1, list_link);                                    // movea.l $109004.l,a1
     QV_AT(0x002D1C) put(rt, 0, qv_rd<uint16_t>(rt, palette_digit));              // move.w $10D13C.l,(a0)+
-    QV_AT(0x002D22) put(rt, 0, 0);                                               //~ move.w #0,(a0)+
-    QV_AT(0x002D26) put(rt, 0, 288);                                             //~ move.w #288,(a0)+
-    QV_AT(0x002D2A) put(rt, 0, 288);                                             //~ move.w #288,(a0)+
-    QV_AT(0x002D2E) put(rt, 0, 16);                                              //~ move.w #16,(a0)+
-    QV_AT(0x002D32) put(rt, 0, 16);                                              //~ move.w #16,(a0)+
-    QV_AT(0x002D36) put(rt, 0, 63);                                              //~ move.w #63,(a0)+
-    QV_AT(0x002D3A) put(rt, 0, 0);                                               //~ move.w #0,(a0)+
+    QV_AT(0x002D22) put(rt, 0, 0);                                               /*~ move.w #0,(a0)+ */
+    QV_AT(0x002D26) put(rt, 0, 288);                                             /*~ move.w #288,(a0)+ */
+    QV_AT(0x002D2A) put(rt, 0, 288);                                             /*~ move.w #288,(a0)+ */
+    QV_AT(0x002D2E) put(rt, 0, 16);                                              /*~ move.w #16,(a0)+ */
+    QV_AT(0x002D32) put(rt, 0, 16);                                              /*~ move.w #16,(a0)+ */
+    QV_AT(0x002D36) put(rt, 0, 63);                                              /*~ move.w #63,(a0)+ */
+    QV_AT(0x002D3A) put(rt, 0, 0);                                               /*~ move.w #0,(a0)+ */
     QV_AT(0x002D3E) link_count(rt, 1);                                           // move.w $109008.l,(a1)+
     QV_AT(0x002D44) count_up(rt);                                                // addq.w #1,$109008.l
     QV_AT(0x002D4A) store_a(rt, 0, list_entry);                                  // move.l a0,$109000.l
@@ -184,14 +184,14 @@ uint32_t slave_devtest_palette_grid(uint32_t pc) {
     QV_AT(0x002D7A) QV_BCC(qv_cond(c, QV_CC_EQ), 0x002D7A, 0x002DC2);             // beq.w $2DC2
     QV_AT(0x002D7E) load_a(rt, 0, list_entry);                                    // movea.l $109000.l,a0
     QV_AT(0x002D84) load_a(rt, 1, list_link);                                     // movea.l $109004.l,a1
-    QV_AT(0x002D8A) put(rt, 0, 1109);                                             //~ move.w #1109,(a0)+
-    QV_AT(0x002D8E) put(rt, 0, 0);                                                //~ move.w #0,(a0)+
-    QV_AT(0x002D92) put(rt, 0, 512);                                              //~ move.w #512,(a0)+
-    QV_AT(0x002D96) put(rt, 0, 272);                                              //~ move.w #272,(a0)+
-    QV_AT(0x002D9A) put(rt, 0, 256);                                              //~ move.w #256,(a0)+
-    QV_AT(0x002D9E) put(rt, 0, 256);                                              //~ move.w #256,(a0)+
-    QV_AT(0x002DA2) put(rt, 0, 48);                                               //~ move.w #48,(a0)+
-    QV_AT(0x002DA6) put(rt, 0, 0);                                                //~ move.w #0,(a0)+
+    QV_AT(0x002D8A) put(rt, 0, 1109);                                             /*~ move.w #1109,(a0)+ */
+    QV_AT(0x002D8E) put(rt, 0, 0);                                                /*~ move.w #0,(a0)+ */
+    QV_AT(0x002D92) put(rt, 0, 512);                                              /*~ move.w #512,(a0)+ */
+    QV_AT(0x002D96) put(rt, 0, 272);                                              /*~ move.w #272,(a0)+ */
+    QV_AT(0x002D9A) put(rt, 0, 256);                                              /*~ move.w #256,(a0)+ */
+    QV_AT(0x002D9E) put(rt, 0, 256);                                              /*~ move.w #256,(a0)+ */
+    QV_AT(0x002DA2) put(rt, 0, 48);                                               /*~ move.w #48,(a0)+ */
+    QV_AT(0x002DA6) put(rt, 0, 0);                                                /*~ move.w #0,(a0)+ */
     QV_AT(0x002DAA) link_count(rt, 1);                                            // move.w $109008.l,(a1)+
     QV_AT(0x002DB0) count_up(rt);                                                 // addq.w #1,$109008.l
     QV_AT(0x002DB6) store_a(rt, 0, list_entry);                                   // move.l a0,$109000.l
@@ -230,7 +230,7 @@ uint32_t slave_devtest_backdrop(uint32_t pc) {
     QV_AT(0x002DFC) SET_DW(7, qv_move<uint16_t>(c, 13));                    // move.w #13,d7
     QV_AT(0x002E00) SET_A(1, A(6));                                         // movea.l a6,a1
     QV_AT(0x002E02) QV_JSR(0x002E02, 0x002E08, sprite_put);                 // jsr $7244.l
-    QV_AT(0x002E08) SET_A(6, A(6) + 12);                                    //~ adda.l #12,a6
+    QV_AT(0x002E08) SET_A(6, A(6) + 12);                                    /*~ adda.l #12,a6 */
     QV_AT(0x002E0E) QV_DBCC(QV_CC_F, 7, 0x002E0E, 0x002E00);                // dbra d7,$2E00
     // step: five texts in the character set at 288
     QV_AT(0x002E12) qv_move_at<uint16_t>(rt, print_base, 288);              // move.w #288,$105004.l

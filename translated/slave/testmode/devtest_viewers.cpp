@@ -58,13 +58,13 @@ uint32_t slave_devtest_page_digit(uint32_t pc) {
     QV_AT(0x001DB0) load_a(rt, 0, list_entry);                     // movea.l $109000.l,a0
     QV_AT(0x001DB6) load_a(rt, 1, list_link);                      // movea.l $109004.l,a1
     QV_AT(0x001DBC) put(rt, 0, qv_rd<uint16_t>(rt, test_page));    // move.w $900014.l,(a0)+
-    QV_AT(0x001DC2) put(rt, 0, 0);                                 //~ move.w #0,(a0)+
-    QV_AT(0x001DC6) put(rt, 0, 512);                               //~ move.w #512,(a0)+
-    QV_AT(0x001DCA) put(rt, 0, 496);                               //~ move.w #496,(a0)+
-    QV_AT(0x001DCE) put(rt, 0, 16);                                //~ move.w #16,(a0)+
-    QV_AT(0x001DD2) put(rt, 0, 16);                                //~ move.w #16,(a0)+
-    QV_AT(0x001DD6) put(rt, 0, 63);                                //~ move.w #63,(a0)+
-    QV_AT(0x001DDA) put(rt, 0, 0);                                 //~ move.w #0,(a0)+
+    QV_AT(0x001DC2) put(rt, 0, 0);                                 /*~ move.w #0,(a0)+ */
+    QV_AT(0x001DC6) put(rt, 0, 512);                               /*~ move.w #512,(a0)+ */
+    QV_AT(0x001DCA) put(rt, 0, 496);                               /*~ move.w #496,(a0)+ */
+    QV_AT(0x001DCE) put(rt, 0, 16);                                /*~ move.w #16,(a0)+ */
+    QV_AT(0x001DD2) put(rt, 0, 16);                                /*~ move.w #16,(a0)+ */
+    QV_AT(0x001DD6) put(rt, 0, 63);                                /*~ move.w #63,(a0)+ */
+    QV_AT(0x001DDA) put(rt, 0, 0);                                 /*~ move.w #0,(a0)+ */
     QV_AT(0x001DDE) link_count(rt, 1);                             // move.w $109008.l,(a1)+
     QV_AT(0x001DE4) count_up(rt);                                  // addq.w #1,$109008.l
     QV_AT(0x001DEA) store_a(rt, 0, list_entry);                    // move.l a0,$109000.l
@@ -91,7 +91,7 @@ uint32_t slave_devtest_sprite_show(uint32_t pc) {
     QV_AT(0x001F44) SET_DW(0, qv_and<uint16_t>(c, 15, DW(0)));                // andi.w #15,d0
     QV_AT(0x001F48) SET_DW(0, qv_add<uint16_t>(c, 48, DW(0)));                // addi.w #48,d0
     QV_AT(0x001F4C) put(rt, 0, DW(0));                                        // move.w d0,(a0)+
-    QV_AT(0x001F4E) put(rt, 0, 0);                                            //~ move.w #0,(a0)+
+    QV_AT(0x001F4E) put(rt, 0, 0);                                            /*~ move.w #0,(a0)+ */
     QV_AT(0x001F52) store_a(rt, 0, list_entry);                               // move.l a0,$109000.l
     QV_AT(0x001F58) load_a(rt, 0, list_link);                                 // movea.l $109004.l,a0
     QV_AT(0x001F5E) link_count(rt, 0);                                        // move.w $109008.l,(a0)+
@@ -190,8 +190,8 @@ template <const text_desc& K>
 uint32_t slave_devtest_object_text(uint32_t pc) {
     QV_BEGIN(qvs_rt, K.entry)
     QV_ATL(K.entry, l0) SET_DW(0, qv_load_at<uint16_t>(rt, K.index));             // move.w <index>.l,d0
-    QV_ATL(K.entry + 6, l6) SET_DW(0, qv_asl<uint16_t>(c, DW(0), 1));            //~ asl.w #1,d0
-    QV_ATL(K.entry + 8, l8) SET_DW(0, qv_asl<uint16_t>(c, DW(0), 1));            //~ asl.w #1,d0
+    QV_ATL(K.entry + 6, l6) SET_DW(0, qv_asl<uint16_t>(c, DW(0), 1));            /*~ asl.w #1,d0 */
+    QV_ATL(K.entry + 8, l8) SET_DW(0, qv_asl<uint16_t>(c, DW(0), 1));            /*~ asl.w #1,d0 */
     QV_ATL(K.entry + 10, l10) SET_A(0, K.table);                                 // lea <table>.w,a0
     QV_ATL(K.entry + 14, l14);                                                   // nop
     QV_ATL(K.entry + 16, l16) qv_move_at<uint16_t>(rt, print_base, 0);           // move.w #0,$105004.l
