@@ -40,6 +40,17 @@ constexpr x68_stretch rows[] = {
 
 }  // namespace
 
+// From B: the part's angles: [0x100108], the heading plus the pose word at
+// A6, the third angle plus the next (seven instructions, 0x26 bytes).
+#define CHAIN_C_POSED_ANGLES(B, P)                                                                           \
+    QV_ATL(B + 0x00, P##00) qv_copy_at<uint16_t>(rt, 0x100108, 0x101606); /*~ move.w $100108,$101606 */      \
+    QV_ATL(B + 0x0A, P##0A) SET_DW(2, qv_move<uint16_t>(c, pop_w(rt, 6))); /*~ move.w (a6)+,d2 */            \
+    QV_ATL(B + 0x0C, P##0C) SET_DW(2, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, 0x100106), DW(2))); /*~ add.w $100106,d2 */ \
+    QV_ATL(B + 0x12, P##12) qv_wr<uint16_t>(rt, 0x101608, qv_move<uint16_t>(c, DW(2))); /*~ move.w d2,$101608 */ \
+    QV_ATL(B + 0x18, P##18) SET_DW(2, qv_move<uint16_t>(c, pop_w(rt, 6))); /*~ move.w (a6)+,d2 */            \
+    QV_ATL(B + 0x1A, P##1A) SET_DW(2, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, 0x10010A), DW(2))); /*~ add.w $10010A,d2 */ \
+    QV_ATL(B + 0x20, P##20) qv_wr<uint16_t>(rt, 0x10160A, qv_move<uint16_t>(c, DW(2))); /*~ move.w d2,$10160A */
+
 uint32_t master_select_chain_c(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x031EB0)
     // step: poses in modes 0 and 2, else the eight pose words cleared
@@ -80,28 +91,8 @@ uint32_t master_select_chain_c(uint32_t pc) {
     QV_AT(0x031F50) qv_wr<uint16_t>(rt, 0x101600, qv_move<uint16_t>(c, pop_w(rt, 5)));             /*~ move.w (a5)+,$101600 */
     QV_AT(0x031F56) qv_wr<uint16_t>(rt, 0x101602, qv_move<uint16_t>(c, pop_w(rt, 5)));             /*~ move.w (a5)+,$101602 */
     QV_AT(0x031F5C) qv_wr<uint16_t>(rt, 0x101604, qv_move<uint16_t>(c, pop_w(rt, 5)));             /*~ move.w (a5)+,$101604 */
-    QV_AT(0x031F62) qv_copy_at<uint16_t>(rt, 0x101600, 0x101630);                                  /*~ move.w $101600,$101630 */
-    QV_AT(0x031F6C) qv_copy_at<uint16_t>(rt, 0x101602, 0x101632);                                  /*~ move.w $101602,$101632 */
-    QV_AT(0x031F76) qv_copy_at<uint16_t>(rt, 0x101604, 0x101634);                                  /*~ move.w $101604,$101634 */
-    QV_AT(0x031F80) qv_cmpi_at<uint16_t>(rt, 1, 0x10160E);                                         /*~ cmpi.w #1,$10160E */
-    QV_AT(0x031F88) QV_BCC(qv_cond(c, QV_CC_EQ), 0x031F88, 0x031FB0);                              /*~ beq.w */
-    QV_AT(0x031F8C) QV_JSR(0x031F8C, 0x031F92, TRANSFORM);                                         // jsr master_view_transform
-    QV_AT(0x031F92) qv_copy_at<uint16_t>(rt, 0x101660, 0x101600);                                  /*~ move.w $101660,$101600 */
-    QV_AT(0x031F9C) qv_copy_at<uint16_t>(rt, 0x101662, 0x101602);                                  /*~ move.w $101662,$101602 */
-    QV_AT(0x031FA6) qv_copy_at<uint16_t>(rt, 0x101664, 0x101604);                                  /*~ move.w $101664,$101604 */
-    QV_AT(0x031FB0) SET_DW(0, qv_load_at<uint16_t>(rt, 0x101610));                                 /*~ move.w $101610,d0 */
-    QV_AT(0x031FB6) add_to(rt, DW(0), 0x101600);                                                   /*~ add.w d0,$101600 */
-    QV_AT(0x031FBC) SET_DW(0, qv_load_at<uint16_t>(rt, 0x101612));                                 /*~ move.w $101612,d0 */
-    QV_AT(0x031FC2) add_to(rt, DW(0), 0x101602);                                                   /*~ add.w d0,$101602 */
-    QV_AT(0x031FC8) SET_DW(0, qv_load_at<uint16_t>(rt, 0x101614));                                 /*~ move.w $101614,d0 */
-    QV_AT(0x031FCE) add_to(rt, DW(0), 0x101604);                                                   /*~ add.w d0,$101604 */
-    QV_AT(0x031FD4) qv_copy_at<uint16_t>(rt, 0x100108, 0x101606);                                  /*~ move.w $100108,$101606 */
-    QV_AT(0x031FDE) SET_DW(2, qv_move<uint16_t>(c, pop_w(rt, 6)));                                 /*~ move.w (a6)+,d2 */
-    QV_AT(0x031FE0) SET_DW(2, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, 0x100106), DW(2)));          /*~ add.w $100106,d2 */
-    QV_AT(0x031FE6) qv_wr<uint16_t>(rt, 0x101608, qv_move<uint16_t>(c, DW(2)));                    /*~ move.w d2,$101608 */
-    QV_AT(0x031FEC) SET_DW(2, qv_move<uint16_t>(c, pop_w(rt, 6)));                                 /*~ move.w (a6)+,d2 */
-    QV_AT(0x031FEE) SET_DW(2, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, 0x10010A), DW(2)));          /*~ add.w $10010A,d2 */
-    QV_AT(0x031FF4) qv_wr<uint16_t>(rt, 0x10160A, qv_move<uint16_t>(c, DW(2)));                    /*~ move.w d2,$10160A */
+    SELECT_PART_TURN(0x031F62, turn0_)
+    CHAIN_C_POSED_ANGLES(0x031FD4, ang1_)
     QV_AT(0x031FFA) QV_JSR(0x031FFA, 0x032000, VIEW_OBJECT);                                       // jsr master_view_object
     QV_AT(0x032000) QV_JSR(0x032000, 0x032006, VIEW_OBJECT_ANIM);                                  // jsr master_view_object_anim
     QV_AT(0x032006) QV_DBCC(QV_CC_F, 5, 0x032006, 0x031F44);                                       /*~ dbf d5,$031F44 */
@@ -111,33 +102,15 @@ uint32_t master_select_chain_c(uint32_t pc) {
     QV_AT(0x032014) qv_wr<uint16_t>(rt, 0x101600, qv_move<uint16_t>(c, pop_w(rt, 5)));             /*~ move.w (a5)+,$101600 */
     QV_AT(0x03201A) qv_wr<uint16_t>(rt, 0x101602, qv_move<uint16_t>(c, pop_w(rt, 5)));             /*~ move.w (a5)+,$101602 */
     QV_AT(0x032020) qv_wr<uint16_t>(rt, 0x101604, qv_move<uint16_t>(c, pop_w(rt, 5)));             /*~ move.w (a5)+,$101604 */
-    QV_AT(0x032026) qv_copy_at<uint16_t>(rt, 0x101600, 0x101630);                                  /*~ move.w $101600,$101630 */
-    QV_AT(0x032030) qv_copy_at<uint16_t>(rt, 0x101602, 0x101632);                                  /*~ move.w $101602,$101632 */
-    QV_AT(0x03203A) qv_copy_at<uint16_t>(rt, 0x101604, 0x101634);                                  /*~ move.w $101604,$101634 */
-    QV_AT(0x032044) qv_cmpi_at<uint16_t>(rt, 1, 0x10160E);                                         /*~ cmpi.w #1,$10160E */
-    QV_AT(0x03204C) QV_BCC(qv_cond(c, QV_CC_EQ), 0x03204C, 0x032074);                              /*~ beq.w */
-    QV_AT(0x032050) QV_JSR(0x032050, 0x032056, TRANSFORM);                                         // jsr master_view_transform
-    QV_AT(0x032056) qv_copy_at<uint16_t>(rt, 0x101660, 0x101600);                                  /*~ move.w $101660,$101600 */
-    QV_AT(0x032060) qv_copy_at<uint16_t>(rt, 0x101662, 0x101602);                                  /*~ move.w $101662,$101602 */
-    QV_AT(0x03206A) qv_copy_at<uint16_t>(rt, 0x101664, 0x101604);                                  /*~ move.w $101664,$101604 */
-    QV_AT(0x032074) SET_DW(0, qv_load_at<uint16_t>(rt, 0x101610));                                 /*~ move.w $101610,d0 */
-    QV_AT(0x03207A) add_to(rt, DW(0), 0x101600);                                                   /*~ add.w d0,$101600 */
-    QV_AT(0x032080) SET_DW(0, qv_load_at<uint16_t>(rt, 0x101612));                                 /*~ move.w $101612,d0 */
-    QV_AT(0x032086) add_to(rt, DW(0), 0x101602);                                                   /*~ add.w d0,$101602 */
-    QV_AT(0x03208C) SET_DW(0, qv_load_at<uint16_t>(rt, 0x101614));                                 /*~ move.w $101614,d0 */
-    QV_AT(0x032092) add_to(rt, DW(0), 0x101604);                                                   /*~ add.w d0,$101604 */
-    QV_AT(0x032098) qv_copy_at<uint16_t>(rt, 0x100108, 0x101606);                                  /*~ move.w $100108,$101606 */
-    QV_AT(0x0320A2) SET_DW(2, qv_move<uint16_t>(c, pop_w(rt, 6)));                                 /*~ move.w (a6)+,d2 */
-    QV_AT(0x0320A4) SET_DW(2, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, 0x100106), DW(2)));          /*~ add.w $100106,d2 */
-    QV_AT(0x0320AA) qv_wr<uint16_t>(rt, 0x101608, qv_move<uint16_t>(c, DW(2)));                    /*~ move.w d2,$101608 */
-    QV_AT(0x0320B0) SET_DW(2, qv_move<uint16_t>(c, pop_w(rt, 6)));                                 /*~ move.w (a6)+,d2 */
-    QV_AT(0x0320B2) SET_DW(2, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, 0x10010A), DW(2)));          /*~ add.w $10010A,d2 */
-    QV_AT(0x0320B8) qv_wr<uint16_t>(rt, 0x10160A, qv_move<uint16_t>(c, DW(2)));                    /*~ move.w d2,$10160A */
+    SELECT_PART_TURN(0x032026, turn1_)
+    CHAIN_C_POSED_ANGLES(0x032098, ang2_)
     QV_AT(0x0320BE) QV_JSR(0x0320BE, 0x0320C4, VIEW_OBJECT);                                       // jsr master_view_object
     QV_AT(0x0320C4) QV_DBCC(QV_CC_F, 5, 0x0320C4, 0x03200E);                                       /*~ dbf d5,$03200E */
     QV_AT(0x0320C8) QV_RTS(0x0320C8);                                                              // rts
     QV_END(master_select_chain_c)
 }
+
+#undef CHAIN_C_POSED_ANGLES
 
 uint32_t master_select_steps_c(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x03762C)

@@ -33,6 +33,38 @@ constexpr follow_writes_desc follow_d2{0x037BF0, 0x10D364, 0x100AB4, 0x038188};
 
 }  // namespace
 
+// From F: the first angle [0x100108] + G with half the pose Q (the word at
+// A6) added in the first pass and taken in the second (OP1, OP2: qv_add or
+// qv_sub; eleven instructions, 0x22 bytes).
+#define CHAIN_D_HALF_POSE(F, P, OP1, OP2)                                                                    \
+    QV_ATL(F + 0x00, P##00) SET_DW(2, qv_move<uint16_t>(c, pop_w(rt, 6))); /*~ move.w (a6)+,d2 */            \
+    QV_ATL(F + 0x02, P##02) SET_DW(2, qv_asr<uint16_t>(c, DW(2), 1)); /*~ asr.w #1,d2 */                     \
+    QV_ATL(F + 0x04, P##04) SET_DW(4, qv_load_at<uint16_t>(rt, 0x100108)); /*~ move.w $100108,d4 */          \
+    QV_ATL(F + 0x0A, P##0A) qv_tst<uint16_t>(c, DW(5)); /*~ tst.w d5 */                                      \
+    QV_ATL(F + 0x0C, P##0C) QV_BCCL(qv_cond(c, QV_CC_EQ), F + 0x0C, F + 0x16, P##16); /*~ beq.w */           \
+    QV_ATL(F + 0x10, P##10) SET_DW(4, OP1<uint16_t>(c, DW(2), DW(4))); /*~ add.w (sub.w) d2,d4 */            \
+    QV_ATL(F + 0x12, P##12) QV_GOTOL(F + 0x12, F + 0x18, P##18); /*~ bra.w */                                \
+    QV_ATL(F + 0x16, P##16) SET_DW(4, OP2<uint16_t>(c, DW(2), DW(4))); /*~ sub.w (add.w) d2,d4 */            \
+    QV_ATL(F + 0x18, P##18) SET_DW(3, qv_move<uint16_t>(c, pop_w(rt, 3))); /*~ move.w (a3)+,d3 */            \
+    QV_ATL(F + 0x1A, P##1A) SET_DW(4, qv_add<uint16_t>(c, DW(3), DW(4))); /*~ add.w d3,d4 */                 \
+    QV_ATL(F + 0x1C, P##1C) qv_wr<uint16_t>(rt, 0x101606, qv_move<uint16_t>(c, DW(4))); /*~ move.w d4,$101606 */
+
+// From T: the heading, the third angle -(3P + [0x10010A]) for the pose P at
+// A6, the two entries, and the loop's close back to HEAD (eleven
+// instructions, 0x34 bytes).
+#define CHAIN_D_TAIL(T, P, HEAD, HEAD_LABEL)                                                                 \
+    QV_ATL(T + 0x00, P##00) qv_copy_at<uint16_t>(rt, 0x100106, 0x101608); /*~ move.w $100106,$101608 */      \
+    QV_ATL(T + 0x0A, P##0A) SET_DW(2, qv_move<uint16_t>(c, pop_w(rt, 6))); /*~ move.w (a6)+,d2 */            \
+    QV_ATL(T + 0x0C, P##0C) qv_or<uint16_t>(c, 0, DW(2)); /*~ ori.w #0,d2 */                                 \
+    QV_ATL(T + 0x10, P##10) SET_D(2, qv_muls(c, 0x300, DW(2))); /*~ muls.w #$300,d2 */                       \
+    QV_ATL(T + 0x14, P##14) SET_D(2, qv_asr<uint32_t>(c, D(2), 8)); /*~ asr.l #8,d2 */                       \
+    QV_ATL(T + 0x16, P##16) SET_DW(2, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, 0x10010A), DW(2))); /*~ add.w $10010A,d2 */ \
+    QV_ATL(T + 0x1C, P##1C) SET_DW(2, qv_neg<uint16_t>(c, DW(2))); /*~ neg.w d2 */                           \
+    QV_ATL(T + 0x1E, P##1E) qv_wr<uint16_t>(rt, 0x10160A, qv_move<uint16_t>(c, DW(2))); /*~ move.w d2,$10160A */ \
+    QV_ATL(T + 0x24, P##24) QV_JSR(T + 0x24, T + 0x2A, VIEW_OBJECT); /* jsr master_view_object */            \
+    QV_ATL(T + 0x2A, P##2A) QV_JSR(T + 0x2A, T + 0x30, VIEW_OBJECT_ANIM); /* jsr master_view_object_anim */  \
+    QV_ATL(T + 0x30, P##30) QV_DBCCL(QV_CC_F, 5, T + 0x30, HEAD, HEAD_LABEL); /*~ dbf d5,head */
+
 uint32_t master_select_chain_d(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x0321C4)
     // step: poses in modes 0 and 2, else the eight pose words cleared
@@ -75,43 +107,9 @@ uint32_t master_select_chain_d(uint32_t pc) {
     QV_AT(0x03226A) qv_wr<uint16_t>(rt, 0x101600, qv_move<uint16_t>(c, pop_w(rt, 5)));           /*~ move.w (a5)+,$101600 */
     QV_AT(0x032270) qv_wr<uint16_t>(rt, 0x101602, qv_move<uint16_t>(c, pop_w(rt, 5)));           /*~ move.w (a5)+,$101602 */
     QV_AT(0x032276) qv_wr<uint16_t>(rt, 0x101604, qv_move<uint16_t>(c, pop_w(rt, 5)));           /*~ move.w (a5)+,$101604 */
-    QV_AT(0x03227C) qv_copy_at<uint16_t>(rt, 0x101600, 0x101630);                                /*~ move.w $101600,$101630 */
-    QV_AT(0x032286) qv_copy_at<uint16_t>(rt, 0x101602, 0x101632);                                /*~ move.w $101602,$101632 */
-    QV_AT(0x032290) qv_copy_at<uint16_t>(rt, 0x101604, 0x101634);                                /*~ move.w $101604,$101634 */
-    QV_AT(0x03229A) qv_cmpi_at<uint16_t>(rt, 1, 0x10160E);                                       /*~ cmpi.w #1,$10160E */
-    QV_AT(0x0322A2) QV_BCC(qv_cond(c, QV_CC_EQ), 0x0322A2, 0x0322CA);                            /*~ beq.w */
-    QV_AT(0x0322A6) QV_JSR(0x0322A6, 0x0322AC, TRANSFORM);                                       // jsr master_view_transform
-    QV_AT(0x0322AC) qv_copy_at<uint16_t>(rt, 0x101660, 0x101600);                                /*~ move.w $101660,$101600 */
-    QV_AT(0x0322B6) qv_copy_at<uint16_t>(rt, 0x101662, 0x101602);                                /*~ move.w $101662,$101602 */
-    QV_AT(0x0322C0) qv_copy_at<uint16_t>(rt, 0x101664, 0x101604);                                /*~ move.w $101664,$101604 */
-    QV_AT(0x0322CA) SET_DW(0, qv_load_at<uint16_t>(rt, 0x101610));                               /*~ move.w $101610,d0 */
-    QV_AT(0x0322D0) add_to(rt, DW(0), 0x101600);                                                 /*~ add.w d0,$101600 */
-    QV_AT(0x0322D6) SET_DW(0, qv_load_at<uint16_t>(rt, 0x101612));                               /*~ move.w $101612,d0 */
-    QV_AT(0x0322DC) add_to(rt, DW(0), 0x101602);                                                 /*~ add.w d0,$101602 */
-    QV_AT(0x0322E2) SET_DW(0, qv_load_at<uint16_t>(rt, 0x101614));                               /*~ move.w $101614,d0 */
-    QV_AT(0x0322E8) add_to(rt, DW(0), 0x101604);                                                 /*~ add.w d0,$101604 */
-    QV_AT(0x0322EE) SET_DW(2, qv_move<uint16_t>(c, pop_w(rt, 6)));                               /*~ move.w (a6)+,d2 */
-    QV_AT(0x0322F0) SET_DW(2, qv_asr<uint16_t>(c, DW(2), 1));                                    /*~ asr.w #1,d2 */
-    QV_AT(0x0322F2) SET_DW(4, qv_load_at<uint16_t>(rt, 0x100108));                               /*~ move.w $100108,d4 */
-    QV_AT(0x0322F8) qv_tst<uint16_t>(c, DW(5));                                                  /*~ tst.w d5 */
-    QV_AT(0x0322FA) QV_BCC(qv_cond(c, QV_CC_EQ), 0x0322FA, 0x032304);                            /*~ beq.w */
-    QV_AT(0x0322FE) SET_DW(4, qv_add<uint16_t>(c, DW(2), DW(4)));                                /*~ add.w d2,d4 */
-    QV_AT(0x032300) QV_GOTO(0x032300, 0x032306);                                                 /*~ bra.w */
-    QV_AT(0x032304) SET_DW(4, qv_sub<uint16_t>(c, DW(2), DW(4)));                                /*~ sub.w d2,d4 */
-    QV_AT(0x032306) SET_DW(3, qv_move<uint16_t>(c, pop_w(rt, 3)));                               /*~ move.w (a3)+,d3 */
-    QV_AT(0x032308) SET_DW(4, qv_add<uint16_t>(c, DW(3), DW(4)));                                /*~ add.w d3,d4 */
-    QV_AT(0x03230A) qv_wr<uint16_t>(rt, 0x101606, qv_move<uint16_t>(c, DW(4)));                  /*~ move.w d4,$101606 */
-    QV_AT(0x032310) qv_copy_at<uint16_t>(rt, 0x100106, 0x101608);                                /*~ move.w $100106,$101608 */
-    QV_AT(0x03231A) SET_DW(2, qv_move<uint16_t>(c, pop_w(rt, 6)));                               /*~ move.w (a6)+,d2 */
-    QV_AT(0x03231C) qv_or<uint16_t>(c, 0, DW(2));                                                /*~ ori.w #0,d2 */
-    QV_AT(0x032320) SET_D(2, qv_muls(c, 0x300, DW(2)));                                          /*~ muls.w #$300,d2 */
-    QV_AT(0x032324) SET_D(2, qv_asr<uint32_t>(c, D(2), 8));                                      /*~ asr.l #8,d2 */
-    QV_AT(0x032326) SET_DW(2, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, 0x10010A), DW(2)));        /*~ add.w $10010A,d2 */
-    QV_AT(0x03232C) SET_DW(2, qv_neg<uint16_t>(c, DW(2)));                                       /*~ neg.w d2 */
-    QV_AT(0x03232E) qv_wr<uint16_t>(rt, 0x10160A, qv_move<uint16_t>(c, DW(2)));                  /*~ move.w d2,$10160A */
-    QV_AT(0x032334) QV_JSR(0x032334, 0x03233A, VIEW_OBJECT);                                     // jsr master_view_object
-    QV_AT(0x03233A) QV_JSR(0x03233A, 0x032340, VIEW_OBJECT_ANIM);                                // jsr master_view_object_anim
-    QV_AT(0x032340) QV_DBCC(QV_CC_F, 5, 0x032340, 0x03225E);                                     /*~ dbf d5,$03225E */
+    SELECT_PART_TURN(0x03227C, turn0_)
+    CHAIN_D_HALF_POSE(0x0322EE, half1_, qv_add, qv_sub)
+    CHAIN_D_TAIL(0x032310, tail1_, 0x03225E, L_0x03225E)
     // step: parts 3 and 4: no pose in the first angle
     QV_AT(0x032344) SET_A(6, A(6) - 8);                                                          /*~ suba.l #8,a6 */
     QV_AT(0x03234A) SET_DW(5, qv_move<uint16_t>(c, 1));                                          /*~ move.w #1,d5 */
@@ -120,36 +118,12 @@ uint32_t master_select_chain_d(uint32_t pc) {
     QV_AT(0x03235A) qv_wr<uint16_t>(rt, 0x101600, qv_move<uint16_t>(c, pop_w(rt, 5)));           /*~ move.w (a5)+,$101600 */
     QV_AT(0x032360) qv_wr<uint16_t>(rt, 0x101602, qv_move<uint16_t>(c, pop_w(rt, 5)));           /*~ move.w (a5)+,$101602 */
     QV_AT(0x032366) qv_wr<uint16_t>(rt, 0x101604, qv_move<uint16_t>(c, pop_w(rt, 5)));           /*~ move.w (a5)+,$101604 */
-    QV_AT(0x03236C) qv_copy_at<uint16_t>(rt, 0x101600, 0x101630);                                /*~ move.w $101600,$101630 */
-    QV_AT(0x032376) qv_copy_at<uint16_t>(rt, 0x101602, 0x101632);                                /*~ move.w $101602,$101632 */
-    QV_AT(0x032380) qv_copy_at<uint16_t>(rt, 0x101604, 0x101634);                                /*~ move.w $101604,$101634 */
-    QV_AT(0x03238A) qv_cmpi_at<uint16_t>(rt, 1, 0x10160E);                                       /*~ cmpi.w #1,$10160E */
-    QV_AT(0x032392) QV_BCC(qv_cond(c, QV_CC_EQ), 0x032392, 0x0323BA);                            /*~ beq.w */
-    QV_AT(0x032396) QV_JSR(0x032396, 0x03239C, TRANSFORM);                                       // jsr master_view_transform
-    QV_AT(0x03239C) qv_copy_at<uint16_t>(rt, 0x101660, 0x101600);                                /*~ move.w $101660,$101600 */
-    QV_AT(0x0323A6) qv_copy_at<uint16_t>(rt, 0x101662, 0x101602);                                /*~ move.w $101662,$101602 */
-    QV_AT(0x0323B0) qv_copy_at<uint16_t>(rt, 0x101664, 0x101604);                                /*~ move.w $101664,$101604 */
-    QV_AT(0x0323BA) SET_DW(0, qv_load_at<uint16_t>(rt, 0x101610));                               /*~ move.w $101610,d0 */
-    QV_AT(0x0323C0) add_to(rt, DW(0), 0x101600);                                                 /*~ add.w d0,$101600 */
-    QV_AT(0x0323C6) SET_DW(0, qv_load_at<uint16_t>(rt, 0x101612));                               /*~ move.w $101612,d0 */
-    QV_AT(0x0323CC) add_to(rt, DW(0), 0x101602);                                                 /*~ add.w d0,$101602 */
-    QV_AT(0x0323D2) SET_DW(0, qv_load_at<uint16_t>(rt, 0x101614));                               /*~ move.w $101614,d0 */
-    QV_AT(0x0323D8) add_to(rt, DW(0), 0x101604);                                                 /*~ add.w d0,$101604 */
+    SELECT_PART_TURN(0x03236C, turn1_)
     QV_AT(0x0323DE) SET_DW(2, qv_move<uint16_t>(c, pop_w(rt, 6)));                               /*~ move.w (a6)+,d2 */
     QV_AT(0x0323E0) SET_DW(3, qv_move<uint16_t>(c, pop_w(rt, 3)));                               /*~ move.w (a3)+,d3 */
     QV_AT(0x0323E2) SET_DW(3, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, 0x100108), DW(3)));        /*~ add.w $100108,d3 */
     QV_AT(0x0323E8) qv_wr<uint16_t>(rt, 0x101606, qv_move<uint16_t>(c, DW(3)));                  /*~ move.w d3,$101606 */
-    QV_AT(0x0323EE) qv_copy_at<uint16_t>(rt, 0x100106, 0x101608);                                /*~ move.w $100106,$101608 */
-    QV_AT(0x0323F8) SET_DW(2, qv_move<uint16_t>(c, pop_w(rt, 6)));                               /*~ move.w (a6)+,d2 */
-    QV_AT(0x0323FA) qv_or<uint16_t>(c, 0, DW(2));                                                /*~ ori.w #0,d2 */
-    QV_AT(0x0323FE) SET_D(2, qv_muls(c, 0x300, DW(2)));                                          /*~ muls.w #$300,d2 */
-    QV_AT(0x032402) SET_D(2, qv_asr<uint32_t>(c, D(2), 8));                                      /*~ asr.l #8,d2 */
-    QV_AT(0x032404) SET_DW(2, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, 0x10010A), DW(2)));        /*~ add.w $10010A,d2 */
-    QV_AT(0x03240A) SET_DW(2, qv_neg<uint16_t>(c, DW(2)));                                       /*~ neg.w d2 */
-    QV_AT(0x03240C) qv_wr<uint16_t>(rt, 0x10160A, qv_move<uint16_t>(c, DW(2)));                  /*~ move.w d2,$10160A */
-    QV_AT(0x032412) QV_JSR(0x032412, 0x032418, VIEW_OBJECT);                                     // jsr master_view_object
-    QV_AT(0x032418) QV_JSR(0x032418, 0x03241E, VIEW_OBJECT_ANIM);                                // jsr master_view_object_anim
-    QV_AT(0x03241E) QV_DBCC(QV_CC_F, 5, 0x03241E, 0x03234E);                                     /*~ dbf d5,$03234E */
+    CHAIN_D_TAIL(0x0323EE, tail2_, 0x03234E, L_0x03234E)
     // step: parts 5 and 6: first angle - and + half the pose
     QV_AT(0x032422) SET_DW(5, qv_move<uint16_t>(c, 1));                                          /*~ move.w #1,d5 */
     QV_AT(0x032426) qv_wr<uint16_t>(rt, 0x10160C, qv_move<uint16_t>(c, pop_w(rt, 5)));           /*~ move.w (a5)+,$10160C */
@@ -157,46 +131,15 @@ uint32_t master_select_chain_d(uint32_t pc) {
     QV_AT(0x032432) qv_wr<uint16_t>(rt, 0x101600, qv_move<uint16_t>(c, pop_w(rt, 5)));           /*~ move.w (a5)+,$101600 */
     QV_AT(0x032438) qv_wr<uint16_t>(rt, 0x101602, qv_move<uint16_t>(c, pop_w(rt, 5)));           /*~ move.w (a5)+,$101602 */
     QV_AT(0x03243E) qv_wr<uint16_t>(rt, 0x101604, qv_move<uint16_t>(c, pop_w(rt, 5)));           /*~ move.w (a5)+,$101604 */
-    QV_AT(0x032444) qv_copy_at<uint16_t>(rt, 0x101600, 0x101630);                                /*~ move.w $101600,$101630 */
-    QV_AT(0x03244E) qv_copy_at<uint16_t>(rt, 0x101602, 0x101632);                                /*~ move.w $101602,$101632 */
-    QV_AT(0x032458) qv_copy_at<uint16_t>(rt, 0x101604, 0x101634);                                /*~ move.w $101604,$101634 */
-    QV_AT(0x032462) qv_cmpi_at<uint16_t>(rt, 1, 0x10160E);                                       /*~ cmpi.w #1,$10160E */
-    QV_AT(0x03246A) QV_BCC(qv_cond(c, QV_CC_EQ), 0x03246A, 0x032492);                            /*~ beq.w */
-    QV_AT(0x03246E) QV_JSR(0x03246E, 0x032474, TRANSFORM);                                       // jsr master_view_transform
-    QV_AT(0x032474) qv_copy_at<uint16_t>(rt, 0x101660, 0x101600);                                /*~ move.w $101660,$101600 */
-    QV_AT(0x03247E) qv_copy_at<uint16_t>(rt, 0x101662, 0x101602);                                /*~ move.w $101662,$101602 */
-    QV_AT(0x032488) qv_copy_at<uint16_t>(rt, 0x101664, 0x101604);                                /*~ move.w $101664,$101604 */
-    QV_AT(0x032492) SET_DW(0, qv_load_at<uint16_t>(rt, 0x101610));                               /*~ move.w $101610,d0 */
-    QV_AT(0x032498) add_to(rt, DW(0), 0x101600);                                                 /*~ add.w d0,$101600 */
-    QV_AT(0x03249E) SET_DW(0, qv_load_at<uint16_t>(rt, 0x101612));                               /*~ move.w $101612,d0 */
-    QV_AT(0x0324A4) add_to(rt, DW(0), 0x101602);                                                 /*~ add.w d0,$101602 */
-    QV_AT(0x0324AA) SET_DW(0, qv_load_at<uint16_t>(rt, 0x101614));                               /*~ move.w $101614,d0 */
-    QV_AT(0x0324B0) add_to(rt, DW(0), 0x101604);                                                 /*~ add.w d0,$101604 */
-    QV_AT(0x0324B6) SET_DW(2, qv_move<uint16_t>(c, pop_w(rt, 6)));                               /*~ move.w (a6)+,d2 */
-    QV_AT(0x0324B8) SET_DW(2, qv_asr<uint16_t>(c, DW(2), 1));                                    /*~ asr.w #1,d2 */
-    QV_AT(0x0324BA) SET_DW(4, qv_load_at<uint16_t>(rt, 0x100108));                               /*~ move.w $100108,d4 */
-    QV_AT(0x0324C0) qv_tst<uint16_t>(c, DW(5));                                                  /*~ tst.w d5 */
-    QV_AT(0x0324C2) QV_BCC(qv_cond(c, QV_CC_EQ), 0x0324C2, 0x0324CC);                            /*~ beq.w */
-    QV_AT(0x0324C6) SET_DW(4, qv_sub<uint16_t>(c, DW(2), DW(4)));                                /*~ sub.w d2,d4 */
-    QV_AT(0x0324C8) QV_GOTO(0x0324C8, 0x0324CE);                                                 /*~ bra.w */
-    QV_AT(0x0324CC) SET_DW(4, qv_add<uint16_t>(c, DW(2), DW(4)));                                /*~ add.w d2,d4 */
-    QV_AT(0x0324CE) SET_DW(3, qv_move<uint16_t>(c, pop_w(rt, 3)));                               /*~ move.w (a3)+,d3 */
-    QV_AT(0x0324D0) SET_DW(4, qv_add<uint16_t>(c, DW(3), DW(4)));                                /*~ add.w d3,d4 */
-    QV_AT(0x0324D2) qv_wr<uint16_t>(rt, 0x101606, qv_move<uint16_t>(c, DW(4)));                  /*~ move.w d4,$101606 */
-    QV_AT(0x0324D8) qv_copy_at<uint16_t>(rt, 0x100106, 0x101608);                                /*~ move.w $100106,$101608 */
-    QV_AT(0x0324E2) SET_DW(2, qv_move<uint16_t>(c, pop_w(rt, 6)));                               /*~ move.w (a6)+,d2 */
-    QV_AT(0x0324E4) qv_or<uint16_t>(c, 0, DW(2));                                                /*~ ori.w #0,d2 */
-    QV_AT(0x0324E8) SET_D(2, qv_muls(c, 0x300, DW(2)));                                          /*~ muls.w #$300,d2 */
-    QV_AT(0x0324EC) SET_D(2, qv_asr<uint32_t>(c, D(2), 8));                                      /*~ asr.l #8,d2 */
-    QV_AT(0x0324EE) SET_DW(2, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, 0x10010A), DW(2)));        /*~ add.w $10010A,d2 */
-    QV_AT(0x0324F4) SET_DW(2, qv_neg<uint16_t>(c, DW(2)));                                       /*~ neg.w d2 */
-    QV_AT(0x0324F6) qv_wr<uint16_t>(rt, 0x10160A, qv_move<uint16_t>(c, DW(2)));                  /*~ move.w d2,$10160A */
-    QV_AT(0x0324FC) QV_JSR(0x0324FC, 0x032502, VIEW_OBJECT);                                     // jsr master_view_object
-    QV_AT(0x032502) QV_JSR(0x032502, 0x032508, VIEW_OBJECT_ANIM);                                // jsr master_view_object_anim
-    QV_AT(0x032508) QV_DBCC(QV_CC_F, 5, 0x032508, 0x032426);                                     /*~ dbf d5,$032426 */
+    SELECT_PART_TURN(0x032444, turn2_)
+    CHAIN_D_HALF_POSE(0x0324B6, half3_, qv_sub, qv_add)
+    CHAIN_D_TAIL(0x0324D8, tail3_, 0x032426, L_0x032426)
     QV_AT(0x03250C) QV_RTS(0x03250C);                                                            // rts
     QV_END(master_select_chain_d)
 }
+
+#undef CHAIN_D_HALF_POSE
+#undef CHAIN_D_TAIL
 
 uint32_t master_select_steps_d(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x037A92)

@@ -185,21 +185,7 @@ uint32_t master_select_spin_e(uint32_t pc) {
     QV_AT(0x0316AC) qv_wr<uint16_t>(rt, 0x101600, qv_move<uint16_t>(c, pop_w(rt, 5)));              /*~ move.w (a5)+,$101600 */
     QV_AT(0x0316B2) qv_wr<uint16_t>(rt, 0x101602, qv_move<uint16_t>(c, pop_w(rt, 5)));              /*~ move.w (a5)+,$101602 */
     QV_AT(0x0316B8) qv_wr<uint16_t>(rt, 0x101604, qv_move<uint16_t>(c, pop_w(rt, 5)));              /*~ move.w (a5)+,$101604 */
-    QV_AT(0x0316BE) qv_copy_at<uint16_t>(rt, 0x101600, 0x101630);                                   /*~ move.w $101600,$101630 */
-    QV_AT(0x0316C8) qv_copy_at<uint16_t>(rt, 0x101602, 0x101632);                                   /*~ move.w $101602,$101632 */
-    QV_AT(0x0316D2) qv_copy_at<uint16_t>(rt, 0x101604, 0x101634);                                   /*~ move.w $101604,$101634 */
-    QV_AT(0x0316DC) qv_cmpi_at<uint16_t>(rt, 1, 0x10160E);                                          /*~ cmpi.w #1,$10160E */
-    QV_AT(0x0316E4) QV_BCC(qv_cond(c, QV_CC_EQ), 0x0316E4, 0x03170C);                               /*~ beq.w */
-    QV_AT(0x0316E8) QV_JSR(0x0316E8, 0x0316EE, TRANSFORM);                                          // jsr master_view_transform
-    QV_AT(0x0316EE) qv_copy_at<uint16_t>(rt, 0x101660, 0x101600);                                   /*~ move.w $101660,$101600 */
-    QV_AT(0x0316F8) qv_copy_at<uint16_t>(rt, 0x101662, 0x101602);                                   /*~ move.w $101662,$101602 */
-    QV_AT(0x031702) qv_copy_at<uint16_t>(rt, 0x101664, 0x101604);                                   /*~ move.w $101664,$101604 */
-    QV_AT(0x03170C) SET_DW(0, qv_load_at<uint16_t>(rt, 0x101610));                                  /*~ move.w $101610,d0 */
-    QV_AT(0x031712) add_to(rt, DW(0), 0x101600);                                                    /*~ add.w d0,$101600 */
-    QV_AT(0x031718) SET_DW(0, qv_load_at<uint16_t>(rt, 0x101612));                                  /*~ move.w $101612,d0 */
-    QV_AT(0x03171E) add_to(rt, DW(0), 0x101602);                                                    /*~ add.w d0,$101602 */
-    QV_AT(0x031724) SET_DW(0, qv_load_at<uint16_t>(rt, 0x101614));                                  /*~ move.w $101614,d0 */
-    QV_AT(0x03172A) add_to(rt, DW(0), 0x101604);                                                    /*~ add.w d0,$101604 */
+    SELECT_PART_TURN(0x0316BE, turn0_)
     // step: the vehicle's angles, the third turned by the spin angle
     QV_AT(0x031730) qv_copy_at<uint16_t>(rt, 0x100108, 0x101606);                                   /*~ move.w $100108,$101606 */
     QV_AT(0x03173A) qv_copy_at<uint16_t>(rt, 0x100106, 0x101608);                                   /*~ move.w $100106,$101608 */
@@ -270,6 +256,25 @@ uint32_t master_select_recoil_e(uint32_t pc) {
     QV_END(master_select_recoil_e)
 }
 
+// From S: the side steps from the sine and cosine of the heading OP 0x4000
+// (x 32, the high word), then the start row (fourteen instructions, 0x3E
+// bytes).
+#define EJECT_SIDE(S, P, OP, ROW)                                                                            \
+    QV_ATL(S + 0x00, P##00) SET_DW(0, qv_load_at<uint16_t>(rt, 0x100106)); /*~ move.w $100106,d0 */          \
+    QV_ATL(S + 0x06, P##06) SET_DW(0, OP<uint16_t>(c, 0x4000, DW(0))); /*~ addi.w (subi.w) #$4000,d0 */      \
+    QV_ATL(S + 0x0A, P##0A) QV_JSR(S + 0x0A, S + 0x10, SIN); /* jsr master_sin */                            \
+    QV_ATL(S + 0x10, P##10) SET_D(0, qv_muls(c, 32, DW(0))); /*~ muls.w #32,d0 */                            \
+    QV_ATL(S + 0x14, P##14) SET_D(0, qv_swap(c, D(0))); /*~ swap d0 */                                       \
+    QV_ATL(S + 0x16, P##16) qv_wr<uint16_t>(rt, 0x10D31E, qv_move<uint16_t>(c, DW(0))); /*~ move.w d0,$10D31E */ \
+    QV_ATL(S + 0x1C, P##1C) SET_DW(0, qv_load_at<uint16_t>(rt, 0x100106)); /*~ move.w $100106,d0 */          \
+    QV_ATL(S + 0x22, P##22) SET_DW(0, OP<uint16_t>(c, 0x4000, DW(0))); /*~ addi.w (subi.w) #$4000,d0 */      \
+    QV_ATL(S + 0x26, P##26) QV_JSR(S + 0x26, S + 0x2C, COS); /* jsr master_cos */                            \
+    QV_ATL(S + 0x2C, P##2C) SET_D(0, qv_muls(c, 32, DW(0))); /*~ muls.w #32,d0 */                            \
+    QV_ATL(S + 0x30, P##30) SET_D(0, qv_swap(c, D(0))); /*~ swap d0 */                                       \
+    QV_ATL(S + 0x32, P##32) qv_wr<uint16_t>(rt, 0x10D320, qv_move<uint16_t>(c, DW(0))); /*~ move.w d0,$10D320 */ \
+    QV_ATL(S + 0x38, P##38) SET_A(5, ROW); /*~ lea row(pc),a5 */                                             \
+    QV_ATL(S + 0x3C, P##3C) (void)0; /*~ nop */
+
 uint32_t master_select_eject_e(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x03185A)
     QV_AT(0x03185A) qv_tst_at<uint16_t>(rt, 0x101672);                                              /*~ tst.w $101672 */
@@ -278,36 +283,10 @@ uint32_t master_select_eject_e(uint32_t pc) {
     QV_AT(0x031864) qv_cmpi_at<uint16_t>(rt, 48, 0x101672);                                         /*~ cmpi.w #48,$101672 */
     QV_AT(0x03186C) QV_BCC(qv_cond(c, QV_CC_MI), 0x03186C, 0x0319B6);                               /*~ bmi.w */
     QV_AT(0x031870) qv_btst_at(rt, 2, 0x103B21);                                                    /*~ btst #2,$103B21 */
-    QV_AT(0x031878) QV_BCC(qv_cond(c, QV_CC_NE), 0x031878, 0x0318BE);                               /*~ bne.w */
-    QV_AT(0x03187C) SET_DW(0, qv_load_at<uint16_t>(rt, 0x100106));                                  /*~ move.w $100106,d0 */
-    QV_AT(0x031882) SET_DW(0, qv_add<uint16_t>(c, 0x4000, DW(0)));                                  /*~ addi.w #$4000,d0 */
-    QV_AT(0x031886) QV_JSR(0x031886, 0x03188C, SIN);                                                // jsr master_sin
-    QV_AT(0x03188C) SET_D(0, qv_muls(c, 32, DW(0)));                                                /*~ muls.w #32,d0 */
-    QV_AT(0x031890) SET_D(0, qv_swap(c, D(0)));                                                     /*~ swap d0 */
-    QV_AT(0x031892) qv_wr<uint16_t>(rt, 0x10D31E, qv_move<uint16_t>(c, DW(0)));                     /*~ move.w d0,$10D31E */
-    QV_AT(0x031898) SET_DW(0, qv_load_at<uint16_t>(rt, 0x100106));                                  /*~ move.w $100106,d0 */
-    QV_AT(0x03189E) SET_DW(0, qv_add<uint16_t>(c, 0x4000, DW(0)));                                  /*~ addi.w #$4000,d0 */
-    QV_AT(0x0318A2) QV_JSR(0x0318A2, 0x0318A8, COS);                                                // jsr master_cos
-    QV_AT(0x0318A8) SET_D(0, qv_muls(c, 32, DW(0)));                                                /*~ muls.w #32,d0 */
-    QV_AT(0x0318AC) SET_D(0, qv_swap(c, D(0)));                                                     /*~ swap d0 */
-    QV_AT(0x0318AE) qv_wr<uint16_t>(rt, 0x10D320, qv_move<uint16_t>(c, DW(0)));                     /*~ move.w d0,$10D320 */
-    QV_AT(0x0318B4) SET_A(5, 0x031A98);                                                             /*~ lea $031A98(pc),a5 */
-    QV_AT(0x0318B8) (void)0;                                                                        /*~ nop */
+    QV_AT(0x031878) QV_BCCL(qv_cond(c, QV_CC_NE), 0x031878, 0x0318BE, set_00);                            /*~ bne.w */
+    EJECT_SIDE(0x03187C, clear_, qv_add, 0x031A98)
     QV_AT(0x0318BA) QV_GOTO(0x0318BA, 0x0318FC);                                                    /*~ bra.w */
-    QV_AT(0x0318BE) SET_DW(0, qv_load_at<uint16_t>(rt, 0x100106));                                  /*~ move.w $100106,d0 */
-    QV_AT(0x0318C4) SET_DW(0, qv_sub<uint16_t>(c, 0x4000, DW(0)));                                  /*~ subi.w #$4000,d0 */
-    QV_AT(0x0318C8) QV_JSR(0x0318C8, 0x0318CE, SIN);                                                // jsr master_sin
-    QV_AT(0x0318CE) SET_D(0, qv_muls(c, 32, DW(0)));                                                /*~ muls.w #32,d0 */
-    QV_AT(0x0318D2) SET_D(0, qv_swap(c, D(0)));                                                     /*~ swap d0 */
-    QV_AT(0x0318D4) qv_wr<uint16_t>(rt, 0x10D31E, qv_move<uint16_t>(c, DW(0)));                     /*~ move.w d0,$10D31E */
-    QV_AT(0x0318DA) SET_DW(0, qv_load_at<uint16_t>(rt, 0x100106));                                  /*~ move.w $100106,d0 */
-    QV_AT(0x0318E0) SET_DW(0, qv_sub<uint16_t>(c, 0x4000, DW(0)));                                  /*~ subi.w #$4000,d0 */
-    QV_AT(0x0318E4) QV_JSR(0x0318E4, 0x0318EA, COS);                                                // jsr master_cos
-    QV_AT(0x0318EA) SET_D(0, qv_muls(c, 32, DW(0)));                                                /*~ muls.w #32,d0 */
-    QV_AT(0x0318EE) SET_D(0, qv_swap(c, D(0)));                                                     /*~ swap d0 */
-    QV_AT(0x0318F0) qv_wr<uint16_t>(rt, 0x10D320, qv_move<uint16_t>(c, DW(0)));                     /*~ move.w d0,$10D320 */
-    QV_AT(0x0318F6) SET_A(5, 0x031A90);                                                             /*~ lea $031A90(pc),a5 */
-    QV_AT(0x0318FA) (void)0;                                                                        /*~ nop */
+    EJECT_SIDE(0x0318BE, set_, qv_sub, 0x031A90)
     QV_AT(0x0318FC) qv_wr<uint16_t>(rt, 0x10160C, qv_move<uint16_t>(c, pop_w(rt, 5)));              /*~ move.w (a5)+,$10160C */
     QV_AT(0x031902) qv_wr<uint16_t>(rt, 0x101600, qv_move<uint16_t>(c, pop_w(rt, 5)));              /*~ move.w (a5)+,$101600 */
     QV_AT(0x031908) qv_wr<uint16_t>(rt, 0x101602, qv_move<uint16_t>(c, pop_w(rt, 5)));              /*~ move.w (a5)+,$101602 */
@@ -356,6 +335,8 @@ uint32_t master_select_eject_e(uint32_t pc) {
     QV_AT(0x031A46) QV_RTS(0x031A46);                                                               // rts
     QV_END(master_select_eject_e)
 }
+
+#undef EJECT_SIDE
 
 namespace {
 

@@ -119,6 +119,38 @@ uint32_t master_publish_lag_rot(uint32_t pc) {
     QV_END(master_publish_lag_rot)
 }
 
+// From B: a gun part: its row at A5, z less the push ZW, turned except in
+// mode 1, moved by the offsets, its first angle plus AW, the lagged heading
+// (twenty-seven instructions, 0xBE bytes).
+#define GUN_PART_F(B, P, ZW, AW)                                                                             \
+    QV_ATL(B + 0x00, P##00) qv_wr<uint16_t>(rt, 0x10160C, qv_move<uint16_t>(c, pop_w(rt, 5))); /*~ move.w (a5)+,$10160C */ \
+    QV_ATL(B + 0x06, P##06) qv_wr<uint16_t>(rt, 0x101600, qv_move<uint16_t>(c, pop_w(rt, 5))); /*~ move.w (a5)+,$101600 */ \
+    QV_ATL(B + 0x0C, P##0C) qv_wr<uint16_t>(rt, 0x101602, qv_move<uint16_t>(c, pop_w(rt, 5))); /*~ move.w (a5)+,$101602 */ \
+    QV_ATL(B + 0x12, P##12) qv_wr<uint16_t>(rt, 0x101604, qv_move<uint16_t>(c, pop_w(rt, 5))); /*~ move.w (a5)+,$101604 */ \
+    QV_ATL(B + 0x18, P##18) qv_copy_at<uint16_t>(rt, 0x101600, 0x101630); /*~ move.w $101600,$101630 */      \
+    QV_ATL(B + 0x22, P##22) qv_copy_at<uint16_t>(rt, 0x101602, 0x101632); /*~ move.w $101602,$101632 */      \
+    QV_ATL(B + 0x2C, P##2C) SET_DW(0, qv_load_at<uint16_t>(rt, 0x101604)); /*~ move.w $101604,d0 */          \
+    QV_ATL(B + 0x32, P##32) SET_DW(0, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, ZW), DW(0))); /*~ sub.w ZW,d0 */ \
+    QV_ATL(B + 0x38, P##38) qv_wr<uint16_t>(rt, 0x101634, qv_move<uint16_t>(c, DW(0))); /*~ move.w d0,$101634 */ \
+    QV_ATL(B + 0x3E, P##3E) qv_cmpi_at<uint16_t>(rt, 1, 0x10160E); /*~ cmpi.w #1,$10160E */                  \
+    QV_ATL(B + 0x46, P##46) QV_BCCL(qv_cond(c, QV_CC_EQ), B + 0x46, B + 0x6E, P##6E); /*~ beq.w */           \
+    QV_ATL(B + 0x4A, P##4A) QV_JSR(B + 0x4A, B + 0x50, TRANSFORM); /* jsr master_view_transform */           \
+    QV_ATL(B + 0x50, P##50) qv_copy_at<uint16_t>(rt, 0x101660, 0x101600); /*~ move.w $101660,$101600 */      \
+    QV_ATL(B + 0x5A, P##5A) qv_copy_at<uint16_t>(rt, 0x101662, 0x101602); /*~ move.w $101662,$101602 */      \
+    QV_ATL(B + 0x64, P##64) qv_copy_at<uint16_t>(rt, 0x101664, 0x101604); /*~ move.w $101664,$101604 */      \
+    QV_ATL(B + 0x6E, P##6E) SET_DW(0, qv_load_at<uint16_t>(rt, 0x101610)); /*~ move.w $101610,d0 */          \
+    QV_ATL(B + 0x74, P##74) add_to(rt, DW(0), 0x101600); /*~ add.w d0,$101600 */                             \
+    QV_ATL(B + 0x7A, P##7A) SET_DW(0, qv_load_at<uint16_t>(rt, 0x101612)); /*~ move.w $101612,d0 */          \
+    QV_ATL(B + 0x80, P##80) add_to(rt, DW(0), 0x101602); /*~ add.w d0,$101602 */                             \
+    QV_ATL(B + 0x86, P##86) SET_DW(0, qv_load_at<uint16_t>(rt, 0x101614)); /*~ move.w $101614,d0 */          \
+    QV_ATL(B + 0x8C, P##8C) add_to(rt, DW(0), 0x101604); /*~ add.w d0,$101604 */                             \
+    QV_ATL(B + 0x92, P##92) SET_DW(0, qv_load_at<uint16_t>(rt, 0x100108)); /*~ move.w $100108,d0 */          \
+    QV_ATL(B + 0x98, P##98) SET_DW(0, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, AW), DW(0))); /*~ add.w AW,d0 */ \
+    QV_ATL(B + 0x9E, P##9E) qv_wr<uint16_t>(rt, 0x101606, qv_move<uint16_t>(c, DW(0))); /*~ move.w d0,$101606 */ \
+    QV_ATL(B + 0xA4, P##A4) qv_copy_at<uint16_t>(rt, 0x101628, 0x101608); /*~ move.w $101628,$101608 */      \
+    QV_ATL(B + 0xAE, P##AE) qv_copy_at<uint16_t>(rt, 0x10010A, 0x10160A); /*~ move.w $10010A,$10160A */      \
+    QV_ATL(B + 0xB8, P##B8) QV_JSR(B + 0xB8, B + 0xBE, VIEW_OBJECT); /* jsr master_view_object */
+
 uint32_t master_select_chain_f(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x0326C8)
     // step: modes other than 0 and 2: pose words and recoil offsets cleared
@@ -156,64 +188,14 @@ uint32_t master_select_chain_f(uint32_t pc) {
     QV_AT(0x032762) (void)0;                                                                        /*~ nop */
     QV_AT(0x032764) QV_JSR(0x032764, 0x032768, RECOIL_F);                                           // jsr master_select_recoil_f
     // step: gun part 1: z - [0x10D322], first angle + [0x10D324], the lagged heading
-    QV_AT(0x032768) qv_wr<uint16_t>(rt, 0x10160C, qv_move<uint16_t>(c, pop_w(rt, 5)));              /*~ move.w (a5)+,$10160C */
-    QV_AT(0x03276E) qv_wr<uint16_t>(rt, 0x101600, qv_move<uint16_t>(c, pop_w(rt, 5)));              /*~ move.w (a5)+,$101600 */
-    QV_AT(0x032774) qv_wr<uint16_t>(rt, 0x101602, qv_move<uint16_t>(c, pop_w(rt, 5)));              /*~ move.w (a5)+,$101602 */
-    QV_AT(0x03277A) qv_wr<uint16_t>(rt, 0x101604, qv_move<uint16_t>(c, pop_w(rt, 5)));              /*~ move.w (a5)+,$101604 */
-    QV_AT(0x032780) qv_copy_at<uint16_t>(rt, 0x101600, 0x101630);                                   /*~ move.w $101600,$101630 */
-    QV_AT(0x03278A) qv_copy_at<uint16_t>(rt, 0x101602, 0x101632);                                   /*~ move.w $101602,$101632 */
-    QV_AT(0x032794) SET_DW(0, qv_load_at<uint16_t>(rt, 0x101604));                                  /*~ move.w $101604,d0 */
-    QV_AT(0x03279A) SET_DW(0, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, 0x10D322), DW(0)));           /*~ sub.w $10D322,d0 */
-    QV_AT(0x0327A0) qv_wr<uint16_t>(rt, 0x101634, qv_move<uint16_t>(c, DW(0)));                     /*~ move.w d0,$101634 */
-    QV_AT(0x0327A6) qv_cmpi_at<uint16_t>(rt, 1, 0x10160E);                                          /*~ cmpi.w #1,$10160E */
-    QV_AT(0x0327AE) QV_BCC(qv_cond(c, QV_CC_EQ), 0x0327AE, 0x0327D6);                               /*~ beq.w */
-    QV_AT(0x0327B2) QV_JSR(0x0327B2, 0x0327B8, TRANSFORM);                                          // jsr master_view_transform
-    QV_AT(0x0327B8) qv_copy_at<uint16_t>(rt, 0x101660, 0x101600);                                   /*~ move.w $101660,$101600 */
-    QV_AT(0x0327C2) qv_copy_at<uint16_t>(rt, 0x101662, 0x101602);                                   /*~ move.w $101662,$101602 */
-    QV_AT(0x0327CC) qv_copy_at<uint16_t>(rt, 0x101664, 0x101604);                                   /*~ move.w $101664,$101604 */
-    QV_AT(0x0327D6) SET_DW(0, qv_load_at<uint16_t>(rt, 0x101610));                                  /*~ move.w $101610,d0 */
-    QV_AT(0x0327DC) add_to(rt, DW(0), 0x101600);                                                    /*~ add.w d0,$101600 */
-    QV_AT(0x0327E2) SET_DW(0, qv_load_at<uint16_t>(rt, 0x101612));                                  /*~ move.w $101612,d0 */
-    QV_AT(0x0327E8) add_to(rt, DW(0), 0x101602);                                                    /*~ add.w d0,$101602 */
-    QV_AT(0x0327EE) SET_DW(0, qv_load_at<uint16_t>(rt, 0x101614));                                  /*~ move.w $101614,d0 */
-    QV_AT(0x0327F4) add_to(rt, DW(0), 0x101604);                                                    /*~ add.w d0,$101604 */
-    QV_AT(0x0327FA) SET_DW(0, qv_load_at<uint16_t>(rt, 0x100108));                                  /*~ move.w $100108,d0 */
-    QV_AT(0x032800) SET_DW(0, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, 0x10D324), DW(0)));           /*~ add.w $10D324,d0 */
-    QV_AT(0x032806) qv_wr<uint16_t>(rt, 0x101606, qv_move<uint16_t>(c, DW(0)));                     /*~ move.w d0,$101606 */
-    QV_AT(0x03280C) qv_copy_at<uint16_t>(rt, 0x101628, 0x101608);                                   /*~ move.w $101628,$101608 */
-    QV_AT(0x032816) qv_copy_at<uint16_t>(rt, 0x10010A, 0x10160A);                                   /*~ move.w $10010A,$10160A */
-    QV_AT(0x032820) QV_JSR(0x032820, 0x032826, VIEW_OBJECT);                                        // jsr master_view_object
+    GUN_PART_F(0x032768, gun1_, 0x10D322, 0x10D324)
     // step: gun part 2: z - [0x10D326], first angle + [0x10D328], the lagged heading
-    QV_AT(0x032826) qv_wr<uint16_t>(rt, 0x10160C, qv_move<uint16_t>(c, pop_w(rt, 5)));              /*~ move.w (a5)+,$10160C */
-    QV_AT(0x03282C) qv_wr<uint16_t>(rt, 0x101600, qv_move<uint16_t>(c, pop_w(rt, 5)));              /*~ move.w (a5)+,$101600 */
-    QV_AT(0x032832) qv_wr<uint16_t>(rt, 0x101602, qv_move<uint16_t>(c, pop_w(rt, 5)));              /*~ move.w (a5)+,$101602 */
-    QV_AT(0x032838) qv_wr<uint16_t>(rt, 0x101604, qv_move<uint16_t>(c, pop_w(rt, 5)));              /*~ move.w (a5)+,$101604 */
-    QV_AT(0x03283E) qv_copy_at<uint16_t>(rt, 0x101600, 0x101630);                                   /*~ move.w $101600,$101630 */
-    QV_AT(0x032848) qv_copy_at<uint16_t>(rt, 0x101602, 0x101632);                                   /*~ move.w $101602,$101632 */
-    QV_AT(0x032852) SET_DW(0, qv_load_at<uint16_t>(rt, 0x101604));                                  /*~ move.w $101604,d0 */
-    QV_AT(0x032858) SET_DW(0, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, 0x10D326), DW(0)));           /*~ sub.w $10D326,d0 */
-    QV_AT(0x03285E) qv_wr<uint16_t>(rt, 0x101634, qv_move<uint16_t>(c, DW(0)));                     /*~ move.w d0,$101634 */
-    QV_AT(0x032864) qv_cmpi_at<uint16_t>(rt, 1, 0x10160E);                                          /*~ cmpi.w #1,$10160E */
-    QV_AT(0x03286C) QV_BCC(qv_cond(c, QV_CC_EQ), 0x03286C, 0x032894);                               /*~ beq.w */
-    QV_AT(0x032870) QV_JSR(0x032870, 0x032876, TRANSFORM);                                          // jsr master_view_transform
-    QV_AT(0x032876) qv_copy_at<uint16_t>(rt, 0x101660, 0x101600);                                   /*~ move.w $101660,$101600 */
-    QV_AT(0x032880) qv_copy_at<uint16_t>(rt, 0x101662, 0x101602);                                   /*~ move.w $101662,$101602 */
-    QV_AT(0x03288A) qv_copy_at<uint16_t>(rt, 0x101664, 0x101604);                                   /*~ move.w $101664,$101604 */
-    QV_AT(0x032894) SET_DW(0, qv_load_at<uint16_t>(rt, 0x101610));                                  /*~ move.w $101610,d0 */
-    QV_AT(0x03289A) add_to(rt, DW(0), 0x101600);                                                    /*~ add.w d0,$101600 */
-    QV_AT(0x0328A0) SET_DW(0, qv_load_at<uint16_t>(rt, 0x101612));                                  /*~ move.w $101612,d0 */
-    QV_AT(0x0328A6) add_to(rt, DW(0), 0x101602);                                                    /*~ add.w d0,$101602 */
-    QV_AT(0x0328AC) SET_DW(0, qv_load_at<uint16_t>(rt, 0x101614));                                  /*~ move.w $101614,d0 */
-    QV_AT(0x0328B2) add_to(rt, DW(0), 0x101604);                                                    /*~ add.w d0,$101604 */
-    QV_AT(0x0328B8) SET_DW(0, qv_load_at<uint16_t>(rt, 0x100108));                                  /*~ move.w $100108,d0 */
-    QV_AT(0x0328BE) SET_DW(0, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, 0x10D328), DW(0)));           /*~ add.w $10D328,d0 */
-    QV_AT(0x0328C4) qv_wr<uint16_t>(rt, 0x101606, qv_move<uint16_t>(c, DW(0)));                     /*~ move.w d0,$101606 */
-    QV_AT(0x0328CA) qv_copy_at<uint16_t>(rt, 0x101628, 0x101608);                                   /*~ move.w $101628,$101608 */
-    QV_AT(0x0328D4) qv_copy_at<uint16_t>(rt, 0x10010A, 0x10160A);                                   /*~ move.w $10010A,$10160A */
-    QV_AT(0x0328DE) QV_JSR(0x0328DE, 0x0328E4, VIEW_OBJECT);                                        // jsr master_view_object
+    GUN_PART_F(0x032826, gun2_, 0x10D326, 0x10D328)
     QV_AT(0x0328E4) QV_RTS(0x0328E4);                                                               // rts
     QV_END(master_select_chain_f)
 }
+
+#undef GUN_PART_F
 
 // From B: one side's recoil while the count n is not 0: R to Z, P to PW, Q
 // to QW (0 while master_recoil_mute is set), the count lowered, the mute

@@ -201,3 +201,23 @@ constexpr auto select_body_cases() {
 }
 template <const select_body_desc& K>
 inline constexpr auto select_body_case_list = select_body_cases<K>();
+
+// From B: the part's x, y, z (0x101600-0x101604) to the transform's vector;
+// unless the mode is 1 the turned vector back; then the object offsets added
+// (fifteen instructions, 0x72 bytes).
+#define SELECT_PART_TURN(B, P)                                                                               \
+    QV_ATL(B + 0x00, P##00) qv_copy_at<uint16_t>(rt, 0x101600, 0x101630); /*~ move.w $101600,$101630 */      \
+    QV_ATL(B + 0x0A, P##0A) qv_copy_at<uint16_t>(rt, 0x101602, 0x101632); /*~ move.w $101602,$101632 */      \
+    QV_ATL(B + 0x14, P##14) qv_copy_at<uint16_t>(rt, 0x101604, 0x101634); /*~ move.w $101604,$101634 */      \
+    QV_ATL(B + 0x1E, P##1E) qv_cmpi_at<uint16_t>(rt, 1, 0x10160E); /*~ cmpi.w #1,$10160E */                  \
+    QV_ATL(B + 0x26, P##26) QV_BCCL(qv_cond(c, QV_CC_EQ), B + 0x26, B + 0x4E, P##4E); /*~ beq.w */           \
+    QV_ATL(B + 0x2A, P##2A) QV_JSR(B + 0x2A, B + 0x30, select_common::VIEW_TRANSFORM); /* jsr master_view_transform */ \
+    QV_ATL(B + 0x30, P##30) qv_copy_at<uint16_t>(rt, 0x101660, 0x101600); /*~ move.w $101660,$101600 */      \
+    QV_ATL(B + 0x3A, P##3A) qv_copy_at<uint16_t>(rt, 0x101662, 0x101602); /*~ move.w $101662,$101602 */      \
+    QV_ATL(B + 0x44, P##44) qv_copy_at<uint16_t>(rt, 0x101664, 0x101604); /*~ move.w $101664,$101604 */      \
+    QV_ATL(B + 0x4E, P##4E) SET_DW(0, qv_load_at<uint16_t>(rt, 0x101610)); /*~ move.w $101610,d0 */          \
+    QV_ATL(B + 0x54, P##54) select_common::add_to(rt, DW(0), 0x101600); /*~ add.w d0,$101600 */              \
+    QV_ATL(B + 0x5A, P##5A) SET_DW(0, qv_load_at<uint16_t>(rt, 0x101612)); /*~ move.w $101612,d0 */          \
+    QV_ATL(B + 0x60, P##60) select_common::add_to(rt, DW(0), 0x101602); /*~ add.w d0,$101602 */              \
+    QV_ATL(B + 0x66, P##66) SET_DW(0, qv_load_at<uint16_t>(rt, 0x101614)); /*~ move.w $101614,d0 */          \
+    QV_ATL(B + 0x6C, P##6C) select_common::add_to(rt, DW(0), 0x101604); /*~ add.w d0,$101604 */
