@@ -26,7 +26,6 @@ using select_common::pop_w;
 namespace {
 
 constexpr uint32_t STEPS_C = 0x03762C;
-constexpr uint32_t TRANSFORM = select_common::VIEW_TRANSFORM;
 constexpr uint32_t VIEW_OBJECT = select_common::VIEW_OBJECT;
 constexpr uint32_t VIEW_OBJECT_ANIM = select_common::VIEW_OBJECT_ANIM;
 

@@ -13,7 +13,6 @@
 // 0x100AB6 and 0x100AB4 through the follow table 0x038188.
 #include <iterator>
 
-#include "translated/master/cursors/pose_follow.h"
 #include "translated/master/cursors/select_common.h"
 
 using select_common::add_to;
@@ -22,14 +21,13 @@ using select_common::pop_w;
 namespace {
 
 constexpr uint32_t STEPS_D = 0x037A92;
-constexpr uint32_t TRANSFORM = select_common::VIEW_TRANSFORM;
 constexpr uint32_t VIEW_OBJECT = select_common::VIEW_OBJECT;
 constexpr uint32_t VIEW_OBJECT_ANIM = select_common::VIEW_OBJECT_ANIM;
 
 constexpr select_root_desc root_d{0x032136, 0x03214C, 0x0321C4, 0};
 constexpr select_draw_desc draw_d{0x03214C, 62, 83};
-constexpr follow_writes_desc follow_d1{0x037B50, 0x10D362, 0x100AB6, 0x038188};
-constexpr follow_writes_desc follow_d2{0x037BF0, 0x10D364, 0x100AB4, 0x038188};
+constexpr pose_follow_desc follow_d1{"master_pose_follow_d1", 0x037B50, 0x10D362, 0x100AB6, 0x038188, 0x10165A};
+constexpr pose_follow_desc follow_d2{"master_pose_follow_d2", 0x037BF0, 0x10D364, 0x100AB4, 0x038188, 0x10165E};
 
 }  // namespace
 
@@ -173,7 +171,7 @@ uint32_t master_select_steps_d(uint32_t pc) {
 }
 
 // Follower 1: the entry to 0x10165A and 0x101652.
-template <const follow_writes_desc& K>
+template <const pose_follow_desc& K>
 uint32_t master_pose_follow2(uint32_t pc) {
     constexpr uint32_t E = K.entry;
     QV_BEGIN(qvm_rt, E)
@@ -185,7 +183,7 @@ uint32_t master_pose_follow2(uint32_t pc) {
 }
 
 // Follower 2: the entry to 0x10D35E, 0x10D360, 0x10165E and 0x101656.
-template <const follow_writes_desc& K>
+template <const pose_follow_desc& K>
 uint32_t master_pose_follow4(uint32_t pc) {
     constexpr uint32_t E = K.entry;
     QV_BEGIN(qvm_rt, E)

@@ -2,20 +2,14 @@
 // most 6 per call (it takes T when a step would reach or pass it; every test
 // is the sign bit of a 16-bit difference), and the entry clamp(F + 80, 0, 159)
 // of a 160-word ROM table goes to one or more pose words. F = -32768 stays
-// 0x8000 when negated, doubles to 0 and selects entry 80.
+// 0x8000 when negated, doubles to 0 and selects entry 80. K is a
+// pose_follow_desc (translated/master/cursors/step_families.h): its entry,
+// follow word, axis and table.
 #pragma once
 #include <array>
 #include <cstdint>
 
 #include "cpu68k/qv_kit.h"
-
-// A follower: its entry, F, T and the table; the words written are the
-// template's list.
-struct follow_writes_desc {
-    uint32_t entry;
-    uint32_t follow, axis;
-    uint32_t table;
-};
 
 // The first thirty-one instructions (0x8E bytes): F steps toward T, D0.w
 // becomes the table offset, A0 the table.
