@@ -53,35 +53,9 @@ constexpr x68_stretch rows[] = {
 uint32_t master_select_chain_c(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x031EB0)
     // step: poses in modes 0 and 2, else the eight pose words cleared
-    QV_AT(0x031EB0) qv_tst_at<uint16_t>(rt, 0x10160E);                                             /*~ tst.w $10160E */
-    QV_AT(0x031EB6) QV_BCC(qv_cond(c, QV_CC_EQ), 0x031EB6, 0x031EFA);                              /*~ beq.w */
-    QV_AT(0x031EBA) qv_cmpi_at<uint16_t>(rt, 2, 0x10160E);                                         /*~ cmpi.w #2,$10160E */
-    QV_AT(0x031EC2) QV_BCC(qv_cond(c, QV_CC_EQ), 0x031EC2, 0x031EFA);                              /*~ beq.w */
-    QV_AT(0x031EC6) qv_clr_at<uint16_t>(rt, 0x101658);                                             /*~ clr.w $101658 */
-    QV_AT(0x031ECC) qv_clr_at<uint16_t>(rt, 0x10165A);                                             /*~ clr.w $10165A */
-    QV_AT(0x031ED2) qv_clr_at<uint16_t>(rt, 0x101650);                                             /*~ clr.w $101650 */
-    QV_AT(0x031ED8) qv_clr_at<uint16_t>(rt, 0x101652);                                             /*~ clr.w $101652 */
-    QV_AT(0x031EDE) qv_clr_at<uint16_t>(rt, 0x10165C);                                             /*~ clr.w $10165C */
-    QV_AT(0x031EE4) qv_clr_at<uint16_t>(rt, 0x10165E);                                             /*~ clr.w $10165E */
-    QV_AT(0x031EEA) qv_clr_at<uint16_t>(rt, 0x101654);                                             /*~ clr.w $101654 */
-    QV_AT(0x031EF0) qv_clr_at<uint16_t>(rt, 0x101656);                                             /*~ clr.w $101656 */
-    QV_AT(0x031EF6) QV_GOTO(0x031EF6, 0x031F00);                                                   /*~ bra.w */
-    QV_AT(0x031EFA) QV_JSR(0x031EFA, 0x031F00, STEPS_C);                                           // jsr master_select_steps_c
+    SELECT_MODE_POSES(0x031EB0, poses_, STEPS_C, table_00)
     // step: the part table by the mode (and in mode 1 by 0x902012 and the cabinet)
-    QV_AT(0x031F00) qv_cmpi_at<uint16_t>(rt, 1, 0x10160E);                                         /*~ cmpi.w #1,$10160E */
-    QV_AT(0x031F08) QV_BCC(qv_cond(c, QV_CC_NE), 0x031F08, 0x031F34);                              /*~ bne.w */
-    QV_AT(0x031F0C) qv_tst_at<uint16_t>(rt, 0x902012);                                             /*~ tst.w $902012 */
-    QV_AT(0x031F12) QV_BCC(qv_cond(c, QV_CC_EQ), 0x031F12, 0x031F2A);                              /*~ beq.w */
-    QV_AT(0x031F16) qv_tst_at<uint16_t>(rt, 0x900204);                                             /*~ tst.w $900204 */
-    QV_AT(0x031F1C) QV_BCC(qv_cond(c, QV_CC_EQ), 0x031F1C, 0x031F2A);                              /*~ beq.w */
-    QV_AT(0x031F20) SET_A(5, 0x032112);                                                            /*~ lea $032112(pc),a5 */
-    QV_AT(0x031F24) (void)0;                                                                       /*~ nop */
-    QV_AT(0x031F26) QV_GOTO(0x031F26, 0x031F30);                                                   /*~ bra.w */
-    QV_AT(0x031F2A) SET_A(5, 0x0320EE);                                                            /*~ lea $0320EE(pc),a5 */
-    QV_AT(0x031F2E) (void)0;                                                                       /*~ nop */
-    QV_AT(0x031F30) QV_GOTO(0x031F30, 0x031F3A);                                                   /*~ bra.w */
-    QV_AT(0x031F34) SET_A(5, 0x0320CA);                                                            /*~ lea $0320CA(pc),a5 */
-    QV_AT(0x031F38) (void)0;                                                                       /*~ nop */
+    SELECT_MODE_TABLE(0x031F00, table_, 0x032112, 0x0320EE, 0x0320CA, L_0x031F3A)
     QV_AT(0x031F3A) SET_A(6, 0x101650);                                                            /*~ lea $101650,a6 */
     QV_AT(0x031F40) SET_DW(5, qv_move<uint16_t>(c, 1));                                            /*~ move.w #1,d5 */
     // step: parts 1 and 2, each with its companion

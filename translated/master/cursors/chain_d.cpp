@@ -66,35 +66,9 @@ constexpr pose_follow_desc follow_d2{"master_pose_follow_d2", 0x037BF0, 0x10D364
 uint32_t master_select_chain_d(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x0321C4)
     // step: poses in modes 0 and 2, else the eight pose words cleared
-    QV_AT(0x0321C4) qv_tst_at<uint16_t>(rt, 0x10160E);                                           /*~ tst.w $10160E */
-    QV_AT(0x0321CA) QV_BCC(qv_cond(c, QV_CC_EQ), 0x0321CA, 0x03220E);                            /*~ beq.w */
-    QV_AT(0x0321CE) qv_cmpi_at<uint16_t>(rt, 2, 0x10160E);                                       /*~ cmpi.w #2,$10160E */
-    QV_AT(0x0321D6) QV_BCC(qv_cond(c, QV_CC_EQ), 0x0321D6, 0x03220E);                            /*~ beq.w */
-    QV_AT(0x0321DA) qv_clr_at<uint16_t>(rt, 0x101658);                                           /*~ clr.w $101658 */
-    QV_AT(0x0321E0) qv_clr_at<uint16_t>(rt, 0x10165A);                                           /*~ clr.w $10165A */
-    QV_AT(0x0321E6) qv_clr_at<uint16_t>(rt, 0x101650);                                           /*~ clr.w $101650 */
-    QV_AT(0x0321EC) qv_clr_at<uint16_t>(rt, 0x101652);                                           /*~ clr.w $101652 */
-    QV_AT(0x0321F2) qv_clr_at<uint16_t>(rt, 0x10165C);                                           /*~ clr.w $10165C */
-    QV_AT(0x0321F8) qv_clr_at<uint16_t>(rt, 0x10165E);                                           /*~ clr.w $10165E */
-    QV_AT(0x0321FE) qv_clr_at<uint16_t>(rt, 0x101654);                                           /*~ clr.w $101654 */
-    QV_AT(0x032204) qv_clr_at<uint16_t>(rt, 0x101656);                                           /*~ clr.w $101656 */
-    QV_AT(0x03220A) QV_GOTO(0x03220A, 0x032214);                                                 /*~ bra.w */
-    QV_AT(0x03220E) QV_JSR(0x03220E, 0x032214, STEPS_D);                                         // jsr master_select_steps_d
+    SELECT_MODE_POSES(0x0321C4, poses_, STEPS_D, table_00)
     // step: the part table by the mode (and in mode 1 by 0x902012 and the cabinet), the angle table
-    QV_AT(0x032214) qv_cmpi_at<uint16_t>(rt, 1, 0x10160E);                                       /*~ cmpi.w #1,$10160E */
-    QV_AT(0x03221C) QV_BCC(qv_cond(c, QV_CC_NE), 0x03221C, 0x032248);                            /*~ bne.w */
-    QV_AT(0x032220) qv_tst_at<uint16_t>(rt, 0x902012);                                           /*~ tst.w $902012 */
-    QV_AT(0x032226) QV_BCC(qv_cond(c, QV_CC_EQ), 0x032226, 0x03223E);                            /*~ beq.w */
-    QV_AT(0x03222A) qv_tst_at<uint16_t>(rt, 0x900204);                                           /*~ tst.w $900204 */
-    QV_AT(0x032230) QV_BCC(qv_cond(c, QV_CC_EQ), 0x032230, 0x03223E);                            /*~ beq.w */
-    QV_AT(0x032234) SET_A(5, 0x032586);                                                          /*~ lea $032586(pc),a5 */
-    QV_AT(0x032238) (void)0;                                                                     /*~ nop */
-    QV_AT(0x03223A) QV_GOTO(0x03223A, 0x032244);                                                 /*~ bra.w */
-    QV_AT(0x03223E) SET_A(5, 0x03254A);                                                          /*~ lea $03254A(pc),a5 */
-    QV_AT(0x032242) (void)0;                                                                     /*~ nop */
-    QV_AT(0x032244) QV_GOTO(0x032244, 0x03224E);                                                 /*~ bra.w */
-    QV_AT(0x032248) SET_A(5, 0x03250E);                                                          /*~ lea $03250E(pc),a5 */
-    QV_AT(0x03224C) (void)0;                                                                     /*~ nop */
+    SELECT_MODE_TABLE(0x032214, table_, 0x032586, 0x03254A, 0x03250E, L_0x03224E)
     QV_AT(0x03224E) SET_A(3, 0x0325C2);                                                          /*~ lea $0325C2(pc),a3 */
     QV_AT(0x032252) (void)0;                                                                     /*~ nop */
     QV_AT(0x032254) SET_A(6, 0x101650);                                                          /*~ lea $101650,a6 */

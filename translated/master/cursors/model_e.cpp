@@ -75,9 +75,9 @@ uint32_t master_select_chain_e(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x031422)
     // step: the recoil offsets cleared in every mode but 0 and 2
     QV_AT(0x031422) qv_tst_at<uint16_t>(rt, 0x10160E);                                              /*~ tst.w $10160E */
-    QV_AT(0x031428) QV_BCC(qv_cond(c, QV_CC_EQ), 0x031428, 0x031460);                               /*~ beq.w */
+    QV_AT(0x031428) QV_BCCL(qv_cond(c, QV_CC_EQ), 0x031428, 0x031460, table_00);                            /*~ beq.w */
     QV_AT(0x03142C) qv_cmpi_at<uint16_t>(rt, 2, 0x10160E);                                          /*~ cmpi.w #2,$10160E */
-    QV_AT(0x031434) QV_BCC(qv_cond(c, QV_CC_EQ), 0x031434, 0x031460);                               /*~ beq.w */
+    QV_AT(0x031434) QV_BCCL(qv_cond(c, QV_CC_EQ), 0x031434, 0x031460, table_00);                            /*~ beq.w */
     QV_AT(0x031438) qv_clr_at<uint16_t>(rt, 0x10D306);                                              /*~ clr.w $10D306 */
     QV_AT(0x03143E) qv_clr_at<uint16_t>(rt, 0x10D308);                                              /*~ clr.w $10D308 */
     QV_AT(0x031444) qv_clr_at<uint16_t>(rt, 0x10D30A);                                              /*~ clr.w $10D30A */
@@ -86,20 +86,7 @@ uint32_t master_select_chain_e(uint32_t pc) {
     QV_AT(0x031456) qv_clr_at<uint16_t>(rt, 0x10D310);                                              /*~ clr.w $10D310 */
     QV_AT(0x03145C) (void)0;                                                                        /*~ bra.w 0x031460 */
     // step: the part table by the mode (and in mode 1 by 0x902012 and the cabinet)
-    QV_AT(0x031460) qv_cmpi_at<uint16_t>(rt, 1, 0x10160E);                                          /*~ cmpi.w #1,$10160E */
-    QV_AT(0x031468) QV_BCC(qv_cond(c, QV_CC_NE), 0x031468, 0x031494);                               /*~ bne.w */
-    QV_AT(0x03146C) qv_tst_at<uint16_t>(rt, 0x902012);                                              /*~ tst.w $902012 */
-    QV_AT(0x031472) QV_BCC(qv_cond(c, QV_CC_EQ), 0x031472, 0x03148A);                               /*~ beq.w */
-    QV_AT(0x031476) qv_tst_at<uint16_t>(rt, 0x900204);                                              /*~ tst.w $900204 */
-    QV_AT(0x03147C) QV_BCC(qv_cond(c, QV_CC_EQ), 0x03147C, 0x03148A);                               /*~ beq.w */
-    QV_AT(0x031480) SET_A(5, 0x031A78);                                                             /*~ lea $031A78(pc),a5 */
-    QV_AT(0x031484) (void)0;                                                                        /*~ nop */
-    QV_AT(0x031486) QV_GOTO(0x031486, 0x031490);                                                    /*~ bra.w */
-    QV_AT(0x03148A) SET_A(5, 0x031A60);                                                             /*~ lea $031A60(pc),a5 */
-    QV_AT(0x03148E) (void)0;                                                                        /*~ nop */
-    QV_AT(0x031490) QV_GOTO(0x031490, 0x03149A);                                                    /*~ bra.w */
-    QV_AT(0x031494) SET_A(5, 0x031A48);                                                             /*~ lea $031A48(pc),a5 */
-    QV_AT(0x031498) (void)0;                                                                        /*~ nop */
+    SELECT_MODE_TABLE(0x031460, table_, 0x031A78, 0x031A60, 0x031A48, L_0x03149A)
     // step: the recoil step, then the gun parts and the spinning part
     QV_AT(0x03149A) QV_JSR(0x03149A, 0x03149E, RECOIL_E);                                           // jsr master_select_recoil_e
     QV_AT(0x03149E) SET_A(2, 0x031AA0);                                                             /*~ lea $031AA0(pc),a2 */

@@ -155,9 +155,9 @@ uint32_t master_select_chain_f(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x0326C8)
     // step: modes other than 0 and 2: pose words and recoil offsets cleared
     QV_AT(0x0326C8) qv_tst_at<uint16_t>(rt, 0x10160E);                                              /*~ tst.w $10160E */
-    QV_AT(0x0326CE) QV_BCC(qv_cond(c, QV_CC_EQ), 0x0326CE, 0x03272A);                               /*~ beq.w */
+    QV_AT(0x0326CE) QV_BCCL(qv_cond(c, QV_CC_EQ), 0x0326CE, 0x03272A, table_00);                            /*~ beq.w */
     QV_AT(0x0326D2) qv_cmpi_at<uint16_t>(rt, 2, 0x10160E);                                          /*~ cmpi.w #2,$10160E */
-    QV_AT(0x0326DA) QV_BCC(qv_cond(c, QV_CC_EQ), 0x0326DA, 0x03272A);                               /*~ beq.w */
+    QV_AT(0x0326DA) QV_BCCL(qv_cond(c, QV_CC_EQ), 0x0326DA, 0x03272A, table_00);                            /*~ beq.w */
     QV_AT(0x0326DE) qv_clr_at<uint16_t>(rt, 0x101658);                                              /*~ clr.w $101658 */
     QV_AT(0x0326E4) qv_clr_at<uint16_t>(rt, 0x10165A);                                              /*~ clr.w $10165A */
     QV_AT(0x0326EA) qv_clr_at<uint16_t>(rt, 0x101650);                                              /*~ clr.w $101650 */
@@ -172,20 +172,7 @@ uint32_t master_select_chain_f(uint32_t pc) {
     QV_AT(0x032720) qv_clr_at<uint16_t>(rt, 0x10D328);                                              /*~ clr.w $10D328 */
     QV_AT(0x032726) (void)0;                                                                        /*~ bra.w 0x03272A */
     // step: the part table by the mode (and in mode 1 by 0x902012 and the cabinet)
-    QV_AT(0x03272A) qv_cmpi_at<uint16_t>(rt, 1, 0x10160E);                                          /*~ cmpi.w #1,$10160E */
-    QV_AT(0x032732) QV_BCC(qv_cond(c, QV_CC_NE), 0x032732, 0x03275E);                               /*~ bne.w */
-    QV_AT(0x032736) qv_tst_at<uint16_t>(rt, 0x902012);                                              /*~ tst.w $902012 */
-    QV_AT(0x03273C) QV_BCC(qv_cond(c, QV_CC_EQ), 0x03273C, 0x032754);                               /*~ beq.w */
-    QV_AT(0x032740) qv_tst_at<uint16_t>(rt, 0x900204);                                              /*~ tst.w $900204 */
-    QV_AT(0x032746) QV_BCC(qv_cond(c, QV_CC_EQ), 0x032746, 0x032754);                               /*~ beq.w */
-    QV_AT(0x03274A) SET_A(5, 0x032A48);                                                             /*~ lea $032A48(pc),a5 */
-    QV_AT(0x03274E) (void)0;                                                                        /*~ nop */
-    QV_AT(0x032750) QV_GOTO(0x032750, 0x03275A);                                                    /*~ bra.w */
-    QV_AT(0x032754) SET_A(5, 0x032A38);                                                             /*~ lea $032A38(pc),a5 */
-    QV_AT(0x032758) (void)0;                                                                        /*~ nop */
-    QV_AT(0x03275A) QV_GOTO(0x03275A, 0x032764);                                                    /*~ bra.w */
-    QV_AT(0x03275E) SET_A(5, 0x032A28);                                                             /*~ lea $032A28(pc),a5 */
-    QV_AT(0x032762) (void)0;                                                                        /*~ nop */
+    SELECT_MODE_TABLE(0x03272A, table_, 0x032A48, 0x032A38, 0x032A28, L_0x032764)
     QV_AT(0x032764) QV_JSR(0x032764, 0x032768, RECOIL_F);                                           // jsr master_select_recoil_f
     // step: gun part 1: z - [0x10D322], first angle + [0x10D324], the lagged heading
     GUN_PART_F(0x032768, gun1_, 0x10D322, 0x10D324)

@@ -221,3 +221,41 @@ inline constexpr auto select_body_case_list = select_body_cases<K>();
     QV_ATL(B + 0x60, P##60) select_common::add_to(rt, DW(0), 0x101602); /*~ add.w d0,$101602 */              \
     QV_ATL(B + 0x66, P##66) SET_DW(0, qv_load_at<uint16_t>(rt, 0x101614)); /*~ move.w $101614,d0 */          \
     QV_ATL(B + 0x6C, P##6C) select_common::add_to(rt, DW(0), 0x101604); /*~ add.w d0,$101604 */
+
+// From B: in modes 0 and 2 a call of the step interpreter STEPS, in every
+// other mode the eight pose words cleared; NEXT labels B + 0x50 (fourteen
+// instructions).
+#define SELECT_MODE_POSES(B, P, STEPS, NEXT)                                                                 \
+    QV_ATL(B + 0x00, P##00) qv_tst_at<uint16_t>(rt, 0x10160E); /*~ tst.w $10160E */                          \
+    QV_ATL(B + 0x06, P##06) QV_BCCL(qv_cond(c, QV_CC_EQ), B + 0x06, B + 0x4A, P##4A); /*~ beq.w */           \
+    QV_ATL(B + 0x0A, P##0A) qv_cmpi_at<uint16_t>(rt, 2, 0x10160E); /*~ cmpi.w #2,$10160E */                  \
+    QV_ATL(B + 0x12, P##12) QV_BCCL(qv_cond(c, QV_CC_EQ), B + 0x12, B + 0x4A, P##4A); /*~ beq.w */           \
+    QV_ATL(B + 0x16, P##16) qv_clr_at<uint16_t>(rt, 0x101658); /*~ clr.w $101658 */                          \
+    QV_ATL(B + 0x1C, P##1C) qv_clr_at<uint16_t>(rt, 0x10165A); /*~ clr.w $10165A */                          \
+    QV_ATL(B + 0x22, P##22) qv_clr_at<uint16_t>(rt, 0x101650); /*~ clr.w $101650 */                          \
+    QV_ATL(B + 0x28, P##28) qv_clr_at<uint16_t>(rt, 0x101652); /*~ clr.w $101652 */                          \
+    QV_ATL(B + 0x2E, P##2E) qv_clr_at<uint16_t>(rt, 0x10165C); /*~ clr.w $10165C */                          \
+    QV_ATL(B + 0x34, P##34) qv_clr_at<uint16_t>(rt, 0x10165E); /*~ clr.w $10165E */                          \
+    QV_ATL(B + 0x3A, P##3A) qv_clr_at<uint16_t>(rt, 0x101654); /*~ clr.w $101654 */                          \
+    QV_ATL(B + 0x40, P##40) qv_clr_at<uint16_t>(rt, 0x101656); /*~ clr.w $101656 */                          \
+    QV_ATL(B + 0x46, P##46) QV_GOTOL(B + 0x46, B + 0x50, NEXT); /*~ bra.w */                                 \
+    QV_ATL(B + 0x4A, P##4A) QV_JSR(B + 0x4A, B + 0x50, STEPS); /* jsr steps */
+
+// From B: A5 = BOTH in mode 1 when the shared word 0x902012 and then the
+// cabinet 0x900204 are non-zero, MODE1 in mode 1 otherwise, OTHER in every
+// other mode; NEXT labels B + 0x3A (fourteen instructions).
+#define SELECT_MODE_TABLE(B, P, BOTH, MODE1, OTHER, NEXT)                                                    \
+    QV_ATL(B + 0x00, P##00) qv_cmpi_at<uint16_t>(rt, 1, 0x10160E); /*~ cmpi.w #1,$10160E */                  \
+    QV_ATL(B + 0x08, P##08) QV_BCCL(qv_cond(c, QV_CC_NE), B + 0x08, B + 0x34, P##34); /*~ bne.w */           \
+    QV_ATL(B + 0x0C, P##0C) qv_tst_at<uint16_t>(rt, 0x902012); /*~ tst.w $902012 */                          \
+    QV_ATL(B + 0x12, P##12) QV_BCCL(qv_cond(c, QV_CC_EQ), B + 0x12, B + 0x2A, P##2A); /*~ beq.w */           \
+    QV_ATL(B + 0x16, P##16) qv_tst_at<uint16_t>(rt, 0x900204); /*~ tst.w $900204 */                          \
+    QV_ATL(B + 0x1C, P##1C) QV_BCCL(qv_cond(c, QV_CC_EQ), B + 0x1C, B + 0x2A, P##2A); /*~ beq.w */           \
+    QV_ATL(B + 0x20, P##20) SET_A(5, BOTH); /*~ lea both(pc),a5 */                                           \
+    QV_ATL(B + 0x24, P##24) (void)0; /*~ nop */                                                              \
+    QV_ATL(B + 0x26, P##26) QV_GOTOL(B + 0x26, B + 0x30, P##30); /*~ bra.w */                                \
+    QV_ATL(B + 0x2A, P##2A) SET_A(5, MODE1); /*~ lea mode1(pc),a5 */                                         \
+    QV_ATL(B + 0x2E, P##2E) (void)0; /*~ nop */                                                              \
+    QV_ATL(B + 0x30, P##30) QV_GOTOL(B + 0x30, B + 0x3A, NEXT); /*~ bra.w */                                 \
+    QV_ATL(B + 0x34, P##34) SET_A(5, OTHER); /*~ lea other(pc),a5 */                                         \
+    QV_ATL(B + 0x38, P##38) (void)0; /*~ nop */
