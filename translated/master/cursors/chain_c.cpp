@@ -26,8 +26,6 @@ using select_common::pop_w;
 namespace {
 
 constexpr uint32_t STEPS_C = 0x03762C;
-constexpr uint32_t VIEW_OBJECT = select_common::VIEW_OBJECT;
-constexpr uint32_t VIEW_OBJECT_ANIM = select_common::VIEW_OBJECT_ANIM;
 
 constexpr select_root_desc root_c{0x031C3C, 0x031C56, 0x031CCE, 0x031EB0};
 constexpr select_draw_desc draw_c{0x031C56, 36, 76};
@@ -53,22 +51,18 @@ constexpr x68_stretch rows[] = {
 uint32_t master_select_chain_c(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x031EB0)
     // step: poses in modes 0 and 2, else the eight pose words cleared
-    SELECT_MODE_POSES(0x031EB0, poses_, STEPS_C, table_00)
+    SELECT_MODE_POSES(0x031EB0, poses_, STEPS_C, table_0)
     // step: the part table by the mode (and in mode 1 by 0x902012 and the cabinet)
-    SELECT_MODE_TABLE(0x031F00, table_, 0x032112, 0x0320EE, 0x0320CA, L_0x031F3A)
+    CURSOR_MODE_LAYOUT(0x031F00, table_, 0x032112, 0x0320EE, 0x0320CA)
     QV_AT(0x031F3A) SET_A(6, 0x101650);                                                            /*~ lea $101650,a6 */
     QV_AT(0x031F40) SET_DW(5, qv_move<uint16_t>(c, 1));                                            /*~ move.w #1,d5 */
     // step: parts 1 and 2, each with its companion
-    QV_AT(0x031F44) qv_wr<uint16_t>(rt, 0x10160C, qv_move<uint16_t>(c, pop_w(rt, 5)));             /*~ move.w (a5)+,$10160C */
-    QV_AT(0x031F4A) qv_wr<uint16_t>(rt, 0x10161E, qv_move<uint16_t>(c, pop_w(rt, 5)));             /*~ move.w (a5)+,$10161E */
-    QV_AT(0x031F50) qv_wr<uint16_t>(rt, 0x101600, qv_move<uint16_t>(c, pop_w(rt, 5)));             /*~ move.w (a5)+,$101600 */
-    QV_AT(0x031F56) qv_wr<uint16_t>(rt, 0x101602, qv_move<uint16_t>(c, pop_w(rt, 5)));             /*~ move.w (a5)+,$101602 */
-    QV_AT(0x031F5C) qv_wr<uint16_t>(rt, 0x101604, qv_move<uint16_t>(c, pop_w(rt, 5)));             /*~ move.w (a5)+,$101604 */
+    CURSOR_READ_LAYOUT(0x031F44, rec_)
     SELECT_PART_TURN(0x031F62, turn0_)
     CHAIN_C_POSED_ANGLES(0x031FD4, ang1_)
     QV_AT(0x031FFA) QV_JSR(0x031FFA, 0x032000, VIEW_OBJECT);                                       // jsr master_view_object
     QV_AT(0x032000) QV_JSR(0x032000, 0x032006, VIEW_OBJECT_ANIM);                                  // jsr master_view_object_anim
-    QV_AT(0x032006) QV_DBCC(QV_CC_F, 5, 0x032006, 0x031F44);                                       /*~ dbf d5,$031F44 */
+    QV_AT(0x032006) QV_DBCCL(QV_CC_F, 5, 0x032006, 0x031F44, rec_0);                                    /*~ dbf d5,$031F44 */
     // step: parts 3 and 4, one model each
     QV_AT(0x03200A) SET_DW(5, qv_move<uint16_t>(c, 1));                                            /*~ move.w #1,d5 */
     QV_AT(0x03200E) qv_wr<uint16_t>(rt, 0x10160C, qv_move<uint16_t>(c, pop_w(rt, 5)));             /*~ move.w (a5)+,$10160C */

@@ -21,8 +21,6 @@ using select_common::pop_w;
 namespace {
 
 constexpr uint32_t STEPS_D = 0x037A92;
-constexpr uint32_t VIEW_OBJECT = select_common::VIEW_OBJECT;
-constexpr uint32_t VIEW_OBJECT_ANIM = select_common::VIEW_OBJECT_ANIM;
 
 constexpr select_root_desc root_d{0x032136, 0x03214C, 0x0321C4, 0};
 constexpr select_draw_desc draw_d{0x03214C, 62, 83};
@@ -66,46 +64,34 @@ constexpr pose_follow_desc follow_d2{"master_pose_follow_d2", 0x037BF0, 0x10D364
 uint32_t master_select_chain_d(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x0321C4)
     // step: poses in modes 0 and 2, else the eight pose words cleared
-    SELECT_MODE_POSES(0x0321C4, poses_, STEPS_D, table_00)
+    SELECT_MODE_POSES(0x0321C4, poses_, STEPS_D, table_0)
     // step: the part table by the mode (and in mode 1 by 0x902012 and the cabinet), the angle table
-    SELECT_MODE_TABLE(0x032214, table_, 0x032586, 0x03254A, 0x03250E, L_0x03224E)
+    CURSOR_MODE_LAYOUT(0x032214, table_, 0x032586, 0x03254A, 0x03250E)
     QV_AT(0x03224E) SET_A(3, 0x0325C2);                                                          /*~ lea $0325C2(pc),a3 */
     QV_AT(0x032252) (void)0;                                                                     /*~ nop */
     QV_AT(0x032254) SET_A(6, 0x101650);                                                          /*~ lea $101650,a6 */
     QV_AT(0x03225A) SET_DW(5, qv_move<uint16_t>(c, 1));                                          /*~ move.w #1,d5 */
     // step: parts 1 and 2: first angle + and - half the pose
-    QV_AT(0x03225E) qv_wr<uint16_t>(rt, 0x10160C, qv_move<uint16_t>(c, pop_w(rt, 5)));           /*~ move.w (a5)+,$10160C */
-    QV_AT(0x032264) qv_wr<uint16_t>(rt, 0x10161E, qv_move<uint16_t>(c, pop_w(rt, 5)));           /*~ move.w (a5)+,$10161E */
-    QV_AT(0x03226A) qv_wr<uint16_t>(rt, 0x101600, qv_move<uint16_t>(c, pop_w(rt, 5)));           /*~ move.w (a5)+,$101600 */
-    QV_AT(0x032270) qv_wr<uint16_t>(rt, 0x101602, qv_move<uint16_t>(c, pop_w(rt, 5)));           /*~ move.w (a5)+,$101602 */
-    QV_AT(0x032276) qv_wr<uint16_t>(rt, 0x101604, qv_move<uint16_t>(c, pop_w(rt, 5)));           /*~ move.w (a5)+,$101604 */
+    CURSOR_READ_LAYOUT(0x03225E, rec1_)
     SELECT_PART_TURN(0x03227C, turn0_)
     CHAIN_D_HALF_POSE(0x0322EE, half1_, qv_add, qv_sub)
-    CHAIN_D_TAIL(0x032310, tail1_, 0x03225E, L_0x03225E)
+    CHAIN_D_TAIL(0x032310, tail1_, 0x03225E, rec1_0)
     // step: parts 3 and 4: no pose in the first angle
     QV_AT(0x032344) SET_A(6, A(6) - 8);                                                          /*~ suba.l #8,a6 */
     QV_AT(0x03234A) SET_DW(5, qv_move<uint16_t>(c, 1));                                          /*~ move.w #1,d5 */
-    QV_AT(0x03234E) qv_wr<uint16_t>(rt, 0x10160C, qv_move<uint16_t>(c, pop_w(rt, 5)));           /*~ move.w (a5)+,$10160C */
-    QV_AT(0x032354) qv_wr<uint16_t>(rt, 0x10161E, qv_move<uint16_t>(c, pop_w(rt, 5)));           /*~ move.w (a5)+,$10161E */
-    QV_AT(0x03235A) qv_wr<uint16_t>(rt, 0x101600, qv_move<uint16_t>(c, pop_w(rt, 5)));           /*~ move.w (a5)+,$101600 */
-    QV_AT(0x032360) qv_wr<uint16_t>(rt, 0x101602, qv_move<uint16_t>(c, pop_w(rt, 5)));           /*~ move.w (a5)+,$101602 */
-    QV_AT(0x032366) qv_wr<uint16_t>(rt, 0x101604, qv_move<uint16_t>(c, pop_w(rt, 5)));           /*~ move.w (a5)+,$101604 */
+    CURSOR_READ_LAYOUT(0x03234E, rec2_)
     SELECT_PART_TURN(0x03236C, turn1_)
     QV_AT(0x0323DE) SET_DW(2, qv_move<uint16_t>(c, pop_w(rt, 6)));                               /*~ move.w (a6)+,d2 */
     QV_AT(0x0323E0) SET_DW(3, qv_move<uint16_t>(c, pop_w(rt, 3)));                               /*~ move.w (a3)+,d3 */
     QV_AT(0x0323E2) SET_DW(3, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, 0x100108), DW(3)));        /*~ add.w $100108,d3 */
     QV_AT(0x0323E8) qv_wr<uint16_t>(rt, 0x101606, qv_move<uint16_t>(c, DW(3)));                  /*~ move.w d3,$101606 */
-    CHAIN_D_TAIL(0x0323EE, tail2_, 0x03234E, L_0x03234E)
+    CHAIN_D_TAIL(0x0323EE, tail2_, 0x03234E, rec2_0)
     // step: parts 5 and 6: first angle - and + half the pose
     QV_AT(0x032422) SET_DW(5, qv_move<uint16_t>(c, 1));                                          /*~ move.w #1,d5 */
-    QV_AT(0x032426) qv_wr<uint16_t>(rt, 0x10160C, qv_move<uint16_t>(c, pop_w(rt, 5)));           /*~ move.w (a5)+,$10160C */
-    QV_AT(0x03242C) qv_wr<uint16_t>(rt, 0x10161E, qv_move<uint16_t>(c, pop_w(rt, 5)));           /*~ move.w (a5)+,$10161E */
-    QV_AT(0x032432) qv_wr<uint16_t>(rt, 0x101600, qv_move<uint16_t>(c, pop_w(rt, 5)));           /*~ move.w (a5)+,$101600 */
-    QV_AT(0x032438) qv_wr<uint16_t>(rt, 0x101602, qv_move<uint16_t>(c, pop_w(rt, 5)));           /*~ move.w (a5)+,$101602 */
-    QV_AT(0x03243E) qv_wr<uint16_t>(rt, 0x101604, qv_move<uint16_t>(c, pop_w(rt, 5)));           /*~ move.w (a5)+,$101604 */
+    CURSOR_READ_LAYOUT(0x032426, rec3_)
     SELECT_PART_TURN(0x032444, turn2_)
     CHAIN_D_HALF_POSE(0x0324B6, half3_, qv_sub, qv_add)
-    CHAIN_D_TAIL(0x0324D8, tail3_, 0x032426, L_0x032426)
+    CHAIN_D_TAIL(0x0324D8, tail3_, 0x032426, rec3_0)
     QV_AT(0x03250C) QV_RTS(0x03250C);                                                            // rts
     QV_END(master_select_chain_d)
 }

@@ -22,9 +22,6 @@ using select_common::pop_w;
 
 namespace {
 
-constexpr uint32_t TRANSFORM = select_common::VIEW_TRANSFORM;
-constexpr uint32_t VIEW_OBJECT = select_common::VIEW_OBJECT;
-constexpr uint32_t VIEW_OBJECT_ANIM = select_common::VIEW_OBJECT_ANIM;
 constexpr uint32_t SIN = 0x02A238;  // master_sin
 constexpr uint32_t COS = 0x02A234;  // master_cos
 constexpr uint32_t RECOIL_E = 0x0317C0;
@@ -75,9 +72,9 @@ uint32_t master_select_chain_e(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x031422)
     // step: the recoil offsets cleared in every mode but 0 and 2
     QV_AT(0x031422) qv_tst_at<uint16_t>(rt, 0x10160E);                                              /*~ tst.w $10160E */
-    QV_AT(0x031428) QV_BCCL(qv_cond(c, QV_CC_EQ), 0x031428, 0x031460, table_00);                            /*~ beq.w */
+    QV_AT(0x031428) QV_BCCL(qv_cond(c, QV_CC_EQ), 0x031428, 0x031460, table_0);                            /*~ beq.w */
     QV_AT(0x03142C) qv_cmpi_at<uint16_t>(rt, 2, 0x10160E);                                          /*~ cmpi.w #2,$10160E */
-    QV_AT(0x031434) QV_BCCL(qv_cond(c, QV_CC_EQ), 0x031434, 0x031460, table_00);                            /*~ beq.w */
+    QV_AT(0x031434) QV_BCCL(qv_cond(c, QV_CC_EQ), 0x031434, 0x031460, table_0);                            /*~ beq.w */
     QV_AT(0x031438) qv_clr_at<uint16_t>(rt, 0x10D306);                                              /*~ clr.w $10D306 */
     QV_AT(0x03143E) qv_clr_at<uint16_t>(rt, 0x10D308);                                              /*~ clr.w $10D308 */
     QV_AT(0x031444) qv_clr_at<uint16_t>(rt, 0x10D30A);                                              /*~ clr.w $10D30A */
@@ -86,7 +83,7 @@ uint32_t master_select_chain_e(uint32_t pc) {
     QV_AT(0x031456) qv_clr_at<uint16_t>(rt, 0x10D310);                                              /*~ clr.w $10D310 */
     QV_AT(0x03145C) (void)0;                                                                        /*~ bra.w 0x031460 */
     // step: the part table by the mode (and in mode 1 by 0x902012 and the cabinet)
-    SELECT_MODE_TABLE(0x031460, table_, 0x031A78, 0x031A60, 0x031A48, L_0x03149A)
+    CURSOR_MODE_LAYOUT(0x031460, table_, 0x031A78, 0x031A60, 0x031A48)
     // step: the recoil step, then the gun parts and the spinning part
     QV_AT(0x03149A) QV_JSR(0x03149A, 0x03149E, RECOIL_E);                                           // jsr master_select_recoil_e
     QV_AT(0x03149E) SET_A(2, 0x031AA0);                                                             /*~ lea $031AA0(pc),a2 */
@@ -131,7 +128,7 @@ uint32_t master_select_part_e(uint32_t pc) {
     // step: turned except in mode 1, then moved by the object offsets
     QV_ATL(E + 0x6C, l6C) qv_cmpi_at<uint16_t>(rt, 1, 0x10160E);                                   /*~ cmpi.w #1,$10160E */
     QV_ATL(E + 0x74, l74) QV_BCCL(qv_cond(c, QV_CC_EQ), E + 0x74, E + 0x9C, l9C);                  /*~ beq.w */
-    QV_ATL(E + 0x78, l78) QV_JSR(E + 0x78, E + 0x7E, TRANSFORM);                                   // jsr master_view_transform
+    QV_ATL(E + 0x78, l78) QV_JSR(E + 0x78, E + 0x7E, VIEW_TRANSFORM);                                   // jsr master_view_transform
     QV_ATL(E + 0x7E, l7E) qv_copy_at<uint16_t>(rt, 0x101660, 0x101600);                            /*~ move.w $101660,$101600 */
     QV_ATL(E + 0x88, l88) qv_copy_at<uint16_t>(rt, 0x101662, 0x101602);                            /*~ move.w $101662,$101602 */
     QV_ATL(E + 0x92, l92) qv_copy_at<uint16_t>(rt, 0x101664, 0x101604);                            /*~ move.w $101664,$101604 */
@@ -281,7 +278,7 @@ uint32_t master_select_eject_e(uint32_t pc) {
     QV_AT(0x031914) qv_copy_at<uint16_t>(rt, 0x101600, 0x101630);                                   /*~ move.w $101600,$101630 */
     QV_AT(0x03191E) qv_copy_at<uint16_t>(rt, 0x101602, 0x101632);                                   /*~ move.w $101602,$101632 */
     QV_AT(0x031928) qv_copy_at<uint16_t>(rt, 0x101604, 0x101634);                                   /*~ move.w $101604,$101634 */
-    QV_AT(0x031932) QV_JSR(0x031932, 0x031938, TRANSFORM);                                          // jsr master_view_transform
+    QV_AT(0x031932) QV_JSR(0x031932, 0x031938, VIEW_TRANSFORM);                                          // jsr master_view_transform
     QV_AT(0x031938) qv_copy_at<uint16_t>(rt, 0x101660, 0x101600);                                   /*~ move.w $101660,$101600 */
     QV_AT(0x031942) qv_copy_at<uint16_t>(rt, 0x101662, 0x101602);                                   /*~ move.w $101662,$101602 */
     QV_AT(0x03194C) qv_copy_at<uint16_t>(rt, 0x101664, 0x101604);                                   /*~ move.w $101664,$101604 */

@@ -16,8 +16,6 @@ using select_common::pop_w;
 
 namespace {
 
-constexpr uint32_t TRANSFORM = select_common::VIEW_TRANSFORM;
-constexpr uint32_t VIEW_OBJECT = select_common::VIEW_OBJECT;
 constexpr uint32_t LOOKUP_LONG = 0x02A220;  // master_lookup_long
 constexpr uint32_t DRAW_F = 0x0325E8;
 constexpr uint32_t LAGGED_F = 0x032634;
@@ -134,7 +132,7 @@ uint32_t master_publish_lag_rot(uint32_t pc) {
     QV_ATL(B + 0x38, P##38) qv_wr<uint16_t>(rt, 0x101634, qv_move<uint16_t>(c, DW(0))); /*~ move.w d0,$101634 */ \
     QV_ATL(B + 0x3E, P##3E) qv_cmpi_at<uint16_t>(rt, 1, 0x10160E); /*~ cmpi.w #1,$10160E */                  \
     QV_ATL(B + 0x46, P##46) QV_BCCL(qv_cond(c, QV_CC_EQ), B + 0x46, B + 0x6E, P##6E); /*~ beq.w */           \
-    QV_ATL(B + 0x4A, P##4A) QV_JSR(B + 0x4A, B + 0x50, TRANSFORM); /* jsr master_view_transform */           \
+    QV_ATL(B + 0x4A, P##4A) QV_JSR(B + 0x4A, B + 0x50, VIEW_TRANSFORM); /* jsr master_view_transform */           \
     QV_ATL(B + 0x50, P##50) qv_copy_at<uint16_t>(rt, 0x101660, 0x101600); /*~ move.w $101660,$101600 */      \
     QV_ATL(B + 0x5A, P##5A) qv_copy_at<uint16_t>(rt, 0x101662, 0x101602); /*~ move.w $101662,$101602 */      \
     QV_ATL(B + 0x64, P##64) qv_copy_at<uint16_t>(rt, 0x101664, 0x101604); /*~ move.w $101664,$101604 */      \
@@ -155,9 +153,9 @@ uint32_t master_select_chain_f(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x0326C8)
     // step: modes other than 0 and 2: pose words and recoil offsets cleared
     QV_AT(0x0326C8) qv_tst_at<uint16_t>(rt, 0x10160E);                                              /*~ tst.w $10160E */
-    QV_AT(0x0326CE) QV_BCCL(qv_cond(c, QV_CC_EQ), 0x0326CE, 0x03272A, table_00);                            /*~ beq.w */
+    QV_AT(0x0326CE) QV_BCCL(qv_cond(c, QV_CC_EQ), 0x0326CE, 0x03272A, table_0);                            /*~ beq.w */
     QV_AT(0x0326D2) qv_cmpi_at<uint16_t>(rt, 2, 0x10160E);                                          /*~ cmpi.w #2,$10160E */
-    QV_AT(0x0326DA) QV_BCCL(qv_cond(c, QV_CC_EQ), 0x0326DA, 0x03272A, table_00);                            /*~ beq.w */
+    QV_AT(0x0326DA) QV_BCCL(qv_cond(c, QV_CC_EQ), 0x0326DA, 0x03272A, table_0);                            /*~ beq.w */
     QV_AT(0x0326DE) qv_clr_at<uint16_t>(rt, 0x101658);                                              /*~ clr.w $101658 */
     QV_AT(0x0326E4) qv_clr_at<uint16_t>(rt, 0x10165A);                                              /*~ clr.w $10165A */
     QV_AT(0x0326EA) qv_clr_at<uint16_t>(rt, 0x101650);                                              /*~ clr.w $101650 */
@@ -172,7 +170,7 @@ uint32_t master_select_chain_f(uint32_t pc) {
     QV_AT(0x032720) qv_clr_at<uint16_t>(rt, 0x10D328);                                              /*~ clr.w $10D328 */
     QV_AT(0x032726) (void)0;                                                                        /*~ bra.w 0x03272A */
     // step: the part table by the mode (and in mode 1 by 0x902012 and the cabinet)
-    SELECT_MODE_TABLE(0x03272A, table_, 0x032A48, 0x032A38, 0x032A28, L_0x032764)
+    CURSOR_MODE_LAYOUT(0x03272A, table_, 0x032A48, 0x032A38, 0x032A28)
     QV_AT(0x032764) QV_JSR(0x032764, 0x032768, RECOIL_F);                                           // jsr master_select_recoil_f
     // step: gun part 1: z - [0x10D322], first angle + [0x10D324], the lagged heading
     GUN_PART_F(0x032768, gun1_, 0x10D322, 0x10D324)

@@ -10,14 +10,9 @@
 #include <cstdint>
 
 #include "cpu68k/qv_kit.h"
-#include "translated/master/cursors/step_families.h"
+#include "translated/master/cursors/object_block.h"
 
 namespace select_common {
-constexpr uint32_t VIEW_OBJECT = 0x02C04E;       // master_view_object
-constexpr uint32_t VIEW_OBJECT_ANIM = 0x02C0BA;  // master_view_object_anim
-constexpr uint32_t PUBLISH_VIEW_ROT = 0x02C1AA;  // master_publish_view_rot
-constexpr uint32_t VIEW_TRANSFORM = 0x035D84;    // master_view_transform
-
 // The word at An, then An advanced by 2 (the source operand (An)+).
 inline uint16_t pop_w(qv_rt& rt, int an) { return cursor_postinc_read<uint16_t>(rt, an); }
 // add.w Dn,<abs>: the word at the address plus v, stored back, with the flags.
@@ -38,7 +33,7 @@ struct select_root_desc {
 #define SELECT_ROOT_HEAD(E, K)                                                                               \
     QV_ATL(E + 0, r00) qv_clr_at<uint16_t>(rt, 0x101674); /* clr.w $101674 */                               \
     QV_ATL(E + 6, r06) QV_JSR(E + 6, E + 10, K.first); /* jsr first */                                      \
-    QV_ATL(E + 10, r0A) QV_JSR(E + 10, E + 16, select_common::PUBLISH_VIEW_ROT); /* jsr master_publish_view_rot */ \
+    QV_ATL(E + 10, r0A) QV_JSR(E + 10, E + 16, PUBLISH_VIEW_ROT); /* jsr master_publish_view_rot */ \
     QV_ATL(E + 16, r10) QV_JSR(E + 16, E + 20, K.second); /* jsr second */
 
 // Four calls (six instructions).
@@ -91,9 +86,9 @@ uint32_t master_select_draw(uint32_t pc) {
     QV_ATL(E + 0x44, l44) qv_copy_at<uint16_t>(rt, 0x100108, 0x101618);                            /*~ move.w $100108,$101618 */
     QV_ATL(E + 0x4E, l4E) qv_copy_at<uint16_t>(rt, 0x100106, 0x10161A);                            /*~ move.w $100106,$10161A */
     QV_ATL(E + 0x58, l58) qv_copy_at<uint16_t>(rt, 0x10010A, 0x10161C);                            /*~ move.w $10010A,$10161C */
-    QV_ATL(E + 0x62, l62) QV_JSR(E + 0x62, E + 0x68, select_common::VIEW_OBJECT);                  // jsr master_view_object
+    QV_ATL(E + 0x62, l62) QV_JSR(E + 0x62, E + 0x68, VIEW_OBJECT);                  // jsr master_view_object
     QV_ATL(E + 0x68, l68) qv_move_at<uint16_t>(rt, 0x10161E, K.companion);                         /*~ move.w #companion,$10161E */
-    QV_ATL(E + 0x70, l70) QV_JSR(E + 0x70, E + 0x76, select_common::VIEW_OBJECT_ANIM);             // jsr master_view_object_anim
+    QV_ATL(E + 0x70, l70) QV_JSR(E + 0x70, E + 0x76, VIEW_OBJECT_ANIM);             // jsr master_view_object_anim
     QV_ATL(E + 0x76, l76) QV_RTS(E + 0x76);                                                        // rts
     QV_END((master_select_draw<K>))
 }
@@ -134,7 +129,7 @@ struct select_body_desc {
     QV_ATL(E + 0x42, l42) qv_move_at<uint16_t>(rt, 0x10160C, K.model); /*~ move.w #model,$10160C */          \
     QV_ATL(E + 0x4A, l4A) qv_move_at<uint16_t>(rt, 0x101630, 0); /*~ move.w #0,$101630 */                    \
     QV_ATL(E + 0x52, l52) qv_move_at<uint16_t>(rt, 0x101632, 0); /*~ move.w #0,$101632 */                    \
-    QV_ATL(E + 0x5A, l5A) QV_JSR(E + 0x5A, E + 0x60, select_common::VIEW_TRANSFORM); /* jsr master_view_transform */ \
+    QV_ATL(E + 0x5A, l5A) QV_JSR(E + 0x5A, E + 0x60, VIEW_TRANSFORM); /* jsr master_view_transform */ \
     QV_ATL(E + 0x60, l60) qv_copy_at<uint16_t>(rt, 0x101660, 0x101600); /*~ move.w $101660,$101600 */        \
     QV_ATL(E + 0x6A, l6A) qv_copy_at<uint16_t>(rt, 0x101662, 0x101602); /*~ move.w $101662,$101602 */        \
     QV_ATL(E + 0x74, l74) qv_copy_at<uint16_t>(rt, 0x101664, 0x101604); /*~ move.w $101664,$101604 */        \
@@ -153,7 +148,7 @@ struct select_body_desc {
     /*~ add.w d0,$101604 */                                                                                  \
     QV_ATL(B + 0x0C, t0C) qv_copy_at<uint16_t>(rt, 0x100106, 0x101608); /*~ move.w $100106,$101608 */        \
     QV_ATL(B + 0x16, t16) qv_copy_at<uint16_t>(rt, 0x10010A, 0x10160A); /*~ move.w $10010A,$10160A */        \
-    QV_ATL(B + 0x20, t20) QV_JSR(B + 0x20, B + 0x26, select_common::VIEW_OBJECT); /* jsr master_view_object */ \
+    QV_ATL(B + 0x20, t20) QV_JSR(B + 0x20, B + 0x26, VIEW_OBJECT); /* jsr master_view_object */ \
     QV_ATL(B + 0x26, t26) qv_subi_at<uint16_t>(rt, 1, 0x101670); /*~ subq.w #1,$101670 */                    \
     QV_ATL(B + 0x2C, t2C) QV_BCCL(qv_cond(c, QV_CC_PL), B + 0x2C, B + 0x36, t36); /*~ bpl.s */               \
     QV_ATL(B + 0x2E, t2E) qv_move_at<uint16_t>(rt, 0x101670, 0); /*~ move.w #0,$101670 */                    \
@@ -206,56 +201,21 @@ inline constexpr auto select_body_case_list = select_body_cases<K>();
 // unless the mode is 1 the turned vector back; then the object offsets added
 // (fifteen instructions, 0x72 bytes).
 #define SELECT_PART_TURN(B, P)                                                                               \
-    QV_ATL(B + 0x00, P##00) qv_copy_at<uint16_t>(rt, 0x101600, 0x101630); /*~ move.w $101600,$101630 */      \
-    QV_ATL(B + 0x0A, P##0A) qv_copy_at<uint16_t>(rt, 0x101602, 0x101632); /*~ move.w $101602,$101632 */      \
-    QV_ATL(B + 0x14, P##14) qv_copy_at<uint16_t>(rt, 0x101604, 0x101634); /*~ move.w $101604,$101634 */      \
-    QV_ATL(B + 0x1E, P##1E) qv_cmpi_at<uint16_t>(rt, 1, 0x10160E); /*~ cmpi.w #1,$10160E */                  \
-    QV_ATL(B + 0x26, P##26) QV_BCCL(qv_cond(c, QV_CC_EQ), B + 0x26, B + 0x4E, P##4E); /*~ beq.w */           \
-    QV_ATL(B + 0x2A, P##2A) QV_JSR(B + 0x2A, B + 0x30, select_common::VIEW_TRANSFORM); /* jsr master_view_transform */ \
-    QV_ATL(B + 0x30, P##30) qv_copy_at<uint16_t>(rt, 0x101660, 0x101600); /*~ move.w $101660,$101600 */      \
-    QV_ATL(B + 0x3A, P##3A) qv_copy_at<uint16_t>(rt, 0x101662, 0x101602); /*~ move.w $101662,$101602 */      \
-    QV_ATL(B + 0x44, P##44) qv_copy_at<uint16_t>(rt, 0x101664, 0x101604); /*~ move.w $101664,$101604 */      \
-    QV_ATL(B + 0x4E, P##4E) SET_DW(0, qv_load_at<uint16_t>(rt, 0x101610)); /*~ move.w $101610,d0 */          \
-    QV_ATL(B + 0x54, P##54) select_common::add_to(rt, DW(0), 0x101600); /*~ add.w d0,$101600 */              \
-    QV_ATL(B + 0x5A, P##5A) SET_DW(0, qv_load_at<uint16_t>(rt, 0x101612)); /*~ move.w $101612,d0 */          \
-    QV_ATL(B + 0x60, P##60) select_common::add_to(rt, DW(0), 0x101602); /*~ add.w d0,$101602 */              \
-    QV_ATL(B + 0x66, P##66) SET_DW(0, qv_load_at<uint16_t>(rt, 0x101614)); /*~ move.w $101614,d0 */          \
-    QV_ATL(B + 0x6C, P##6C) select_common::add_to(rt, DW(0), 0x101604); /*~ add.w d0,$101604 */
+    CURSOR_TO_VECTOR(B, P##v)                                                                                \
+    QV_ATL(B + 0x1E, P##1E) qv_cmpi_at<uint16_t>(rt, 1, OB_MODE); /*~ cmpi.w #1,$10160E */                   \
+    QV_ATL(B + 0x26, P##26) QV_BCCL(qv_cond(c, QV_CC_EQ), B + 0x26, B + 0x4E, P##o0); /*~ beq.w */           \
+    QV_ATL(B + 0x2A, P##2A) QV_JSR(B + 0x2A, B + 0x30, VIEW_TRANSFORM); /* jsr master_view_transform */      \
+    CURSOR_FROM_ROT(B + 0x30, P##r)                                                                          \
+    CURSOR_ADD_OFFSETS(B + 0x4E, P##o)
 
 // From B: in modes 0 and 2 a call of the step interpreter STEPS, in every
 // other mode the eight pose words cleared; NEXT labels B + 0x50 (fourteen
 // instructions).
 #define SELECT_MODE_POSES(B, P, STEPS, NEXT)                                                                 \
-    QV_ATL(B + 0x00, P##00) qv_tst_at<uint16_t>(rt, 0x10160E); /*~ tst.w $10160E */                          \
+    QV_ATL(B + 0x00, P##00) qv_tst_at<uint16_t>(rt, OB_MODE); /*~ tst.w $10160E */                           \
     QV_ATL(B + 0x06, P##06) QV_BCCL(qv_cond(c, QV_CC_EQ), B + 0x06, B + 0x4A, P##4A); /*~ beq.w */           \
-    QV_ATL(B + 0x0A, P##0A) qv_cmpi_at<uint16_t>(rt, 2, 0x10160E); /*~ cmpi.w #2,$10160E */                  \
+    QV_ATL(B + 0x0A, P##0A) qv_cmpi_at<uint16_t>(rt, 2, OB_MODE); /*~ cmpi.w #2,$10160E */                   \
     QV_ATL(B + 0x12, P##12) QV_BCCL(qv_cond(c, QV_CC_EQ), B + 0x12, B + 0x4A, P##4A); /*~ beq.w */           \
-    QV_ATL(B + 0x16, P##16) qv_clr_at<uint16_t>(rt, 0x101658); /*~ clr.w $101658 */                          \
-    QV_ATL(B + 0x1C, P##1C) qv_clr_at<uint16_t>(rt, 0x10165A); /*~ clr.w $10165A */                          \
-    QV_ATL(B + 0x22, P##22) qv_clr_at<uint16_t>(rt, 0x101650); /*~ clr.w $101650 */                          \
-    QV_ATL(B + 0x28, P##28) qv_clr_at<uint16_t>(rt, 0x101652); /*~ clr.w $101652 */                          \
-    QV_ATL(B + 0x2E, P##2E) qv_clr_at<uint16_t>(rt, 0x10165C); /*~ clr.w $10165C */                          \
-    QV_ATL(B + 0x34, P##34) qv_clr_at<uint16_t>(rt, 0x10165E); /*~ clr.w $10165E */                          \
-    QV_ATL(B + 0x3A, P##3A) qv_clr_at<uint16_t>(rt, 0x101654); /*~ clr.w $101654 */                          \
-    QV_ATL(B + 0x40, P##40) qv_clr_at<uint16_t>(rt, 0x101656); /*~ clr.w $101656 */                          \
+    CURSOR_CLEAR_POSES(B + 0x16, P##z)                                                                       \
     QV_ATL(B + 0x46, P##46) QV_GOTOL(B + 0x46, B + 0x50, NEXT); /*~ bra.w */                                 \
     QV_ATL(B + 0x4A, P##4A) QV_JSR(B + 0x4A, B + 0x50, STEPS); /* jsr steps */
-
-// From B: A5 = BOTH in mode 1 when the shared word 0x902012 and then the
-// cabinet 0x900204 are non-zero, MODE1 in mode 1 otherwise, OTHER in every
-// other mode; NEXT labels B + 0x3A (fourteen instructions).
-#define SELECT_MODE_TABLE(B, P, BOTH, MODE1, OTHER, NEXT)                                                    \
-    QV_ATL(B + 0x00, P##00) qv_cmpi_at<uint16_t>(rt, 1, 0x10160E); /*~ cmpi.w #1,$10160E */                  \
-    QV_ATL(B + 0x08, P##08) QV_BCCL(qv_cond(c, QV_CC_NE), B + 0x08, B + 0x34, P##34); /*~ bne.w */           \
-    QV_ATL(B + 0x0C, P##0C) qv_tst_at<uint16_t>(rt, 0x902012); /*~ tst.w $902012 */                          \
-    QV_ATL(B + 0x12, P##12) QV_BCCL(qv_cond(c, QV_CC_EQ), B + 0x12, B + 0x2A, P##2A); /*~ beq.w */           \
-    QV_ATL(B + 0x16, P##16) qv_tst_at<uint16_t>(rt, 0x900204); /*~ tst.w $900204 */                          \
-    QV_ATL(B + 0x1C, P##1C) QV_BCCL(qv_cond(c, QV_CC_EQ), B + 0x1C, B + 0x2A, P##2A); /*~ beq.w */           \
-    QV_ATL(B + 0x20, P##20) SET_A(5, BOTH); /*~ lea both(pc),a5 */                                           \
-    QV_ATL(B + 0x24, P##24) (void)0; /*~ nop */                                                              \
-    QV_ATL(B + 0x26, P##26) QV_GOTOL(B + 0x26, B + 0x30, P##30); /*~ bra.w */                                \
-    QV_ATL(B + 0x2A, P##2A) SET_A(5, MODE1); /*~ lea mode1(pc),a5 */                                         \
-    QV_ATL(B + 0x2E, P##2E) (void)0; /*~ nop */                                                              \
-    QV_ATL(B + 0x30, P##30) QV_GOTOL(B + 0x30, B + 0x3A, NEXT); /*~ bra.w */                                 \
-    QV_ATL(B + 0x34, P##34) SET_A(5, OTHER); /*~ lea other(pc),a5 */                                         \
-    QV_ATL(B + 0x38, P##38) (void)0; /*~ nop */
