@@ -102,27 +102,8 @@ uint32_t master_select_chain_d(uint32_t pc) {
 uint32_t master_select_steps_d(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x037A92)
     // step: the handler of the code 0x100AC4
-    CURSOR_STEPS_CALL(0x037A92, call0_, 0x100AC4, 0x037D3C)
-    // step: the poses of 0x100AD0 (table A) and 0x100AD2 (table B), each twice
-    CURSOR_STEPS_POSE_INDEX(0x037AAC, i0_, 2, 0x100AD0)
-    CURSOR_STEPS_POSE_INDEX(0x037AB6, i1_, 3, 0x100AD2)
-    QV_AT(0x037AC0) SET_A(0, 0x03B8C2);                                                            /*~ lea $03B8C2,a0 */
-    QV_AT(0x037AC6) SET_A(1, 0x03B912);                                                            /*~ lea $03B912,a1 */
-    CURSOR_STEPS_POSE(0x037ACC, 0, 2, 0x101658)
-    CURSOR_STEPS_POSE(0x037AD4, 0, 2, 0x101650)
-    CURSOR_STEPS_POSE(0x037ADC, 1, 3, 0x10165A)
-    CURSOR_STEPS_POSE(0x037AE4, 1, 3, 0x101652)
-    // step: the handler of the code 0x100AC0
-    CURSOR_STEPS_CALL(0x037AEC, call1_, 0x100AC0, 0x037D7C)
-    // step: the poses of 0x100AD4 and 0x100AD6, both from table B, each twice
-    CURSOR_STEPS_POSE_INDEX(0x037B06, i2_, 2, 0x100AD4)
-    CURSOR_STEPS_POSE_INDEX(0x037B10, i3_, 3, 0x100AD6)
-    QV_AT(0x037B1A) SET_A(0, 0x03B912);                                                            /*~ lea $03B912,a0 */
-    QV_AT(0x037B20) SET_A(1, 0x03B912);                                                            /*~ lea $03B912,a1 */
-    CURSOR_STEPS_POSE(0x037B26, 0, 2, 0x10165C)
-    CURSOR_STEPS_POSE(0x037B2E, 0, 2, 0x101654)
-    CURSOR_STEPS_POSE(0x037B36, 1, 3, 0x10165E)
-    CURSOR_STEPS_POSE(0x037B3E, 1, 3, 0x101656)
+    // step: the handler of each code and the poses of the cursor words after it
+    CURSOR_STEPS_TWO_CODES(0x037A92, st_, 0x037D3C, 0x037D7C)
     // step: the followers replace the poses of 0x100AD2 and 0x100AD6
     QV_AT(0x037B46) QV_JSR(0x037B46, 0x037B4A, follow_d1.entry);                                   // jsr master_pose_follow_d1
     QV_AT(0x037B4A) QV_JSR(0x037B4A, 0x037B4E, follow_d2.entry);                                   // jsr master_pose_follow_d2

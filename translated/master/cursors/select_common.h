@@ -219,3 +219,32 @@ inline constexpr auto select_body_case_list = select_body_cases<K>();
     CURSOR_CLEAR_POSES(B + 0x16, P##z)                                                                       \
     QV_ATL(B + 0x46, P##46) QV_GOTOL(B + 0x46, B + 0x50, NEXT); /*~ bra.w */                                 \
     QV_ATL(B + 0x4A, P##4A) QV_JSR(B + 0x4A, B + 0x50, STEPS); /* jsr steps */
+
+// From B: the step interpreter of chains A and D: the handler of 0x100AC4
+// (table T1), 0x101650 and 0x101658 from pose table A at 0x100AD0, 0x101652
+// and 0x10165A from pose table B at 0x100AD2; the handler of 0x100AC0 (table
+// T2), 0x101654/0x10165C and 0x101656/0x10165E from pose table B at 0x100AD4
+// and 0x100AD6 (forty instructions, 0xB4 bytes).
+#define CURSOR_STEPS_TWO_CODES(B, P, T1, T2)                                                                 \
+    CURSOR_STEPS_CALL(B, P##c1_, 0x100AC4, T1)                                                               \
+    CURSOR_STEPS_POSE_INDEX(B + 0x1A, P##i1_, 2, 0x100AD0)                                                   \
+    CURSOR_STEPS_POSE_INDEX(B + 0x24, P##i2_, 3, 0x100AD2)                                                   \
+    QV_ATL(B + 0x2E, P##2E) SET_A(0, 0x03B8C2); /*~ lea $03B8C2,a0 */                                        \
+    QV_ATL(B + 0x34, P##34) SET_A(1, 0x03B912); /*~ lea $03B912,a1 */                                        \
+    CURSOR_STEPS_POSE_AT(B + 0x3A, P##3A, 0, 2, 0x101658)                                                    \
+    CURSOR_STEPS_POSE_AT(B + 0x42, P##42, 0, 2, 0x101650)                                                    \
+    CURSOR_STEPS_POSE_AT(B + 0x4A, P##4A, 1, 3, 0x10165A)                                                    \
+    CURSOR_STEPS_POSE_AT(B + 0x52, P##52, 1, 3, 0x101652)                                                    \
+    CURSOR_STEPS_CALL(B + 0x5A, P##c2_, 0x100AC0, T2)                                                        \
+    CURSOR_STEPS_POSE_INDEX(B + 0x74, P##i3_, 2, 0x100AD4)                                                   \
+    CURSOR_STEPS_POSE_INDEX(B + 0x7E, P##i4_, 3, 0x100AD6)                                                   \
+    QV_ATL(B + 0x88, P##88) SET_A(0, 0x03B912); /*~ lea $03B912,a0 */                                        \
+    QV_ATL(B + 0x8E, P##8E) SET_A(1, 0x03B912); /*~ lea $03B912,a1 */                                        \
+    CURSOR_STEPS_POSE_AT(B + 0x94, P##94, 0, 2, 0x10165C)                                                    \
+    CURSOR_STEPS_POSE_AT(B + 0x9C, P##9C, 0, 2, 0x101654)                                                    \
+    CURSOR_STEPS_POSE_AT(B + 0xA4, P##A4, 1, 3, 0x10165E)                                                    \
+    CURSOR_STEPS_POSE_AT(B + 0xAC, P##AC, 1, 3, 0x101656)
+// A pose word from a table at a computed address: move.w 0(An,Dm.w),<abs>.
+#define CURSOR_STEPS_POSE_AT(X, LABEL, AN, DN, TO)                                                           \
+    QV_ATL(X, LABEL) qv_wr<uint16_t>(rt, TO, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(AN), 0, D(DN), true)))); \
+    /*~ move.w 0(aN,dM.w),TO */
