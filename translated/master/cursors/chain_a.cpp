@@ -35,18 +35,12 @@ uint32_t master_select_chain_a(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x0306BE)
     // step: modes 3 and above: the fourth layout, no pose steps
     QV_AT(0x0306BE) qv_cmpi_at<uint16_t>(rt, 3, OB_MODE);                                    /*~ cmpi.w #3,$10160E */
-    QV_AT(0x0306C6) QV_BCC(qv_cond(c, QV_CC_MI), 0x0306C6, 0x0306D4);                        /*~ bmi.w $0306D4 */
+    QV_AT(0x0306C6) QV_BCCL(qv_cond(c, QV_CC_MI), 0x0306C6, 0x0306D4, poses_00);                      /*~ bmi.w $0306D4 */
     CHAIN_A_LAYOUT(0x0306CA, 0x0308DE)
     QV_AT(0x0306CE)                                                                          /*~ nop */
     QV_AT(0x0306D0) QV_GOTO(0x0306D0, 0x03075E);                                             /*~ bra.w $03075E */
     // step: modes 0 and 2 step the poses; the others clear them
-    QV_AT(0x0306D4) qv_tst_at<uint16_t>(rt, OB_MODE);                                        /*~ tst.w $10160E */
-    QV_AT(0x0306DA) QV_BCC(qv_cond(c, QV_CC_EQ), 0x0306DA, 0x03071E);                        /*~ beq.w $03071E */
-    QV_AT(0x0306DE) qv_cmpi_at<uint16_t>(rt, 2, OB_MODE);                                    /*~ cmpi.w #2,$10160E */
-    QV_AT(0x0306E6) QV_BCC(qv_cond(c, QV_CC_EQ), 0x0306E6, 0x03071E);                        /*~ beq.w $03071E */
-    CURSOR_CLEAR_POSES(0x0306EA, z_)
-    QV_AT(0x03071A) QV_GOTOL(0x03071A, 0x030724, m_0);                                             /*~ bra.w $030724 */
-    QV_AT(0x03071E) QV_JSR(0x03071E, 0x030724, STEPS_A);                                     /*~ jsr $035EE4 */
+    SELECT_MODE_POSES(0x0306D4, poses_, STEPS_A, m_0)
     // step: the layout of the mode (mode 1: by 0x902012 and the cabinet number)
     CURSOR_MODE_LAYOUT(0x030724, m_, 0x03088E, 0x030866, 0x03083E)
     QV_AT(0x03075E) SET_A(6, 0x101650);                                                      /*~ lea $101650,a6 */
