@@ -45,22 +45,8 @@ constexpr part_e_desc part_e2{PART_E2, true};
 uint32_t master_select_draw_e(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x03137E)
     // step: models 66 and 67 at the object offsets with the vehicle's angles
-    QV_AT(0x03137E) qv_move_at<uint16_t>(rt, 0x10160C, 0x42);                                       /*~ move.w #66,$10160C */
-    QV_AT(0x031386) qv_copy_at<uint16_t>(rt, 0x101610, 0x101600);                                   /*~ move.w $101610,$101600 */
-    QV_AT(0x031390) qv_copy_at<uint16_t>(rt, 0x101612, 0x101602);                                   /*~ move.w $101612,$101602 */
-    QV_AT(0x03139A) qv_copy_at<uint16_t>(rt, 0x101614, 0x101604);                                   /*~ move.w $101614,$101604 */
-    QV_AT(0x0313A4) qv_copy_at<uint16_t>(rt, 0x100108, 0x101606);                                   /*~ move.w $100108,$101606 */
-    QV_AT(0x0313AE) qv_copy_at<uint16_t>(rt, 0x100106, 0x101608);                                   /*~ move.w $100106,$101608 */
-    QV_AT(0x0313B8) qv_copy_at<uint16_t>(rt, 0x10010A, 0x10160A);                                   /*~ move.w $10010A,$10160A */
-    QV_AT(0x0313C2) QV_JSR(0x0313C2, 0x0313C8, VIEW_OBJECT);                                        // jsr master_view_object
-    QV_AT(0x0313C8) qv_move_at<uint16_t>(rt, 0x10160C, 0x43);                                       /*~ move.w #67,$10160C */
-    QV_AT(0x0313D0) qv_copy_at<uint16_t>(rt, 0x101610, 0x101600);                                   /*~ move.w $101610,$101600 */
-    QV_AT(0x0313DA) qv_copy_at<uint16_t>(rt, 0x101612, 0x101602);                                   /*~ move.w $101612,$101602 */
-    QV_AT(0x0313E4) qv_copy_at<uint16_t>(rt, 0x101614, 0x101604);                                   /*~ move.w $101614,$101604 */
-    QV_AT(0x0313EE) qv_copy_at<uint16_t>(rt, 0x100108, 0x101606);                                   /*~ move.w $100108,$101606 */
-    QV_AT(0x0313F8) qv_copy_at<uint16_t>(rt, 0x100106, 0x101608);                                   /*~ move.w $100106,$101608 */
-    QV_AT(0x031402) qv_copy_at<uint16_t>(rt, 0x10010A, 0x10160A);                                   /*~ move.w $10010A,$10160A */
-    QV_AT(0x03140C) QV_JSR(0x03140C, 0x031412, VIEW_OBJECT);                                        // jsr master_view_object
+    SELECT_AT_OFFSETS(0x03137E, body66_, 66)
+    SELECT_AT_OFFSETS(0x0313C8, body67_, 67)
     // step: the companion 87, its first angle whatever 0x101618 holds
     QV_AT(0x031412) qv_move_at<uint16_t>(rt, 0x10161E, 0x57);                                       /*~ move.w #87,$10161E */
     QV_AT(0x03141A) QV_JSR(0x03141A, 0x031420, VIEW_OBJECT_ANIM);                                   // jsr master_view_object_anim

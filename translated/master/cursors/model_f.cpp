@@ -39,14 +39,7 @@ uint32_t master_select_root_f(uint32_t pc) {
 
 uint32_t master_select_draw_f(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x0325E8)
-    QV_AT(0x0325E8) qv_move_at<uint16_t>(rt, 0x10160C, 0x2A);                                       /*~ move.w #42,$10160C */
-    QV_AT(0x0325F0) qv_copy_at<uint16_t>(rt, 0x101610, 0x101600);                                   /*~ move.w $101610,$101600 */
-    QV_AT(0x0325FA) qv_copy_at<uint16_t>(rt, 0x101612, 0x101602);                                   /*~ move.w $101612,$101602 */
-    QV_AT(0x032604) qv_copy_at<uint16_t>(rt, 0x101614, 0x101604);                                   /*~ move.w $101614,$101604 */
-    QV_AT(0x03260E) qv_copy_at<uint16_t>(rt, 0x100108, 0x101606);                                   /*~ move.w $100108,$101606 */
-    QV_AT(0x032618) qv_copy_at<uint16_t>(rt, 0x100106, 0x101608);                                   /*~ move.w $100106,$101608 */
-    QV_AT(0x032622) qv_copy_at<uint16_t>(rt, 0x10010A, 0x10160A);                                   /*~ move.w $10010A,$10160A */
-    QV_AT(0x03262C) QV_JSR(0x03262C, 0x032632, VIEW_OBJECT);                                        // jsr master_view_object
+    SELECT_AT_OFFSETS(0x0325E8, body_, 42)
     QV_AT(0x032632) QV_RTS(0x032632);                                                               // rts
     QV_END(master_select_draw_f)
 }

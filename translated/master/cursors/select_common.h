@@ -248,3 +248,15 @@ inline constexpr auto select_body_case_list = select_body_cases<K>();
 #define CURSOR_STEPS_POSE_AT(X, LABEL, AN, DN, TO)                                                           \
     QV_ATL(X, LABEL) qv_wr<uint16_t>(rt, TO, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(AN), 0, D(DN), true)))); \
     /*~ move.w 0(aN,dM.w),TO */
+
+// From B: MODEL at the object offsets with the vehicle's three angles, output
+// (eight instructions, 0x4A bytes).
+#define SELECT_AT_OFFSETS(B, P, MODEL)                                                                       \
+    QV_ATL(B + 0x00, P##00) qv_move_at<uint16_t>(rt, OB_MODEL, MODEL); /*~ move.w #model,$10160C */          \
+    QV_ATL(B + 0x08, P##08) qv_copy_at<uint16_t>(rt, OB_OFF_X, OB_X); /*~ move.w $101610,$101600 */          \
+    QV_ATL(B + 0x12, P##12) qv_copy_at<uint16_t>(rt, OB_OFF_Y, OB_Y); /*~ move.w $101612,$101602 */          \
+    QV_ATL(B + 0x1C, P##1C) qv_copy_at<uint16_t>(rt, OB_OFF_Z, OB_Z); /*~ move.w $101614,$101604 */          \
+    QV_ATL(B + 0x26, P##26) qv_copy_at<uint16_t>(rt, VEH_A1, OB_A1); /*~ move.w $100108,$101606 */           \
+    QV_ATL(B + 0x30, P##30) qv_copy_at<uint16_t>(rt, VEH_HEADING, OB_A2); /*~ move.w $100106,$101608 */      \
+    QV_ATL(B + 0x3A, P##3A) qv_copy_at<uint16_t>(rt, VEH_A3, OB_A3); /*~ move.w $10010A,$10160A */           \
+    QV_ATL(B + 0x44, P##44) QV_JSR(B + 0x44, B + 0x4A, VIEW_OBJECT); /* jsr master_view_object */
