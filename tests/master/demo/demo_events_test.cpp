@@ -277,30 +277,28 @@ TEST_F(DemoEvents, GaugeFloorCapAndWrap) {
 // The leaves with every record busy, and the first free one taken.
 TEST_F(DemoEvents, LeavesWithBusyRecords) {
     for (const block& k : blocks) {
+        // The first record's point; the D5 the caller passes.
+        auto fresh_mark = [] {
+            fresh({});
+            set_w(FIRST_OFFSET, 0x1000);
+            set_w(0x905000, 0x0111);
+            set_w(0x905002, 0x0222);
+            set_w(0x905008, 0x0333);
+            set_w(0x103806, 9);
+            qv_set_d<uint16_t>(qvm_cpu, 5, 0x1000);
+        };
         // mark record: both effects busy -> no effect, the marker still listed
-        fresh({});
-        set_w(FIRST_OFFSET, 0x1000);
-        set_w(0x905000, 0x0111);
-        set_w(0x905002, 0x0222);
-        set_w(0x905008, 0x0333);
-        set_w(0x103806, 9);
+        fresh_mark();
         set_w(0x103816, 9);
         set_w(0x900F02, 5);
-        qv_set_d<uint16_t>(qvm_cpu, 5, 0x1000);
         hx_writes.clear();
         run(k.mark);
         EXPECT_EQ(w(0x900F08), 0x1000) << std::hex << k.mark;
         EXPECT_EQ(w(0x900F0A), 46);
         EXPECT_EQ(w(0x103810), 0);
         // all four markers busy -> the effect still starts (in the second record)
-        fresh({});
-        set_w(FIRST_OFFSET, 0x1000);
-        set_w(0x905000, 0x0111);
-        set_w(0x905002, 0x0222);
-        set_w(0x905008, 0x0333);
-        set_w(0x103806, 9);
+        fresh_mark();
         for (uint32_t m = 0; m < 4; ++m) set_w(0x900F02 + 8 * m, 1);
-        qv_set_d<uint16_t>(qvm_cpu, 5, 0x1000);
         hx_writes.clear();
         run(k.mark);
         EXPECT_EQ(w(0x103810), 0x0111);

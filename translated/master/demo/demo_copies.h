@@ -61,42 +61,42 @@ constexpr uint32_t demo_record_init_cases[] = {
     K.base + 0x00, K.base + 0x08, K.base + 0x10, K.base + 0x18, K.base + 0x1E, K.base + 0x24,
     K.base + 0x2A, K.base + 0x30, K.base + 0x38, K.base + 0x3E, K.base + 0x44, K.base + 0x4A};
 
-// ---- family 3: the 16 items' active words: 7 instructions ----
+// ---- families 3 and 2: the active words (+4) of N + 1 records of 16 bytes
+// at LIST, from B: 6 instructions ----
+#define DEMO_CLEAR_LOOP(B, LIST, N)                                                                              \
+    QV_ATL(B + 0x00, c00) SET_A(0, LIST);                                               /*~ lea list,a0 */      \
+    QV_ATL(B + 0x06, c06) SET_DW(0, qv_move<uint16_t>(c, 0));                           /*~ move.w #0,d0 */     \
+    QV_ATL(B + 0x0A, c0a) SET_DW(7, qv_move<uint16_t>(c, N));                           /*~ move.w #count,d7 */ \
+    QV_ATL(B + 0x0E, c0e) qv_move_at<uint16_t>(rt, qv_ea_idx(A(0), 4, D(0), true), 0); /*~ move.w #0,4(a0,d0.w) */ \
+    QV_ATL(B + 0x14, c14) SET_DW(0, qv_add<uint16_t>(c, 16, DW(0)));                    /*~ addi.w #16,d0 */    \
+    QV_ATL(B + 0x18, c18) QV_DBCCL(QV_CC_F, 7, B + 0x18, B + 0x0E, c0e);                /*~ dbf d7,-10 */       \
+    QV_ATL(B + 0x1C, c1c) QV_RTS(B + 0x1C);                                             /*~ rts */
+#define DEMO_CLEAR_LOOP_CASES(B) B + 0x00, B + 0x06, B + 0x0A, B + 0x0E, B + 0x14, B + 0x18, B + 0x1C
+
+// The 16 items: 7 instructions.
 template <const base_desc& K>
 uint32_t demo_clear_906000(uint32_t pc) {
     constexpr uint32_t B = K.base;
     QV_BEGIN(qvm_rt, B)
-    QV_ATL(B + 0x00, l00) SET_A(0, 0x906000);                                           /*~ lea $906000,a0 */
-    QV_ATL(B + 0x06, l06) SET_DW(0, qv_move<uint16_t>(c, 0));                           /*~ move.w #0,d0 */
-    QV_ATL(B + 0x0A, l0a) SET_DW(7, qv_move<uint16_t>(c, 15));                          /*~ move.w #15,d7 */
-    QV_ATL(B + 0x0E, l0e) qv_move_at<uint16_t>(rt, qv_ea_idx(A(0), 4, D(0), true), 0); /*~ move.w #0,4(a0,d0.w) */
-    QV_ATL(B + 0x14, l14) SET_DW(0, qv_add<uint16_t>(c, 16, DW(0)));                    /*~ addi.w #16,d0 */
-    QV_ATL(B + 0x18, l18) QV_DBCCL(QV_CC_F, 7, B + 0x18, B + 0x0E, l0e);                /*~ dbf d7,-10 */
-    QV_ATL(B + 0x1C, l1c) QV_RTS(B + 0x1C);                                             /*~ rts */
+    DEMO_CLEAR_LOOP(B, 0x906000, 15)
     QV_END((demo_clear_906000<K>))
 }
 template <const base_desc& K>
-constexpr uint32_t demo_clear_906000_cases[] = {K.base + 0x00, K.base + 0x06, K.base + 0x0A, K.base + 0x0E,
-                                                K.base + 0x14, K.base + 0x18, K.base + 0x1C};
+constexpr uint32_t demo_clear_906000_cases[] = {DEMO_CLEAR_LOOP_CASES(K.base)};
 
-// ---- family 2: the bonus and four records of the second item list: 8 ----
+// The bonus and four records of the second item list: 8 instructions.
 template <const base_desc& K>
 uint32_t demo_clear_906400(uint32_t pc) {
     constexpr uint32_t B = K.base;
     QV_BEGIN(qvm_rt, B)
     QV_ATL(B + 0x00, l00) qv_move_at<uint16_t>(rt, 0x906400, 0);                        /*~ move.w #0,$906400 */
-    QV_ATL(B + 0x08, l08) SET_A(0, 0x906200);                                           /*~ lea $906200,a0 */
-    QV_ATL(B + 0x0E, l0e) SET_DW(0, qv_move<uint16_t>(c, 0));                           /*~ move.w #0,d0 */
-    QV_ATL(B + 0x12, l12) SET_DW(7, qv_move<uint16_t>(c, 3));                           /*~ move.w #3,d7 */
-    QV_ATL(B + 0x16, l16) qv_move_at<uint16_t>(rt, qv_ea_idx(A(0), 4, D(0), true), 0); /*~ move.w #0,4(a0,d0.w) */
-    QV_ATL(B + 0x1C, l1c) SET_DW(0, qv_add<uint16_t>(c, 16, DW(0)));                    /*~ addi.w #16,d0 */
-    QV_ATL(B + 0x20, l20) QV_DBCCL(QV_CC_F, 7, B + 0x20, B + 0x16, l16);                /*~ dbf d7,-10 */
-    QV_ATL(B + 0x24, l24) QV_RTS(B + 0x24);                                             /*~ rts */
+    DEMO_CLEAR_LOOP(B + 0x08, 0x906200, 3)
     QV_END((demo_clear_906400<K>))
 }
 template <const base_desc& K>
-constexpr uint32_t demo_clear_906400_cases[] = {K.base + 0x00, K.base + 0x08, K.base + 0x0E, K.base + 0x12,
-                                                K.base + 0x16, K.base + 0x1C, K.base + 0x20, K.base + 0x24};
+constexpr uint32_t demo_clear_906400_cases[] = {K.base, DEMO_CLEAR_LOOP_CASES(K.base + 0x08)};
+#undef DEMO_CLEAR_LOOP
+#undef DEMO_CLEAR_LOOP_CASES
 
 // ---- family 4: the items from the arena's position list: 19 instructions
 // and the rts, or 23 with the selector test ----
