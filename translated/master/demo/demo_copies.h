@@ -168,106 +168,114 @@ constexpr uint32_t demo_markers_plain_cases[] = {DEMO_MARKERS_LOOP_CASES(K.base)
 #undef DEMO_MARKERS_LOOP_CASES
 
 // ---- the damage values: word +8 of entry n of table T1 (the long at
-// 0x025004) or T2 (0x025514) subtracted from a meter word ----
-// value1: T1 by the arena word 0x900210, from 0x901D02: 9 instructions
+// 0x025004) or T2 (0x025514) subtracted from a meter word; n is the arena
+// word 0x900210 (value1, value2: meter 0x901D02) or the first record's kind
+// +38 (value3, value4: meter 0x901D04). T2's copies reach the word through
+// A0 += 16 n, D0 = 8. ----
+// The table's pointer: 3 instructions from B.
+#define DEMO_VALUE_TABLE(B, PTR)                                                                                   \
+    QV_ATL(B + 0x00, v00) SET_A(0, PTR);                                                /*~ lea $025004/$025514,a0 */ \
+    QV_ATL(B + 0x06, v06) SET_DW(0, qv_move<uint16_t>(c, 0));                           /*~ move.w #0,d0 */         \
+    QV_ATL(B + 0x0A, v0a) SET_A(0, qv_table_long(rt, A(0), D(0)));                      /*~ movea.l 0(a0,d0.w),a0 */
+// n into D1: the arena word (1 instruction) or the first record's kind (3).
+#define DEMO_VALUE_BY_ARENA(B) \
+    QV_ATL(B + 0x00, n00) SET_DW(1, qv_load_at<uint16_t>(rt, 0x900210));                /*~ move.w $900210,d1 */
+#define DEMO_VALUE_BY_KIND(B)                                                                                      \
+    /* step: the kind of the first record */                                                                       \
+    QV_ATL(B + 0x00, n00) SET_A(2, RECORDS);                                            /*~ lea $904000,a2 */       \
+    QV_ATL(B + 0x06, n06) SET_DW(4, qv_load_at<uint16_t>(rt, FIRST_OFFSET));            /*~ move.w $900A10,d4 */    \
+    QV_ATL(B + 0x0C, n0c) SET_DW(1, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 38, D(4), true))));    \
+                                                                                        /*~ move.w 38(a2,d4.w),d1 */
+// The entry's word +8 subtracted from the meter: T1's way (5 instructions)
+// and T2's (5, after its move.w #8,d0).
+#define DEMO_VALUE_T1_TAIL(B, METER)                                                                               \
+    QV_ATL(B + 0x00, t00) SET_DW(1, qv_lsl<uint16_t>(c, DW(1), 4));                     /*~ lsl.w #4,d1 */          \
+    QV_ATL(B + 0x02, t02) SET_DW(1, qv_add<uint16_t>(c, 8, DW(1)));                     /*~ addq.w #8,d1 */         \
+    QV_ATL(B + 0x04, t04) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(1), true))));     \
+                                                                                        /*~ move.w 0(a0,d1.w),d0 */ \
+    QV_ATL(B + 0x08, t08) qv_wr<uint16_t>(rt, METER, qv_sub<uint16_t>(c, DW(0), qv_rd<uint16_t>(rt, METER)));      \
+                                                                                        /*~ sub.w d0,<meter>.l */   \
+    QV_ATL(B + 0x0E, t0e) QV_RTS(B + 0x0E);                                             /*~ rts */
+#define DEMO_VALUE_T2_TAIL(B, METER)                                                                               \
+    QV_ATL(B + 0x00, t00) SET_DW(1, qv_lsl<uint16_t>(c, DW(1), 4));                     /*~ lsl.w #4,d1 */          \
+    QV_ATL(B + 0x02, t02) SET_A(0, A(0) + qv_sx16(DW(1)));                              /*~ adda.w d1,a0 */         \
+    QV_ATL(B + 0x04, t04) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(0), true))));     \
+                                                                                        /*~ move.w 0(a0,d0.w),d0 */ \
+    QV_ATL(B + 0x08, t08) qv_wr<uint16_t>(rt, METER, qv_sub<uint16_t>(c, DW(0), qv_rd<uint16_t>(rt, METER)));      \
+                                                                                        /*~ sub.w d0,<meter>.l */   \
+    QV_ATL(B + 0x0E, t0e) QV_RTS(B + 0x0E);                                             /*~ rts */
+#define DEMO_VALUE_EIGHT(B) \
+    QV_ATL(B + 0x00, e00) SET_DW(0, qv_move<uint16_t>(c, 8));                           /*~ move.w #8,d0 */
+#define DEMO_VALUE_TABLE_CASES(B) B + 0x00, B + 0x06, B + 0x0A
+#define DEMO_VALUE_KIND_CASES(B) B + 0x00, B + 0x06, B + 0x0C
+#define DEMO_VALUE_TAIL_CASES(B) B + 0x00, B + 0x02, B + 0x04, B + 0x08, B + 0x0E
+
+// value1: T1 by the arena word: 9 instructions.
 template <const base_desc& K>
 uint32_t demo_value1(uint32_t pc) {
     constexpr uint32_t B = K.base;
     QV_BEGIN(qvm_rt, B)
-    QV_ATL(B + 0x00, l00) SET_A(0, 0x025004);                                           /*~ lea $025004,a0 */
-    QV_ATL(B + 0x06, l06) SET_DW(0, qv_move<uint16_t>(c, 0));                           /*~ move.w #0,d0 */
-    QV_ATL(B + 0x0A, l0a) SET_A(0, qv_table_long(rt, A(0), D(0)));                      /*~ movea.l 0(a0,d0.w),a0 */
-    QV_ATL(B + 0x0E, l0e) SET_DW(1, qv_load_at<uint16_t>(rt, 0x900210));                /*~ move.w $900210,d1 */
-    QV_ATL(B + 0x14, l14) SET_DW(1, qv_lsl<uint16_t>(c, DW(1), 4));                     /*~ lsl.w #4,d1 */
-    QV_ATL(B + 0x16, l16) SET_DW(1, qv_add<uint16_t>(c, 8, DW(1)));                     /*~ addq.w #8,d1 */
-    QV_ATL(B + 0x18, l18) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(1), true))));
-                                                                                        /*~ move.w 0(a0,d1.w),d0 */
-    QV_ATL(B + 0x1C, l1c) qv_wr<uint16_t>(rt, 0x901D02, qv_sub<uint16_t>(c, DW(0), qv_rd<uint16_t>(rt, 0x901D02)));
-                                                                                        /*~ sub.w d0,$901D02 */
-    QV_ATL(B + 0x22, l22) QV_RTS(B + 0x22);                                             /*~ rts */
+    DEMO_VALUE_TABLE(B, 0x025004)
+    DEMO_VALUE_BY_ARENA(B + 0x0E)
+    DEMO_VALUE_T1_TAIL(B + 0x14, 0x901D02)
     QV_END((demo_value1<K>))
 }
 template <const base_desc& K>
-constexpr uint32_t demo_value1_cases[] = {K.base + 0x00, K.base + 0x06, K.base + 0x0A, K.base + 0x0E, K.base + 0x14,
-                                          K.base + 0x16, K.base + 0x18, K.base + 0x1C, K.base + 0x22};
+constexpr uint32_t demo_value1_cases[] = {DEMO_VALUE_TABLE_CASES(K.base), K.base + 0x0E,
+                                          DEMO_VALUE_TAIL_CASES(K.base + 0x14)};
 
-// value2: T2 by the arena word, from 0x901D02: 10 instructions
+// value2: T2 by the arena word: 10 instructions.
 template <const base_desc& K>
 uint32_t demo_value2(uint32_t pc) {
     constexpr uint32_t B = K.base;
     QV_BEGIN(qvm_rt, B)
-    QV_ATL(B + 0x00, l00) SET_A(0, 0x025514);                                           /*~ lea $025514,a0 */
-    QV_ATL(B + 0x06, l06) SET_DW(0, qv_move<uint16_t>(c, 0));                           /*~ move.w #0,d0 */
-    QV_ATL(B + 0x0A, l0a) SET_A(0, qv_table_long(rt, A(0), D(0)));                      /*~ movea.l 0(a0,d0.w),a0 */
-    QV_ATL(B + 0x0E, l0e) SET_DW(0, qv_move<uint16_t>(c, 8));                           /*~ move.w #8,d0 */
-    QV_ATL(B + 0x12, l12) SET_DW(1, qv_load_at<uint16_t>(rt, 0x900210));                /*~ move.w $900210,d1 */
-    QV_ATL(B + 0x18, l18) SET_DW(1, qv_lsl<uint16_t>(c, DW(1), 4));                     /*~ lsl.w #4,d1 */
-    QV_ATL(B + 0x1A, l1a) SET_A(0, A(0) + qv_sx16(DW(1)));                              /*~ adda.w d1,a0 */
-    QV_ATL(B + 0x1C, l1c) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(0), true))));
-                                                                                        /*~ move.w 0(a0,d0.w),d0 */
-    QV_ATL(B + 0x20, l20) qv_wr<uint16_t>(rt, 0x901D02, qv_sub<uint16_t>(c, DW(0), qv_rd<uint16_t>(rt, 0x901D02)));
-                                                                                        /*~ sub.w d0,$901D02 */
-    QV_ATL(B + 0x26, l26) QV_RTS(B + 0x26);                                             /*~ rts */
+    DEMO_VALUE_TABLE(B, 0x025514)
+    DEMO_VALUE_EIGHT(B + 0x0E)
+    DEMO_VALUE_BY_ARENA(B + 0x12)
+    DEMO_VALUE_T2_TAIL(B + 0x18, 0x901D02)
     QV_END((demo_value2<K>))
 }
 template <const base_desc& K>
-constexpr uint32_t demo_value2_cases[] = {K.base + 0x00, K.base + 0x06, K.base + 0x0A, K.base + 0x0E, K.base + 0x12,
-                                          K.base + 0x18, K.base + 0x1A, K.base + 0x1C, K.base + 0x20, K.base + 0x26};
+constexpr uint32_t demo_value2_cases[] = {DEMO_VALUE_TABLE_CASES(K.base), K.base + 0x0E, K.base + 0x12,
+                                          DEMO_VALUE_TAIL_CASES(K.base + 0x18)};
 
-// value3: T1 by the first record's kind (+38), from 0x901D04: 11 instructions
+// value3: T1 by the first record's kind: 11 instructions.
 template <const base_desc& K>
 uint32_t demo_value3(uint32_t pc) {
     constexpr uint32_t B = K.base;
     QV_BEGIN(qvm_rt, B)
-    QV_ATL(B + 0x00, l00) SET_A(0, 0x025004);                                           /*~ lea $025004,a0 */
-    QV_ATL(B + 0x06, l06) SET_DW(0, qv_move<uint16_t>(c, 0));                           /*~ move.w #0,d0 */
-    QV_ATL(B + 0x0A, l0a) SET_A(0, qv_table_long(rt, A(0), D(0)));                      /*~ movea.l 0(a0,d0.w),a0 */
-    // step: the kind of the first record
-    QV_ATL(B + 0x0E, l0e) SET_A(2, RECORDS);                                            /*~ lea $904000,a2 */
-    QV_ATL(B + 0x14, l14) SET_DW(4, qv_load_at<uint16_t>(rt, FIRST_OFFSET));            /*~ move.w $900A10,d4 */
-    QV_ATL(B + 0x1A, l1a) SET_DW(1, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 38, D(4), true))));
-                                                                                        /*~ move.w 38(a2,d4.w),d1 */
-    QV_ATL(B + 0x1E, l1e) SET_DW(1, qv_lsl<uint16_t>(c, DW(1), 4));                     /*~ lsl.w #4,d1 */
-    QV_ATL(B + 0x20, l20) SET_DW(1, qv_add<uint16_t>(c, 8, DW(1)));                     /*~ addq.w #8,d1 */
-    QV_ATL(B + 0x22, l22) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(1), true))));
-                                                                                        /*~ move.w 0(a0,d1.w),d0 */
-    QV_ATL(B + 0x26, l26) qv_wr<uint16_t>(rt, 0x901D04, qv_sub<uint16_t>(c, DW(0), qv_rd<uint16_t>(rt, 0x901D04)));
-                                                                                        /*~ sub.w d0,$901D04 */
-    QV_ATL(B + 0x2C, l2c) QV_RTS(B + 0x2C);                                             /*~ rts */
+    DEMO_VALUE_TABLE(B, 0x025004)
+    DEMO_VALUE_BY_KIND(B + 0x0E)
+    DEMO_VALUE_T1_TAIL(B + 0x1E, 0x901D04)
     QV_END((demo_value3<K>))
 }
 template <const base_desc& K>
-constexpr uint32_t demo_value3_cases[] = {K.base + 0x00, K.base + 0x06, K.base + 0x0A, K.base + 0x0E,
-                                          K.base + 0x14, K.base + 0x1A, K.base + 0x1E, K.base + 0x20,
-                                          K.base + 0x22, K.base + 0x26, K.base + 0x2C};
+constexpr uint32_t demo_value3_cases[] = {DEMO_VALUE_TABLE_CASES(K.base), DEMO_VALUE_KIND_CASES(K.base + 0x0E),
+                                          DEMO_VALUE_TAIL_CASES(K.base + 0x1E)};
 
-// value4: T2 by the first record's kind, from 0x901D04: 12 instructions
+// value4: T2 by the first record's kind: 12 instructions.
 template <const base_desc& K>
 uint32_t demo_value4(uint32_t pc) {
     constexpr uint32_t B = K.base;
     QV_BEGIN(qvm_rt, B)
-    QV_ATL(B + 0x00, l00) SET_A(0, 0x025514);                                           /*~ lea $025514,a0 */
-    QV_ATL(B + 0x06, l06) SET_DW(0, qv_move<uint16_t>(c, 0));                           /*~ move.w #0,d0 */
-    QV_ATL(B + 0x0A, l0a) SET_A(0, qv_table_long(rt, A(0), D(0)));                      /*~ movea.l 0(a0,d0.w),a0 */
-    QV_ATL(B + 0x0E, l0e) SET_DW(0, qv_move<uint16_t>(c, 8));                           /*~ move.w #8,d0 */
-    // step: the kind of the first record
-    QV_ATL(B + 0x12, l12) SET_A(2, RECORDS);                                            /*~ lea $904000,a2 */
-    QV_ATL(B + 0x18, l18) SET_DW(4, qv_load_at<uint16_t>(rt, FIRST_OFFSET));            /*~ move.w $900A10,d4 */
-    QV_ATL(B + 0x1E, l1e) SET_DW(1, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 38, D(4), true))));
-                                                                                        /*~ move.w 38(a2,d4.w),d1 */
-    QV_ATL(B + 0x22, l22) SET_DW(1, qv_lsl<uint16_t>(c, DW(1), 4));                     /*~ lsl.w #4,d1 */
-    QV_ATL(B + 0x24, l24) SET_A(0, A(0) + qv_sx16(DW(1)));                              /*~ adda.w d1,a0 */
-    QV_ATL(B + 0x26, l26) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(0), true))));
-                                                                                        /*~ move.w 0(a0,d0.w),d0 */
-    QV_ATL(B + 0x2A, l2a) qv_wr<uint16_t>(rt, 0x901D04, qv_sub<uint16_t>(c, DW(0), qv_rd<uint16_t>(rt, 0x901D04)));
-                                                                                        /*~ sub.w d0,$901D04 */
-    QV_ATL(B + 0x30, l30) QV_RTS(B + 0x30);                                             /*~ rts */
+    DEMO_VALUE_TABLE(B, 0x025514)
+    DEMO_VALUE_EIGHT(B + 0x0E)
+    DEMO_VALUE_BY_KIND(B + 0x12)
+    DEMO_VALUE_T2_TAIL(B + 0x22, 0x901D04)
     QV_END((demo_value4<K>))
 }
 template <const base_desc& K>
-constexpr uint32_t demo_value4_cases[] = {K.base + 0x00, K.base + 0x06, K.base + 0x0A, K.base + 0x0E,
-                                          K.base + 0x12, K.base + 0x18, K.base + 0x1E, K.base + 0x22,
-                                          K.base + 0x24, K.base + 0x26, K.base + 0x2A, K.base + 0x30};
+constexpr uint32_t demo_value4_cases[] = {DEMO_VALUE_TABLE_CASES(K.base), K.base + 0x0E,
+                                          DEMO_VALUE_KIND_CASES(K.base + 0x12), DEMO_VALUE_TAIL_CASES(K.base + 0x22)};
+#undef DEMO_VALUE_TABLE
+#undef DEMO_VALUE_BY_ARENA
+#undef DEMO_VALUE_BY_KIND
+#undef DEMO_VALUE_T1_TAIL
+#undef DEMO_VALUE_T2_TAIL
+#undef DEMO_VALUE_EIGHT
+#undef DEMO_VALUE_TABLE_CASES
+#undef DEMO_VALUE_KIND_CASES
+#undef DEMO_VALUE_TAIL_CASES
 
 // ---- mark record: the effect at 0x103800 and the shared marker list; B is
 // the address of the lea $103800 (after the D5 load where a copy has it) ----
