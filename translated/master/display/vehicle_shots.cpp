@@ -15,6 +15,7 @@
 #include <iterator>
 
 #include "cpu68k/qv_kit.h"
+#include "translated/master/display/list_room.h"
 #include "translated/master/display/shot_view.h"
 
 namespace {
@@ -59,7 +60,8 @@ uint32_t master_view_vehicle_shot(uint32_t pc) {
     QV_ATL(E + 0xF2, l_F2) QV_BCCL(qv_cond(c, QV_CC_CC), E + 0xF2, E + 0xF8, l_F8);                 /*~ bcc.s */
     QV_ATL(E + 0xF4, l_F4) SET_DW(3, qv_move<uint16_t>(c, 122));                                    /*~ move.w #122,d3 */
     // step: the entry
-    QV_ATL(E + 0xF8, l_F8) PUTW(1);                                                                 /*~ move.w #1,(a3)+ */
+    QV_ATL(E + 0xF8, l_F8) QV_LIST_ROOML(3, master_list_room::ENTRY_13, l_142)
+                           PUTW(1);                                                                 /*~ move.w #1,(a3)+ */
     QV_ATL(E + 0xFC, l_FC) PUTW(DW(3));                                                             /*~ move.w d3,(a3)+ */
     QV_ATL(E + 0xFE, l_FE) PUTW(0);                                                                 /*~ move.w #0,(a3)+ */
     QV_ATL(E + 0x102, l_102) PUTW(DW(6));                                                           /*~ move.w d6,(a3)+ */

@@ -17,6 +17,7 @@
 
 #include "cpu68k/exec68k.h"
 #include "cpu68k/qv_kit.h"
+#include "translated/master/display/list_room.h"
 #include "dsp/wide.h"
 
 namespace {
@@ -175,7 +176,8 @@ uint32_t master_view_others(uint32_t pc) {
     QV_AT(0x02BAD0) QV_JSR(0x02BAD0, 0x02BAD4, OTHERS_MODEL);                                       /*~ bsr.w $02BC30 */
     // step: the first entry: model, x, y (with its offset), z
     QV_AT(0x02BAD4) SET_A(3, qv_rd<uint32_t>(rt, LIST_PTR));                                        /*~ movea.l $100824,a3 */
-    QV_AT(0x02BADA) PUTW(1);                                                                        /*~ move.w #1,(a3)+ */
+    QV_AT(0x02BADA) QV_LIST_ROOM(3, master_list_room::ENTRY_13, 0x02BB5A)
+                    PUTW(1);                                                                        /*~ move.w #1,(a3)+ */
     QV_AT(0x02BADE) PUTW(DW(0));                                                                    /*~ move.w d0,(a3)+ */
     QV_AT(0x02BAE0) PUTW(0);                                                                        /*~ move.w #0,(a3)+ */
     QV_AT(0x02BAE4) PUTW(DW(4));                                                                    /*~ move.w d4,(a3)+ */
@@ -213,7 +215,8 @@ uint32_t master_view_others(uint32_t pc) {
     QV_AT(0x02BB64) qv_cmpi_at<uint16_t>(rt, 4, OTHERS_MODE);                                       /*~ cmpi.w #4,$10D282 */
     QV_AT(0x02BB6C) QV_BCC(qv_cond(c, QV_CC_EQ), 0x02BB6C, 0x02BBB6);                               /*~ beq.w extra */
     QV_AT(0x02BB70) SET_A(3, qv_rd<uint32_t>(rt, LIST_PTR));                                        /*~ movea.l $100824,a3 */
-    QV_AT(0x02BB76) PUTW(1);                                                                        /*~ move.w #1,(a3)+ */
+    QV_AT(0x02BB76) QV_LIST_ROOM(3, master_list_room::ENTRY_13, 0x02BBAC)
+                    PUTW(1);                                                                        /*~ move.w #1,(a3)+ */
     QV_AT(0x02BB7A) PUTW(qv_rd<uint16_t>(rt, OTHERS_MODEL2));                                       /*~ move.w $10D26E,(a3)+ */
     QV_AT(0x02BB80) PUTW(0);                                                                        /*~ move.w #0,(a3)+ */
     QV_AT(0x02BB84) PUTW(qv_rd<uint16_t>(rt, SAVE_X));                                              /*~ move.w $10D270,(a3)+ */
@@ -299,7 +302,8 @@ uint32_t master_view_spin(uint32_t pc) {
     QV_BEGIN(qvm_rt, E)
     // step: one type-1 entry at the record, turned by the spin word
     QV_ATL(E + 0x00, l_0) SET_A(3, qv_rd<uint32_t>(rt, LIST_PTR));                                  /*~ movea.l $100824,a3 */
-    QV_ATL(E + 0x06, l_6) PUTW(1);                                                                  /*~ move.w #1,(a3)+ */
+    QV_ATL(E + 0x06, l_6) QV_LIST_ROOML(3, master_list_room::ENTRY_13, l_50)
+                          PUTW(1);                                                                  /*~ move.w #1,(a3)+ */
     QV_ATL(E + 0x0A, l_A) PUTW(K.model);                                                            /*~ move.w #model,(a3)+ */
     QV_ATL(E + 0x0E, l_E) PUTW(0);                                                                  /*~ move.w #0,(a3)+ */
     QV_ATL(E + 0x12, l_12) PUTW(DW(4));                                                             /*~ move.w d4,(a3)+ */

@@ -17,6 +17,7 @@
 #include <iterator>
 
 #include "cpu68k/qv_kit.h"
+#include "translated/master/display/list_room.h"
 
 namespace {
 
@@ -173,7 +174,8 @@ uint32_t master_carousel_draw(uint32_t pc) {
     QV_ATL(K.entry + 220, l220) SET_D(0, qv_and<uint32_t>(c, 0xFFFF, D(0)));                                    /*~ andi.l #$0000FFFF,d0 */
     QV_ATL(K.entry + 226, l226) qv_cmp<uint16_t>(c, 0x4000, DW(0));                                             /*~ cmpi.w #$4000,d0 */
     QV_ATL(K.entry + 230, l230) QV_BCCL(qv_cond(c, QV_CC_CC), K.entry + 230, K.entry + 384, l384);              /*~ bcc.w +384 */
-    QV_ATL(K.entry + 234, l234) qv_move_postinc<uint16_t>(rt, 2, 1);                                            /*~ move.w #1,(a2)+ */
+    QV_ATL(K.entry + 234, l234) QV_LIST_ROOML(2, master_list_room::ENTRY_13, l330)
+                                qv_move_postinc<uint16_t>(rt, 2, 1);                                            /*~ move.w #1,(a2)+ */
     QV_ATL(K.entry + 238, l238) qv_move_postinc<uint16_t>(rt, 2, qv_rd<uint16_t>(rt, A(1)));                    /*~ move.w (a1),(a2)+ */
     QV_ATL(K.entry + 240, l240) qv_move_postinc<uint16_t>(rt, 2, qv_clr<uint16_t>(c));                          /*~ clr.w (a2)+ */
     QV_ATL(K.entry + 242, l242) qv_move_postinc<uint16_t>(rt, 2, qv_rd<uint16_t>(rt, K.s));                     /*~ move.w <scratch x>.l,(a2)+ */
@@ -194,7 +196,8 @@ uint32_t master_carousel_draw(uint32_t pc) {
     QV_ATL(K.entry + 314, l314) qv_wr<uint32_t>(rt, K.s + 22, qv_move<uint32_t>(c, D(0)));                      /*~ move.l d0,<scratch long 3>.l */
     QV_ATL(K.entry + 320, l320) qv_move_postinc<uint16_t>(rt, 2, 2);                                            /*~ move.w #2,(a2)+ */
     QV_ATL(K.entry + 324, l324) QV_JSR(K.entry + 324, K.entry + 330, K.pair);                                   /*~ jsr <pair model>.l */
-    QV_ATL(K.entry + 330, l330) qv_move_postinc<uint16_t>(rt, 2, 1);                                            /*~ move.w #1,(a2)+ */
+    QV_ATL(K.entry + 330, l330) QV_LIST_ROOML(2, master_list_room::ENTRY_13, l384)
+                                qv_move_postinc<uint16_t>(rt, 2, 1);                                            /*~ move.w #1,(a2)+ */
     QV_ATL(K.entry + 334, l334) qv_move_postinc<uint16_t>(rt, 2, qv_rd<uint16_t>(rt, K.s + 6));                 /*~ move.w <scratch model>.l,(a2)+ */
     QV_ATL(K.entry + 340, l340) qv_move_postinc<uint16_t>(rt, 2, 0);                                            /*~ move.w #0,(a2)+ */
     QV_ATL(K.entry + 344, l344) qv_move_postinc<uint16_t>(rt, 2, qv_rd<uint16_t>(rt, K.s + 8));                 /*~ move.w <copy x>.l,(a2)+ */
@@ -217,7 +220,8 @@ uint32_t master_carousel_draw_c(uint32_t pc) {
     QV_AT(0x007DE2) SET_A(1, carousel_records);                                                                 /*~ lea $10C0B8.l,a1 */
     QV_AT(0x007DE8) SET_A(2, qv_rd<uint32_t>(rt, list_ptr));                                                    /*~ movea.l $100824.l,a2 */
     QV_AT(0x007DEE) SET_DW(7, qv_move<uint16_t>(c, 5));                                                         /*~ move.w #5,d7 */
-    QV_AT(0x007DF2) qv_move_postinc<uint16_t>(rt, 2, 1);                                                        /*~ move.w #1,(a2)+ */
+    QV_AT(0x007DF2) QV_LIST_ROOM(2, master_list_room::ENTRY_13, 0x007EEE)
+                    qv_move_postinc<uint16_t>(rt, 2, 1);                                                        /*~ move.w #1,(a2)+ */
     QV_AT(0x007DF6) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(1))));                                 /*~ move.w (a1),d0 */
     QV_AT(0x007DF8) qv_move_postinc<uint16_t>(rt, 2, DW(0));                                                    /*~ move.w d0,(a2)+ */
     QV_AT(0x007DFA) qv_wr<uint16_t>(rt, scratch_c, qv_move<uint16_t>(c, DW(0)));                                /*~ move.w d0,$10C1C2.l */
@@ -267,7 +271,8 @@ uint32_t master_carousel_draw_c(uint32_t pc) {
     QV_AT(0x007EDE) qv_wr<uint32_t>(rt, 0x10C1D2, qv_move<uint32_t>(c, D(0)));                                  /*~ move.l d0,$10C1D2.l */
     QV_AT(0x007EE4) qv_move_postinc<uint16_t>(rt, 2, 2);                                                        /*~ move.w #2,(a2)+ */
     QV_AT(0x007EE8) QV_JSR(0x007EE8, 0x007EEE, 0x007F38);                                                       /*~ jsr $007F38.l */
-    QV_AT(0x007EEE) qv_move_postinc<uint16_t>(rt, 2, 1);                                                        /*~ move.w #1,(a2)+ */
+    QV_AT(0x007EEE) QV_LIST_ROOM(2, master_list_room::ENTRY_13, 0x007F24)
+                    qv_move_postinc<uint16_t>(rt, 2, 1);                                                        /*~ move.w #1,(a2)+ */
     QV_AT(0x007EF2) qv_move_postinc<uint16_t>(rt, 2, qv_rd<uint16_t>(rt, scratch_c));                           /*~ move.w $10C1C2.l,(a2)+ */
     QV_AT(0x007EF8) qv_move_postinc<uint16_t>(rt, 2, 0);                                                        /*~ move.w #0,(a2)+ */
     QV_AT(0x007EFC) qv_move_postinc<uint16_t>(rt, 2, qv_rd<uint16_t>(rt, scratch_c + 2));                       /*~ move.w $10C1C4.l,(a2)+ */
