@@ -69,7 +69,8 @@ inline void check(const frame& f) {
             const uint32_t at = limit - fit - f.sizes[k];
             stray.clear();
             run_at(f, at, limit, fit + 2, stray);
-            SCOPED_TRACE(testing::Message() << std::hex << "limit " << limit << ", entry " << k << " at " << at + fit);
+            SCOPED_TRACE(testing::Message() << std::hex << "limit " << limit << std::dec << ", entry " << k << std::hex
+                                              << " at " << at + fit);
             EXPECT_EQ(hx_peek(BOARD_MASTER, LIST_PTR, 4), at + fit);
             EXPECT_EQ(words_at(at, fit), std::vector<uint16_t>(full.begin(), full.begin() + fit / 2));
             EXPECT_EQ(word_at(at + fit), 0xFFFF);
