@@ -114,6 +114,17 @@ TEST_F(ViewPath, AnglesStepTowardsThePathTargets) {
 constexpr uint16_t SC_X = 0x2E80, SC_Y = 0x0345, SC_Z = 0x7500;
 constexpr int SC_CELL = 83;
 constexpr uint32_t SC_C = GRID + 8 * SC_CELL;
+// The sector lists of index 0x14 (the own cell, then +0x10) and the cells
+// around SC_CELL.
+void sector_scenery() {
+    table_entry(OFF_TAB, 0x14, OFF_TAB + 0x400);
+    table_entry(PAIR_TAB, 0x14, PAIR_TAB + 0x400);
+    rom_words(OFF_TAB + 0x400, {0xEEEE, 0x10, 0, 0, 0});
+    rom_pairs(PAIR_TAB + 0x400, {{0x0050, 0x0060}, {0x0070, 0x0080}, {0, 0}, {0, 0}, {0, 0}});
+    rom_words(SC_C, {0x0101, 0, 0x0111});
+    cell(SC_CELL + 1, 0x0102);
+    cell(SC_CELL + 2, 0x0103);
+}
 
 TEST_F(ViewPath, SceneryModeZeroDrawsTheFixedListsWhateverTheHeading) {
     struct row {
@@ -126,13 +137,7 @@ TEST_F(ViewPath, SceneryModeZeroDrawsTheFixedListsWhateverTheHeading) {
         // The first record reads the cell's third word (offset 4), then +8.
         rom_words(FIXED_OFF, {8, 0});
         rom_pairs(FIXED_PAIRS, {{0x0010, 0x0020}, {0x0030, 0x0840}, {0xEEEE, 0xEEEE}});
-        table_entry(OFF_TAB, 0x14, OFF_TAB + 0x400);
-        table_entry(PAIR_TAB, 0x14, PAIR_TAB + 0x400);
-        rom_words(OFF_TAB + 0x400, {0xEEEE, 0x10, 0, 0, 0});
-        rom_pairs(PAIR_TAB + 0x400, {{0x0050, 0x0060}, {0x0070, 0x0080}, {0, 0}, {0, 0}, {0, 0}});
-        rom_words(SC_C, {0x0101, 0, 0x0111});
-        cell(SC_CELL + 1, 0x0102);
-        cell(SC_CELL + 2, 0x0103);
+        sector_scenery();
         set_w(MODE, t.mode);
         path(SC_X, SC_Y, SC_Z, t.heading);
         look = 0x40002000;
@@ -264,13 +269,7 @@ TEST_F(ViewPath, BothViewsStopAtAFullBank) {
         {"master_view_camera_a",
          [this] {
              SetUp();
-             table_entry(OFF_TAB, 0x14, OFF_TAB + 0x400);
-             table_entry(PAIR_TAB, 0x14, PAIR_TAB + 0x400);
-             rom_words(OFF_TAB + 0x400, {0xEEEE, 0x10, 0, 0, 0});
-             rom_pairs(PAIR_TAB + 0x400, {{0x0050, 0x0060}, {0x0070, 0x0080}, {0, 0}, {0, 0}, {0, 0}});
-             rom_words(SC_C, {0x0101, 0, 0x0111});
-             cell(SC_CELL + 1, 0x0102);
-             cell(SC_CELL + 2, 0x0103);
+             sector_scenery();
              set_w(MODE, 1);
              path(SC_X, SC_Y, SC_Z, 0x1234);
              look = 0x40002000;
