@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "cpu68k/qv_kit.h"
+#include "translated/master/display/list_room.h"
 
 std::vector<hx_call_rec> hx_calls;
 std::vector<hx_write_rec> hx_writes;
@@ -181,6 +182,7 @@ void hx_fresh() {
     std::memset(board_irq, 0, sizeof board_irq);
     board_hooks = board_hooks_t{};
     board_frame = 0;
+    master_list_room::reset();   // no refusal of an earlier test's list
     board_unmapped_count = 0;
     board_test_mode = board_test_mode_taken = false;
     board_sound_run = board_sub_run = 0;

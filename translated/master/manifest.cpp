@@ -139,6 +139,10 @@
     X(master_demo_d_events) \
     X(master_demo_d_pickups) \
     X(master_demo_d_lists) \
+    X(master_demo_stream) \
+    X(master_demo_scene) \
+    X(master_demo_cameras) \
+    X(master_demo_events) \
     X(master_kind6_hold) \
     X(master_kind_halts) \
     X(master_special_objects) \

@@ -1,6 +1,7 @@
 // Demo block D's object-list writers: the timed windows, the turning angles
 // of the second writer, and the five-object scene with its countdown.
 #include "tests/master/demo/demo_d_fixture.h"
+#include "tests/master/display/room_kit.h"
 
 namespace demo_d_lists_test {
 
@@ -155,6 +156,38 @@ TEST_F(DemoDLists, FiveObjectScene) {
         EXPECT_EQ(qv_a(qvm_cpu, 5), 0x00B3D4u);
         EXPECT_EQ(qv_d<uint16_t>(qvm_cpu, 7), 0xFFFF);
     }
+}
+
+// A full bank: the three writers, cut at each place in both banks, write the
+// entries that fit and the end word after them.
+TEST_F(DemoDLists, TheWritersStopAtAFullBank) {
+    constexpr uint32_t L = ROM_DATA;
+    auto timed = [this](uint32_t table) {
+        return [this, table] {
+            SetUp();
+            rom_l(table + 8, L);
+            uint32_t e = rom_words(L, {10, 20, 0x100, 0x101, 0x102, 0x4000, 0x8000, 7, 8, 9, 10, 11, 12, 13});
+            e = rom_words(e, {15, 30, 0x200, 0x201, 0x202, 0x1111, 0x2222, 17, 18, 19, 20, 21, 22, 23});
+            rom_words(e, {0x8000, 0, 0, 0, 0, 0, 0});
+            set_w(VARIANT, 8);
+            set_w(FRAME_COUNT, 16);
+        };
+    };
+    const room_kit::frame frames[] = {
+        {"list a", [this] {
+             SetUp();
+             rom_l(0x00B062 + 8, L);
+             uint32_t e = rom_words(L, {10, 20, 0x100, 0x101, 0x102, 0x4000, 0x8000});
+             e = rom_words(e, {15, 30, 0x200, 0x201, 0x202, 0x1111, 0x2222});
+             rom_words(e, {0x8000, 0, 0, 0, 0, 0, 0});
+             set_w(VARIANT, 8);
+             set_w(FRAME_COUNT, 16);
+         },
+         [] { run(LIST_A); }, {26, 26}},
+        {"list b", timed(0x00B1FE), [] { run(LIST_B); }, {26, 26, 26, 26}},
+        {"list c", [this] { SetUp(); }, [] { run(LIST_C); }, {26, 26, 26, 26, 26}},
+    };
+    for (const room_kit::frame& f : frames) room_kit::check(f);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Intro-state list writers and the fixed model display, against a synthetic
 // ROM block and a stubbed master_lookup_long whose long shows the angle.
 #include "tests/master/display/display_fixture.h"
+#include "tests/master/display/room_kit.h"
 
 namespace intro_lists_test {
 
@@ -162,6 +163,38 @@ TEST_F(Display, FixedModelResetsTheViewAndAppendsOneTurningModel) {
     EXPECT_EQ(words(LIST, 27), want);
     EXPECT_EQ(l(LIST_PTR), LIST + 52);
     EXPECT_EQ(hx_calls_to(VIEW_HEAD2), 2);
+}
+
+// A full bank: every intro and fixed writer, its entries cut at each place in
+// both banks, writes the entries that fit and its end word after them. Two
+// calls of a one-entry writer make the frame; the flash's levels are nonzero.
+TEST_F(Display, IntroAndFixedWritersStopAtAFullBank) {
+    auto board = [](std::function<void()> more) {
+        return [more] {
+            fresh();
+            stub_lookup();
+            hx_stub(qvm_rt, VIEW_HEAD2);
+            build_block();
+            more();
+        };
+    };
+    auto twice = [](uint32_t entry) { return [entry] { run(entry); run(entry); }; };
+    const room_kit::frame frames[] = {
+        {"master_list_intro_a", board([] { set_w(SUBSTATE, 3); hx_rom_l(BOARD_MASTER, 0x00E4C6 + 8 * 3 + 4, BLOCK); }),
+         [] { run(0x00E42C); }, {26, 26, 26, 22}},
+        {"master_list_intro_c", board([] { set_w(SUBSTATE, 3); hx_rom_l(BOARD_MASTER, 0x0119BC + 4 * 3, BLOCK); }),
+         [] { run(0x01194C); }, {26, 26, 26}},
+        {"master_list_intro_b", board([] { set_w(TIMER, 0x100); }), twice(0x00E5A0), {26, 22, 26, 22}},
+        {"master_display_fixed_model", board([] {}), twice(0x0142BC), {26, 26}},
+        {"fixed entry 0x00E7D8", board([] {}), twice(0x00E7D8), {22, 22}},
+        {"fixed entry 0x025864", board([] {}), twice(0x025864), {22, 22}},
+        {"master_dsp_list_flash", board([] {
+             for (uint32_t i = 0; i < 8; ++i) hx_rom_w16(BOARD_MASTER, 0x025844 + 2 * i, uint16_t(0x10 + i));
+             set_w(0x1009DC, 3);
+         }),
+         [] { run(0x0257E6); run(0x0257E6); run(0x0257E6); }, {22, 22, 22}},
+    };
+    for (const room_kit::frame& f : frames) room_kit::check(f);
 }
 
 }  // namespace

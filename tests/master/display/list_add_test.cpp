@@ -6,6 +6,7 @@
 
 #include "dsp/wide.h"
 #include "tests/master/display/grid_fixture.h"
+#include "tests/master/display/room_kit.h"
 
 namespace list_add_test {
 
@@ -251,6 +252,18 @@ TEST_F(ListAdd, ViewFromVehicleEndsInTheListAdd) {
         EXPECT_EQ(hx_calls_to(LOOKUP_LONG), 4);
         EXPECT_TRUE(r.balanced);
     }
+}
+
+// A full bank: the cell objects and the fixed record, cut at each place in
+// both banks, stop with the end word after the last entry that fit.
+TEST_F(ListAdd, CellObjectsStopAtAFullBank) {
+    room_kit::check({"master_display_list_add",
+                     [this] {
+                         SetUp();
+                         build_scenario();
+                         look = 0x40002000;
+                     },
+                     [] { run(LIST_ADD); }, {12, 12, 12, 12}});
 }
 
 }  // namespace

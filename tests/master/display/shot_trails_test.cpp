@@ -2,6 +2,7 @@
 // the range limit, the ring of past positions and the points drawn from it,
 // the trail shift and the heading offsets.
 #include "tests/master/display/display_fixture.h"
+#include "tests/master/display/room_kit.h"
 
 extern const qv_fn_desc master_shot_trails_fns[];
 extern const uint32_t master_shot_trails_fns_n;
@@ -187,6 +188,48 @@ TEST_F(Shots, TheTrailDrawsThePointsTwoFourAndSixBehindTheNewest) {
         EXPECT_EQ(w(s->counter), 0);
         EXPECT_EQ(w(ring(*s, 0)), CAM_X + 9);   // the push
     }
+}
+
+// A full bank: members run as the dispatcher does, at its list pointer, the
+// end word and the pointer stored after them as it does. Three shots of each
+// set and a trail of two points, cut at each place in both banks, write the
+// entries that fit and nothing past them.
+TEST_F(Shots, ShotAndTrailEntriesStopAtAFullBank) {
+    auto members = [](uint32_t entry, uint16_t off, int times) {
+        return [entry, off, times] {
+            qv_set_a(qvm_cpu, 3, l(LIST_PTR));
+            for (int i = 0; i < times; ++i) {
+                qv_set_a(qvm_cpu, 2, RECS);
+                qv_set_d(qvm_cpu, 4, off);
+                run(entry);
+            }
+            set_w(qv_a(qvm_cpu, 3), 0xFFFF);
+            set_l(LIST_PTR, qv_a(qvm_cpu, 3));
+        };
+    };
+    std::vector<room_kit::frame> frames;
+    for (const set* s : {&A, &B})
+        frames.push_back({"shot output",
+                          [this, s] {
+                              SetUp();
+                              shot_fields(*s, 0x200, CAM_X - 0x10, CAM_Z + 0x20, 0x0500, 0x0600, 3);
+                          },
+                          members(s->shot, 0x200, 3), {26, 26, 26}});
+    frames.push_back({"trail output",
+                      [this] {
+                          SetUp();
+                          set_w(index(A, 0), 0x70);
+                          for (uint16_t slot = 0; slot < 8; ++slot) {
+                              uint32_t a = ring(A, 0) + 16 * slot;
+                              set_w(a + 0, uint16_t(CAM_X + slot));
+                              set_w(a + 2, uint16_t(CAM_Z - slot));
+                              set_w(a + 4, uint16_t(10 * slot));
+                          }
+                          set_w(ring(A, 0) + 0x40, 0);
+                          shot_fields(A, 0x000, CAM_X + 9, CAM_Z - 9, 0, 0, 0);
+                      },
+                      members(A.trail, 0x000, 1), {26, 26}});
+    for (const room_kit::frame& f : frames) room_kit::check(f);
 }
 
 TEST_F(Shots, OnlyTheFirstTrailDrawsTheOwnRecordWithoutItsTests) {

@@ -2,6 +2,7 @@
 // the start frame, the own record against another, the range limit, and the
 // particles' flight, landing, settling, end marker and life.
 #include "tests/master/display/display_fixture.h"
+#include "tests/master/display/room_kit.h"
 
 extern const qv_fn_desc master_vehicle_shots_fns[];
 extern const uint32_t master_vehicle_shots_fns_n;
@@ -114,6 +115,43 @@ TEST_F(VehicleShots, TheOwnShotIsModel122InItsFirstFramesAndStartsItsParticlesAt
             EXPECT_EQ(words(LIST, 13), want);
             EXPECT_EQ(w(part(*g, 3)), t.starts ? 1 : 0);
         }
+    }
+}
+
+// A full bank: the own shot and its four particles over two frames, run as
+// the dispatcher does, cut at each place in both banks, writes the entries that
+// fit; the particles fly on the same whether their entries are written or not.
+TEST_F(VehicleShots, ShotAndParticleEntriesStopAtAFullBankAndTheFlightRunsOn) {
+    for (const group* g : {&A, &B}) {
+        auto prepare = [this, g] {
+            SetUp();
+            path(g->flight, 4, 5);
+            set_w(0x103B1A, 100);
+            own_shot(*g, CAM_X + 0x10, CAM_Z - 0x20, 80);
+        };
+        auto frame = [g] {
+            qv_set_a(qvm_cpu, 2, RECS);
+            qv_set_d(qvm_cpu, 4, 0x100u);
+            qv_set_a(qvm_cpu, 3, l(LIST_PTR));
+            run(g->shot);
+            set_w(qv_a(qvm_cpu, 3), 0xFFFF);
+            set_l(LIST_PTR, qv_a(qvm_cpu, 3));
+        };
+        room_kit::check({"vehicle shot and particles", prepare, [frame] { frame(); frame(); },
+                         std::vector<uint32_t>(10, 26)});
+        // The particles after two frames: with room, and with none at all.
+        std::vector<uint16_t> flight[2];
+        for (uint32_t at : {room_kit::BANK0, room_kit::LIMITS[1] - 26}) {
+            master_list_room::reset();
+            prepare();
+            set_l(LIST_PTR, at);
+            frame();
+            frame();
+            flight[at != room_kit::BANK0] = words(g->parts, 64);
+            if (at != room_kit::BANK0) EXPECT_EQ(l(LIST_PTR), at);
+        }
+        EXPECT_EQ(flight[0], flight[1]);
+        master_list_room::reset();
     }
 }
 

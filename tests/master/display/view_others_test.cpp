@@ -2,6 +2,7 @@
 // the firing countdown, the per-record step and both front ends; the list
 // 0x104810 and the spinning objects.
 #include "tests/master/display/display_fixture.h"
+#include "tests/master/display/room_kit.h"
 
 extern const qv_fn_desc master_view_others_fns[];
 extern const uint32_t master_view_others_fns_n;
@@ -275,6 +276,35 @@ TEST_F(Others, TheSpinningObjectsTurnOnceIn32AndWriteTheirModel) {
     EXPECT_EQ(w(0x10D26A), 0x0345);
     // The angle-0 longs keep D0's upper word.
     EXPECT_EQ(hx_calls[hx_calls.size() - 3].d[0], 0x77770000u);
+}
+
+// A full bank: two records of two entries each and a spinning object drawn
+// three times, cut at each place in both banks, stop with the end word after
+// the last entry that fit.
+TEST_F(Others, TheOtherVehiclesAndSpinningObjectsStopAtAFullBank) {
+    auto spin = [](uint32_t entry) {
+        return [entry] {
+            for (int i = 0; i < 3; ++i) {
+                qv_set_a(qvm_cpu, 6, RECS);
+                qv_set_d(qvm_cpu, 7, 0x100u);
+                qv_set_d(qvm_cpu, 4, 0x1111u);
+                qv_set_d(qvm_cpu, 5, 0x2222u);
+                run(entry);
+            }
+        };
+    };
+    const room_kit::frame frames[] = {
+        {"master_view_others",
+         [this] {
+             SetUp();
+             put({.off = 0x000, .x = uint16_t(CAM_X + 0x30), .z = uint16_t(CAM_Z - 0x20), .flags = 6, .kind = 5});
+             put({.off = 0x200, .x = uint16_t(CAM_X - 0x30), .z = uint16_t(CAM_Z - 0x40), .flags = 6, .kind = 4});
+         },
+         [] { run(OTHERS); }, {26, 26, 26, 26}},
+        {"master_view_spin a", [this] { SetUp(); }, spin(SPIN_A), {26, 26, 26}},
+        {"master_view_spin c", [this] { SetUp(); }, spin(SPIN_C), {26, 26, 26}},
+    };
+    for (const room_kit::frame& f : frames) room_kit::check(f);
 }
 
 // ---- the list 0x104810 ----

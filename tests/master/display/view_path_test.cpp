@@ -3,6 +3,7 @@
 #include <map>
 
 #include "tests/master/display/grid_fixture.h"
+#include "tests/master/display/room_kit.h"
 
 extern const qv_fn_desc master_view_path_fns[];
 extern const uint32_t master_view_path_fns_n;
@@ -113,6 +114,17 @@ TEST_F(ViewPath, AnglesStepTowardsThePathTargets) {
 constexpr uint16_t SC_X = 0x2E80, SC_Y = 0x0345, SC_Z = 0x7500;
 constexpr int SC_CELL = 83;
 constexpr uint32_t SC_C = GRID + 8 * SC_CELL;
+// The sector lists of index 0x14 (the own cell, then +0x10) and the cells
+// around SC_CELL.
+void sector_scenery() {
+    table_entry(OFF_TAB, 0x14, OFF_TAB + 0x400);
+    table_entry(PAIR_TAB, 0x14, PAIR_TAB + 0x400);
+    rom_words(OFF_TAB + 0x400, {0xEEEE, 0x10, 0, 0, 0});
+    rom_pairs(PAIR_TAB + 0x400, {{0x0050, 0x0060}, {0x0070, 0x0080}, {0, 0}, {0, 0}, {0, 0}});
+    rom_words(SC_C, {0x0101, 0, 0x0111});
+    cell(SC_CELL + 1, 0x0102);
+    cell(SC_CELL + 2, 0x0103);
+}
 
 TEST_F(ViewPath, SceneryModeZeroDrawsTheFixedListsWhateverTheHeading) {
     struct row {
@@ -125,13 +137,7 @@ TEST_F(ViewPath, SceneryModeZeroDrawsTheFixedListsWhateverTheHeading) {
         // The first record reads the cell's third word (offset 4), then +8.
         rom_words(FIXED_OFF, {8, 0});
         rom_pairs(FIXED_PAIRS, {{0x0010, 0x0020}, {0x0030, 0x0840}, {0xEEEE, 0xEEEE}});
-        table_entry(OFF_TAB, 0x14, OFF_TAB + 0x400);
-        table_entry(PAIR_TAB, 0x14, PAIR_TAB + 0x400);
-        rom_words(OFF_TAB + 0x400, {0xEEEE, 0x10, 0, 0, 0});
-        rom_pairs(PAIR_TAB + 0x400, {{0x0050, 0x0060}, {0x0070, 0x0080}, {0, 0}, {0, 0}, {0, 0}});
-        rom_words(SC_C, {0x0101, 0, 0x0111});
-        cell(SC_CELL + 1, 0x0102);
-        cell(SC_CELL + 2, 0x0103);
+        sector_scenery();
         set_w(MODE, t.mode);
         path(SC_X, SC_Y, SC_Z, t.heading);
         look = 0x40002000;
@@ -254,6 +260,40 @@ TEST_F(ViewPath, LookAtDivideByZeroAndOverflow) {
             EXPECT_EQ(words(LOOK_X, 2), (words_t{0x4000, 0x8000}));
         }
     }
+}
+
+// A full bank: both views, their entries cut at each place in both banks,
+// write the scenery and extra entries that fit and the end word after them.
+TEST_F(ViewPath, BothViewsStopAtAFullBank) {
+    const room_kit::frame frames[] = {
+        {"master_view_camera_a",
+         [this] {
+             SetUp();
+             sector_scenery();
+             set_w(MODE, 1);
+             path(SC_X, SC_Y, SC_Z, 0x1234);
+             look = 0x40002000;
+         },
+         [] { run(VIEW_A); }, {12, 12, 12}},
+        {"master_view_camera_b",
+         [this] {
+             SetUp();
+             trig[0x4700] = 0x2000;
+             trig[0x8700] = 0x4000;
+             trig[0x1000] = 0x3000;
+             trig[0x5000] = 0x7000;
+             path(0x4000, 0xEB2E, 0x8000, 0x1000, 0xE100);
+             table_entry(DATA_OFF_TAB, 0x14, DATA_LIST - 0x800000);
+             table_entry(B_PAIR_TAB, 0x14, 0x0E6000);
+             rom_words(DATA_LIST, {0xEEEE, 8, 0, 0, 0});
+             rom_pairs(0x0E6000, {{0x0010, 0x0020}, {0x0030, 0x0040}, {0, 0}, {0, 0}, {0, 0}});
+             cell(9 + 16 * 3, 0x0301);
+             cell(9 + 16 * 3 + 1, 0x0302);
+             look = 0x40002000;
+         },
+         [] { run(VIEW_B); }, {12, 12, 26}},
+    };
+    for (const room_kit::frame& f : frames) room_kit::check(f);
 }
 
 }  // namespace

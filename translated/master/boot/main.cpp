@@ -10,6 +10,7 @@
 //
 // Comments give the 68000 instruction each case stands for.
 #include "cpu68k/qv_kit.h"
+#include "translated/master/display/list_room.h"
 
 uint32_t master_main(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x001000)
@@ -400,7 +401,8 @@ const uint32_t master_frame_service_cases[] = {
 uint32_t master_dsp_list_service_frame(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x0016FC)
     QV_AT(0x0016FC) SET_A(3, qv_rd<uint32_t>(rt, 0x100824));  // movea.l $100824,a3
-    QV_AT(0x001702) qv_wr<uint16_t>(rt, A(3), qv_move<uint16_t>(c, uint16_t(256))); SET_A(3, A(3) + 2);  // move.w #256,(a3)+
+    QV_AT(0x001702) QV_LIST_ROOM(3, master_list_room::ENTRY_11, 0x00172E)
+                    qv_wr<uint16_t>(rt, A(3), qv_move<uint16_t>(c, uint16_t(256))); SET_A(3, A(3) + 2);  // move.w #256,(a3)+
     QV_AT(0x001706) qv_wr<uint16_t>(rt, A(3), qv_move<uint16_t>(c, uint16_t(224))); SET_A(3, A(3) + 2);  // move.w #224,(a3)+
     QV_AT(0x00170A) qv_wr<uint16_t>(rt, A(3), qv_move<uint16_t>(c, uint16_t(32766))); SET_A(3, A(3) + 2);  // move.w #32766,(a3)+
     QV_AT(0x00170E) qv_wr<uint16_t>(rt, A(3), qv_move<uint16_t>(c, uint16_t(-256))); SET_A(3, A(3) + 2);  // move.w #-256,(a3)+

@@ -19,11 +19,12 @@
 #include <iterator>
 
 #include "cpu68k/qv_kit.h"
+#include "translated/master/demo/demo_copies.h"
 
 namespace {
 
 constexpr uint32_t EVENT_WORD = 0x10C3F6, EFFECT_CODE = 0x10C3FA;
-constexpr uint32_t RECORDS = 0x904000, OTHER_OFFSET = 0x900A10;
+constexpr uint32_t OTHER_OFFSET = 0x900A10;
 constexpr uint32_t OWN_COUNT = 0x103B00, DELAY = 0x103B0A, READY_BYTE = 0x901C20, BAR3 = 0x901D06;
 
 uint32_t master_demo_d_frame_logic(uint32_t pc) {
@@ -134,84 +135,6 @@ const uint32_t master_demo_d_frame_logic_cases[] = {
     0x00A480, 0x00A484, 0x00A48A, 0x00A492,
 };
 
-uint32_t master_arena_value_a(uint32_t pc) {
-    QV_BEGIN(qvm_rt, 0x00ACB6)
-    QV_AT(0x00ACB6) SET_A(0, 0x025004);                                                 /*~ lea $025004,a0 */
-    QV_AT(0x00ACBC) SET_DW(0, qv_move<uint16_t>(c, 0));                                 /*~ move.w #0,d0 */
-    QV_AT(0x00ACC0) SET_A(0, qv_table_long(rt, A(0), D(0)));                            /*~ movea.l 0(a0,d0.w),a0 */
-    QV_AT(0x00ACC4) SET_DW(1, qv_load_at<uint16_t>(rt, 0x900210));                      /*~ move.w $900210,d1 */
-    QV_AT(0x00ACCA) SET_DW(1, qv_lsl<uint16_t>(c, DW(1), 4));                           /*~ lsl.w #4,d1 */
-    QV_AT(0x00ACCC) SET_DW(1, qv_add<uint16_t>(c, 8, DW(1)));                           /*~ addq.w #8,d1 */
-    QV_AT(0x00ACCE) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(1), true))));/*~ move.w 0(a0,d1.w),d0 */
-    QV_AT(0x00ACD2) qv_wr<uint16_t>(rt, 0x901D02, qv_sub<uint16_t>(c, DW(0), qv_rd<uint16_t>(rt, 0x901D02)));/*~ sub.w d0,$901D02 */
-    QV_AT(0x00ACD8) QV_RTS(0x00ACD8);                                                   /*~ rts */
-    QV_END(master_arena_value_a)
-}
-const uint32_t master_arena_value_a_cases[] = {
-    0x00ACB6, 0x00ACBC, 0x00ACC0, 0x00ACC4, 0x00ACCA, 0x00ACCC, 0x00ACCE, 0x00ACD2, 0x00ACD8,
-};
-
-uint32_t master_arena_value_b(uint32_t pc) {
-    QV_BEGIN(qvm_rt, 0x00ACDA)
-    QV_AT(0x00ACDA) SET_A(0, 0x025514);                                                 /*~ lea $025514,a0 */
-    QV_AT(0x00ACE0) SET_DW(0, qv_move<uint16_t>(c, 0));                                 /*~ move.w #0,d0 */
-    QV_AT(0x00ACE4) SET_A(0, qv_table_long(rt, A(0), D(0)));                            /*~ movea.l 0(a0,d0.w),a0 */
-    QV_AT(0x00ACE8) SET_DW(0, qv_move<uint16_t>(c, 8));                                 /*~ move.w #8,d0 */
-    QV_AT(0x00ACEC) SET_DW(1, qv_load_at<uint16_t>(rt, 0x900210));                      /*~ move.w $900210,d1 */
-    QV_AT(0x00ACF2) SET_DW(1, qv_lsl<uint16_t>(c, DW(1), 4));                           /*~ lsl.w #4,d1 */
-    QV_AT(0x00ACF4) SET_A(0, A(0) + qv_sx16(DW(1)));                                    /*~ adda.w d1,a0 */
-    QV_AT(0x00ACF6) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(0), true))));/*~ move.w 0(a0,d0.w),d0 */
-    QV_AT(0x00ACFA) qv_wr<uint16_t>(rt, 0x901D02, qv_sub<uint16_t>(c, DW(0), qv_rd<uint16_t>(rt, 0x901D02)));/*~ sub.w d0,$901D02 */
-    QV_AT(0x00AD00) QV_RTS(0x00AD00);                                                   /*~ rts */
-    QV_END(master_arena_value_b)
-}
-const uint32_t master_arena_value_b_cases[] = {
-    0x00ACDA, 0x00ACE0, 0x00ACE4, 0x00ACE8, 0x00ACEC, 0x00ACF2, 0x00ACF4, 0x00ACF6, 0x00ACFA, 0x00AD00,
-};
-
-uint32_t master_demo_d_kind_value_a(uint32_t pc) {
-    QV_BEGIN(qvm_rt, 0x00AD02)
-    QV_AT(0x00AD02) SET_A(0, 0x025004);                                                 /*~ lea $025004,a0 */
-    QV_AT(0x00AD08) SET_DW(0, qv_move<uint16_t>(c, 0));                                 /*~ move.w #0,d0 */
-    QV_AT(0x00AD0C) SET_A(0, qv_table_long(rt, A(0), D(0)));                            /*~ movea.l 0(a0,d0.w),a0 */
-    // step: the kind of the other vehicle's record
-    QV_AT(0x00AD10) SET_A(2, RECORDS);                                                  /*~ lea $904000,a2 */
-    QV_AT(0x00AD16) SET_DW(4, qv_load_at<uint16_t>(rt, OTHER_OFFSET));                  /*~ move.w $900A10,d4 */
-    QV_AT(0x00AD1C) SET_DW(1, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 38, D(4), true))));/*~ move.w 38(a2,d4.w),d1 */
-    QV_AT(0x00AD20) SET_DW(1, qv_lsl<uint16_t>(c, DW(1), 4));                           /*~ lsl.w #4,d1 */
-    QV_AT(0x00AD22) SET_DW(1, qv_add<uint16_t>(c, 8, DW(1)));                           /*~ addq.w #8,d1 */
-    QV_AT(0x00AD24) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(1), true))));/*~ move.w 0(a0,d1.w),d0 */
-    QV_AT(0x00AD28) qv_wr<uint16_t>(rt, 0x901D04, qv_sub<uint16_t>(c, DW(0), qv_rd<uint16_t>(rt, 0x901D04)));/*~ sub.w d0,$901D04 */
-    QV_AT(0x00AD2E) QV_RTS(0x00AD2E);                                                   /*~ rts */
-    QV_END(master_demo_d_kind_value_a)
-}
-const uint32_t master_demo_d_kind_value_a_cases[] = {
-    0x00AD02, 0x00AD08, 0x00AD0C, 0x00AD10, 0x00AD16, 0x00AD1C, 0x00AD20, 0x00AD22, 0x00AD24, 0x00AD28,
-    0x00AD2E,
-};
-
-uint32_t master_demo_d_kind_value_b(uint32_t pc) {
-    QV_BEGIN(qvm_rt, 0x00AD30)
-    QV_AT(0x00AD30) SET_A(0, 0x025514);                                                 /*~ lea $025514,a0 */
-    QV_AT(0x00AD36) SET_DW(0, qv_move<uint16_t>(c, 0));                                 /*~ move.w #0,d0 */
-    QV_AT(0x00AD3A) SET_A(0, qv_table_long(rt, A(0), D(0)));                            /*~ movea.l 0(a0,d0.w),a0 */
-    QV_AT(0x00AD3E) SET_DW(0, qv_move<uint16_t>(c, 8));                                 /*~ move.w #8,d0 */
-    // step: the kind of the other vehicle's record
-    QV_AT(0x00AD42) SET_A(2, RECORDS);                                                  /*~ lea $904000,a2 */
-    QV_AT(0x00AD48) SET_DW(4, qv_load_at<uint16_t>(rt, OTHER_OFFSET));                  /*~ move.w $900A10,d4 */
-    QV_AT(0x00AD4E) SET_DW(1, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 38, D(4), true))));/*~ move.w 38(a2,d4.w),d1 */
-    QV_AT(0x00AD52) SET_DW(1, qv_lsl<uint16_t>(c, DW(1), 4));                           /*~ lsl.w #4,d1 */
-    QV_AT(0x00AD54) SET_A(0, A(0) + qv_sx16(DW(1)));                                    /*~ adda.w d1,a0 */
-    QV_AT(0x00AD56) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(0), true))));/*~ move.w 0(a0,d0.w),d0 */
-    QV_AT(0x00AD5A) qv_wr<uint16_t>(rt, 0x901D04, qv_sub<uint16_t>(c, DW(0), qv_rd<uint16_t>(rt, 0x901D04)));/*~ sub.w d0,$901D04 */
-    QV_AT(0x00AD60) QV_RTS(0x00AD60);                                                   /*~ rts */
-    QV_END(master_demo_d_kind_value_b)
-}
-const uint32_t master_demo_d_kind_value_b_cases[] = {
-    0x00AD30, 0x00AD36, 0x00AD3A, 0x00AD3E, 0x00AD42, 0x00AD48, 0x00AD4E, 0x00AD52, 0x00AD54, 0x00AD56,
-    0x00AD5A, 0x00AD60,
-};
-
 uint32_t master_sound_flag_60(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x00A758)
     QV_AT(0x00A758) qv_move_at<uint16_t>(rt, 0x1009A6, 60);                             /*~ move.w #60,$1009A6 */
@@ -223,132 +146,9 @@ const uint32_t master_sound_flag_60_cases[] = {
     0x00A758, 0x00A760, 0x00A768,
 };
 
-uint32_t master_demo_d_hit_marks(uint32_t pc) {
-    QV_BEGIN(qvm_rt, 0x00A76A)
-    // step: a free one of the two 0x103800 marks
-    QV_AT(0x00A76A) SET_A(2, RECORDS);                                                  /*~ lea $904000,a2 */
-    QV_AT(0x00A770) SET_DW(5, qv_load_at<uint16_t>(rt, OTHER_OFFSET));                  /*~ move.w $900A10,d5 */
-    QV_AT(0x00A776) SET_A(5, 0x103800);                                                 /*~ lea $103800,a5 */
-    QV_AT(0x00A77C) SET_D(0, qv_moveq(c, 0));                                           /*~ moveq #0,d0 */
-    QV_AT(0x00A77E) qv_tst<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(5), 6, D(0), true)));/*~ tst.w 6(a5,d0.w) */
-    QV_AT(0x00A782) QV_BCC(qv_cond(c, QV_CC_EQ), 0x00A782, 0x00A792);                   /*~ beq.w 0x00A792 */
-    QV_AT(0x00A786) SET_DW(0, qv_move<uint16_t>(c, 16));                                /*~ move.w #16,d0 */
-    QV_AT(0x00A78A) qv_tst<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(5), 6, D(0), true)));/*~ tst.w 6(a5,d0.w) */
-    QV_AT(0x00A78E) QV_BCC(qv_cond(c, QV_CC_NE), 0x00A78E, 0x00A7AA);                   /*~ bne.w 0x00A7AA */
-    QV_AT(0x00A792) qv_wr<uint16_t>(rt, qv_ea_idx(A(5), 0, D(0), true), qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 0, D(5), true))));/*~ move.w 0(a2,d5.w),0(a5,d0.w) */
-    QV_AT(0x00A798) qv_wr<uint16_t>(rt, qv_ea_idx(A(5), 4, D(0), true), qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 2, D(5), true))));/*~ move.w 2(a2,d5.w),4(a5,d0.w) */
-    QV_AT(0x00A79E) qv_wr<uint16_t>(rt, qv_ea_idx(A(5), 2, D(0), true), qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 8, D(5), true))));/*~ move.w 8(a2,d5.w),2(a5,d0.w) */
-    QV_AT(0x00A7A4) qv_move_at<uint16_t>(rt, qv_ea_idx(A(5), 6, D(0), true), 150);      /*~ move.w #150,6(a5,d0.w) */
-    // step: the first free one of the four shared 0x900F00 entries
-    QV_AT(0x00A7AA) SET_A(5, 0x900F00);                                                 /*~ lea $900F00,a5 */
-    QV_AT(0x00A7B0) SET_DW(0, qv_move<uint16_t>(c, 0));                                 /*~ move.w #0,d0 */
-    QV_AT(0x00A7B4) qv_tst<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(5), 2, D(0), true)));/*~ tst.w 2(a5,d0.w) */
-    QV_AT(0x00A7B8) QV_BCC(qv_cond(c, QV_CC_EQ), 0x00A7B8, 0x00A7C8);                   /*~ beq.w 0x00A7C8 */
-    QV_AT(0x00A7BC) SET_DW(0, qv_add<uint16_t>(c, 8, DW(0)));                           /*~ addq.w #8,d0 */
-    QV_AT(0x00A7BE) qv_cmp<uint16_t>(c, 32, DW(0));                                     /*~ cmpi.w #32,d0 */
-    QV_AT(0x00A7C2) QV_BCC(qv_cond(c, QV_CC_NE), 0x00A7C2, 0x00A7B4);                   /*~ bne.w 0x00A7B4 */
-    QV_AT(0x00A7C6) QV_RTS(0x00A7C6);                                                   /*~ rts */
-    QV_AT(0x00A7C8) qv_wr<uint16_t>(rt, qv_ea_idx(A(5), 0, D(0), true), qv_move<uint16_t>(c, DW(5)));/*~ move.w d5,0(a5,d0.w) */
-    QV_AT(0x00A7CC) qv_move_at<uint16_t>(rt, qv_ea_idx(A(5), 2, D(0), true), 46);       /*~ move.w #46,2(a5,d0.w) */
-    QV_AT(0x00A7D2) QV_RTS(0x00A7D2);                                                   /*~ rts */
-    QV_END(master_demo_d_hit_marks)
-}
-const uint32_t master_demo_d_hit_marks_cases[] = {
-    0x00A76A, 0x00A770, 0x00A776, 0x00A77C, 0x00A77E, 0x00A782, 0x00A786, 0x00A78A, 0x00A78E, 0x00A792,
-    0x00A798, 0x00A79E, 0x00A7A4, 0x00A7AA, 0x00A7B0, 0x00A7B4, 0x00A7B8, 0x00A7BC, 0x00A7BE, 0x00A7C2,
-    0x00A7C6, 0x00A7C8, 0x00A7CC, 0x00A7D2,
-};
-
-uint32_t master_demo_d_list_103840_add(uint32_t pc) {
-    QV_BEGIN(qvm_rt, 0x00A7D4)
-    QV_AT(0x00A7D4) SET_A(2, RECORDS);                                                  /*~ lea $904000,a2 */
-    QV_AT(0x00A7DA) SET_DW(4, qv_load_at<uint16_t>(rt, OTHER_OFFSET));                  /*~ move.w $900A10,d4 */
-    QV_AT(0x00A7E0) SET_A(1, 0x103840);                                                 /*~ lea $103840,a1 */
-    QV_AT(0x00A7E6) SET_D(0, qv_move<uint32_t>(c, 0));                                  /*~ move.l #0,d0 */
-    QV_AT(0x00A7EC) SET_DW(3, qv_move<uint16_t>(c, 7));                                 /*~ move.w #7,d3 */
-    // step: the first of the eight records whose timer is 0
-    QV_AT(0x00A7F0) qv_tst<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(1), 6, D(0), true)));/*~ tst.w 6(a1,d0.w) */
-    QV_AT(0x00A7F4) QV_BCC(qv_cond(c, QV_CC_EQ), 0x00A7F4, 0x00A800);                   /*~ beq.s 0x00A800 */
-    QV_AT(0x00A7F6) SET_DW(0, qv_add<uint16_t>(c, 16, DW(0)));                          /*~ addi.w #16,d0 */
-    QV_AT(0x00A7FA) QV_DBCC(QV_CC_F, 3, 0x00A7FA, 0x00A7F0);                            /*~ dbf d3,0x00A7F0 */
-    QV_AT(0x00A7FE) QV_RTS(0x00A7FE);                                                   /*~ rts */
-    QV_AT(0x00A800) qv_wr<uint16_t>(rt, qv_ea_idx(A(1), 0, D(0), true), qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 0, D(4), true))));/*~ move.w 0(a2,d4.w),0(a1,d0.w) */
-    QV_AT(0x00A806) qv_wr<uint16_t>(rt, qv_ea_idx(A(1), 4, D(0), true), qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 2, D(4), true))));/*~ move.w 2(a2,d4.w),4(a1,d0.w) */
-    QV_AT(0x00A80C) qv_wr<uint16_t>(rt, qv_ea_idx(A(1), 2, D(0), true), qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 8, D(4), true))));/*~ move.w 8(a2,d4.w),2(a1,d0.w) */
-    QV_AT(0x00A812) qv_move_at<uint16_t>(rt, qv_ea_idx(A(1), 6, D(0), true), 75);       /*~ move.w #75,6(a1,d0.w) */
-    QV_AT(0x00A818) QV_RTS(0x00A818);                                                   /*~ rts */
-    QV_END(master_demo_d_list_103840_add)
-}
-const uint32_t master_demo_d_list_103840_add_cases[] = {
-    0x00A7D4, 0x00A7DA, 0x00A7E0, 0x00A7E6, 0x00A7EC, 0x00A7F0, 0x00A7F4, 0x00A7F6, 0x00A7FA, 0x00A7FE,
-    0x00A800, 0x00A806, 0x00A80C, 0x00A812, 0x00A818,
-};
-
-uint32_t master_demo_d_effect_add(uint32_t pc) {
-    QV_BEGIN(qvm_rt, 0x00A81A)
-    // step: a free one of the two effect records
-    QV_AT(0x00A81A) SET_A(2, RECORDS);                                                  /*~ lea $904000,a2 */
-    QV_AT(0x00A820) SET_A(5, 0x103940);                                                 /*~ lea $103940,a5 */
-    QV_AT(0x00A826) SET_D(3, qv_move<uint32_t>(c, 0));                                  /*~ move.l #0,d3 */
-    QV_AT(0x00A82C) qv_tst<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(5), 6, D(3), true)));/*~ tst.w 6(a5,d3.w) */
-    QV_AT(0x00A830) QV_BCC(qv_cond(c, QV_CC_EQ), 0x00A830, 0x00A83C);                   /*~ beq.s 0x00A83C */
-    QV_AT(0x00A832) SET_DW(3, qv_move<uint16_t>(c, 16));                                /*~ move.w #16,d3 */
-    QV_AT(0x00A836) qv_tst<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(5), 6, D(3), true)));/*~ tst.w 6(a5,d3.w) */
-    QV_AT(0x00A83A) QV_BCC(qv_cond(c, QV_CC_NE), 0x00A83A, 0x00A884);                   /*~ bne.s 0x00A884 */
-    // step: the record's first published shot with timer 75 and the effect code
-    QV_AT(0x00A83C) SET_DW(1, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 24, D(4), true))));/*~ move.w 24(a2,d4.w),d1 */
-    QV_AT(0x00A840) SET_DW(2, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 26, D(4), true))));/*~ move.w 26(a2,d4.w),d2 */
-    QV_AT(0x00A844) qv_wr<uint16_t>(rt, qv_ea_idx(A(5), 0, D(3), true), qv_move<uint16_t>(c, DW(1)));/*~ move.w d1,0(a5,d3.w) */
-    QV_AT(0x00A848) qv_wr<uint16_t>(rt, qv_ea_idx(A(5), 4, D(3), true), qv_move<uint16_t>(c, DW(2)));/*~ move.w d2,4(a5,d3.w) */
-    QV_AT(0x00A84C) qv_wr<uint16_t>(rt, qv_ea_idx(A(5), 2, D(3), true), qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 32, D(4), true))));/*~ move.w 32(a2,d4.w),2(a5,d3.w) */
-    QV_AT(0x00A852) qv_move_at<uint16_t>(rt, qv_ea_idx(A(5), 6, D(3), true), 75);       /*~ move.w #75,6(a5,d3.w) */
-    QV_AT(0x00A858) qv_wr<uint16_t>(rt, qv_ea_idx(A(5), 8, D(3), true), qv_load_at<uint16_t>(rt, EFFECT_CODE));/*~ move.w $10C3FA,8(a5,d3.w) */
-    // step: the last effect for the slave
-    QV_AT(0x00A860) qv_wr<uint16_t>(rt, 0x900E20, qv_move<uint16_t>(c, DW(1)));         /*~ move.w d1,$900E20 */
-    QV_AT(0x00A866) qv_wr<uint16_t>(rt, 0x900E24, qv_move<uint16_t>(c, DW(2)));         /*~ move.w d2,$900E24 */
-    QV_AT(0x00A86C) qv_wr<uint16_t>(rt, 0x900E22, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 32, D(4), true))));/*~ move.w 32(a2,d4.w),$900E22 */
-    QV_AT(0x00A874) qv_move_at<uint16_t>(rt, 0x900E28, 0);                              /*~ move.w #0,$900E28 */
-    QV_AT(0x00A87C) qv_move_at<uint16_t>(rt, 0x900E26, 32);                             /*~ move.w #32,$900E26 */
-    QV_AT(0x00A884) QV_RTS(0x00A884);                                                   /*~ rts */
-    QV_END(master_demo_d_effect_add)
-}
-const uint32_t master_demo_d_effect_add_cases[] = {
-    0x00A81A, 0x00A820, 0x00A826, 0x00A82C, 0x00A830, 0x00A832, 0x00A836, 0x00A83A, 0x00A83C, 0x00A840,
-    0x00A844, 0x00A848, 0x00A84C, 0x00A852, 0x00A858, 0x00A860, 0x00A866, 0x00A86C, 0x00A874, 0x00A87C,
-    0x00A884,
-};
-
-uint32_t master_demo_d_list_104c00_fill(uint32_t pc) {
-    QV_BEGIN(qvm_rt, 0x00A886)
-    QV_AT(0x00A886) SET_A(4, 0x103A00);                                                 /*~ lea $103A00,a4 */
-    QV_AT(0x00A88C) SET_A(5, 0x104C00);                                                 /*~ lea $104C00,a5 */
-    QV_AT(0x00A892) SET_D(0, qv_moveq(c, 0));                                           /*~ moveq #0,d0 */
-    QV_AT(0x00A894) SET_DW(1, qv_move<uint16_t>(c, 7));                                 /*~ move.w #7,d1 */
-    // step: the eight records at the first own shot, countdown 256
-    QV_AT(0x00A898) qv_wr<uint16_t>(rt, qv_ea_idx(A(5), 2, D(0), true), qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(4))));/*~ move.w (a4),2(a5,d0.w) */
-    QV_AT(0x00A89C) qv_wr<uint16_t>(rt, qv_ea_idx(A(5), 6, D(0), true), qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(4) + 2)));/*~ move.w 2(a4),6(a5,d0.w) */
-    QV_AT(0x00A8A2) qv_wr<uint16_t>(rt, qv_ea_idx(A(5), 4, D(0), true), qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(4) + 10)));/*~ move.w 10(a4),4(a5,d0.w) */
-    QV_AT(0x00A8A8) qv_move_at<uint16_t>(rt, qv_ea_idx(A(5), 0, D(0), true), 0x0100);   /*~ move.w #$0100,0(a5,d0.w) */
-    QV_AT(0x00A8AE) SET_DW(0, qv_add<uint16_t>(c, 16, DW(0)));                          /*~ addi.w #16,d0 */
-    QV_AT(0x00A8B2) QV_DBCC(QV_CC_F, 1, 0x00A8B2, 0x00A898);                            /*~ dbf d1,0x00A898 */
-    // step: the shared words for the slave
-    QV_AT(0x00A8B6) qv_wr<uint16_t>(rt, 0x900E10, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(4))));/*~ move.w (a4),$900E10 */
-    QV_AT(0x00A8BC) qv_wr<uint16_t>(rt, 0x900E14, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(4) + 2)));/*~ move.w 2(a4),$900E14 */
-    QV_AT(0x00A8C4) qv_wr<uint16_t>(rt, 0x900E12, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(4) + 10)));/*~ move.w 10(a4),$900E12 */
-    QV_AT(0x00A8CC) SET_A(0, 0x00A8EC);                                                 /*~ lea $00A8EC(pc),a0 */
-    QV_AT(0x00A8D0)                                                                     /*~ nop */
-    QV_AT(0x00A8D2) qv_move_at<uint16_t>(rt, 0x900E18, 0);                              /*~ move.w #0,$900E18 */
-    QV_AT(0x00A8DA) SET_DW(0, qv_load_at<uint16_t>(rt, 0x900E18));                      /*~ move.w $900E18,d0 */
-    QV_AT(0x00A8E0) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                       /*~ add.w d0,d0 */
-    QV_AT(0x00A8E2) qv_wr<uint16_t>(rt, 0x900E16, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(0), true))));/*~ move.w 0(a0,d0.w),$900E16 */
-    QV_AT(0x00A8EA) QV_RTS(0x00A8EA);                                                   /*~ rts */
-    QV_END(master_demo_d_list_104c00_fill)
-}
-const uint32_t master_demo_d_list_104c00_fill_cases[] = {
-    0x00A886, 0x00A88C, 0x00A892, 0x00A894, 0x00A898, 0x00A89C, 0x00A8A2, 0x00A8A8, 0x00A8AE, 0x00A8B2,
-    0x00A8B6, 0x00A8BC, 0x00A8C4, 0x00A8CC, 0x00A8D0, 0x00A8D2, 0x00A8DA, 0x00A8E0, 0x00A8E2, 0x00A8EA,
-};
-
+constexpr demo_copies::base_desc value_a_d{0x00ACB6}, value_b_d{0x00ACDA}, kind_a_d{0x00AD02}, kind_b_d{0x00AD30};
+constexpr demo_copies::base_desc hit_marks_d{0x00A76A}, list_103840_d{0x00A7D4}, fill_104c00_d{0x00A886};
+constexpr demo_copies::field_desc effect_add_d{0x00A81A, EFFECT_CODE};
 
 #define EVENT_FN(fn, entry, last, n) {#fn, entry, last, n, fn, fn##_cases, std::size(fn##_cases)}
 
@@ -356,14 +156,20 @@ const uint32_t master_demo_d_list_104c00_fill_cases[] = {
 
 extern const qv_fn_desc master_demo_d_events_fns[] = {
     EVENT_FN(master_demo_d_frame_logic, 0x00A2F4, 0x00A492, 84),
-    EVENT_FN(master_arena_value_a, 0x00ACB6, 0x00ACD8, 9),
-    EVENT_FN(master_arena_value_b, 0x00ACDA, 0x00AD00, 10),
-    EVENT_FN(master_demo_d_kind_value_a, 0x00AD02, 0x00AD2E, 11),
-    EVENT_FN(master_demo_d_kind_value_b, 0x00AD30, 0x00AD60, 12),
+    DEMO_COPY("master_arena_value_a", demo_copies::demo_value1, demo_copies::demo_value1_cases, value_a_d, 0x00ACD8, 9),
+    DEMO_COPY("master_arena_value_b", demo_copies::demo_value2, demo_copies::demo_value2_cases, value_b_d, 0x00AD00, 10),
+    DEMO_COPY("master_demo_d_kind_value_a", demo_copies::demo_value3, demo_copies::demo_value3_cases, kind_a_d, 0x00AD2E,
+              11),
+    DEMO_COPY("master_demo_d_kind_value_b", demo_copies::demo_value4, demo_copies::demo_value4_cases, kind_b_d, 0x00AD60,
+              12),
     EVENT_FN(master_sound_flag_60, 0x00A758, 0x00A768, 3),
-    EVENT_FN(master_demo_d_hit_marks, 0x00A76A, 0x00A7D2, 24),
-    EVENT_FN(master_demo_d_list_103840_add, 0x00A7D4, 0x00A818, 15),
-    EVENT_FN(master_demo_d_effect_add, 0x00A81A, 0x00A884, 21),
-    EVENT_FN(master_demo_d_list_104c00_fill, 0x00A886, 0x00A8EA, 20),
+    DEMO_COPY("master_demo_d_hit_marks", demo_copies::demo_mark_record_first, demo_copies::demo_mark_record_first_cases,
+              hit_marks_d, 0x00A7D2, 24),
+    DEMO_COPY("master_demo_d_list_103840_add", demo_copies::demo_list_103840_add,
+              demo_copies::demo_list_103840_add_cases, list_103840_d, 0x00A818, 15),
+    DEMO_COPY("master_demo_d_effect_add", demo_copies::demo_marker_900e20, demo_copies::demo_marker_900e20_cases,
+              effect_add_d, 0x00A884, 21),
+    DEMO_COPY("master_demo_d_list_104c00_fill", demo_copies::demo_marker_900e10, demo_copies::demo_marker_900e10_cases,
+              fill_104c00_d, 0x00A8EA, 20),
 };
 extern const uint32_t master_demo_d_events_fns_n = std::size(master_demo_d_events_fns);

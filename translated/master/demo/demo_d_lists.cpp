@@ -18,6 +18,7 @@
 
 #include "cpu68k/exec68k.h"
 #include "cpu68k/qv_kit.h"
+#include "translated/master/display/list_room.h"
 #include "translated/master/display/fixed_entry.h"
 
 namespace {
@@ -41,7 +42,8 @@ uint32_t master_demo_d_list_a(uint32_t pc) {
     QV_AT(0x00B006) qv_cmp<uint16_t>(c, qv_rd<uint16_t>(rt, FRAME_COUNT), DW(0));       /*~ cmp.w $10C404,d0 */
     QV_AT(0x00B00C) QV_BCC(qv_cond(c, QV_CC_CS), 0x00B00C, 0x00B04E);                   /*~ bcs.s 0x00B04E */
     // step: one type-2 record of model 126
-    QV_AT(0x00B00E) qv_move_postinc<uint16_t>(rt, 3, qv_move<uint16_t>(c, 2));          /*~ move.w #2,(a3)+ */
+    QV_AT(0x00B00E) QV_LIST_ROOM(3, master_list_room::ENTRY_13, 0x00B04E)
+                    qv_move_postinc<uint16_t>(rt, 3, qv_move<uint16_t>(c, 2));          /*~ move.w #2,(a3)+ */
     QV_AT(0x00B012) qv_move_postinc<uint16_t>(rt, 3, qv_move<uint16_t>(c, 0x007E));     /*~ move.w #$007E,(a3)+ */
     QV_AT(0x00B016) qv_move_postinc<uint16_t>(rt, 3, qv_move<uint16_t>(c, 0));          /*~ move.w #0,(a3)+ */
     QV_AT(0x00B01A) qv_move_postinc<uint16_t>(rt, 3, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(1) + 4)));/*~ move.w 4(a1),(a3)+ */
@@ -88,7 +90,8 @@ uint32_t master_demo_d_list_b(uint32_t pc) {
     QV_AT(0x00B0D6) qv_cmp<uint16_t>(c, qv_rd<uint16_t>(rt, FRAME_COUNT), DW(0));       /*~ cmp.w $10C404,d0 */
     QV_AT(0x00B0DC) QV_BCC(qv_cond(c, QV_CC_CS), 0x00B0DC, 0x00B1E8);                   /*~ bcs.w 0x00B1E8 */
     // step: a type-2 record of model 126, first and third angles turning
-    QV_AT(0x00B0E0) qv_move_postinc<uint16_t>(rt, 3, qv_move<uint16_t>(c, 2));          /*~ move.w #2,(a3)+ */
+    QV_AT(0x00B0E0) QV_LIST_ROOM(3, master_list_room::ENTRY_13, 0x00B164)
+                    qv_move_postinc<uint16_t>(rt, 3, qv_move<uint16_t>(c, 2));          /*~ move.w #2,(a3)+ */
     QV_AT(0x00B0E4) qv_move_postinc<uint16_t>(rt, 3, qv_move<uint16_t>(c, 0x007E));     /*~ move.w #$007E,(a3)+ */
     QV_AT(0x00B0E8) qv_move_postinc<uint16_t>(rt, 3, qv_move<uint16_t>(c, 0));          /*~ move.w #0,(a3)+ */
     QV_AT(0x00B0EC) qv_move_postinc<uint16_t>(rt, 3, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(1) + 4)));/*~ move.w 4(a1),(a3)+ */
@@ -125,7 +128,8 @@ uint32_t master_demo_d_list_b(uint32_t pc) {
     QV_AT(0x00B15E) qv_move_postinc<uint32_t>(rt, 3, qv_move<uint32_t>(c, D(0)));       /*~ move.l d0,(a3)+ */
     QV_AT(0x00B160) qv_move_postinc<uint16_t>(rt, 3, qv_move<uint16_t>(c, 4));          /*~ move.w #4,(a3)+ */
     // step: a type-2 record of model 126, first and third angles turning
-    QV_AT(0x00B164) qv_move_postinc<uint16_t>(rt, 3, qv_move<uint16_t>(c, 2));          /*~ move.w #2,(a3)+ */
+    QV_AT(0x00B164) QV_LIST_ROOM(3, master_list_room::ENTRY_13, 0x00B1E8)
+                    qv_move_postinc<uint16_t>(rt, 3, qv_move<uint16_t>(c, 2));          /*~ move.w #2,(a3)+ */
     QV_AT(0x00B168) qv_move_postinc<uint16_t>(rt, 3, qv_move<uint16_t>(c, 0x007E));     /*~ move.w #$007E,(a3)+ */
     QV_AT(0x00B16C) qv_move_postinc<uint16_t>(rt, 3, qv_move<uint16_t>(c, 0));          /*~ move.w #0,(a3)+ */
     QV_AT(0x00B170) qv_move_postinc<uint16_t>(rt, 3, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(1) + 16)));/*~ move.w 16(a1),(a3)+ */
@@ -209,7 +213,8 @@ uint32_t master_demo_d_list_c(uint32_t pc) {
     QV_AT(0x00B380) SET_DW(0, qv_move<uint16_t>(c, 0));                                 /*~ move.w #0,d0 */
     QV_AT(0x00B384) SET_DW(7, qv_move<uint16_t>(c, 4));                                 /*~ move.w #4,d7 */
     // step: five type-1 records, the model by the slave's choice words
-    QV_AT(0x00B388) qv_move_postinc<uint16_t>(rt, 3, qv_move<uint16_t>(c, 1));          /*~ move.w #1,(a3)+ */
+    QV_AT(0x00B388) QV_LIST_ROOM(3, master_list_room::ENTRY_13, 0x00B3C0)
+                    qv_move_postinc<uint16_t>(rt, 3, qv_move<uint16_t>(c, 1));          /*~ move.w #1,(a3)+ */
     QV_AT(0x00B38C) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(4))));         /*~ move.w (a4),d0 */
     QV_AT(0x00B38E) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                       /*~ add.w d0,d0 */
     QV_AT(0x00B390) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(5), 0, D(0), true))));/*~ move.w 0(a5,d0.w),d0 */

@@ -19,99 +19,14 @@
 #include <iterator>
 
 #include "cpu68k/qv_kit.h"
+#include "translated/master/demo/demo_copies.h"
 
 namespace {
 
-constexpr uint32_t RECORDS = 0x904000, VARIANT = 0x101006;
+constexpr uint32_t VARIANT = 0x101006;
 
-uint32_t master_demo_d_record_init(uint32_t pc) {
-    QV_BEGIN(qvm_rt, 0x00A1F6)
-    // step: one record at offset 0x1000
-    QV_AT(0x00A1F6) qv_move_at<uint16_t>(rt, 0x900A10, 0x1000);                      /*~ move.w #$1000,$900A10 */
-    QV_AT(0x00A1FE) qv_move_at<uint16_t>(rt, 0x900A12, 0x1100);                      /*~ move.w #$1100,$900A12 */
-    QV_AT(0x00A206) qv_move_at<uint16_t>(rt, 0x900A00, 0);                           /*~ move.w #0,$900A00 */
-    QV_AT(0x00A20E) SET_A(2, RECORDS);                                               /*~ lea $904000,a2 */
-    QV_AT(0x00A214) SET_A(3, 0x107880);                                              /*~ lea $107880,a3 */
-    QV_AT(0x00A21A) SET_DW(4, qv_load_at<uint16_t>(rt, 0x900A10));                  /*~ move.w $900A10,d4 */
-    // step: its flags, side, two angles and bar
-    QV_AT(0x00A220) qv_move_at<uint16_t>(rt, qv_ea_idx(A(2), 20, D(4), true), 7);   /*~ move.w #7,20(a2,d4.w) */
-    QV_AT(0x00A226) qv_wr<uint16_t>(rt, qv_ea_idx(A(2), 80, D(4), true), qv_load_at<uint16_t>(rt, 0x900222));
-                                                                                     /*~ move.w $900222,80(a2,d4.w) */
-    QV_AT(0x00A22E) qv_move_at<uint16_t>(rt, qv_ea_idx(A(2), 12, D(4), true), 0);   /*~ move.w #0,12(a2,d4.w) */
-    QV_AT(0x00A234) qv_move_at<uint16_t>(rt, qv_ea_idx(A(2), 14, D(4), true), 0);   /*~ move.w #0,14(a2,d4.w) */
-    QV_AT(0x00A23A) qv_move_at<uint16_t>(rt, qv_ea_idx(A(2), 34, D(4), true), 0x1000);  /*~ move.w #$1000,34(a2,d4.w) */
-    QV_AT(0x00A240) QV_RTS(0x00A240);                                                /*~ rts */
-    QV_END(master_demo_d_record_init)
-}
-const uint32_t record_init_cases[] = {0x00A1F6, 0x00A1FE, 0x00A206, 0x00A20E, 0x00A214, 0x00A21A,
-                                      0x00A220, 0x00A226, 0x00A22E, 0x00A234, 0x00A23A, 0x00A240};
-
-uint32_t master_shared_906000_clear(uint32_t pc) {
-    QV_BEGIN(qvm_rt, 0x00A242)
-    QV_AT(0x00A242) SET_A(0, 0x906000);                                              /*~ lea $906000,a0 */
-    QV_AT(0x00A248) SET_DW(0, qv_move<uint16_t>(c, 0));                              /*~ move.w #0,d0 */
-    QV_AT(0x00A24C) SET_DW(7, qv_move<uint16_t>(c, 15));                             /*~ move.w #15,d7 */
-    QV_AT(0x00A250) qv_move_at<uint16_t>(rt, qv_ea_idx(A(0), 4, D(0), true), 0);    /*~ move.w #0,4(a0,d0.w) */
-    QV_AT(0x00A256) SET_DW(0, qv_add<uint16_t>(c, 16, DW(0)));                       /*~ addi.w #16,d0 */
-    QV_AT(0x00A25A) QV_DBCC(QV_CC_F, 7, 0x00A25A, 0x00A250);                         /*~ dbf d7,$00A250 */
-    QV_AT(0x00A25E) QV_RTS(0x00A25E);                                                /*~ rts */
-    QV_END(master_shared_906000_clear)
-}
-const uint32_t clear_906000_cases[] = {0x00A242, 0x00A248, 0x00A24C, 0x00A250, 0x00A256, 0x00A25A, 0x00A25E};
-
-uint32_t master_shared_906200_clear(uint32_t pc) {
-    QV_BEGIN(qvm_rt, 0x00A260)
-    QV_AT(0x00A260) qv_move_at<uint16_t>(rt, 0x906400, 0);                           /*~ move.w #0,$906400 */
-    QV_AT(0x00A268) SET_A(0, 0x906200);                                              /*~ lea $906200,a0 */
-    QV_AT(0x00A26E) SET_DW(0, qv_move<uint16_t>(c, 0));                              /*~ move.w #0,d0 */
-    QV_AT(0x00A272) SET_DW(7, qv_move<uint16_t>(c, 3));                              /*~ move.w #3,d7 */
-    QV_AT(0x00A276) qv_move_at<uint16_t>(rt, qv_ea_idx(A(0), 4, D(0), true), 0);    /*~ move.w #0,4(a0,d0.w) */
-    QV_AT(0x00A27C) SET_DW(0, qv_add<uint16_t>(c, 16, DW(0)));                       /*~ addi.w #16,d0 */
-    QV_AT(0x00A280) QV_DBCC(QV_CC_F, 7, 0x00A280, 0x00A276);                         /*~ dbf d7,$00A276 */
-    QV_AT(0x00A284) QV_RTS(0x00A284);                                                /*~ rts */
-    QV_END(master_shared_906200_clear)
-}
-const uint32_t clear_906200_cases[] = {0x00A260, 0x00A268, 0x00A26E, 0x00A272,
-                                       0x00A276, 0x00A27C, 0x00A280, 0x00A284};
-
-uint32_t master_demo_d_items_place(uint32_t pc) {
-    QV_BEGIN(qvm_rt, 0x00A8F4)
-    // step: the position list of the scenery word
-    QV_AT(0x00A8F4) SET_A(2, 0x906000);                                              /*~ lea $906000,a2 */
-    QV_AT(0x00A8FA) SET_A(0, 0x00A958);                                              /*~ lea $00A958(pc),a0 */
-    QV_AT(0x00A8FE)                                                                  /*~ nop */
-    QV_AT(0x00A900) SET_DW(0, qv_load_at<uint16_t>(rt, 0x901D80));                   /*~ move.w $901D80,d0 */
-    QV_AT(0x00A906) SET_A(0, qv_table_long(rt, A(0), D(0)));                         /*~ movea.l 0(a0,d0.w),a0 */
-    QV_AT(0x00A90A) SET_DW(7, qv_load_at<uint16_t>(rt, 0x103B1E));                   /*~ move.w $103B1E,d7 */
-    QV_AT(0x00A910) SET_DW(4, qv_move<uint16_t>(c, 0));                              /*~ move.w #0,d4 */
-    QV_AT(0x00A914) SET_DW(2, qv_move<uint16_t>(c, 0));                              /*~ move.w #0,d2 */
-    // step: each item from every fifth entry
-    QV_AT(0x00A918) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(2), true))));
-                                                                                     /*~ move.w 0(a0,d2.w),d0 */
-    QV_AT(0x00A91C) SET_DW(1, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 2, D(2), true))));
-                                                                                     /*~ move.w 2(a0,d2.w),d1 */
-    QV_AT(0x00A920) qv_wr<uint16_t>(rt, qv_ea_idx(A(2), 0, D(4), true), qv_move<uint16_t>(c, DW(0)));
-                                                                                     /*~ move.w d0,0(a2,d4.w) */
-    QV_AT(0x00A924) qv_wr<uint16_t>(rt, qv_ea_idx(A(2), 2, D(4), true), qv_move<uint16_t>(c, DW(1)));
-                                                                                     /*~ move.w d1,2(a2,d4.w) */
-    QV_AT(0x00A928) qv_move_at<uint16_t>(rt, qv_ea_idx(A(2), 4, D(4), true), 1);    /*~ move.w #1,4(a2,d4.w) */
-    QV_AT(0x00A92E) qv_wr<uint16_t>(rt, qv_ea_idx(A(2), 8, D(4), true), qv_move<uint16_t>(c, DW(2)));
-                                                                                     /*~ move.w d2,8(a2,d4.w) */
-    QV_AT(0x00A932) SET_DW(4, qv_add<uint16_t>(c, 16, DW(4)));                       /*~ addi.w #16,d4 */
-    QV_AT(0x00A936) SET_DW(2, qv_add<uint16_t>(c, 20, DW(2)));                       /*~ addi.w #20,d2 */
-    QV_AT(0x00A93A) SET_DW(2, qv_and<uint16_t>(c, 0x007C, DW(2)));                   /*~ andi.w #$007C,d2 */
-    QV_AT(0x00A93E) QV_DBCC(QV_CC_F, 7, 0x00A93E, 0x00A918);                         /*~ dbf d7,$00A918 */
-    // step: recording 2 leaves the third item off
-    QV_AT(0x00A942) qv_cmpi_at<uint16_t>(rt, 8, VARIANT);                            /*~ cmpi.w #8,$101006 */
-    QV_AT(0x00A94A) QV_BCC(qv_cond(c, QV_CC_NE), 0x00A94A, 0x00A956);               /*~ bne.s $00A956 */
-    QV_AT(0x00A94C) SET_DW(4, qv_move<uint16_t>(c, 0x20));                           /*~ move.w #$20,d4 */
-    QV_AT(0x00A950) qv_move_at<uint16_t>(rt, qv_ea_idx(A(2), 4, D(4), true), 0);    /*~ move.w #0,4(a2,d4.w) */
-    QV_AT(0x00A956) QV_RTS(0x00A956);                                                /*~ rts */
-    QV_END(master_demo_d_items_place)
-}
-const uint32_t items_place_cases[] = {0x00A8F4, 0x00A8FA, 0x00A8FE, 0x00A900, 0x00A906, 0x00A90A, 0x00A910, 0x00A914,
-                                      0x00A918, 0x00A91C, 0x00A920, 0x00A924, 0x00A928, 0x00A92E, 0x00A932, 0x00A936,
-                                      0x00A93A, 0x00A93E, 0x00A942, 0x00A94A, 0x00A94C, 0x00A950, 0x00A956};
+constexpr demo_copies::base_desc record_init_d{0x00A1F6}, clear_906000_d{0x00A242}, clear_906200_d{0x00A260};
+constexpr demo_copies::markers_desc items_place_d{0x00A8F4, true, VARIANT, 8};
 
 uint32_t master_demo_d_objects_init(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x00AD62)
@@ -161,10 +76,14 @@ const uint32_t objects_init_cases[] = {
 }  // namespace
 
 extern const qv_fn_desc master_demo_d_setup_fns[] = {
-    SETUP_FN(master_demo_d_record_init, record_init_cases, 0x00A1F6, 0x00A240, 12),
-    SETUP_FN(master_shared_906000_clear, clear_906000_cases, 0x00A242, 0x00A25E, 7),
-    SETUP_FN(master_shared_906200_clear, clear_906200_cases, 0x00A260, 0x00A284, 8),
-    SETUP_FN(master_demo_d_items_place, items_place_cases, 0x00A8F4, 0x00A956, 23),
+    DEMO_COPY("master_demo_d_record_init", demo_copies::demo_record_init, demo_copies::demo_record_init_cases,
+              record_init_d, 0x00A240, 12),
+    DEMO_COPY("master_shared_906000_clear", demo_copies::demo_clear_906000, demo_copies::demo_clear_906000_cases,
+              clear_906000_d, 0x00A25E, 7),
+    DEMO_COPY("master_shared_906200_clear", demo_copies::demo_clear_906400, demo_copies::demo_clear_906400_cases,
+              clear_906200_d, 0x00A284, 8),
+    DEMO_COPY("master_demo_d_items_place", demo_copies::demo_markers_sel, demo_copies::demo_markers_sel_cases,
+              items_place_d, 0x00A956, 23),
     SETUP_FN(master_demo_d_objects_init, objects_init_cases, 0x00AD62, 0x00ADD2, 28),
 };
 extern const uint32_t master_demo_d_setup_fns_n = std::size(master_demo_d_setup_fns);

@@ -12,6 +12,7 @@
 #include <iterator>
 
 #include "cpu68k/qv_kit.h"
+#include "translated/master/display/list_room.h"
 
 namespace fixed_entry {
 
@@ -26,10 +27,12 @@ struct desc {
 }  // namespace fixed_entry
 
 // One fixed entry at B (14 cases, B to B + 54) with the words W[0..10] through
-// address register AN; TAG makes the labels unique within a function.
+// address register AN; TAG makes the labels unique within a function. An entry
+// without room in the list (list_room.h) goes on at the end word.
 #define QV_FIXED_ENTRY_BODY(B, AN, W, TAG)                                                      \
     QV_ATL((B) + 0, TAG##_0) SET_A(AN, qv_rd<uint32_t>(rt, fixed_entry::LIST_PTR)); /*~ movea.l $100824,an */ \
-    QV_ATL((B) + 6, TAG##_6) qv_move_postinc<uint16_t>(rt, AN, (W)[0]); /*~ move.w #w0,(an)+ */ \
+    QV_ATL((B) + 6, TAG##_6) QV_LIST_ROOML(AN, master_list_room::ENTRY_11, TAG##_50)             \
+                             qv_move_postinc<uint16_t>(rt, AN, (W)[0]); /*~ move.w #w0,(an)+ */ \
     QV_ATL((B) + 10, TAG##_10) qv_move_postinc<uint16_t>(rt, AN, (W)[1]); /*~ move.w #w1,(an)+ */ \
     QV_ATL((B) + 14, TAG##_14) qv_move_postinc<uint16_t>(rt, AN, (W)[2]); /*~ move.w #w2,(an)+ */ \
     QV_ATL((B) + 18, TAG##_18) qv_move_postinc<uint16_t>(rt, AN, (W)[3]); /*~ move.w #w3,(an)+ */ \

@@ -16,6 +16,7 @@
 #include <iterator>
 
 #include "cpu68k/qv_kit.h"
+#include "translated/master/display/list_room.h"
 #include "translated/master/display/fixed_entry.h"
 
 namespace {
@@ -41,7 +42,8 @@ uint32_t master_dsp_list_flash(uint32_t pc) {
     QV_AT(0x025804) QV_BCC(qv_cond(c, QV_CC_EQ), 0x025804, 0x025842);                /*~ beq.w $025842 */
     // step: the entry, its end word and the pointer
     QV_AT(0x025808) SET_A(3, qv_rd<uint32_t>(rt, LIST_PTR));                         /*~ movea.l $100824,a3 */
-    QV_AT(0x02580E) qv_move_postinc<uint16_t>(rt, 3, 0x0100);                        /*~ move.w #$0100,(a3)+ */
+    QV_AT(0x02580E) QV_LIST_ROOM(3, master_list_room::ENTRY_11, 0x025838)
+                    qv_move_postinc<uint16_t>(rt, 3, 0x0100);                        /*~ move.w #$0100,(a3)+ */
     QV_AT(0x025812) qv_move_postinc<uint16_t>(rt, 3, DW(0));                         /*~ move.w d0,(a3)+ */
     QV_AT(0x025814) qv_move_postinc<uint16_t>(rt, 3, 0x0000);                        /*~ move.w #$0000,(a3)+ */
     QV_AT(0x025818) qv_move_postinc<uint16_t>(rt, 3, 0xFF00);                        /*~ move.w #$FF00,(a3)+ */

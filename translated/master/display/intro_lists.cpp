@@ -18,6 +18,7 @@
 #include <iterator>
 
 #include "cpu68k/qv_kit.h"
+#include "translated/master/display/list_room.h"
 
 namespace {
 
@@ -40,7 +41,8 @@ uint32_t master_list_intro_a(uint32_t pc) {
     QV_AT(0x00E442) SET_A(1, qv_rd<uint32_t>(rt, A(0) + 4));                         /*~ movea.l 4(a0),a1 */
     QV_AT(0x00E446) SET_D(7, qv_moveq(c, 2));                                        /*~ moveq #2,d7 */
     // step: three type-1 records, the third turned by the counter
-    QV_AT(0x00E448) qv_move_postinc<uint16_t>(rt, 3, 1);                             /*~ move.w #1,(a3)+ */
+    QV_AT(0x00E448) QV_LIST_ROOM(3, master_list_room::ENTRY_13, 0x00E482)
+                    qv_move_postinc<uint16_t>(rt, 3, 1);                             /*~ move.w #1,(a3)+ */
     QV_AT(0x00E44C) COPY_WORD();                                                     /*~ move.w (a1)+,(a3)+ */
     QV_AT(0x00E44E) qv_move_postinc<uint16_t>(rt, 3, 0);                             /*~ move.w #0,(a3)+ */
     QV_AT(0x00E452) COPY_WORD();                                                     /*~ move.w (a1)+,(a3)+ */
@@ -61,7 +63,8 @@ uint32_t master_list_intro_a(uint32_t pc) {
     QV_AT(0x00E480) COPY_WORD();                                                     /*~ move.w (a1)+,(a3)+ */
     QV_AT(0x00E482) QV_DBCC(QV_CC_F, 7, 0x00E482, 0x00E448);                         /*~ dbf d7,$00E448 */
     // step: the type-256 record
-    QV_AT(0x00E486) qv_move_postinc<uint16_t>(rt, 3, 256);                           /*~ move.w #256,(a3)+ */
+    QV_AT(0x00E486) QV_LIST_ROOM(3, master_list_room::ENTRY_11, 0x00E4B2)
+                    qv_move_postinc<uint16_t>(rt, 3, 256);                           /*~ move.w #256,(a3)+ */
     QV_AT(0x00E48A) qv_move_postinc<uint16_t>(rt, 3, 1);                             /*~ move.w #1,(a3)+ */
     QV_AT(0x00E48E) qv_move_postinc<uint16_t>(rt, 3, 0);                             /*~ move.w #0,(a3)+ */
     QV_AT(0x00E492) qv_move_postinc<uint16_t>(rt, 3, uint16_t(-232));                /*~ move.w #-232,(a3)+ */
@@ -94,7 +97,8 @@ uint32_t master_list_intro_b(uint32_t pc) {
     QV_AT(0x00E5B4) QV_BCC(qv_cond(c, QV_CC_CS), 0x00E5B4, 0x00E632);                /*~ bcs.w $00E632 */
     // step: the type-2 record
     QV_AT(0x00E5B8) SET_A(3, qv_rd<uint32_t>(rt, LIST_PTR));                         /*~ movea.l $100824,a3 */
-    QV_AT(0x00E5BE) qv_move_postinc<uint16_t>(rt, 3, 2);                             /*~ move.w #2,(a3)+ */
+    QV_AT(0x00E5BE) QV_LIST_ROOM(3, master_list_room::ENTRY_13, 0x00E5FC)
+                    qv_move_postinc<uint16_t>(rt, 3, 2);                             /*~ move.w #2,(a3)+ */
     QV_AT(0x00E5C2) qv_move_postinc<uint16_t>(rt, 3, 126);                           /*~ move.w #126,(a3)+ */
     QV_AT(0x00E5C6) qv_move_postinc<uint16_t>(rt, 3, 0);                             /*~ move.w #0,(a3)+ */
     QV_AT(0x00E5CA) qv_move_postinc<uint16_t>(rt, 3, 0);                             /*~ move.w #0,(a3)+ */
@@ -111,7 +115,8 @@ uint32_t master_list_intro_b(uint32_t pc) {
     QV_AT(0x00E5F6) qv_move_postinc<uint32_t>(rt, 3, D(0));                          /*~ move.l d0,(a3)+ */
     QV_AT(0x00E5F8) qv_move_postinc<uint16_t>(rt, 3, 4);                             /*~ move.w #4,(a3)+ */
     // step: the type-256 record
-    QV_AT(0x00E5FC) qv_move_postinc<uint16_t>(rt, 3, 256);                           /*~ move.w #256,(a3)+ */
+    QV_AT(0x00E5FC) QV_LIST_ROOM(3, master_list_room::ENTRY_11, 0x00E628)
+                    qv_move_postinc<uint16_t>(rt, 3, 256);                           /*~ move.w #256,(a3)+ */
     QV_AT(0x00E600) qv_move_postinc<uint16_t>(rt, 3, 100);                           /*~ move.w #100,(a3)+ */
     QV_AT(0x00E604) qv_move_postinc<uint16_t>(rt, 3, 512);                           /*~ move.w #512,(a3)+ */
     QV_AT(0x00E608) qv_move_postinc<uint16_t>(rt, 3, uint16_t(-50));                 /*~ move.w #-50,(a3)+ */
@@ -146,7 +151,8 @@ uint32_t master_list_intro_c(uint32_t pc) {
     QV_AT(0x011966) SET_DW(1, qv_load_at<uint16_t>(rt, 0x10C452));                   /*~ move.w $10C452,d1 */
     QV_AT(0x01196C) SET_D(7, qv_moveq(c, 2));                                        /*~ moveq #2,d7 */
     // step: three type-1 records, the third turned by the counter
-    QV_AT(0x01196E) qv_move_postinc<uint16_t>(rt, 3, 1);                             /*~ move.w #1,(a3)+ */
+    QV_AT(0x01196E) QV_LIST_ROOM(3, master_list_room::ENTRY_13, 0x0119A4)
+                    qv_move_postinc<uint16_t>(rt, 3, 1);                             /*~ move.w #1,(a3)+ */
     QV_AT(0x011972) COPY_WORD();                                                     /*~ move.w (a1)+,(a3)+ */
     QV_AT(0x011974) qv_move_postinc<uint16_t>(rt, 3, 0);                             /*~ move.w #0,(a3)+ */
     QV_AT(0x011978) COPY_WORD();                                                     /*~ move.w (a1)+,(a3)+ */
@@ -183,7 +189,8 @@ uint32_t master_display_fixed_model(uint32_t pc) {
     QV_AT(0x0142BC) QV_JSR(0x0142BC, 0x0142C2, VIEW_HEAD2);                          /*~ jsr $014754 */
     // step: the type-1 record of model 163
     QV_AT(0x0142C2) SET_A(3, qv_rd<uint32_t>(rt, LIST_PTR));                         /*~ movea.l $100824,a3 */
-    QV_AT(0x0142C8) qv_move_postinc<uint16_t>(rt, 3, 1);                             /*~ move.w #1,(a3)+ */
+    QV_AT(0x0142C8) QV_LIST_ROOM(3, master_list_room::ENTRY_13, 0x014308)
+                    qv_move_postinc<uint16_t>(rt, 3, 1);                             /*~ move.w #1,(a3)+ */
     QV_AT(0x0142CC) qv_move_postinc<uint16_t>(rt, 3, 0xA3);                          /*~ move.w #$A3,(a3)+ */
     QV_AT(0x0142D0) qv_move_postinc<uint16_t>(rt, 3, 0);                             /*~ move.w #0,(a3)+ */
     QV_AT(0x0142D4) qv_move_postinc<uint16_t>(rt, 3, 0);                             /*~ move.w #0,(a3)+ */

@@ -19,6 +19,7 @@
 #include <iterator>
 
 #include "cpu68k/qv_kit.h"
+#include "translated/master/display/list_room.h"
 #include "dsp/wide.h"
 #include "translated/master/display/grid_steps.h"
 
@@ -77,7 +78,8 @@ uint32_t master_display_list_add(uint32_t pc) {
     QV_AT(0x00BB3E) SET_DW(6, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(4))));      /*~ move.w (a4),d6 */
     QV_AT(0x00BB40) QV_BCC(qv_cond(c, QV_CC_EQ), 0x00BB40, 0x00BB52);                /*~ beq.s $00BB52 */
     // step: the type-0 record
-    QV_AT(0x00BB42) qv_move_postinc<uint16_t>(rt, 2, 0);                             /*~ move.w #0,(a2)+ */
+    QV_AT(0x00BB42) QV_LIST_ROOM(2, master_list_room::ENTRY_0, 0x00BB52)
+                    qv_move_postinc<uint16_t>(rt, 2, 0);                             /*~ move.w #0,(a2)+ */
     QV_AT(0x00BB46) qv_move_postinc<uint16_t>(rt, 2, DW(6));                         /*~ move.w d6,(a2)+ */
     QV_AT(0x00BB48) qv_move_postinc<uint16_t>(rt, 2, 0);                             /*~ move.w #0,(a2)+ */
     QV_AT(0x00BB4C) qv_move_postinc<uint16_t>(rt, 2, DW(0));                         /*~ move.w d0,(a2)+ */
@@ -96,7 +98,8 @@ uint32_t master_display_list_add(uint32_t pc) {
     QV_AT(0x00BB60) qv_wr<uint32_t>(rt, LIST_PTR, qv_move<uint32_t>(c, A(2)));       /*~ move.l a2,$100824 */
     QV_AT(0x00BB66) SET_A(2, qv_rd<uint32_t>(rt, LIST_PTR));                         /*~ movea.l $100824,a2 */
     // step: the fixed record of model 239 along the heading
-    QV_AT(0x00BB6C) qv_move_postinc<uint16_t>(rt, 2, 0);                             /*~ move.w #0,(a2)+ */
+    QV_AT(0x00BB6C) QV_LIST_ROOM(2, master_list_room::ENTRY_0, 0x00BBB2)
+                    qv_move_postinc<uint16_t>(rt, 2, 0);                             /*~ move.w #0,(a2)+ */
     QV_AT(0x00BB70) qv_move_postinc<uint16_t>(rt, 2, 0x00EF);                        /*~ move.w #$EF,(a2)+ */
     QV_AT(0x00BB74) qv_move_postinc<uint16_t>(rt, 2, 0);                             /*~ move.w #0,(a2)+ */
     QV_AT(0x00BB78) SET_DW(0, qv_load_at<uint16_t>(rt, CAM_HEADING));                /*~ move.w $100B02,d0 */

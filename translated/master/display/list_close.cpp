@@ -4,20 +4,26 @@
 // y + D3, z = 2 x (D2 + camera z), master_camera 0x100B06-0x100B0A) at A2;
 // its closing tail (+0x1E), entered by a branch from the writer before it,
 // writes the end word 0xFFFF at A2 without advancing and stores A2 in
-// master_dsp_list_ptr (0x100824); its rts returns from that writer.
+// master_dsp_list_ptr (0x100824); its rts returns from that writer. The full
+// routine asks for room for its three words first (list_room.h): a record
+// whose first words were refused, or that would not fit, goes on at the
+// closing tail.
 #include <iterator>
 
 #include "cpu68k/qv_kit.h"
+#include "translated/master/display/list_room.h"
 
 namespace {
 
 constexpr uint32_t LIST_PTR = 0x100824, CAM_X = 0x100B06, CAM_Y = 0x100B08, CAM_Z = 0x100B0A;
+constexpr uint32_t LAST_WORDS = 6;   // the three words the full routine appends
 
 template <uint32_t B>
 uint32_t master_list_close(uint32_t pc) {
     QV_BEGIN(qvm_rt, B)
     // step: the point's three words
-    QV_ATL(B + 0, l0) SET_DW(1, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, CAM_X), DW(1)));  /*~ sub.w $100B06,d1 */
+    QV_ATL(B + 0, l0) QV_LIST_ROOML(2, LAST_WORDS, l30)
+                      SET_DW(1, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, CAM_X), DW(1)));  /*~ sub.w $100B06,d1 */
     QV_ATL(B + 6, l6) SET_DW(1, qv_add<uint16_t>(c, DW(1), DW(1)));                  /*~ add.w d1,d1 */
     QV_ATL(B + 8, l8) qv_move_postinc<uint16_t>(rt, 2, DW(1));                       /*~ move.w d1,(a2)+ */
     QV_ATL(B + 10, l10) SET_DW(4, qv_load_at<uint16_t>(rt, CAM_Y));                  /*~ move.w $100B08,d4 */

@@ -55,6 +55,8 @@ inline bool fits(uint32_t ptr, uint32_t bytes) {
 // Forgets a refusal (a fresh board).
 inline void reset() { refused = {}; }
 
+constexpr uint32_t ENTRY_0 = 12;    // a 6-word entry (type 0)
+constexpr uint32_t ENTRY_11 = 22;   // an 11-word entry (type 256)
 constexpr uint32_t ENTRY_13 = 26;   // a 13-word entry (types 1 and 2)
 
 }  // namespace master_list_room

@@ -21,6 +21,7 @@
 
 #include "cpu68k/exec68k.h"
 #include "cpu68k/qv_kit.h"
+#include "translated/master/display/list_room.h"
 #include "translated/master/display/shot_view.h"
 
 namespace {
@@ -60,7 +61,8 @@ uint32_t master_view_shot(uint32_t pc) {
     // step: the range test on |2dx| + |2dz|, zero-extended words
     SHOT_RANGE(E + 0x9A, E + 0x124, l_124, vr)
     // step: the entry: model 118, the constant third long
-    QV_ATL(E + 0xD8, l_D8) PUTW(1);                                                                 /*~ move.w #1,(a3)+ */
+    QV_ATL(E + 0xD8, l_D8) QV_LIST_ROOML(3, master_list_room::ENTRY_13, l_124)
+                           PUTW(1);                                                                 /*~ move.w #1,(a3)+ */
     QV_ATL(E + 0xDC, l_DC) PUTW(118);                                                               /*~ move.w #118,(a3)+ */
     QV_ATL(E + 0xE0, l_E0) PUTW(0);                                                                 /*~ move.w #0,(a3)+ */
     QV_ATL(E + 0xE4, l_E4) PUTW(DW(6));                                                             /*~ move.w d6,(a3)+ */
@@ -147,7 +149,8 @@ uint32_t master_view_shot_trail(uint32_t pc) {
     QV_ATL(E + 0xA8 - K.cut, l_A8) SET_D(1, qv_sub<uint32_t>(c, D(3), D(1)));                       /*~ sub.l d3,d1 */
     QV_ATL(E + 0xAA - K.cut, l_AA) SET_D(1, qv_neg<uint32_t>(c, D(1)));                             /*~ neg.l d1 */
     QV_ATL(E + 0xAC - K.cut, l_AC) SET_D(7, qv_move<uint32_t>(c, D(1)));                            /*~ move.l d1,d7 */
-    QV_ATL(E + 0xAE - K.cut, l_AE) PUTW(1);                                                         /*~ move.w #1,(a3)+ */
+    QV_ATL(E + 0xAE - K.cut, l_AE) QV_LIST_ROOML(3, master_list_room::ENTRY_13, l_F8)
+                                   PUTW(1);                                                         /*~ move.w #1,(a3)+ */
     QV_ATL(E + 0xB2 - K.cut, l_B2) PUTW(120);                                                       /*~ move.w #120,(a3)+ */
     QV_ATL(E + 0xB6 - K.cut, l_B6) PUTW(qv_clr<uint16_t>(c));                                       /*~ clr.w (a3)+ */
     QV_ATL(E + 0xB8 - K.cut, l_B8) PUTW(DW(6));                                                     /*~ move.w d6,(a3)+ */

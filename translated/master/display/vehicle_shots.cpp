@@ -15,6 +15,7 @@
 #include <iterator>
 
 #include "cpu68k/qv_kit.h"
+#include "translated/master/display/list_room.h"
 #include "translated/master/display/shot_view.h"
 
 namespace {
@@ -59,7 +60,8 @@ uint32_t master_view_vehicle_shot(uint32_t pc) {
     QV_ATL(E + 0xF2, l_F2) QV_BCCL(qv_cond(c, QV_CC_CC), E + 0xF2, E + 0xF8, l_F8);                 /*~ bcc.s */
     QV_ATL(E + 0xF4, l_F4) SET_DW(3, qv_move<uint16_t>(c, 122));                                    /*~ move.w #122,d3 */
     // step: the entry
-    QV_ATL(E + 0xF8, l_F8) PUTW(1);                                                                 /*~ move.w #1,(a3)+ */
+    QV_ATL(E + 0xF8, l_F8) QV_LIST_ROOML(3, master_list_room::ENTRY_13, l_142)
+                           PUTW(1);                                                                 /*~ move.w #1,(a3)+ */
     QV_ATL(E + 0xFC, l_FC) PUTW(DW(3));                                                             /*~ move.w d3,(a3)+ */
     QV_ATL(E + 0xFE, l_FE) PUTW(0);                                                                 /*~ move.w #0,(a3)+ */
     QV_ATL(E + 0x102, l_102) PUTW(DW(6));                                                           /*~ move.w d6,(a3)+ */
@@ -135,6 +137,8 @@ template <const vshot_desc& K>
 uint32_t master_shot_particles(uint32_t pc) {
     constexpr uint32_t E = K.run;
     QV_BEGIN(qvm_rt, E)
+    // The flight runs on whether or not the particle's entry is written: each
+    // run of the entry's writes asks for the room left of the entry.
     QV_ATL(E + 0x00, l_0) SET_A(1, K.parts);                                                        /*~ lea parts,a1 */
     QV_ATL(E + 0x06, l_6) SET_DW(3, qv_move<uint16_t>(c, 0));                                       /*~ move.w #0,d3 */
     QV_ATL(E + 0x0A, l_A) SET_DW(7, qv_move<uint16_t>(c, 3));                                       /*~ move.w #3,d7 */
@@ -143,7 +147,8 @@ uint32_t master_shot_particles(uint32_t pc) {
     QV_ATL(E + 0x10, l_10) QV_BCCL(qv_cond(c, QV_CC_EQ), E + 0x10, E + 0x15C, l_15C);               /*~ beq.w next */
     QV_ATL(E + 0x14, l_14) SET_A(5, qv_rd<uint32_t>(rt, A(1) + 18));                                /*~ movea.l 18(a1),a5 */
     QV_ATL(E + 0x18, l_18) SET_A(5, A(5) + qv_sx16(DW(3)));                                         /*~ adda.w d3,a5 */
-    QV_ATL(E + 0x1A, l_1A) PUTW(1);                                                                 /*~ move.w #1,(a3)+ */
+    QV_ATL(E + 0x1A, l_1A) QV_LIST_ROOML(3, master_list_room::ENTRY_13, l_26)
+                           PUTW(1);                                                                 /*~ move.w #1,(a3)+ */
     QV_ATL(E + 0x1E, l_1E) PUTW(123);                                                               /*~ move.w #123,(a3)+ */
     QV_ATL(E + 0x22, l_22) PUTW(0);                                                                 /*~ move.w #0,(a3)+ */
     QV_ATL(E + 0x26, l_26) QV_JSR(E + 0x26, E + 0x2A, K.offset);                                    /*~ bsr.w offset */
@@ -155,7 +160,8 @@ uint32_t master_shot_particles(uint32_t pc) {
     QV_ATL(E + 0x3A, l_3A) SET_DW(1, qv_load_at<uint16_t>(rt, CAM_X));                              /*~ move.w $100B06,d1 */
     QV_ATL(E + 0x40, l_40) SET_D(1, qv_add<uint32_t>(c, D(1), D(1)));                               /*~ add.l d1,d1 */
     QV_ATL(E + 0x42, l_42) SET_D(0, qv_sub<uint32_t>(c, D(1), D(0)));                               /*~ sub.l d1,d0 */
-    QV_ATL(E + 0x44, l_44) PUTW(DW(0));                                                             /*~ move.w d0,(a3)+ */
+    QV_ATL(E + 0x44, l_44) QV_LIST_ROOML(3, master_list_room::ENTRY_13 - 6, l_46)
+                           PUTW(DW(0));                                                             /*~ move.w d0,(a3)+ */
     QV_ATL(E + 0x46, l_46) qv_clr_at<uint8_t>(rt, K.landed);                                        /*~ clr.b landed */
     // step: the height; on the ground the spins decay; below it the particle lands
     QV_ATL(E + 0x4C, l_4C) SET_DW(1, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(1) + 8)));          /*~ move.w 8(a1),d1 */
@@ -185,7 +191,8 @@ uint32_t master_shot_particles(uint32_t pc) {
     QV_ATL(E + 0xAA, l_AA) qv_wr<uint16_t>(rt, A(1) + 30, qv_move<uint16_t>(c, DW(0)));             /*~ move.w d0,30(a1) */
     // step: y, z and the three angles
     QV_ATL(E + 0xAE, l_AE) SET_DW(1, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, CAM_Y), DW(1)));       /*~ add.w $100B08,d1 */
-    QV_ATL(E + 0xB4, l_B4) PUTW(DW(1));                                                             /*~ move.w d1,(a3)+ */
+    QV_ATL(E + 0xB4, l_B4) QV_LIST_ROOML(3, master_list_room::ENTRY_13 - 8, l_B6)
+                           PUTW(DW(1));                                                             /*~ move.w d1,(a3)+ */
     QV_ATL(E + 0xB6, l_B6) SET_D(0, qv_moveq(c, 0));                                                /*~ moveq #0,d0 */
     QV_ATL(E + 0xB8, l_B8) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(1) + 6)));          /*~ move.w 6(a1),d0 */
     QV_ATL(E + 0xBC, l_BC) SET_DW(0, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, K.res_z), DW(0)));     /*~ add.w res_z,d0 */
@@ -195,7 +202,8 @@ uint32_t master_shot_particles(uint32_t pc) {
     QV_ATL(E + 0xCC, l_CC) SET_D(1, qv_add<uint32_t>(c, D(1), D(1)));                               /*~ add.l d1,d1 */
     QV_ATL(E + 0xCE, l_CE) SET_D(0, qv_sub<uint32_t>(c, D(1), D(0)));                               /*~ sub.l d1,d0 */
     QV_ATL(E + 0xD0, l_D0) SET_DW(0, qv_neg<uint16_t>(c, DW(0)));                                   /*~ neg.w d0 */
-    QV_ATL(E + 0xD2, l_D2) PUTW(DW(0));                                                             /*~ move.w d0,(a3)+ */
+    QV_ATL(E + 0xD2, l_D2) QV_LIST_ROOML(3, master_list_room::ENTRY_13 - 10, l_F6)
+                           PUTW(DW(0));                                                             /*~ move.w d0,(a3)+ */
     QV_ATL(E + 0xD4, l_D4) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(1) + 12)));         /*~ move.w 12(a1),d0 */
     QV_ATL(E + 0xD8, l_D8) QV_JSR(E + 0xD8, E + 0xDC, LOOKUP_LONG);                                 /*~ bsr.w $02A220 */
     QV_ATL(E + 0xDC, l_DC) PUTL(D(0));                                                              /*~ move.l d0,(a3)+ */

@@ -17,6 +17,7 @@
 
 #include "cpu68k/exec68k.h"
 #include "cpu68k/qv_kit.h"
+#include "translated/master/display/list_room.h"
 #include "dsp/wide.h"
 
 namespace {
@@ -173,9 +174,12 @@ uint32_t master_view_others(uint32_t pc) {
     QV_AT(0x02BAC6) SET_DW(0, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(6), 38, D(7), true)), DW(0))); /*~ add.w 38(a6,d7.w),d0 */
     QV_AT(0x02BACA) qv_wr<uint16_t>(rt, OTHERS_INDEX, qv_move<uint16_t>(c, DW(0)));                 /*~ move.w d0,$10D26C */
     QV_AT(0x02BAD0) QV_JSR(0x02BAD0, 0x02BAD4, OTHERS_MODEL);                                       /*~ bsr.w $02BC30 */
-    // step: the first entry: model, x, y (with its offset), z
+    // step: the first entry: model, x, y (with its offset), z; the saved words
+    // and the map cell are kept whether or not it is written: each run of its
+    // writes asks for the room left of the entry
     QV_AT(0x02BAD4) SET_A(3, qv_rd<uint32_t>(rt, LIST_PTR));                                        /*~ movea.l $100824,a3 */
-    QV_AT(0x02BADA) PUTW(1);                                                                        /*~ move.w #1,(a3)+ */
+    QV_AT(0x02BADA) QV_LIST_ROOM(3, master_list_room::ENTRY_13, 0x02BAE6)
+                    PUTW(1);                                                                        /*~ move.w #1,(a3)+ */
     QV_AT(0x02BADE) PUTW(DW(0));                                                                    /*~ move.w d0,(a3)+ */
     QV_AT(0x02BAE0) PUTW(0);                                                                        /*~ move.w #0,(a3)+ */
     QV_AT(0x02BAE4) PUTW(DW(4));                                                                    /*~ move.w d4,(a3)+ */
@@ -186,7 +190,8 @@ uint32_t master_view_others(uint32_t pc) {
     QV_AT(0x02BAF8) SET_DW(0, qv_add<uint16_t>(c, 2, DW(0)));                                       /*~ addi.w #2,d0 */
     QV_AT(0x02BAFC) qv_wr<uint16_t>(rt, SAVE_Y, qv_move<uint16_t>(c, DW(0)));                       /*~ move.w d0,$10D272 */
     QV_AT(0x02BB02) QV_JSR(0x02BB02, 0x02BB06, OTHERS_Y_OFFSET);                                    /*~ bsr.w $02BBCA */
-    QV_AT(0x02BB06) PUTW(DW(1));                                                                    /*~ move.w d1,(a3)+ */
+    QV_AT(0x02BB06) QV_LIST_ROOM(3, master_list_room::ENTRY_13 - 8, 0x02BB0A)
+                    PUTW(DW(1));                                                                    /*~ move.w d1,(a3)+ */
     QV_AT(0x02BB08) PUTW(DW(5));                                                                    /*~ move.w d5,(a3)+ */
     QV_AT(0x02BB0A) qv_wr<uint16_t>(rt, SAVE_Z, qv_move<uint16_t>(c, DW(5)));                       /*~ move.w d5,$10D274 */
     // step: the map cell under the record
@@ -195,25 +200,30 @@ uint32_t master_view_others(uint32_t pc) {
     // step: the three rotation longs, kept for the second entry
     QV_AT(0x02BB1E) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(6), 12, D(7), true)))); /*~ move.w 12(a6,d7.w),d0 */
     QV_AT(0x02BB22) QV_JSR(0x02BB22, 0x02BB28, LOOKUP_LONG);                                        /*~ jsr $02A220 */
-    QV_AT(0x02BB28) PUTL(D(0));                                                                     /*~ move.l d0,(a3)+ */
+    QV_AT(0x02BB28) QV_LIST_ROOM(3, master_list_room::ENTRY_13 - 12, 0x02BB2A)
+                    PUTL(D(0));                                                                     /*~ move.l d0,(a3)+ */
     QV_AT(0x02BB2A) qv_wr<uint32_t>(rt, SAVE_L1, qv_move<uint32_t>(c, D(0)));                       /*~ move.l d0,$10D276 */
     QV_AT(0x02BB30) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(6), 10, D(7), true)))); /*~ move.w 10(a6,d7.w),d0 */
     QV_AT(0x02BB34) SET_DW(0, qv_neg<uint16_t>(c, DW(0)));                                          /*~ neg.w d0 */
     QV_AT(0x02BB36) QV_JSR(0x02BB36, 0x02BB3C, LOOKUP_LONG);                                        /*~ jsr $02A220 */
-    QV_AT(0x02BB3C) PUTL(D(0));                                                                     /*~ move.l d0,(a3)+ */
+    QV_AT(0x02BB3C) QV_LIST_ROOM(3, master_list_room::ENTRY_13 - 16, 0x02BB3E)
+                    PUTL(D(0));                                                                     /*~ move.l d0,(a3)+ */
     QV_AT(0x02BB3E) qv_wr<uint32_t>(rt, SAVE_L2, qv_move<uint32_t>(c, D(0)));                       /*~ move.l d0,$10D27A */
     QV_AT(0x02BB44) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(6), 14, D(7), true)))); /*~ move.w 14(a6,d7.w),d0 */
     QV_AT(0x02BB48) QV_JSR(0x02BB48, 0x02BB4E, LOOKUP_LONG);                                        /*~ jsr $02A220 */
-    QV_AT(0x02BB4E) PUTL(D(0));                                                                     /*~ move.l d0,(a3)+ */
+    QV_AT(0x02BB4E) QV_LIST_ROOM(3, master_list_room::ENTRY_13 - 20, 0x02BB50)
+                    PUTL(D(0));                                                                     /*~ move.l d0,(a3)+ */
     QV_AT(0x02BB50) qv_wr<uint32_t>(rt, SAVE_L3, qv_move<uint32_t>(c, D(0)));                       /*~ move.l d0,$10D27E */
-    QV_AT(0x02BB56) PUTW(4);                                                                        /*~ move.w #4,(a3)+ */
+    QV_AT(0x02BB56) QV_LIST_ROOM(3, master_list_room::ENTRY_13 - 24, 0x02BB5A)
+                    PUTW(4);                                                                        /*~ move.w #4,(a3)+ */
     QV_AT(0x02BB5A) qv_wr<uint16_t>(rt, A(3), qv_move<uint16_t>(c, 0xFFFF));                        /*~ move.w #$FFFF,(a3) */
     QV_AT(0x02BB5E) qv_wr<uint32_t>(rt, LIST_PTR, qv_move<uint32_t>(c, A(3)));                      /*~ move.l a3,$100824 */
     // step: the second entry, from the saved words
     QV_AT(0x02BB64) qv_cmpi_at<uint16_t>(rt, 4, OTHERS_MODE);                                       /*~ cmpi.w #4,$10D282 */
     QV_AT(0x02BB6C) QV_BCC(qv_cond(c, QV_CC_EQ), 0x02BB6C, 0x02BBB6);                               /*~ beq.w extra */
     QV_AT(0x02BB70) SET_A(3, qv_rd<uint32_t>(rt, LIST_PTR));                                        /*~ movea.l $100824,a3 */
-    QV_AT(0x02BB76) PUTW(1);                                                                        /*~ move.w #1,(a3)+ */
+    QV_AT(0x02BB76) QV_LIST_ROOM(3, master_list_room::ENTRY_13, 0x02BBAC)
+                    PUTW(1);                                                                        /*~ move.w #1,(a3)+ */
     QV_AT(0x02BB7A) PUTW(qv_rd<uint16_t>(rt, OTHERS_MODEL2));                                       /*~ move.w $10D26E,(a3)+ */
     QV_AT(0x02BB80) PUTW(0);                                                                        /*~ move.w #0,(a3)+ */
     QV_AT(0x02BB84) PUTW(qv_rd<uint16_t>(rt, SAVE_X));                                              /*~ move.w $10D270,(a3)+ */
@@ -299,7 +309,8 @@ uint32_t master_view_spin(uint32_t pc) {
     QV_BEGIN(qvm_rt, E)
     // step: one type-1 entry at the record, turned by the spin word
     QV_ATL(E + 0x00, l_0) SET_A(3, qv_rd<uint32_t>(rt, LIST_PTR));                                  /*~ movea.l $100824,a3 */
-    QV_ATL(E + 0x06, l_6) PUTW(1);                                                                  /*~ move.w #1,(a3)+ */
+    QV_ATL(E + 0x06, l_6) QV_LIST_ROOML(3, master_list_room::ENTRY_13, l_50)
+                          PUTW(1);                                                                  /*~ move.w #1,(a3)+ */
     QV_ATL(E + 0x0A, l_A) PUTW(K.model);                                                            /*~ move.w #model,(a3)+ */
     QV_ATL(E + 0x0E, l_E) PUTW(0);                                                                  /*~ move.w #0,(a3)+ */
     QV_ATL(E + 0x12, l_12) PUTW(DW(4));                                                             /*~ move.w d4,(a3)+ */

@@ -27,6 +27,7 @@
 #include <iterator>
 
 #include "cpu68k/qv_kit.h"
+#include "translated/master/display/list_room.h"
 #include "translated/master/display/angle_limit.h"
 #include "translated/master/display/grid_steps.h"
 
@@ -127,7 +128,8 @@ uint32_t master_view_camera_a(uint32_t pc) {
     QV_AT(0x00C3E8) QV_BCC(qv_cond(c, QV_CC_CS), 0x00C3E8, 0x00C408);                 /*~ bcs.s $00C408 */
     QV_AT(0x00C3EA) qv_cmpa(c, qv_rd<uint32_t>(rt, GRID_END), A(4));                  /*~ cmpa.l $100B30,a4 */
     QV_AT(0x00C3F0) QV_BCC(qv_cond(c, QV_CC_CC), 0x00C3F0, 0x00C408);                 /*~ bcc.s $00C408 */
-    QV_AT(0x00C3F2) qv_wr<uint16_t>(rt, A(2), qv_move<uint16_t>(c, 0));               /*~ move.w #0,(a2) */
+    QV_AT(0x00C3F2) QV_LIST_ROOM(2, master_list_room::ENTRY_0, 0x00C408)
+                    qv_wr<uint16_t>(rt, A(2), qv_move<uint16_t>(c, 0));               /*~ move.w #0,(a2) */
     QV_AT(0x00C3F6) qv_wr<uint16_t>(rt, A(2) + 2, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(4)))); /*~ move.w (a4),2(a2) */
     QV_AT(0x00C3FA) QV_BCC(qv_cond(c, QV_CC_EQ), 0x00C3FA, 0x00C408);                 /*~ beq.s $00C408 */
     // step: the type-0 record
@@ -154,7 +156,8 @@ uint32_t master_view_camera_a(uint32_t pc) {
     QV_AT(0x00C432) SET_DW(5, qv_add<uint16_t>(c, DW(1), DW(5)));                     /*~ add.w d1,d5 */
     QV_AT(0x00C434) SET_DW(0, qv_load_at<uint16_t>(rt, PATH_HEADING));                /*~ move.w $100BC6,d0 */
     QV_AT(0x00C43A) QV_JSR(0x00C43A, 0x00C440, LOOKUP_LONG);                          /*~ jsr $02A220 */
-    QV_AT(0x00C440) qv_move_postinc<uint16_t>(rt, 2, 0);                              /*~ move.w #0,(a2)+ */
+    QV_AT(0x00C440) QV_LIST_ROOM(2, master_list_room::ENTRY_0, 0x00C46A)
+                    qv_move_postinc<uint16_t>(rt, 2, 0);                              /*~ move.w #0,(a2)+ */
     QV_AT(0x00C444) qv_move_postinc<uint16_t>(rt, 2, 237);                            /*~ move.w #237,(a2)+ */
     QV_AT(0x00C448) qv_move_postinc<uint16_t>(rt, 2, 0);                              /*~ move.w #0,(a2)+ */
     QV_AT(0x00C44C) SET_D(1, qv_move<uint32_t>(c, D(0)));                             /*~ move.l d0,d1 */
@@ -303,7 +306,8 @@ uint32_t master_view_camera_b(uint32_t pc) {
     QV_AT(0x00C0FC) QV_BCC(qv_cond(c, QV_CC_CS), 0x00C0FC, 0x00C12E);                 /*~ bcs.s $00C12E */
     QV_AT(0x00C0FE) qv_cmpa(c, qv_rd<uint32_t>(rt, GRID_END), A(4));                  /*~ cmpa.l $100B30,a4 */
     QV_AT(0x00C104) QV_BCC(qv_cond(c, QV_CC_CC), 0x00C104, 0x00C12E);                 /*~ bcc.s $00C12E */
-    QV_AT(0x00C106) qv_wr<uint16_t>(rt, A(2), qv_move<uint16_t>(c, 0));               /*~ move.w #0,(a2) */
+    QV_AT(0x00C106) QV_LIST_ROOM(2, master_list_room::ENTRY_0, 0x00C12E)
+                    qv_wr<uint16_t>(rt, A(2), qv_move<uint16_t>(c, 0));               /*~ move.w #0,(a2) */
     QV_AT(0x00C10A) qv_wr<uint16_t>(rt, A(2) + 2, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(4)))); /*~ move.w (a4),2(a2) */
     QV_AT(0x00C10E) QV_BCC(qv_cond(c, QV_CC_EQ), 0x00C10E, 0x00C12E);                 /*~ beq.s $00C12E */
     // step: the type-0 record
@@ -325,7 +329,8 @@ uint32_t master_view_camera_b(uint32_t pc) {
     QV_AT(0x00C13E) qv_wr<uint32_t>(rt, LIST_PTR, qv_move<uint32_t>(c, A(2)));        /*~ move.l a2,$100824 */
     QV_AT(0x00C144) SET_A(2, qv_rd<uint32_t>(rt, LIST_PTR));                          /*~ movea.l $100824,a2 */
     // step: the type-1 record of model 238 along the heading
-    QV_AT(0x00C14A) qv_move_postinc<uint16_t>(rt, 2, 1);                              /*~ move.w #1,(a2)+ */
+    QV_AT(0x00C14A) QV_LIST_ROOM(2, master_list_room::ENTRY_13, 0x00C1A4)
+                    qv_move_postinc<uint16_t>(rt, 2, 1);                              /*~ move.w #1,(a2)+ */
     QV_AT(0x00C14E) qv_move_postinc<uint16_t>(rt, 2, 238);                            /*~ move.w #238,(a2)+ */
     QV_AT(0x00C152) qv_move_postinc<uint16_t>(rt, 2, 0);                              /*~ move.w #0,(a2)+ */
     QV_AT(0x00C156) SET_DW(0, qv_load_at<uint16_t>(rt, PATH_HEADING));                /*~ move.w $100BC6,d0 */

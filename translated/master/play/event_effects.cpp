@@ -17,6 +17,7 @@
 
 #include "cpu68k/exec68k.h"
 #include "cpu68k/qv_kit.h"
+#include "translated/master/demo/demo_copies.h"
 
 namespace {
 
@@ -28,30 +29,8 @@ constexpr x68_stretch rows[] = {
 }  // namespace
 namespace {
 
-uint32_t master_hit_effect(uint32_t pc) {
-    QV_BEGIN(qvm_rt, 0x00A286)
-    // step: bit 0: the hit effects of a pass-1 hit
-    QV_AT(0x00A286) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, 0x10C3F6)));                  /*~ move.w $10C3F6,d0 */
-    QV_AT(0x00A28C) SET_DW(0, qv_and<uint16_t>(c, uint16_t(1), DW(0)));                              /*~ andi.w #1,d0 */
-    QV_AT(0x00A290) QV_BCC(qv_cond(c, QV_CC_EQ), 0x00A290, 0x00A2D2);                                /*~ beq.s $A2D2 */
-    QV_AT(0x00A292) QV_JSR(0x00A292, 0x00A298, 0x00ACB6);                                            /*~ jsr $00ACB6 */
-    QV_AT(0x00A298) qv_wr<uint16_t>(rt, 0x1009DC, qv_move<uint16_t>(c, uint16_t(8)));                /*~ move.w #8,$1009DC */
-    QV_AT(0x00A2A0) qv_wr<uint16_t>(rt, 0x1009DE, qv_move<uint16_t>(c, uint16_t(0x78)));             /*~ move.w #120,$1009DE */
-    QV_AT(0x00A2A8) qv_wr<uint16_t>(rt, 0x902700, qv_move<uint16_t>(c, uint16_t(0x1E)));             /*~ move.w #30,$902700 */
-    QV_AT(0x00A2B0) qv_wr<uint16_t>(rt, 0x901AF0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, 0x900A10))); /*~ move.w $900A10,$901AF0 */
-    QV_AT(0x00A2BA) qv_wr<uint16_t>(rt, 0x902706, qv_move<uint16_t>(c, uint16_t(0x2E)));             /*~ move.w #46,$902706 */
-    QV_AT(0x00A2C2) qv_wr<uint16_t>(rt, 0x902708, qv_move<uint16_t>(c, uint16_t(0x2E)));             /*~ move.w #46,$902708 */
-    QV_AT(0x00A2CA) qv_wr<uint16_t>(rt, 0x102080, qv_move<uint16_t>(c, uint16_t(1)));                /*~ move.w #1,$102080 */
-    // step: bit 1: those of a pass-2 hit
-    QV_AT(0x00A2D2) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, 0x10C3F6)));                  /*~ move.w $10C3F6,d0 */
-    QV_AT(0x00A2D8) SET_DW(0, qv_and<uint16_t>(c, uint16_t(2), DW(0)));                              /*~ andi.w #2,d0 */
-    QV_AT(0x00A2DC) QV_BCC(qv_cond(c, QV_CC_EQ), 0x00A2DC, 0x00A2F2);                                /*~ beq.s $A2F2 */
-    QV_AT(0x00A2DE) QV_JSR(0x00A2DE, 0x00A2E4, 0x00ACDA);                                            /*~ jsr $00ACDA */
-    QV_AT(0x00A2E4) QV_JSR(0x00A2E4, 0x00A2EA, 0x025864);                                            /*~ jsr $025864 */
-    QV_AT(0x00A2EA) qv_wr<uint16_t>(rt, 0x102018, qv_move<uint16_t>(c, uint16_t(1)));                /*~ move.w #1,$102018 */
-    QV_AT(0x00A2F2) QV_RTS(0x00A2F2);                                                                // rts
-    QV_END(master_hit_effect)
-}
+// Block D's copy of the demo blocks' common hit effect (demo_copies.h).
+constexpr demo_copies::hit_desc hit_effect_d{0x00A286, 0x10C3F6, 0x00ACB6, 0x00ACDA};
 
 uint32_t master_target_event_effects(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x0283E8)
@@ -201,10 +180,6 @@ uint32_t master_palette_write(uint32_t pc) {
     QV_END(master_palette_write)
 }
 
-const uint32_t master_hit_effect_cases[] = {
-    0x00A286, 0x00A28C, 0x00A290, 0x00A292, 0x00A298, 0x00A2A0, 0x00A2A8, 0x00A2B0,
-    0x00A2BA, 0x00A2C2, 0x00A2CA, 0x00A2D2, 0x00A2D8, 0x00A2DC, 0x00A2DE, 0x00A2E4,
-    0x00A2EA, 0x00A2F2};
 const uint32_t master_target_event_effects_cases[] = {
     0x0283E8, 0x0283EE, 0x0283F4, 0x0283F8, 0x0283FE, 0x028402, 0x028404, 0x028408,
     0x02840C, 0x02840E, 0x028412, 0x028416, 0x028418, 0x02841C, 0x028420, 0x028424,
@@ -228,7 +203,8 @@ const uint32_t master_palette_write_cases[] = {
 }  // namespace
 
 extern const qv_fn_desc master_event_effects_fns[] = {
-    {"master_hit_effect", 0x00A286, 0x00A2F2, 18, master_hit_effect, master_hit_effect_cases, std::size(master_hit_effect_cases)},
+    DEMO_COPY("master_hit_effect", demo_copies::demo_hit_effect_common, demo_copies::demo_hit_effect_common_cases,
+              hit_effect_d, 0x00A2F2, 18),
     {"master_target_event_effects", 0x0283E8, 0x028634, 116, master_target_event_effects, master_target_event_effects_cases, std::size(master_target_event_effects_cases)},
     {"master_palette_write", 0x02810A, 0x02814C, 12, master_palette_write, master_palette_write_cases, std::size(master_palette_write_cases)},
     x68_stretch_desc<&qvm_rt, rows, 0>("master_flash_table_code"),

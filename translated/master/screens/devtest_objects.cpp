@@ -19,10 +19,12 @@
 #include <iterator>
 
 #include "cpu68k/qv_kit.h"
+#include "translated/master/display/list_room.h"
 
 namespace {
 
 constexpr uint32_t master_dsp_list_ptr = 0x100824;
+constexpr uint32_t TAIL_14 = 14;   // the last seven words of page 6's record
 constexpr uint32_t master_lookup_long = 0x02A220;
 constexpr uint32_t master_switch_pressed_lo = 0x100A13;   // byte
 
@@ -47,7 +49,8 @@ uint32_t master_test_object_spin(uint32_t pc) {
     constexpr uint32_t e = P.entry;
     QV_BEGIN(qvm_rt, e)
     QV_ATL(e + 0x00, l00) SET_A(2, qv_rd<uint32_t>(rt, master_dsp_list_ptr));         /*~ movea.l $100824.l,a2 */
-    QV_ATL(e + 0x06, l06) put_w(rt, c, 2, 1);                                        /*~ move.w #1,(a2)+ */
+    QV_ATL(e + 0x06, l06) QV_LIST_ROOML(2, master_list_room::ENTRY_13, l52)
+                          put_w(rt, c, 2, 1);                                        /*~ move.w #1,(a2)+ */
     QV_ATL(e + 0x0A, l0a) put_w(rt, c, 2, qv_rd<uint16_t>(rt, 0x902302));            /*~ move.w $902302.l,(a2)+ */
     QV_ATL(e + 0x10, l10) put_w(rt, c, 2, 0);                                        /*~ move.w #0,(a2)+ */
     QV_ATL(e + 0x14, l14) put_w(rt, c, 2, 0);                                        /*~ move.w #0,(a2)+ */
@@ -136,7 +139,8 @@ uint32_t master_devtest_page_7(uint32_t pc) {
 uint32_t master_devtest7_object(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x003512)
     QV_AT(0x003512) SET_A(2, qv_rd<uint32_t>(rt, master_dsp_list_ptr));          /*~ movea.l $100824.l,a2 */
-    QV_AT(0x003518) put_w(rt, c, 2, 1);                                          /*~ move.w #1,(a2)+ */
+    QV_AT(0x003518) QV_LIST_ROOM(2, master_list_room::ENTRY_13, 0x00355A)
+                    put_w(rt, c, 2, 1);                                          /*~ move.w #1,(a2)+ */
     QV_AT(0x00351C) put_w(rt, c, 2, qv_rd<uint16_t>(rt, 0x10C026));              /*~ move.w $10C026.l,(a2)+ */
     QV_AT(0x003522) put_w(rt, c, 2, 0);                                          /*~ move.w #0,(a2)+ */
     QV_AT(0x003526) put_w(rt, c, 2, 0);                                          /*~ move.w #0,(a2)+ */
@@ -167,7 +171,8 @@ uint32_t master_test_objects_six(uint32_t pc) {
     QV_AT(0x003948) SET_A(6, qv_rd<uint32_t>(rt, master_dsp_list_ptr));          /*~ movea.l $100824.l,a6 */
     QV_AT(0x00394E) SET_DW(7, qv_move<uint16_t>(c, 5));                          /*~ move.w #5,d7 */
     // step: one entry per pass
-    QV_AT(0x003952) put_w(rt, c, 6, 1);                                          /*~ move.w #1,(a6)+ */
+    QV_AT(0x003952) QV_LIST_ROOM(6, master_list_room::ENTRY_13, 0x003986)
+                    put_w(rt, c, 6, 1);                                          /*~ move.w #1,(a6)+ */
     QV_AT(0x003956) put_w(rt, c, 6, qv_rd<uint16_t>(rt, A(1))); SET_A(1, A(1) + 2);  /*~ move.w (a1)+,(a6)+ */
     QV_AT(0x003958) put_w(rt, c, 6, 0);                                          /*~ move.w #0,(a6)+ */
     QV_AT(0x00395C) put_w(rt, c, 6, qv_rd<uint16_t>(rt, A(1))); SET_A(1, A(1) + 2);  /*~ move.w (a1)+,(a6)+ */
@@ -196,7 +201,8 @@ uint32_t master_test_objects_six(uint32_t pc) {
 // first angle (0x003B96 falls into it).
 uint32_t master_test_object_c(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x003BFE)
-    QV_AT(0x003BFE) QV_JSR(0x003BFE, 0x003C04, master_lookup_long);              /*~ jsr $2A220.l */
+    QV_AT(0x003BFE) QV_LIST_ROOM(2, TAIL_14, 0x003C22)
+                    QV_JSR(0x003BFE, 0x003C04, master_lookup_long);              /*~ jsr $2A220.l */
     QV_AT(0x003C04) put_l(rt, c, 2);                                             /*~ move.l d0,(a2)+ */
     QV_AT(0x003C06) SET_DW(0, qv_move<uint16_t>(c, 0));                          /*~ move.w #0,d0 */
     QV_AT(0x003C0A) QV_JSR(0x003C0A, 0x003C10, master_lookup_long);              /*~ jsr $2A220.l */

@@ -17,6 +17,7 @@
 #include <iterator>
 
 #include "cpu68k/qv_kit.h"
+#include "translated/master/display/list_room.h"
 
 uint32_t master_devtest_dispatch(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x002BB0)
@@ -249,7 +250,8 @@ uint32_t master_devtest_object_move(uint32_t pc) {
     QV_AT(0x003BCE) qv_addi_at<uint32_t>(rt, 0x8000, 0x10C03C);                              /*~ addi.l #$8000,$10C03C.l */
     // step: the first six words of the type-1 record; 0x003BFE adds the rest
     QV_AT(0x003BD8) SET_A(2, qv_rd<uint32_t>(rt, 0x100824));                                 /*~ movea.l $100824.l,a2 */
-    QV_AT(0x003BDE) qv_move_postinc<uint16_t>(rt, 2, 0x1);                                   /*~ move.w #1,(a2)+ */
+    QV_AT(0x003BDE) QV_LIST_ROOM(2, master_list_room::ENTRY_13, 0x003BFA)
+                    qv_move_postinc<uint16_t>(rt, 2, 0x1);                                   /*~ move.w #1,(a2)+ */
     QV_AT(0x003BE2) qv_move_postinc<uint16_t>(rt, 2, 0xBA);                                  /*~ move.w #$BA,(a2)+ */
     QV_AT(0x003BE6) qv_move_postinc<uint16_t>(rt, 2, 0x0);                                   /*~ move.w #0,(a2)+ */
     QV_AT(0x003BEA) qv_move_postinc<uint16_t>(rt, 2, qv_rd<uint16_t>(rt, 0x10C038));         /*~ move.w $10C038.l,(a2)+ */

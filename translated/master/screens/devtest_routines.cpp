@@ -22,6 +22,7 @@
 #include <iterator>
 
 #include "cpu68k/qv_kit.h"
+#include "translated/master/display/list_room.h"
 
 namespace {
 
@@ -339,7 +340,8 @@ uint32_t master_devtest_lever_deadzone(uint32_t pc) {
 uint32_t master_devtest_box_record(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x0034C2)
     QV_AT(0x0034C2) SET_A(2, qv_rd<uint32_t>(rt, 0x100824));                                 /*~ movea.l $100824.l,a2 */
-    QV_AT(0x0034C8) qv_move_postinc<uint16_t>(rt, 2, 0x100);                                 /*~ move.w #$100,(a2)+ */
+    QV_AT(0x0034C8) QV_LIST_ROOM(2, master_list_room::ENTRY_11, 0x003506)
+                    qv_move_postinc<uint16_t>(rt, 2, 0x100);                                 /*~ move.w #$100,(a2)+ */
     QV_AT(0x0034CC) qv_move_postinc<uint16_t>(rt, 2, qv_rd<uint16_t>(rt, 0x10C01C));         /*~ move.w $10C01C.l,(a2)+ */
     QV_AT(0x0034D2) qv_move_postinc<uint16_t>(rt, 2, 0x0);                                   /*~ move.w #0,(a2)+ */
     QV_AT(0x0034D6) qv_move_postinc<uint16_t>(rt, 2, qv_rd<uint16_t>(rt, 0x10C01E));         /*~ move.w $10C01E.l,(a2)+ */
@@ -437,7 +439,8 @@ uint32_t master_devtest_quad_grid(uint32_t pc) {
     // step: one quad: type, code, third word, corners (x, y) (x, y+8) (x+16, y+8) (x+16, y)
     QV_AT(0x003B4C) SET_DW(5, qv_move<uint16_t>(c, DW(3)));                                  /*~ move.w d3,d5 */
     QV_AT(0x003B4E) SET_DW(4, qv_move<uint16_t>(c, DW(2)));                                  /*~ move.w d2,d4 */
-    QV_AT(0x003B50) qv_move_postinc<uint16_t>(rt, 4, 0x100);                                 /*~ move.w #$100,(a4)+ */
+    QV_AT(0x003B50) QV_LIST_ROOM(4, master_list_room::ENTRY_11, 0x003B78)
+                    qv_move_postinc<uint16_t>(rt, 4, 0x100);                                 /*~ move.w #$100,(a4)+ */
     QV_AT(0x003B54) qv_move_postinc<uint16_t>(rt, 4, DW(0));                                 /*~ move.w d0,(a4)+ */
     QV_AT(0x003B56) qv_move_postinc<uint16_t>(rt, 4, qv_rd<uint16_t>(rt, 0x901C38));         /*~ move.w $901C38.l,(a4)+ */
     QV_AT(0x003B5C) qv_move_postinc<uint16_t>(rt, 4, DW(5));                                 /*~ move.w d5,(a4)+ */

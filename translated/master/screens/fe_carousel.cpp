@@ -17,6 +17,7 @@
 #include <iterator>
 
 #include "cpu68k/qv_kit.h"
+#include "translated/master/display/list_room.h"
 
 namespace {
 
@@ -173,7 +174,8 @@ uint32_t master_carousel_draw(uint32_t pc) {
     QV_ATL(K.entry + 220, l220) SET_D(0, qv_and<uint32_t>(c, 0xFFFF, D(0)));                                    /*~ andi.l #$0000FFFF,d0 */
     QV_ATL(K.entry + 226, l226) qv_cmp<uint16_t>(c, 0x4000, DW(0));                                             /*~ cmpi.w #$4000,d0 */
     QV_ATL(K.entry + 230, l230) QV_BCCL(qv_cond(c, QV_CC_CC), K.entry + 230, K.entry + 384, l384);              /*~ bcc.w +384 */
-    QV_ATL(K.entry + 234, l234) qv_move_postinc<uint16_t>(rt, 2, 1);                                            /*~ move.w #1,(a2)+ */
+    QV_ATL(K.entry + 234, l234) QV_LIST_ROOML(2, master_list_room::ENTRY_13, l260)
+                                qv_move_postinc<uint16_t>(rt, 2, 1);                                            /*~ move.w #1,(a2)+ */
     QV_ATL(K.entry + 238, l238) qv_move_postinc<uint16_t>(rt, 2, qv_rd<uint16_t>(rt, A(1)));                    /*~ move.w (a1),(a2)+ */
     QV_ATL(K.entry + 240, l240) qv_move_postinc<uint16_t>(rt, 2, qv_clr<uint16_t>(c));                          /*~ clr.w (a2)+ */
     QV_ATL(K.entry + 242, l242) qv_move_postinc<uint16_t>(rt, 2, qv_rd<uint16_t>(rt, K.s));                     /*~ move.w <scratch x>.l,(a2)+ */
@@ -181,20 +183,25 @@ uint32_t master_carousel_draw(uint32_t pc) {
     QV_ATL(K.entry + 254, l254) qv_move_postinc<uint16_t>(rt, 2, qv_rd<uint16_t>(rt, K.s + 4));                 /*~ move.w <scratch z>.l,(a2)+ */
     QV_ATL(K.entry + 260, l260) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(1) + 8)));                 /*~ move.w 8(a1),d0 */
     QV_ATL(K.entry + 264, l264) QV_JSR(K.entry + 264, K.entry + 270, lookup_long);                              /*~ jsr $02A220.l */
-    QV_ATL(K.entry + 270, l270) qv_move_postinc<uint32_t>(rt, 2, D(0));                                         /*~ move.l d0,(a2)+ */
+    QV_ATL(K.entry + 270, l270) QV_LIST_ROOML(2, master_list_room::ENTRY_13 - 12, l272)
+                                qv_move_postinc<uint32_t>(rt, 2, D(0));                                         /*~ move.l d0,(a2)+ */
     QV_ATL(K.entry + 272, l272) qv_wr<uint32_t>(rt, K.s + 14, qv_move<uint32_t>(c, D(0)));                      /*~ move.l d0,<scratch long 1>.l */
     QV_ATL(K.entry + 278, l278) qv_wr<uint16_t>(rt, A(1) + 10, qv_add<uint16_t>(c, 0x200, qv_rd<uint16_t>(rt, A(1) + 10)));/*~ addi.w #$200,10(a1) */
     QV_ATL(K.entry + 284, l284) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(1) + 10)));                /*~ move.w 10(a1),d0 */
     QV_ATL(K.entry + 288, l288) QV_JSR(K.entry + 288, K.entry + 294, lookup_long);                              /*~ jsr $02A220.l */
-    QV_ATL(K.entry + 294, l294) qv_move_postinc<uint32_t>(rt, 2, D(0));                                         /*~ move.l d0,(a2)+ */
+    QV_ATL(K.entry + 294, l294) QV_LIST_ROOML(2, master_list_room::ENTRY_13 - 16, l296)
+                                qv_move_postinc<uint32_t>(rt, 2, D(0));                                         /*~ move.l d0,(a2)+ */
     QV_ATL(K.entry + 296, l296) qv_wr<uint32_t>(rt, K.s + 18, qv_move<uint32_t>(c, D(0)));                      /*~ move.l d0,<scratch long 2>.l */
     QV_ATL(K.entry + 302, l302) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(1) + 12)));                /*~ move.w 12(a1),d0 */
     QV_ATL(K.entry + 306, l306) QV_JSR(K.entry + 306, K.entry + 312, lookup_long);                              /*~ jsr $02A220.l */
-    QV_ATL(K.entry + 312, l312) qv_move_postinc<uint32_t>(rt, 2, D(0));                                         /*~ move.l d0,(a2)+ */
+    QV_ATL(K.entry + 312, l312) QV_LIST_ROOML(2, master_list_room::ENTRY_13 - 20, l314)
+                                qv_move_postinc<uint32_t>(rt, 2, D(0));                                         /*~ move.l d0,(a2)+ */
     QV_ATL(K.entry + 314, l314) qv_wr<uint32_t>(rt, K.s + 22, qv_move<uint32_t>(c, D(0)));                      /*~ move.l d0,<scratch long 3>.l */
-    QV_ATL(K.entry + 320, l320) qv_move_postinc<uint16_t>(rt, 2, 2);                                            /*~ move.w #2,(a2)+ */
+    QV_ATL(K.entry + 320, l320) QV_LIST_ROOML(2, master_list_room::ENTRY_13 - 24, l324)
+                                qv_move_postinc<uint16_t>(rt, 2, 2);                                            /*~ move.w #2,(a2)+ */
     QV_ATL(K.entry + 324, l324) QV_JSR(K.entry + 324, K.entry + 330, K.pair);                                   /*~ jsr <pair model>.l */
-    QV_ATL(K.entry + 330, l330) qv_move_postinc<uint16_t>(rt, 2, 1);                                            /*~ move.w #1,(a2)+ */
+    QV_ATL(K.entry + 330, l330) QV_LIST_ROOML(2, master_list_room::ENTRY_13, l384)
+                                qv_move_postinc<uint16_t>(rt, 2, 1);                                            /*~ move.w #1,(a2)+ */
     QV_ATL(K.entry + 334, l334) qv_move_postinc<uint16_t>(rt, 2, qv_rd<uint16_t>(rt, K.s + 6));                 /*~ move.w <scratch model>.l,(a2)+ */
     QV_ATL(K.entry + 340, l340) qv_move_postinc<uint16_t>(rt, 2, 0);                                            /*~ move.w #0,(a2)+ */
     QV_ATL(K.entry + 344, l344) qv_move_postinc<uint16_t>(rt, 2, qv_rd<uint16_t>(rt, K.s + 8));                 /*~ move.w <copy x>.l,(a2)+ */
@@ -217,11 +224,14 @@ uint32_t master_carousel_draw_c(uint32_t pc) {
     QV_AT(0x007DE2) SET_A(1, carousel_records);                                                                 /*~ lea $10C0B8.l,a1 */
     QV_AT(0x007DE8) SET_A(2, qv_rd<uint32_t>(rt, list_ptr));                                                    /*~ movea.l $100824.l,a2 */
     QV_AT(0x007DEE) SET_DW(7, qv_move<uint16_t>(c, 5));                                                         /*~ move.w #5,d7 */
-    QV_AT(0x007DF2) qv_move_postinc<uint16_t>(rt, 2, 1);                                                        /*~ move.w #1,(a2)+ */
+    QV_AT(0x007DF2) QV_LIST_ROOM(2, master_list_room::ENTRY_13, 0x007DF6)
+                    qv_move_postinc<uint16_t>(rt, 2, 1);                                                        /*~ move.w #1,(a2)+ */
     QV_AT(0x007DF6) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(1))));                                 /*~ move.w (a1),d0 */
-    QV_AT(0x007DF8) qv_move_postinc<uint16_t>(rt, 2, DW(0));                                                    /*~ move.w d0,(a2)+ */
+    QV_AT(0x007DF8) QV_LIST_ROOM(2, master_list_room::ENTRY_13 - 2, 0x007DFA)
+                    qv_move_postinc<uint16_t>(rt, 2, DW(0));                                                    /*~ move.w d0,(a2)+ */
     QV_AT(0x007DFA) qv_wr<uint16_t>(rt, scratch_c, qv_move<uint16_t>(c, DW(0)));                                /*~ move.w d0,$10C1C2.l */
-    QV_AT(0x007E00) qv_move_postinc<uint16_t>(rt, 2, 0);                                                        /*~ move.w #0,(a2)+ */
+    QV_AT(0x007E00) QV_LIST_ROOM(2, master_list_room::ENTRY_13 - 4, 0x007E04)
+                    qv_move_postinc<uint16_t>(rt, 2, 0);                                                        /*~ move.w #0,(a2)+ */
     QV_AT(0x007E04) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(1) + 2)));                             /*~ move.w 2(a1),d0 */
     QV_AT(0x007E08) qv_tst_at<uint16_t>(rt, done_flag);                                                         /*~ tst.w $901E92.l */
     QV_AT(0x007E0E) QV_BCC(qv_cond(c, QV_CC_EQ), 0x007E0E, 0x007E32);                                           /*~ beq.w $007E32 */
@@ -230,7 +240,8 @@ uint32_t master_carousel_draw_c(uint32_t pc) {
     QV_AT(0x007E1E) qv_cmpi_at<uint16_t>(rt, 128, out_x);                                                       /*~ cmpi.w #128,$t_x.l */
     QV_AT(0x007E26) QV_BCC(qv_cond(c, QV_CC_MI), 0x007E26, 0x007E32);                                           /*~ bmi.w $007E32 */
     QV_AT(0x007E2A) qv_move_at<uint16_t>(rt, out_x, 128);                                                       /*~ move.w #128,$t_x.l */
-    QV_AT(0x007E32) qv_move_postinc<uint16_t>(rt, 2, DW(0));                                                    /*~ move.w d0,(a2)+ */
+    QV_AT(0x007E32) QV_LIST_ROOM(2, master_list_room::ENTRY_13 - 6, 0x007E34)
+                    qv_move_postinc<uint16_t>(rt, 2, DW(0));                                                    /*~ move.w d0,(a2)+ */
     QV_AT(0x007E34) qv_wr<uint16_t>(rt, scratch_c + 2, qv_move<uint16_t>(c, DW(0)));                            /*~ move.w d0,$10C1C4.l */
     QV_AT(0x007E3A) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(1) + 4)));                             /*~ move.w 4(a1),d0 */
     QV_AT(0x007E3E) qv_tst_at<uint16_t>(rt, done_flag);                                                         /*~ tst.w $901E92.l */
@@ -240,7 +251,8 @@ uint32_t master_carousel_draw_c(uint32_t pc) {
     QV_AT(0x007E54) qv_cmpi_at<uint16_t>(rt, 32, out_y);                                                        /*~ cmpi.w #32,$t_y.l */
     QV_AT(0x007E5C) QV_BCC(qv_cond(c, QV_CC_MI), 0x007E5C, 0x007E68);                                           /*~ bmi.w $007E68 */
     QV_AT(0x007E60) qv_move_at<uint16_t>(rt, out_y, 32);                                                        /*~ move.w #32,$t_y.l */
-    QV_AT(0x007E68) qv_move_postinc<uint16_t>(rt, 2, DW(0));                                                    /*~ move.w d0,(a2)+ */
+    QV_AT(0x007E68) QV_LIST_ROOM(2, master_list_room::ENTRY_13 - 8, 0x007E6A)
+                    qv_move_postinc<uint16_t>(rt, 2, DW(0));                                                    /*~ move.w d0,(a2)+ */
     QV_AT(0x007E6A) qv_wr<uint16_t>(rt, scratch_c + 4, qv_move<uint16_t>(c, DW(0)));                            /*~ move.w d0,$10C1C6.l */
     QV_AT(0x007E70) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(1) + 6)));                             /*~ move.w 6(a1),d0 */
     QV_AT(0x007E74) qv_tst_at<uint16_t>(rt, done_flag);                                                         /*~ tst.w $901E92.l */
@@ -250,24 +262,30 @@ uint32_t master_carousel_draw_c(uint32_t pc) {
     QV_AT(0x007E8C) qv_cmpi_at<uint16_t>(rt, 320, out_z);                                                       /*~ cmpi.w #320,$t_z.l */
     QV_AT(0x007E94) QV_BCC(qv_cond(c, QV_CC_MI), 0x007E94, 0x007EA0);                                           /*~ bmi.w $007EA0 */
     QV_AT(0x007E98) qv_move_at<uint16_t>(rt, out_z, 320);                                                       /*~ move.w #320,$t_z.l */
-    QV_AT(0x007EA0) qv_move_postinc<uint16_t>(rt, 2, DW(0));                                                    /*~ move.w d0,(a2)+ */
+    QV_AT(0x007EA0) QV_LIST_ROOM(2, master_list_room::ENTRY_13 - 10, 0x007EA2)
+                    qv_move_postinc<uint16_t>(rt, 2, DW(0));                                                    /*~ move.w d0,(a2)+ */
     QV_AT(0x007EA2) qv_wr<uint16_t>(rt, scratch_c + 6, qv_move<uint16_t>(c, DW(0)));                            /*~ move.w d0,$10C1C8.l */
     QV_AT(0x007EA8) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(1) + 8)));                             /*~ move.w 8(a1),d0 */
     QV_AT(0x007EAC) QV_JSR(0x007EAC, 0x007EB2, lookup_long);                                                    /*~ jsr $02A220.l */
-    QV_AT(0x007EB2) qv_move_postinc<uint32_t>(rt, 2, D(0));                                                     /*~ move.l d0,(a2)+ */
+    QV_AT(0x007EB2) QV_LIST_ROOM(2, master_list_room::ENTRY_13 - 12, 0x007EB4)
+                    qv_move_postinc<uint32_t>(rt, 2, D(0));                                                     /*~ move.l d0,(a2)+ */
     QV_AT(0x007EB4) qv_wr<uint32_t>(rt, 0x10C1CA, qv_move<uint32_t>(c, D(0)));                                  /*~ move.l d0,$10C1CA.l */
     QV_AT(0x007EBA) qv_wr<uint16_t>(rt, A(1) + 10, qv_add<uint16_t>(c, 0x200, qv_rd<uint16_t>(rt, A(1) + 10))); /*~ addi.w #$200,10(a1) */
     QV_AT(0x007EC0) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(1) + 10)));                            /*~ move.w 10(a1),d0 */
     QV_AT(0x007EC4) QV_JSR(0x007EC4, 0x007ECA, lookup_long);                                                    /*~ jsr $02A220.l */
-    QV_AT(0x007ECA) qv_move_postinc<uint32_t>(rt, 2, D(0));                                                     /*~ move.l d0,(a2)+ */
+    QV_AT(0x007ECA) QV_LIST_ROOM(2, master_list_room::ENTRY_13 - 16, 0x007ECC)
+                    qv_move_postinc<uint32_t>(rt, 2, D(0));                                                     /*~ move.l d0,(a2)+ */
     QV_AT(0x007ECC) qv_wr<uint32_t>(rt, 0x10C1CE, qv_move<uint32_t>(c, D(0)));                                  /*~ move.l d0,$10C1CE.l */
     QV_AT(0x007ED2) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(1) + 12)));                            /*~ move.w 12(a1),d0 */
     QV_AT(0x007ED6) QV_JSR(0x007ED6, 0x007EDC, lookup_long);                                                    /*~ jsr $02A220.l */
-    QV_AT(0x007EDC) qv_move_postinc<uint32_t>(rt, 2, D(0));                                                     /*~ move.l d0,(a2)+ */
+    QV_AT(0x007EDC) QV_LIST_ROOM(2, master_list_room::ENTRY_13 - 20, 0x007EDE)
+                    qv_move_postinc<uint32_t>(rt, 2, D(0));                                                     /*~ move.l d0,(a2)+ */
     QV_AT(0x007EDE) qv_wr<uint32_t>(rt, 0x10C1D2, qv_move<uint32_t>(c, D(0)));                                  /*~ move.l d0,$10C1D2.l */
-    QV_AT(0x007EE4) qv_move_postinc<uint16_t>(rt, 2, 2);                                                        /*~ move.w #2,(a2)+ */
+    QV_AT(0x007EE4) QV_LIST_ROOM(2, master_list_room::ENTRY_13 - 24, 0x007EE8)
+                    qv_move_postinc<uint16_t>(rt, 2, 2);                                                        /*~ move.w #2,(a2)+ */
     QV_AT(0x007EE8) QV_JSR(0x007EE8, 0x007EEE, 0x007F38);                                                       /*~ jsr $007F38.l */
-    QV_AT(0x007EEE) qv_move_postinc<uint16_t>(rt, 2, 1);                                                        /*~ move.w #1,(a2)+ */
+    QV_AT(0x007EEE) QV_LIST_ROOM(2, master_list_room::ENTRY_13, 0x007F24)
+                    qv_move_postinc<uint16_t>(rt, 2, 1);                                                        /*~ move.w #1,(a2)+ */
     QV_AT(0x007EF2) qv_move_postinc<uint16_t>(rt, 2, qv_rd<uint16_t>(rt, scratch_c));                           /*~ move.w $10C1C2.l,(a2)+ */
     QV_AT(0x007EF8) qv_move_postinc<uint16_t>(rt, 2, 0);                                                        /*~ move.w #0,(a2)+ */
     QV_AT(0x007EFC) qv_move_postinc<uint16_t>(rt, 2, qv_rd<uint16_t>(rt, scratch_c + 2));                       /*~ move.w $10C1C4.l,(a2)+ */

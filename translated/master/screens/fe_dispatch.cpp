@@ -20,6 +20,7 @@
 #include <iterator>
 
 #include "cpu68k/qv_kit.h"
+#include "translated/master/display/list_room.h"
 
 namespace {
 
@@ -109,10 +110,11 @@ uint32_t master_fe_model_scene(uint32_t pc) {
 uint32_t master_list_fixed_record(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x005CE6)
     QV_AT(0x005CE6) SET_A(6, qv_move<uint32_t>(c, qv_rd<uint32_t>(rt, dsp_list_ptr)));  /*~ movea.l $100824.l,a6 */
-#define FE_FIXED_WORD(AT, I)                                                        \
-    QV_AT(AT) qv_wr<uint16_t>(rt, A(6), qv_move<uint16_t>(c, fixed_record[I]));     \
+// (the first word asks for room for the record, list_room.h)
+#define FE_FIXED_WORD(AT, I, ...)                                                   \
+    QV_AT(AT) __VA_ARGS__ qv_wr<uint16_t>(rt, A(6), qv_move<uint16_t>(c, fixed_record[I])); \
     SET_A(6, A(6) + 2);                                                   /*~ move.w #w,(a6)+ */
-    FE_FIXED_WORD(0x005CEC, 0)
+    FE_FIXED_WORD(0x005CEC, 0, QV_LIST_ROOM(6, master_list_room::ENTRY_11, 0x005D18))
     FE_FIXED_WORD(0x005CF0, 1)
     FE_FIXED_WORD(0x005CF4, 2)
     FE_FIXED_WORD(0x005CF8, 3)

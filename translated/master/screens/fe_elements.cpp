@@ -18,6 +18,7 @@
 
 #include "cpu68k/exec68k.h"
 #include "cpu68k/qv_kit.h"
+#include "translated/master/display/list_room.h"
 
 namespace {
 
@@ -107,9 +108,11 @@ inline uint16_t put_value(qv_rt& rt, const put_field& f) {
 
 }  // namespace
 
-// From move.w #1,(a2)+ to the rts, the same in every put.
+// From move.w #1,(a2)+ to the rts, the same in every put; an entry without
+// room in the list (list_room.h) goes on at the end word.
 #define FE_PUT_FROM_ONE(K, P)                                                                  \
-    QV_ATL(P::one, l_one) qv_move_postinc<uint16_t>(rt, 2, 1); /*~ move.w #1,(a2)+ */ \
+    QV_ATL(P::one, l_one) QV_LIST_ROOML(2, master_list_room::ENTRY_13, l_mark)                   \
+                          qv_move_postinc<uint16_t>(rt, 2, 1); /*~ move.w #1,(a2)+ */ \
     QV_ATL(P::model, l_model) qv_move_postinc<uint16_t>(rt, 2, put_value(rt, K.model)); /*~ move.w <model>,(a2)+ */ \
     QV_ATL(P::zero, l_zero) qv_move_postinc<uint16_t>(rt, 2, 0); /*~ move.w #0,(a2)+ */ \
     QV_ATL(P::x, l_x) qv_move_postinc<uint16_t>(rt, 2, put_value(rt, K.x)); /*~ move.w <x>,(a2)+ */ \

@@ -10,6 +10,7 @@
 // the DSP object list, the end word after it, A2 left at the end word.
 #include <iterator>
 
+#include "translated/master/display/list_room.h"
 #include "translated/master/screens/test_page_kit.h"
 
 uint32_t master_screen_s16_select(uint32_t pc) {
@@ -44,7 +45,8 @@ inline void put_w(qv_rt& rt, qv_cpu& c, uint16_t v) {
 uint32_t master_dsp_list_fixed_c(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x0050B2)
     QV_AT(0x0050B2) SET_A(2, qv_rd<uint32_t>(rt, 0x100824));                     // movea.l $100824.l,a2
-    QV_AT(0x0050B8) put_w(rt, c, 0x0100);                                        // move.w  #$100,(a2)+
+    QV_AT(0x0050B8) QV_LIST_ROOM(2, master_list_room::ENTRY_11, 0x0050E4)
+                    put_w(rt, c, 0x0100);                                        // move.w  #$100,(a2)+
     QV_AT(0x0050BC) put_w(rt, c, 224);                                           // move.w  #224,(a2)+
     QV_AT(0x0050C0) put_w(rt, c, 0);                                             // move.w  #0,(a2)+
     QV_AT(0x0050C4) put_w(rt, c, 0xFE70);                                        // move.w  #-400,(a2)+

@@ -18,6 +18,7 @@
 #include <iterator>
 
 #include "cpu68k/qv_kit.h"
+#include "translated/master/display/list_room.h"
 
 namespace {
 
@@ -87,7 +88,8 @@ uint32_t master_scene_records_step(uint32_t pc) {
 uint32_t master_scene_record_out(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x008F96)
     QV_AT(0x008F96) SET_A(2, qv_rd<uint32_t>(rt, list_ptr));                                 /*~ movea.l $100824.l,a2 */
-    QV_AT(0x008F9C) qv_move_postinc<uint16_t>(rt, 2, 2);                                     /*~ move.w #2,(a2)+ */
+    QV_AT(0x008F9C) QV_LIST_ROOM(2, master_list_room::ENTRY_13, 0x008FDA)
+                    qv_move_postinc<uint16_t>(rt, 2, 2);                                     /*~ move.w #2,(a2)+ */
     QV_AT(0x008FA0) qv_move_postinc<uint16_t>(rt, 2, qv_rd<uint16_t>(rt, A(6)));             /*~ move.w (a6),(a2)+ */
     QV_AT(0x008FA2) qv_move_postinc<uint16_t>(rt, 2, 0);                                     /*~ move.w #0,(a2)+ */
     QV_AT(0x008FA6) qv_move_postinc<uint16_t>(rt, 2, qv_rd<uint16_t>(rt, A(6) + 2));         /*~ move.w 2(a6),(a2)+ */
@@ -117,7 +119,8 @@ uint32_t master_list_fixed_set(uint32_t pc) {
     QV_AT(0x00923A) SET_A(1, 0x009296);                                                      /*~ lea $009296.l,a1 */
     QV_AT(0x009240) SET_D(7, qv_moveq(c, 0));                                                /*~ moveq #0,d7 */
     QV_AT(0x009242) SET_A(2, qv_rd<uint32_t>(rt, list_ptr));                                 /*~ movea.l $100824.l,a2 */
-    QV_AT(0x009248) qv_move_postinc<uint16_t>(rt, 2, 2);                                     /*~ move.w #2,(a2)+ */
+    QV_AT(0x009248) QV_LIST_ROOM(2, master_list_room::ENTRY_13, 0x009286)
+                    qv_move_postinc<uint16_t>(rt, 2, 2);                                     /*~ move.w #2,(a2)+ */
     QV_AT(0x00924C) qv_move_postinc<uint16_t>(rt, 2, qv_rd<uint16_t>(rt, A(1)));             /*~ move.w (a1)+,(a2)+ */
                     SET_A(1, A(1) + 2);
     QV_AT(0x00924E) qv_move_postinc<uint16_t>(rt, 2, 0);                                     /*~ move.w #0,(a2)+ */
@@ -148,7 +151,8 @@ uint32_t master_list_fixed_objects(uint32_t pc) {
     QV_AT(0x0079AC) SET_DW(7, qv_move<uint16_t>(c, 1));                                      /*~ move.w #1,d7 */
     // step: one object: 1, 126, 0, x, y, z, three rotation longs, 0
     QV_AT(0x0079B0) SET_A(2, qv_rd<uint32_t>(rt, list_ptr));                                 /*~ movea.l $100824.l,a2 */
-    QV_AT(0x0079B6) qv_move_postinc<uint16_t>(rt, 2, 1);                                     /*~ move.w #1,(a2)+ */
+    QV_AT(0x0079B6) QV_LIST_ROOM(2, master_list_room::ENTRY_13, 0x0079EA)
+                    qv_move_postinc<uint16_t>(rt, 2, 1);                                     /*~ move.w #1,(a2)+ */
     QV_AT(0x0079BA) qv_move_postinc<uint16_t>(rt, 2, 126);                                   /*~ move.w #126,(a2)+ */
     QV_AT(0x0079BE) qv_move_postinc<uint16_t>(rt, 2, 0);                                     /*~ move.w #0,(a2)+ */
     QV_AT(0x0079C2) qv_move_postinc<uint16_t>(rt, 2, qv_rd<uint16_t>(rt, A(1)));             /*~ move.w (a1)+,(a2)+ */
