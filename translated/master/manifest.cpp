@@ -122,6 +122,9 @@
     X(master_demo_d_pickups) \
     X(master_demo_d_lists) \
     X(master_atan_sine) \
+    X(master_box_sides) \
+    X(master_target_search) \
+    X(master_rebounds) \
     X(master_grid_look) \
     X(master_kind_steps) \
     X(master_lead_bearing) \
