@@ -2,7 +2,7 @@
 // address (arc tangent, sine, rotation lookup, square root), each stubbed on
 // the master with the register effects the callers rely on; a test may put
 // an exact value in place of the model. Word and long access to the
-// master's memory, and the driver's stack.
+// master's memory and the driver's stack come from the play fixture.
 #pragma once
 #include <cmath>
 #include <cstdint>
@@ -10,18 +10,19 @@
 
 #include "cpu68k/qv_kit.h"
 #include "tests/harness.h"
+#include "tests/master/play/play_fixture.h"
 
 namespace mmx {
 
-constexpr uint32_t SP = 0x10F000;
+using pt::SP;
 constexpr uint32_t ATAN2 = 0x02A0B4, SIN = 0x02A238, LOOKUP_LONG = 0x02A220, ISQRT = 0x02A1C2;
 
-inline uint16_t w(uint32_t a) { return uint16_t(hx_peek(BOARD_MASTER, a, 2)); }
-inline uint32_t l(uint32_t a) { return hx_peek(BOARD_MASTER, a, 4); }
-inline uint8_t b(uint32_t a) { return uint8_t(hx_peek(BOARD_MASTER, a, 1)); }
-inline void set_w(uint32_t a, uint16_t v) { hx_poke(BOARD_MASTER, a, 2, v); }
-inline void set_l(uint32_t a, uint32_t v) { hx_poke(BOARD_MASTER, a, 4, v); }
-inline void set_b(uint32_t a, uint8_t v) { hx_poke(BOARD_MASTER, a, 1, v); }
+using pt::b;
+using pt::l;
+using pt::set_b;
+using pt::set_l;
+using pt::set_w;
+using pt::w;
 inline uint16_t dw(int n) { return qv_d<uint16_t>(qvm_cpu, n); }
 inline uint32_t dl(int n) { return qv_d(qvm_cpu, n); }
 inline void set_dw(int n, uint16_t v) { qv_set_d<uint16_t>(qvm_cpu, n, v); }

@@ -37,6 +37,16 @@ constexpr uint32_t box_hit = 0x10CE0A, box_sum_x = 0x10CE0C, box_sum_z = 0x10CE0
 
 constexpr bool box_offset_ok(uint16_t d5) { return d5 >= 8 && d5 <= 0xF8 && (d5 & 7) == 0; }
 
+// The record's shared, 0x109800 and mirror records: A2, A3, A1 (6
+// instructions from B).
+#define RECORD_BASES(B, P)                                                                                   \
+    QV_AT(B) SET_A(2, 0x904000);                                                 /*~ lea $904000,a2 */        \
+    QV_ATL(B + 0x06, P##_06) SET_A(3, 0x109800);                                 /*~ lea $109800,a3 */        \
+    QV_ATL(B + 0x0C, P##_0C) SET_A(1, 0x107880);                                 /*~ lea $107880,a1 */        \
+    QV_ATL(B + 0x12, P##_12) SET_A(2, A(2) + qv_sx16(qv_rd<uint16_t>(rt, cur_record))); /*~ adda.w $101C00,a2 */ \
+    QV_ATL(B + 0x18, P##_18) SET_A(3, A(3) + qv_sx16(qv_rd<uint16_t>(rt, cur_record))); /*~ adda.w $101C00,a3 */ \
+    QV_ATL(B + 0x1E, P##_1E) SET_A(1, A(1) + qv_sx16(qv_rd<uint16_t>(rt, cur_record))); /*~ adda.w $101C00,a1 */
+
 // The push from B (32 instructions): side angle in dANGLE, the record of
 // 0x109800 at aREC; the two sums += the rotation long of the angle x size x G.
 #define PUSH_BODY(B, P, ANGLE, REC, G, SX, SZ)                                                              \
@@ -95,12 +105,7 @@ uint32_t master_kind_group_step(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x022BF4)
     // step: the box marks, the three records of the record worked on, the sums
     QV_AT(0x022BF4) QV_JSR(0x022BF4, 0x022BF8, clear_10ce10); /*~ bsr.w $22EA8 */
-    QV_AT(0x022BF8) SET_A(2, 0x904000); /*~ lea $904000,a2 */
-    QV_AT(0x022BFE) SET_A(3, 0x109800); /*~ lea $109800,a3 */
-    QV_AT(0x022C04) SET_A(1, 0x107880); /*~ lea $107880,a1 */
-    QV_AT(0x022C0A) SET_A(2, A(2) + qv_sx16(qv_rd<uint16_t>(rt, cur_record))); /*~ adda.w $101C00,a2 */
-    QV_AT(0x022C10) SET_A(3, A(3) + qv_sx16(qv_rd<uint16_t>(rt, cur_record))); /*~ adda.w $101C00,a3 */
-    QV_AT(0x022C16) SET_A(1, A(1) + qv_sx16(qv_rd<uint16_t>(rt, cur_record))); /*~ adda.w $101C00,a1 */
+    RECORD_BASES(0x022BF8, rs)
     QV_AT(0x022C1C) qv_wr<uint8_t>(rt, qv_ea_disp(A(1), -102), qv_move<uint8_t>(c, 0)); /*~ move.b #0,-102(a1) */
     QV_AT(0x022C22) SET_D(0, qv_moveq(c, 0)); /*~ moveq #0,d0 */
     QV_AT(0x022C24) qv_wr<uint16_t>(rt, box_sum_x, qv_move<uint16_t>(c, DW(0))); /*~ move.w d0,$10CE0C */
@@ -124,12 +129,7 @@ uint32_t master_kind_group_step(uint32_t pc) {
 uint32_t master_kind_group_step_b(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x022C66)
     // step: the records and sums as the corner step sets them
-    QV_AT(0x022C66) SET_A(2, 0x904000); /*~ lea $904000,a2 */
-    QV_AT(0x022C6C) SET_A(3, 0x109800); /*~ lea $109800,a3 */
-    QV_AT(0x022C72) SET_A(1, 0x107880); /*~ lea $107880,a1 */
-    QV_AT(0x022C78) SET_A(2, A(2) + qv_sx16(qv_rd<uint16_t>(rt, cur_record))); /*~ adda.w $101C00,a2 */
-    QV_AT(0x022C7E) SET_A(3, A(3) + qv_sx16(qv_rd<uint16_t>(rt, cur_record))); /*~ adda.w $101C00,a3 */
-    QV_AT(0x022C84) SET_A(1, A(1) + qv_sx16(qv_rd<uint16_t>(rt, cur_record))); /*~ adda.w $101C00,a1 */
+    RECORD_BASES(0x022C66, rb)
     QV_AT(0x022C8A) qv_wr<uint8_t>(rt, qv_ea_disp(A(1), -102), qv_clr<uint8_t>(c)); /*~ clr.b -102(a1) */
     QV_AT(0x022C8E) qv_move_at<uint16_t>(rt, box_sum_x, 0); /*~ move.w #0,$10CE0C */
     QV_AT(0x022C96) qv_move_at<uint16_t>(rt, box_sum_z, 0); /*~ move.w #0,$10CE0E */
@@ -233,6 +233,7 @@ uint32_t master_rot_words_10ce06(uint32_t pc) {
     QV_END(master_rot_words_10ce06)
 }
 
+#undef RECORD_BASES
 #undef PUSH_BODY
 #undef SCALE_WORDS
 
