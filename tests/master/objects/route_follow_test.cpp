@@ -95,7 +95,7 @@ TEST_F(RouteFollow, BearingToTheNodeOfEntryAndDistanceWordOfTheNextNode) {
     // the distance index: 2340 and 2341 read 30, 0 and 73 read 0, 147 reads 2
     hx_stub(qvm_rt, NEXT);
     for (auto [d, word] : {std::pair{2340, 0x100F}, {2341, 0x100F}, {0, 0x1000}, {73, 0x1000}, {147, 0x1001}}) {
-        model().isqrt = [d](uint32_t) { return uint16_t(d); };
+        model().isqrt = [d = d](uint32_t) { return uint16_t(d); };
         set_w(MIRROR - 96, 0x20);
         regs();
         run(FOLLOW);

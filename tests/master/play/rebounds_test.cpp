@@ -260,7 +260,7 @@ TEST_F(Rebounds, ListHitSquareAndFaceCodes) {
     }
 }
 
-TEST_F(Rebounds, BurstStartPiecesAndDirectionCodes) {
+TEST_F(Rebounds, BurstStartRecordsAndDirectionCodes) {
     for (uint32_t i = 0; i < 8; i++) hx_rom_l(BOARD_MASTER, 0x02B88E + 4 * i, 0xA0000000u + i);
     for (uint32_t i = 0; i < 32; i++) hx_rom_w16(BOARD_MASTER, 0x02B8AE + 2 * i, uint16_t(0x100 + i));
     set_w(0x101A92, 0x1000), set_w(0x101A94, 0x2000), set_w(0x100880, 0xFFFF);
@@ -290,7 +290,7 @@ TEST_F(Rebounds, CrossSpeedIsTheAbsoluteSineTimesTheSpeed) {
     set_w(0x904000 + 0x100 + 10, 0x0800);
     for (auto [s, want] : {std::pair{0x8000u, 0x8000u * 0x300}, {0x1234u, 0x1234u * 0x300}, {0xFF00u, 0x100u * 0x300}}) {
         std::vector<uint16_t> seen;
-        model().sin = [s, &seen](uint16_t a) { seen.push_back(a); return uint16_t(s); };
+        model().sin = [s = s, &seen](uint16_t a) { seen.push_back(a); return uint16_t(s); };
         set_a(2, 0x904000), set_dl(4, 0x100);
         run(CROSS);
         EXPECT_EQ(dl(0), want);

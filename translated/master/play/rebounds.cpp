@@ -385,7 +385,7 @@ uint32_t master_list_104810_start_hit(uint32_t pc) {
     QV_AT(0x02B81E) SET_DW(0, qv_load_at<uint16_t>(rt, rand_seed_hi)); /*~ move.w $100880,d0 */
     QV_AT(0x02B824) SET_DW(0, qv_and<uint16_t>(c, 6, DW(0))); /*~ andi.w #6,d0 */
     QV_AT(0x02B828) qv_wr<uint16_t>(rt, burst_word, qv_move<uint16_t>(c, DW(0))); /*~ move.w d0,$104802 */
-    // step: eight pieces from the two ROM tables around the last record hit
+    // step: eight records from the two ROM tables around the last record hit
     QV_AT(0x02B82E) SET_A(2, list_104810); /*~ lea $104810,a2 */
     QV_AT(0x02B834) SET_A(0, burst_longs); /*~ lea $2B88E(pc),a0 */
     QV_AT(0x02B838)  /*~ nop */
