@@ -59,14 +59,14 @@ uint32_t master_box_test_side_body(uint32_t pc) {
     QV_ATL(E + 0x48, l48) SET_DW(1, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_disp(A(1), 2)), DW(1)));  /*~ sub.w 2(a1),d1 */
     QV_ATL(E + 0x4C, l4c) QV_JSR(E + 0x4C, E + 0x52, atan2_);                                               /*~ jsr $2A0B4 */
     // step: the side by the three thresholds in turn
-    QV_ATL(E + 0x52, l52) SET_DW(0, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_disp(A(K.thr), 0)), DW(0))); /*~ add.w 0(aN),d0 */
-    QV_ATL(E + 0x56, l56) qv_cmp<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_disp(A(K.thr), 2)), DW(0));         /*~ cmp.w 2(aN),d0 */
+    QV_ATL(E + 0x52, l52) SET_DW(0, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_disp(A(K.thr), 0)), DW(0))); /*~ add.w 0(a2/a5),d0 */
+    QV_ATL(E + 0x56, l56) qv_cmp<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_disp(A(K.thr), 2)), DW(0));         /*~ cmp.w 2(a2/a5),d0 */
     QV_ATL(E + 0x5A, l5a) QV_BCCL(qv_cond(c, QV_CC_CS), E + 0x5A, E + 0x74, l74);                           /*~ bcs.s store */
     QV_ATL(E + 0x5C, l5c) SET_DW(5, qv_add<uint16_t>(c, 1, DW(5)));                                         /*~ addi.w #1,d5 */
-    QV_ATL(E + 0x60, l60) qv_cmp<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_disp(A(K.thr), 4)), DW(0));         /*~ cmp.w 4(aN),d0 */
+    QV_ATL(E + 0x60, l60) qv_cmp<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_disp(A(K.thr), 4)), DW(0));         /*~ cmp.w 4(a2/a5),d0 */
     QV_ATL(E + 0x64, l64) QV_BCCL(qv_cond(c, QV_CC_CS), E + 0x64, E + 0x74, l74);                           /*~ bcs.s store */
     QV_ATL(E + 0x66, l66) SET_DW(5, qv_add<uint16_t>(c, 1, DW(5)));                                         /*~ addi.w #1,d5 */
-    QV_ATL(E + 0x6A, l6a) qv_cmp<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_disp(A(K.thr), 6)), DW(0));         /*~ cmp.w 6(aN),d0 */
+    QV_ATL(E + 0x6A, l6a) qv_cmp<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_disp(A(K.thr), 6)), DW(0));         /*~ cmp.w 6(a2/a5),d0 */
     QV_ATL(E + 0x6E, l6e) QV_BCCL(qv_cond(c, QV_CC_CS), E + 0x6E, E + 0x74, l74);                           /*~ bcs.s store */
     QV_ATL(E + 0x70, l70) SET_DW(5, qv_add<uint16_t>(c, 1, DW(5)));                                         /*~ addi.w #1,d5 */
     QV_ATL(E + 0x74, l74) qv_wr<uint16_t>(rt, K.side_word, qv_move<uint16_t>(c, DW(5)));                    /*~ move.w d5,side word */
