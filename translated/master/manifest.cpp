@@ -127,7 +127,7 @@
     X(master_rebounds) \
     X(master_route_follow) \
     X(master_group_step) \
-    X(master_lock_tests) \
+    X(master_own_locks) \
     X(master_grid_look) \
     X(master_kind_steps) \
     X(master_lead_bearing) \

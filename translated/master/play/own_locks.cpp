@@ -220,9 +220,9 @@ const uint32_t lock_test_cross_cases[] = {0x029B60, 0x029B66, 0x029B68, 0x029B6E
 
 }  // namespace
 
-extern const qv_fn_desc master_lock_tests_fns[] = {
+extern const qv_fn_desc master_own_locks_fns[] = {
     {"master_lock_test_own", 0x02980E, 0x029AE4, 126, master_lock_test_own, lock_test_own_cases, std::size(lock_test_own_cases)},
     {"master_lock_test_cross", 0x029B60, 0x029BE2, 33, master_lock_test_cross, lock_test_cross_cases,
      std::size(lock_test_cross_cases)},
 };
-extern const uint32_t master_lock_tests_fns_n = std::size(master_lock_tests_fns);
+extern const uint32_t master_own_locks_fns_n = std::size(master_own_locks_fns);

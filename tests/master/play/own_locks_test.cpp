@@ -8,10 +8,10 @@
 #include "tests/harness.h"
 #include "tests/master/maths/math_models.h"
 
-extern const qv_fn_desc master_lock_tests_fns[];
-extern const uint32_t master_lock_tests_fns_n;
+extern const qv_fn_desc master_own_locks_fns[];
+extern const uint32_t master_own_locks_fns_n;
 
-namespace lock_tests_test {
+namespace own_locks_test {
 
 using namespace mmx;
 
@@ -21,11 +21,11 @@ constexpr uint32_t DELAY = 0x101C20, STRICT = 0x902014, GRID_PTR = 0x10B844, GRI
 
 bool ray_clear = true;
 
-class Locks : public ::testing::Test {
+class OwnLocks : public ::testing::Test {
 protected:
     void SetUp() override {
         hx_fresh();
-        ASSERT_TRUE(hx_register(qvm_rt, master_lock_tests_fns, master_lock_tests_fns_n));
+        ASSERT_TRUE(hx_register(qvm_rt, master_own_locks_fns, master_own_locks_fns_n));
         stub_maths();
         ray_clear = true;
         hx_stub(qvm_rt, RAY, [] { set_b(RAY_CLEAR, ray_clear ? 0xFF : 0); });
@@ -62,7 +62,7 @@ protected:
     }
 };
 
-TEST_F(Locks, DistanceLimitsAndFacingWindow) {
+TEST_F(OwnLocks, DistanceLimitsAndFacingWindow) {
     struct tc {
         int dx, dz;
         uint16_t facing;
@@ -93,7 +93,7 @@ TEST_F(Locks, DistanceLimitsAndFacingWindow) {
     }
 }
 
-TEST_F(Locks, CloseRangeBelow0x64000LocksAtOnceWithoutWalkBelowRoot256) {
+TEST_F(OwnLocks, CloseRangeBelow0x64000LocksAtOnceWithoutWalkBelowRoot256) {
     // 639^2 + 35^2 is below 0x64000: close range; the stale long 0xFFFF has a root below 256.
     for (auto [dx, dz, close] : {std::tuple{639, 35, true}, {640, 0, false}}) {
         SetUp();
@@ -112,7 +112,7 @@ TEST_F(Locks, CloseRangeBelow0x64000LocksAtOnceWithoutWalkBelowRoot256) {
     }
 }
 
-TEST_F(Locks, CloseRangeWalkOverTheGridAndTheStaleStoreOnTheWayBack) {
+TEST_F(OwnLocks, CloseRangeWalkOverTheGridAndTheStaleStoreOnTheWayBack) {
     // A stale 0x20000 (root 362): one step of 0x100 along heading 0 (the
     // model's long 0x00007FFF): x 0x4000, z 0x8000 - 0x7F, the cell at
     // 2 x column + 96 x row = 0x30 + 0x8A0.
@@ -136,7 +136,7 @@ TEST_F(Locks, CloseRangeWalkOverTheGridAndTheStaleStoreOnTheWayBack) {
     }
 }
 
-TEST_F(Locks, CrossingValueAgainst88AndTheDelayCount) {
+TEST_F(OwnLocks, CrossingValueAgainst88AndTheDelayCount) {
     // Sine 0x8000 halves the drive speed; at 640 units the steps are 0x1A00:
     // (v / 2) x 0x1A00 >> 16 is 87 for v 1732, 88 for v 1734.
     model().sin = [](uint16_t) { return uint16_t(0x8000); };
@@ -170,7 +170,7 @@ TEST_F(Locks, CrossingValueAgainst88AndTheDelayCount) {
     }
 }
 
-TEST_F(Locks, StrictModeKeepsDistantRecordsNearTheOwnHeadingFromCounting) {
+TEST_F(OwnLocks, StrictModeKeepsDistantRecordsNearTheOwnHeadingFromCounting) {
     // 2560 units (0x640000) or farther, display kind not 6, within 0x0FFF of the own heading.
     struct tc {
         int dx;
@@ -189,7 +189,7 @@ TEST_F(Locks, StrictModeKeepsDistantRecordsNearTheOwnHeadingFromCounting) {
     }
 }
 
-TEST_F(Locks, CrossTestThresholdsAndItsOwnWindow) {
+TEST_F(OwnLocks, CrossTestThresholdsAndItsOwnWindow) {
     struct tc {
         uint16_t strict, kind, s, v;
         uint8_t flag_before, flag_after;
@@ -230,4 +230,4 @@ TEST_F(Locks, CrossTestThresholdsAndItsOwnWindow) {
     }
 }
 
-}  // namespace lock_tests_test
+}  // namespace own_locks_test
