@@ -154,6 +154,12 @@
     X(master_target_select) \
     X(master_shot_fire) \
     X(master_atan_sine) \
+    X(master_box_sides) \
+    X(master_target_search) \
+    X(master_rebounds) \
+    X(master_route_follow) \
+    X(master_group_step) \
+    X(master_own_locks) \
     X(master_grid_look) \
     X(master_kind_steps) \
     X(master_lead_bearing) \

@@ -37,7 +37,7 @@ struct corner {
 
 class ArenaWalls : public ::testing::Test {
 protected:
-    std::vector<uint16_t> pushes;   // D4 of each call of master_vehicle2_move_a
+    std::vector<uint16_t> pushes;   // D4 of each call of master_zone_rebound
     bool push_back = false;         // that call leaves a push for the stuck timer
     void SetUp() override {
         hx_fresh();
@@ -232,7 +232,7 @@ TEST_F(ArenaWalls, StuckTimerAfterTheHandlers) {
         EXPECT_EQ(w(0x101A80), f + 1) << f;
         EXPECT_EQ(w(0x100870), status[f]) << f;
     }
-    // a wall push: master_vehicle2_move_a leaves the push, which becomes the velocity
+    // a wall push: master_zone_rebound leaves the push, which becomes the velocity
     push_back = true;
     limits(0x7050, 0xFFFF, 0, 0xFFFF);
     run();

@@ -35,7 +35,7 @@ constexpr uint32_t master_zone_request = 0x10C95C;        // byte
 constexpr uint32_t master_push_flag = 0x101A18;           // byte
 constexpr uint32_t master_push_x = 0x10C95E;              // word
 constexpr uint32_t master_push_z = 0x10C960;              // word
-constexpr uint32_t master_vehicle2_move_a = 0x015C88;
+constexpr uint32_t master_zone_rebound = 0x015C88;
 constexpr uint32_t master_stuck_timer = 0x015E16;
 
 }  // namespace
@@ -68,7 +68,7 @@ uint32_t master_zone_handlers_run(uint32_t pc) {
     QV_AT(0x015C28) QV_JSR_IND(0x015C28, 0x015C2A, A(1));   /*~ jsr (a1) */
     QV_AT(0x015C2A) qv_tst<uint8_t>(c, qv_rd<uint8_t>(rt, master_zone_request));   /*~ tst.b $10C95C.l */
     QV_AT(0x015C30) QV_BCC(qv_cond(c, QV_CC_EQ), 0x015C30, 0x015C38);   /*~ beq.s $015C38 */
-    QV_AT(0x015C32) QV_JSR(0x015C32, 0x015C38, master_vehicle2_move_a);   /*~ jsr $15C88.l */
+    QV_AT(0x015C32) QV_JSR(0x015C32, 0x015C38, master_zone_rebound);   /*~ jsr $15C88.l */
     QV_AT(0x015C38) QV_DBCC(QV_CC_F, 7, 0x015C38, 0x015C20);   /*~ dbra d7,$015C20 */
     QV_AT(0x015C3C) SET_A(3, master_zone_param_table_b);   /*~ lea $16056.l,a3 */
     QV_AT(0x015C42) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, master_stage_arena)));   /*~ move.w $901D80.l,d0 */
@@ -86,7 +86,7 @@ uint32_t master_zone_handlers_run(uint32_t pc) {
     QV_AT(0x015C74) QV_JSR_IND(0x015C74, 0x015C76, A(1));   /*~ jsr (a1) */
     QV_AT(0x015C76) qv_tst<uint8_t>(c, qv_rd<uint8_t>(rt, master_zone_request));   /*~ tst.b $10C95C.l */
     QV_AT(0x015C7C) QV_BCC(qv_cond(c, QV_CC_EQ), 0x015C7C, 0x015C84);   /*~ beq.w $015C84 */
-    QV_AT(0x015C80) QV_JSR(0x015C80, 0x015C84, master_vehicle2_move_a);   /*~ bsr.w $015C88 */
+    QV_AT(0x015C80) QV_JSR(0x015C80, 0x015C84, master_zone_rebound);   /*~ bsr.w $015C88 */
     QV_AT(0x015C84) QV_JMP(0x015C84, master_stuck_timer);   /*~ jmp $15E16.l */
     QV_END(master_zone_handlers_run)
 }
