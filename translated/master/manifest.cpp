@@ -183,6 +183,12 @@
     X(master_ground_fit) \
     X(master_shot_sweep) \
     X(master_event_effects) \
+    X(master_chain_c_handlers) \
+    X(master_chain_d_handlers) \
+    X(master_chain_c) \
+    X(master_chain_d) \
+    X(master_model_e) \
+    X(master_model_f) \
     X(master_view_others) \
     X(master_shot_trails) \
     X(master_shot_sets) \

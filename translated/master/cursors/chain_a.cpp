@@ -17,87 +17,17 @@
 #include <iterator>
 
 #include "translated/master/cursors/object_block.h"
+#include "translated/master/cursors/select_common.h"
 
 namespace {
 
 constexpr uint32_t DRAW_A = 0x03046A, BODY_A = 0x0304E2, CHAIN_A = 0x0306BE, STEPS_A = 0x035EE4;
 
-uint32_t master_select_root_a(uint32_t pc) {
-    QV_BEGIN(qvm_rt, 0x030450)
-    QV_AT(0x030450) qv_clr_at<uint16_t>(rt, OB_SEQ);                                         /*~ clr.w $101674 */
-    QV_AT(0x030456) QV_JSR(0x030456, 0x03045A, DRAW_A);                                      /*~ bsr.w $03046A */
-    QV_AT(0x03045A) QV_JSR(0x03045A, 0x030460, PUBLISH_VIEW_ROT);                            /*~ jsr $02C1AA */
-    QV_AT(0x030460) QV_JSR(0x030460, 0x030464, BODY_A);                                      /*~ bsr.w $0304E2 */
-    QV_AT(0x030464) QV_JSR(0x030464, 0x030468, CHAIN_A);                                     /*~ bsr.w $0306BE */
-    QV_AT(0x030468) QV_RTS(0x030468);                                                        /*~ rts */
-    QV_END(master_select_root_a)
-}
-const uint32_t root_a_cases[] = {0x030450, 0x030456, 0x03045A, 0x030460, 0x030464, 0x030468};
+// The root, the hull and the gun piece: the bodies chains C, D and E share.
+constexpr select_root_desc root_a{0x030450, DRAW_A, BODY_A, CHAIN_A};
+constexpr select_draw_desc draw_a{DRAW_A, 30, 71};
+constexpr select_body_desc body_a{BODY_A, 0x0305B0, 0x030628, 31, 0};
 
-uint32_t master_select_draw_a(uint32_t pc) {
-    QV_BEGIN(qvm_rt, 0x03046A)
-    QV_AT(0x03046A) qv_move_at<uint16_t>(rt, OB_MODEL, 30);                                  /*~ move.w #30,$10160C */
-    QV_AT(0x030472) qv_copy_at<uint16_t>(rt, OB_OFF_X, OB_X);                                /*~ move.w $101610,$101600 */
-    QV_AT(0x03047C) qv_copy_at<uint16_t>(rt, OB_OFF_Y, OB_Y);                                /*~ move.w $101612,$101602 */
-    QV_AT(0x030486) qv_copy_at<uint16_t>(rt, OB_OFF_Z, OB_Z);                                /*~ move.w $101614,$101604 */
-    QV_AT(0x030490) qv_copy_at<uint16_t>(rt, VEH_A1, OB_A1);                                 /*~ move.w $100108,$101606 */
-    QV_AT(0x03049A) qv_copy_at<uint16_t>(rt, VEH_HEADING, OB_A2);                            /*~ move.w $100106,$101608 */
-    QV_AT(0x0304A4) qv_copy_at<uint16_t>(rt, VEH_A3, OB_A3);                                 /*~ move.w $10010A,$10160A */
-    QV_AT(0x0304AE) qv_copy_at<uint16_t>(rt, VEH_A1, OB_ANIM_A1);                            /*~ move.w $100108,$101618 */
-    QV_AT(0x0304B8) qv_copy_at<uint16_t>(rt, VEH_HEADING, 0x10161A);                         /*~ move.w $100106,$10161A */
-    QV_AT(0x0304C2) qv_copy_at<uint16_t>(rt, VEH_A3, 0x10161C);                              /*~ move.w $10010A,$10161C */
-    QV_AT(0x0304CC) QV_JSR(0x0304CC, 0x0304D2, VIEW_OBJECT);                                 /*~ jsr $02C04E */
-    QV_AT(0x0304D2) qv_move_at<uint16_t>(rt, OB_ANIM_MODEL, 71);                             /*~ move.w #71,$10161E */
-    QV_AT(0x0304DA) QV_JSR(0x0304DA, 0x0304E0, VIEW_OBJECT_ANIM);                            /*~ jsr $02C0BA */
-    QV_AT(0x0304E0) QV_RTS(0x0304E0);                                                        /*~ rts */
-    QV_END(master_select_draw_a)
-}
-const uint32_t draw_a_cases[] = {0x03046A, 0x030472, 0x03047C, 0x030486, 0x030490, 0x03049A, 0x0304A4,
-                                 0x0304AE, 0x0304B8, 0x0304C2, 0x0304CC, 0x0304D2, 0x0304DA, 0x0304E0};
-
-uint32_t master_select_body_a(uint32_t pc) {
-    QV_BEGIN(qvm_rt, 0x0304E2)
-    QV_AT(0x0304E2) qv_move_at<uint16_t>(rt, 0x101634, 0);                                   /*~ move.w #0,$101634 */
-    QV_AT(0x0304EA) qv_copy_at<uint16_t>(rt, VEH_A1, OB_A1);                                 /*~ move.w $100108,$101606 */
-    // step: while the recoil runs, the push and the angle from the recoil tables
-    QV_AT(0x0304F4) qv_tst_at<uint16_t>(rt, OB_RECOIL);                                      /*~ tst.w $101670 */
-    QV_AT(0x0304FA) QV_BCC(qv_cond(c, QV_CC_EQ), 0x0304FA, 0x030524);                        /*~ beq.w $030524 */
-    QV_AT(0x0304FE) SET_DW(0, qv_load_at<uint16_t>(rt, OB_RECOIL));                          /*~ move.w $101670,d0 */
-    QV_AT(0x030504) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                            /*~ add.w d0,d0 */
-    QV_AT(0x030506) SET_A(1, 0x0305B0);                                                      /*~ lea $0305B0(pc),a1 */
-    QV_AT(0x03050A)                                                                          /*~ nop */
-    QV_AT(0x03050C) SET_A(2, 0x030628);                                                      /*~ lea $030628(pc),a2 */
-    QV_AT(0x030510)                                                                          /*~ nop */
-    QV_AT(0x030512) qv_wr<uint16_t>(rt, 0x101634, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(1), 0, D(0), true))));
-                                                                                             /*~ move.w 0(a1,d0.w),$101634 */
-    QV_AT(0x03051A) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 0, D(0), true))));
-                                                                                             /*~ move.w 0(a2,d0.w),d0 */
-    QV_AT(0x03051E) qv_wr<uint16_t>(rt, OB_A1, qv_add<uint16_t>(c, DW(0), qv_rd<uint16_t>(rt, OB_A1)));
-                                                                                             /*~ add.w d0,$101606 */
-    // step: the vector (0, 0, push) turned by the view matrix, plus the offsets
-    QV_AT(0x030524) qv_move_at<uint16_t>(rt, OB_MODEL, 31);                                  /*~ move.w #31,$10160C */
-    QV_AT(0x03052C) qv_move_at<uint16_t>(rt, OB_VEC + 0, 0);                                 /*~ move.w #0,$101630 */
-    QV_AT(0x030534) qv_move_at<uint16_t>(rt, OB_VEC + 2, 0);                                 /*~ move.w #0,$101632 */
-    QV_AT(0x03053C) QV_JSR(0x03053C, 0x030542, VIEW_TRANSFORM);                              /*~ jsr $035D84 */
-    CURSOR_FROM_ROT(0x030542, r_)
-    CURSOR_ADD_OFFSETS(0x030560, o_)
-    QV_AT(0x030584) qv_copy_at<uint16_t>(rt, VEH_HEADING, OB_A2);                            /*~ move.w $100106,$101608 */
-    QV_AT(0x03058E) qv_copy_at<uint16_t>(rt, VEH_A3, OB_A3);                                 /*~ move.w $10010A,$10160A */
-    QV_AT(0x030598) QV_JSR(0x030598, 0x03059E, VIEW_OBJECT);                                 /*~ jsr $02C04E */
-    // step: the recoil count down, floored at 0
-    QV_AT(0x03059E) qv_subi_at<uint16_t>(rt, 1, OB_RECOIL);                                  /*~ subq.w #1,$101670 */
-    QV_AT(0x0305A4) QV_BCC(qv_cond(c, QV_CC_PL), 0x0305A4, 0x0305AE);                        /*~ bpl.s $0305AE */
-    QV_AT(0x0305A6) qv_move_at<uint16_t>(rt, OB_RECOIL, 0);                                  /*~ move.w #0,$101670 */
-    QV_AT(0x0305AE) QV_RTS(0x0305AE);                                                        /*~ rts */
-    QV_END(master_select_body_a)
-}
-const uint32_t body_a_cases[] = {0x0304E2, 0x0304EA, 0x0304F4, 0x0304FA, 0x0304FE, 0x030504, 0x030506, 0x03050A,
-                                 0x03050C, 0x030510, 0x030512, 0x03051A, 0x03051E, 0x030524, 0x03052C, 0x030534,
-                                 0x03053C, 0x030542, 0x03054C, 0x030556, 0x030560, 0x030566, 0x03056C, 0x030572,
-                                 0x030578, 0x03057E, 0x030584, 0x03058E, 0x030598, 0x03059E, 0x0305A4, 0x0305A6,
-                                 0x0305AE};
-
-// A part-layout load: A5 = the layout, then an instruction without effect.
 #define CHAIN_A_LAYOUT(X, TABLE) \
     QV_AT(X) SET_A(5, TABLE); /*~ lea layout(pc),a5 */
 
@@ -105,18 +35,12 @@ uint32_t master_select_chain_a(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x0306BE)
     // step: modes 3 and above: the fourth layout, no pose steps
     QV_AT(0x0306BE) qv_cmpi_at<uint16_t>(rt, 3, OB_MODE);                                    /*~ cmpi.w #3,$10160E */
-    QV_AT(0x0306C6) QV_BCC(qv_cond(c, QV_CC_MI), 0x0306C6, 0x0306D4);                        /*~ bmi.w $0306D4 */
+    QV_AT(0x0306C6) QV_BCCL(qv_cond(c, QV_CC_MI), 0x0306C6, 0x0306D4, poses_00);                      /*~ bmi.w $0306D4 */
     CHAIN_A_LAYOUT(0x0306CA, 0x0308DE)
     QV_AT(0x0306CE)                                                                          /*~ nop */
     QV_AT(0x0306D0) QV_GOTO(0x0306D0, 0x03075E);                                             /*~ bra.w $03075E */
     // step: modes 0 and 2 step the poses; the others clear them
-    QV_AT(0x0306D4) qv_tst_at<uint16_t>(rt, OB_MODE);                                        /*~ tst.w $10160E */
-    QV_AT(0x0306DA) QV_BCC(qv_cond(c, QV_CC_EQ), 0x0306DA, 0x03071E);                        /*~ beq.w $03071E */
-    QV_AT(0x0306DE) qv_cmpi_at<uint16_t>(rt, 2, OB_MODE);                                    /*~ cmpi.w #2,$10160E */
-    QV_AT(0x0306E6) QV_BCC(qv_cond(c, QV_CC_EQ), 0x0306E6, 0x03071E);                        /*~ beq.w $03071E */
-    CURSOR_CLEAR_POSES(0x0306EA, z_)
-    QV_AT(0x03071A) QV_GOTOL(0x03071A, 0x030724, m_0);                                             /*~ bra.w $030724 */
-    QV_AT(0x03071E) QV_JSR(0x03071E, 0x030724, STEPS_A);                                     /*~ jsr $035EE4 */
+    SELECT_MODE_POSES(0x0306D4, poses_, STEPS_A, m_0)
     // step: the layout of the mode (mode 1: by 0x902012 and the cabinet number)
     CURSOR_MODE_LAYOUT(0x030724, m_, 0x03088E, 0x030866, 0x03083E)
     QV_AT(0x03075E) SET_A(6, 0x101650);                                                      /*~ lea $101650,a6 */
@@ -158,26 +82,8 @@ const uint32_t chain_a_cases[] = {
 
 uint32_t master_select_steps_a(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x035EE4)
-    // step: the handler of 0x100AC4, then the poses of 0x100AD0 and 0x100AD2
-    CURSOR_STEPS_CALL(0x035EE4, c1_, 0x100AC4, 0x036036)
-    CURSOR_STEPS_POSE_INDEX(0x035EFE, i1_, 2, 0x100AD0)
-    CURSOR_STEPS_POSE_INDEX(0x035F08, i2_, 3, 0x100AD2)
-    QV_AT(0x035F12) SET_A(0, 0x03B8C2);                                                      /*~ lea $03B8C2,a0 */
-    QV_AT(0x035F18) SET_A(1, 0x03B912);                                                      /*~ lea $03B912,a1 */
-    CURSOR_STEPS_POSE(0x035F1E, 0, 2, 0x101658)
-    CURSOR_STEPS_POSE(0x035F26, 0, 2, 0x101650)
-    CURSOR_STEPS_POSE(0x035F2E, 1, 3, 0x10165A)
-    CURSOR_STEPS_POSE(0x035F36, 1, 3, 0x101652)
-    // step: the handler of 0x100AC0, then the poses of 0x100AD4 and 0x100AD6
-    CURSOR_STEPS_CALL(0x035F3E, c2_, 0x100AC0, 0x036076)
-    CURSOR_STEPS_POSE_INDEX(0x035F58, i3_, 2, 0x100AD4)
-    CURSOR_STEPS_POSE_INDEX(0x035F62, i4_, 3, 0x100AD6)
-    QV_AT(0x035F6C) SET_A(0, 0x03B912);                                                      /*~ lea $03B912,a0 */
-    QV_AT(0x035F72) SET_A(1, 0x03B912);                                                      /*~ lea $03B912,a1 */
-    CURSOR_STEPS_POSE(0x035F78, 0, 2, 0x10165C)
-    CURSOR_STEPS_POSE(0x035F80, 0, 2, 0x101654)
-    CURSOR_STEPS_POSE(0x035F88, 1, 3, 0x10165E)
-    CURSOR_STEPS_POSE(0x035F90, 1, 3, 0x101656)
+    // step: the handler of each code and the poses of the cursor words after it
+    CURSOR_STEPS_TWO_CODES(0x035EE4, st_, 0x036036, 0x036076)
     QV_AT(0x035F98) QV_RTS(0x035F98);                                                        /*~ rts */
     QV_END(master_select_steps_a)
 }
@@ -191,9 +97,9 @@ const uint32_t steps_a_cases[] = {
 }  // namespace
 
 extern const qv_fn_desc master_chain_a_fns[] = {
-    {"master_select_root_a", 0x030450, 0x030468, 6, master_select_root_a, root_a_cases, std::size(root_a_cases)},
-    {"master_select_draw_a", 0x03046A, 0x0304E0, 14, master_select_draw_a, draw_a_cases, std::size(draw_a_cases)},
-    {"master_select_body_a", 0x0304E2, 0x0305AE, 33, master_select_body_a, body_a_cases, std::size(body_a_cases)},
+    {"master_select_root_a", 0x030450, 0x030468, 6, master_select_root4<root_a>, select_root4_cases<root_a>.data(), 6},
+    {"master_select_draw_a", 0x03046A, 0x0304E0, 14, master_select_draw<draw_a>, select_draw_cases<draw_a>.data(), 14},
+    {"master_select_body_a", 0x0304E2, 0x0305AE, 33, master_select_body<body_a>, select_body_case_list<body_a>.data(), 33},
     {"master_select_chain_a", 0x0306BE, 0x03083C, 69, master_select_chain_a, chain_a_cases, std::size(chain_a_cases)},
     {"master_select_steps_a", 0x035EE4, 0x035F98, 41, master_select_steps_a, steps_a_cases, std::size(steps_a_cases)},
 };

@@ -18,6 +18,7 @@
 
 #include "cpu68k/exec68k.h"
 #include "translated/master/cursors/object_block.h"
+#include "translated/master/cursors/select_common.h"
 
 namespace {
 
@@ -159,13 +160,7 @@ const uint32_t body_b2_cases[] = {0x030A60, 0x030A68, 0x030A72, 0x030A78, 0x030A
 uint32_t master_select_chain_b(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x030C48)
     // step: modes 0 and 2 step the poses; the others clear them
-    QV_AT(0x030C48) qv_tst_at<uint16_t>(rt, OB_MODE);                                        /*~ tst.w $10160E */
-    QV_AT(0x030C4E) QV_BCC(qv_cond(c, QV_CC_EQ), 0x030C4E, 0x030C92);                        /*~ beq.w $030C92 */
-    QV_AT(0x030C52) qv_cmpi_at<uint16_t>(rt, 2, OB_MODE);                                    /*~ cmpi.w #2,$10160E */
-    QV_AT(0x030C5A) QV_BCC(qv_cond(c, QV_CC_EQ), 0x030C5A, 0x030C92);                        /*~ beq.w $030C92 */
-    CURSOR_CLEAR_POSES(0x030C5E, z_)
-    QV_AT(0x030C8E) QV_GOTOL(0x030C8E, 0x030C98, m_0);                                             /*~ bra.w $030C98 */
-    QV_AT(0x030C92) QV_JSR(0x030C92, 0x030C98, STEPS_B);                                     /*~ jsr $03620C */
+    SELECT_MODE_POSES(0x030C48, poses_, STEPS_B, m_0)
     // step: the layout of the mode (mode 1: by 0x902012 and the cabinet number)
     CURSOR_MODE_LAYOUT(0x030C98, m_, 0x030F5C, 0x030F34, 0x030F0C)
     // step: parts 1 and 2, then parts 3 and 4 from where the first left A5

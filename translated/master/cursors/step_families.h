@@ -21,6 +21,7 @@
 #include <iterator>
 
 #include "cpu68k/qv_kit.h"
+#include "translated/master/cursors/pose_follow.h"
 
 struct cursor_step_desc {
     const char* name;
@@ -180,43 +181,9 @@ constexpr qv_fn_desc single_fn() {
 // (unsigned, 16 bits), else at 318 (F not negative) or 0.
 template <const pose_follow_desc* T, size_t I>
 uint32_t master_pose_follow(uint32_t pc) {
-    constexpr uint32_t E = T[I].entry, F = T[I].follow, AX = T[I].axis;
+    constexpr uint32_t E = T[I].entry;
     QV_BEGIN(qvm_rt, E)
-    QV_ATL(E + 0x00, l00) SET_DW(1, qv_load_at<uint16_t>(rt, F));                       // move.w F,d1
-    QV_ATL(E + 0x06, l06) SET_DW(2, qv_load_at<uint16_t>(rt, AX));                      // move.w AX,d2
-    QV_ATL(E + 0x0C, l0c) qv_cmp<uint16_t>(c, DW(1), DW(2));                            /*~ cmp.w d1,d2 */
-    QV_ATL(E + 0x0E, l0e) QV_BCCL(qv_cond(c, QV_CC_PL), E + 0x0E, E + 0x30, l30);      /*~ bpl.w E+$30 */
-    // step: below the axis: down by 6, at most to the axis
-    QV_ATL(E + 0x12, l12) qv_subi_at<uint16_t>(rt, 6, F);                               /*~ subq.w #6,F */
-    QV_ATL(E + 0x18, l18) qv_cmp<uint16_t>(c, qv_rd<uint16_t>(rt, F), DW(2));           /*~ cmp.w F,d2 */
-    QV_ATL(E + 0x1E, l1e) QV_BCCL(qv_cond(c, QV_CC_MI), E + 0x1E, E + 0x4A, l4a);      /*~ bmi.w E+$4A */
-    QV_ATL(E + 0x22, l22) qv_copy_at<uint16_t>(rt, AX, F);                              /*~ move.w AX,F */
-    QV_ATL(E + 0x2C, l2c) QV_GOTOL(E + 0x2C, E + 0x4A, l4a);                            /*~ bra.w E+$4A */
-    // step: not below it: up by 6, at most to the axis
-    QV_ATL(E + 0x30, l30) qv_addi_at<uint16_t>(rt, 6, F);                               /*~ addq.w #6,F */
-    QV_ATL(E + 0x36, l36) qv_cmp<uint16_t>(c, qv_rd<uint16_t>(rt, F), DW(2));           /*~ cmp.w F,d2 */
-    QV_ATL(E + 0x3C, l3c) QV_BCCL(qv_cond(c, QV_CC_PL), E + 0x3C, E + 0x4A, l4a);      /*~ bpl.w E+$4A */
-    QV_ATL(E + 0x40, l40) qv_copy_at<uint16_t>(rt, AX, F);                              /*~ move.w AX,F */
-    // step: the table index
-    QV_ATL(E + 0x4A, l4a) SET_DW(0, qv_load_at<uint16_t>(rt, F));                       /*~ move.w F,d0 */
-    QV_ATL(E + 0x50, l50) QV_BCCL(qv_cond(c, QV_CC_PL), E + 0x50, E + 0x56, l56);      /*~ bpl.w E+$56 */
-    QV_ATL(E + 0x54, l54) SET_DW(0, qv_neg<uint16_t>(c, DW(0)));                        /*~ neg.w d0 */
-    QV_ATL(E + 0x56, l56) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                 /*~ add.w d0,d0 */
-    QV_ATL(E + 0x58, l58) qv_cmp<uint16_t>(c, 160, DW(0));                              /*~ cmpi.w #160,d0 */
-    QV_ATL(E + 0x5C, l5c) QV_BCCL(qv_cond(c, QV_CC_CS), E + 0x5C, E + 0x7C, l7c);      /*~ bcs.w E+$7C */
-    QV_ATL(E + 0x60, l60) SET_DW(0, qv_clr<uint16_t>(c));                               /*~ clr.w d0 */
-    QV_ATL(E + 0x62, l62) qv_tst_at<uint16_t>(rt, F);                                   /*~ tst.w F */
-    QV_ATL(E + 0x68, l68) QV_BCCL(qv_cond(c, QV_CC_PL), E + 0x68, E + 0x74, l74);      /*~ bpl.w E+$74 */
-    QV_ATL(E + 0x6C, l6c) SET_DW(0, qv_move<uint16_t>(c, 0));                           /*~ move.w #0,d0 */
-    QV_ATL(E + 0x70, l70) QV_GOTOL(E + 0x70, E + 0x88, l88);                            /*~ bra.w E+$88 */
-    QV_ATL(E + 0x74, l74) SET_DW(0, qv_move<uint16_t>(c, 318));                         /*~ move.w #318,d0 */
-    QV_ATL(E + 0x78, l78) QV_GOTOL(E + 0x78, E + 0x88, l88);                            /*~ bra.w E+$88 */
-    QV_ATL(E + 0x7C, l7c) SET_DW(0, qv_load_at<uint16_t>(rt, F));                       /*~ move.w F,d0 */
-    QV_ATL(E + 0x82, l82) SET_DW(0, qv_add<uint16_t>(c, 80, DW(0)));                    /*~ addi.w #80,d0 */
-    QV_ATL(E + 0x86, l86) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                 /*~ add.w d0,d0 */
-    // step: the pose word
-    QV_ATL(E + 0x88, l88) SET_A(0, T[I].table);                                         /*~ lea table(pc),a0 */
-    QV_ATL(E + 0x8C, l8c)                                                               /*~ nop */
+    POSE_FOLLOW_HEAD(E, T[I])
     QV_ATL(E + 0x8E, l8e) qv_wr<uint16_t>(rt, T[I].pose, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(0), true))));
                                                                                         /*~ move.w 0(a0,d0.w),POSE */
     QV_ATL(E + 0x96, l96) QV_RTS(E + 0x96);                                             /*~ rts */
