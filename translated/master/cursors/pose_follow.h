@@ -48,7 +48,7 @@
 
 // From B: the table word at A0 + D0.w to the word W (8 bytes).
 #define POSE_FOLLOW_WRITE(B, LABEL, W) \
-    QV_ATL(B, LABEL) qv_wr<uint16_t>(rt, W, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(0), true))));
+    QV_ATL(B, LABEL) qv_wr<uint16_t>(rt, W, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(0), true)))); /*~ move.w 0(a0,d0.w),W */
 
 // Up to the writes: the cases of the head.
 constexpr std::array<uint32_t, 31> pose_follow_head{
