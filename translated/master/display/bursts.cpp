@@ -17,6 +17,7 @@
 
 #include "cpu68k/exec68k.h"
 #include "cpu68k/qv_kit.h"
+#include "translated/master/display/list_room.h"
 
 namespace {
 
@@ -106,7 +107,7 @@ constexpr bursts_desc bursts2{0x02B26E, 0, 2, 0x02B36E, 0x02B3A6, 150, 2700};
     QV_ATL(E + 0xA4 + T, lB2) SET_A(6, qv_rd<uint32_t>(rt, qv_ea_idx(A(1), 0, D(6), true))); /*~ movea.l 0(a1,d6.w),a6 */                       \
     QV_ATL(E + 0xA8 + T, lB6) qv_tst<uint16_t>(c, qv_rd<uint16_t>(rt, A(6) + 2)); /*~ tst.w 2(a6) */                                            \
     QV_ATL(E + 0xAC + T, lBA) QV_BCCL(qv_cond(c, QV_CC_MI), E + 0xAC + T, E + 0xE0 + T, lEE); /*~ bmi.w hidden */                               \
-    QV_ATL(E + 0xB0 + T, lBE) qv_move_postinc<uint16_t>(rt, 2, 1); /*~ move.w #1,(a2)+ */                                                       \
+    QV_ATL(E + 0xB0 + T, lBE) QV_LIST_ROOML(2, master_list_room::ENTRY_13, lEE) qv_move_postinc<uint16_t>(rt, 2, 1); /*~ move.w #1,(a2)+ */                                                       \
     QV_ATL(E + 0xB4 + T, lC2) qv_move_postinc<uint16_t>(rt, 2, DW(4)); /*~ move.w d4,(a2)+ */                                                   \
     QV_ATL(E + 0xB6 + T, lC4) qv_move_postinc<uint16_t>(rt, 2, 0); /*~ move.w #0,(a2)+ */                                                       \
     QV_ATL(E + 0xBA + T, lC8) SET_DW(3, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(6)))); /*~ move.w (a6),d3 */                                 \
@@ -214,7 +215,8 @@ uint32_t master_view_list_103840(uint32_t pc) {
     QV_AT(0x02B1F0) QV_BCC(qv_cond(c, QV_CC_PL), 0x02B1F0, 0x02B1FA); /*~ bpl.s $2B1FA */
     QV_AT(0x02B1F2) qv_wr<uint16_t>(rt, A(3) + 6, qv_move<uint16_t>(c, 0)); /*~ move.w #0,6(a3) */
     QV_AT(0x02B1F8) QV_GOTO(0x02B1F8, 0x02B222); /*~ bra.s $2B222 */
-    QV_AT(0x02B1FA) qv_move_postinc<uint16_t>(rt, 2, 1); /*~ move.w #1,(a2)+ */
+    QV_AT(0x02B1FA) QV_LIST_ROOM(2, master_list_room::ENTRY_13, 0x02B222)
+                    qv_move_postinc<uint16_t>(rt, 2, 1); /*~ move.w #1,(a2)+ */
     QV_AT(0x02B1FE) qv_move_postinc<uint16_t>(rt, 2, qv_rd<uint16_t>(rt, A(5))); SET_A(5, A(5) + 2); /*~ move.w (a5)+,(a2)+ */
     QV_AT(0x02B200) qv_move_postinc<uint16_t>(rt, 2, 0); /*~ move.w #0,(a2)+ */
     QV_AT(0x02B204) SET_DW(0, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, A(6)), DW(0))); /*~ add.w (a6),d0 */
@@ -329,7 +331,9 @@ namespace {
 // quarter turns around the reference words 0x10D25C-0x10D260. Members 0
 // and 2 write each value as it is formed (member 2 negates w0 and w2: its
 // NA and NB cases); members 1 and 3 form Z, Y, X into the work words
-// 0x10D266-0x10D262 first (member 1 negates w0, member 3 w2).
+// 0x10D266-0x10D262 first (member 1 negates w0, member 3 w2). Each run of
+// the entry's writes at A2 asks for the room left of the entry (list_room.h);
+// the path steps on whether or not it is written.
 struct piece_desc {
     uint32_t e;
     uint32_t na, nb;   // 2 where the first / third read is negated, else 0
@@ -351,14 +355,14 @@ constexpr piece_desc piece_3{0x02B5A8, 0, 2, 0x4A};
     QV_ATL(E + 0x0C, l0C) SET_DW(3, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(6)))); SET_A(6, A(6) + 2); /*~ move.w (a6)+,d3 */      \
     NEGA                                                                                                                              \
     QV_ATL(E + 0x0E + NA, l10) SET_DW(3, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, 0x10D25C), DW(3))); /*~ add.w $10D25C,d3 */          \
-    QV_ATL(E + 0x14 + NA, l16) qv_move_postinc<uint16_t>(rt, 2, DW(3)); /*~ move.w d3,(a2)+ */                                        \
+    QV_ATL(E + 0x14 + NA, l16) QV_LIST_ROOML(2, master_list_room::ENTRY_13 - 6, l18) qv_move_postinc<uint16_t>(rt, 2, DW(3)); /*~ move.w d3,(a2)+ */                                        \
     QV_ATL(E + 0x16 + NA, l18) SET_DW(3, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(6)))); SET_A(6, A(6) + 2); /*~ move.w (a6)+,d3 */ \
     QV_ATL(E + 0x18 + NA, l1A) SET_DW(3, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, 0x10D25E), DW(3))); /*~ add.w $10D25E,d3 */          \
-    QV_ATL(E + 0x1E + NA, l20) qv_move_postinc<uint16_t>(rt, 2, DW(3)); /*~ move.w d3,(a2)+ */                                        \
+    QV_ATL(E + 0x1E + NA, l20) QV_LIST_ROOML(2, master_list_room::ENTRY_13 - 8, l22) qv_move_postinc<uint16_t>(rt, 2, DW(3)); /*~ move.w d3,(a2)+ */                                        \
     QV_ATL(E + 0x20 + NA, l22) SET_DW(3, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(6)))); SET_A(6, A(6) + 2); /*~ move.w (a6)+,d3 */ \
     NEGB                                                                                                                              \
     QV_ATL(E + 0x22 + NA + NB, l26) SET_DW(3, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, 0x10D260), DW(3))); /*~ add.w $10D260,d3 */     \
-    QV_ATL(E + 0x28 + NA + NB, l2C) qv_move_postinc<uint16_t>(rt, 2, DW(3)); /*~ move.w d3,(a2)+ */
+    QV_ATL(E + 0x28 + NA + NB, l2C) QV_LIST_ROOML(2, master_list_room::ENTRY_13 - 10, lt0) qv_move_postinc<uint16_t>(rt, 2, DW(3)); /*~ move.w d3,(a2)+ */
 // Members 1 and 3: Z, Y, X into the work words, then copied X, Y, Z.
 #define PIECE_TURNED_NB \
     QV_ATL(E + 0x2A + NA, l2C) SET_DW(3, qv_neg<uint16_t>(c, DW(3))); /*~ neg.w d3 */
@@ -375,22 +379,32 @@ constexpr piece_desc piece_3{0x02B5A8, 0, 2, 0x4A};
     NEGB                                                                                                                              \
     QV_ATL(E + 0x2A + NA + NB, l2E) SET_DW(3, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, 0x10D25C), DW(3))); /*~ add.w $10D25C,d3 */     \
     QV_ATL(E + 0x30 + NA + NB, l34) qv_wr<uint16_t>(rt, 0x10D262, qv_move<uint16_t>(c, DW(3))); /*~ move.w d3,$10D262 */              \
-    QV_ATL(E + 0x36 + NA + NB, l3A) qv_move_postinc<uint16_t>(rt, 2, qv_rd<uint16_t>(rt, 0x10D262)); /*~ move.w $10D262,(a2)+ */      \
+    QV_ATL(E + 0x36 + NA + NB, l3A) QV_LIST_ROOML(2, master_list_room::ENTRY_13 - 6, lt0) qv_move_postinc<uint16_t>(rt, 2, qv_rd<uint16_t>(rt, 0x10D262)); /*~ move.w $10D262,(a2)+ */      \
     QV_ATL(E + 0x3C + NA + NB, l40) qv_move_postinc<uint16_t>(rt, 2, qv_rd<uint16_t>(rt, 0x10D264)); /*~ move.w $10D264,(a2)+ */      \
     QV_ATL(E + 0x42 + NA + NB, l46) qv_move_postinc<uint16_t>(rt, 2, qv_rd<uint16_t>(rt, 0x10D266)); /*~ move.w $10D266,(a2)+ */
+// A rotation long of the path, move.l (a6)+,(a2)+: the path steps on whether
+// or not the entry has room (list_room.h); a refused long is read, sets the
+// flags and is not written, A2 kept.
+#define PIECE_PATH_LONG(ROOM)                                                   \
+    {                                                                           \
+        const uint32_t v = qv_rd<uint32_t>(rt, A(6));                           \
+        if (master_list_room::fits(A(2), (ROOM))) qv_move_postinc<uint32_t>(rt, 2, v); \
+        else qv_move<uint32_t>(c, v);                                           \
+        SET_A(6, A(6) + 4);                                                     \
+    }
 #define PIECE_BODY(K, SELF, FORM, NEGA, NEGB)                                                                                            \
     constexpr uint32_t E = K.e, NA = K.na, NB = K.nb, T = K.tail;                                                                        \
     QV_BEGIN(qvm_rt, E)                                                                                                                  \
     QV_ATL(E + 0x00, l00) SET_DW(3, qv_add<uint16_t>(c, DW(1), DW(3))); /*~ add.w d1,d3 */                                               \
-    QV_ATL(E + 0x02, l02) qv_move_postinc<uint16_t>(rt, 2, 1); /*~ move.w #1,(a2)+ */                                                    \
+    QV_ATL(E + 0x02, l02) QV_LIST_ROOML(2, master_list_room::ENTRY_13, l0C) qv_move_postinc<uint16_t>(rt, 2, 1); /*~ move.w #1,(a2)+ */                                                    \
     QV_ATL(E + 0x06, l06) qv_move_postinc<uint16_t>(rt, 2, DW(4)); /*~ move.w d4,(a2)+ */                                                \
     QV_ATL(E + 0x08, l08) qv_move_postinc<uint16_t>(rt, 2, 0); /*~ move.w #0,(a2)+ */                                                    \
     FORM(NEGA, NEGB)                                                                                                                     \
     /* step: the rotation longs and the final word */                                                                                    \
-    QV_ATL(E + T + 0x00, lt0) qv_move_postinc<uint32_t>(rt, 2, qv_rd<uint32_t>(rt, A(6))); SET_A(6, A(6) + 4); /*~ move.l (a6)+,(a2)+ */ \
-    QV_ATL(E + T + 0x02, lt2) qv_move_postinc<uint32_t>(rt, 2, qv_rd<uint32_t>(rt, A(6))); SET_A(6, A(6) + 4); /*~ move.l (a6)+,(a2)+ */ \
-    QV_ATL(E + T + 0x04, lt4) qv_move_postinc<uint32_t>(rt, 2, qv_rd<uint32_t>(rt, A(6))); SET_A(6, A(6) + 4); /*~ move.l (a6)+,(a2)+ */ \
-    QV_ATL(E + T + 0x06, lt6) qv_move_postinc<uint16_t>(rt, 2, 0); /*~ move.w #0,(a2)+ */                                                \
+    QV_ATL(E + T + 0x00, lt0) PIECE_PATH_LONG(master_list_room::ENTRY_13 - 12); /*~ move.l (a6)+,(a2)+ */ \
+    QV_ATL(E + T + 0x02, lt2) PIECE_PATH_LONG(master_list_room::ENTRY_13 - 16); /*~ move.l (a6)+,(a2)+ */ \
+    QV_ATL(E + T + 0x04, lt4) PIECE_PATH_LONG(master_list_room::ENTRY_13 - 20); /*~ move.l (a6)+,(a2)+ */ \
+    QV_ATL(E + T + 0x06, lt6) QV_LIST_ROOML(2, master_list_room::ENTRY_13 - 24, ltA) qv_move_postinc<uint16_t>(rt, 2, 0); /*~ move.w #0,(a2)+ */                                                \
     QV_ATL(E + T + 0x0A, ltA) QV_RTS(E + T + 0x0A); /*~ rts */                                                                           \
     QV_END(SELF)
 
@@ -403,6 +417,7 @@ uint32_t master_burst_piece_2(uint32_t pc) {
 }
 uint32_t master_burst_piece_3(uint32_t pc) { PIECE_BODY(piece_3, master_burst_piece_3, PIECE_TURNED, , PIECE_TURNED_NB) }
 #undef PIECE_BODY
+#undef PIECE_PATH_LONG
 #undef PIECE_DIRECT
 #undef PIECE_NEG_FIRST
 #undef PIECE_DIRECT_NB
@@ -442,8 +457,11 @@ uint32_t master_view_list_104810(uint32_t pc) {
     QV_AT(0x02B70C) QV_BCC(qv_cond(c, QV_CC_MI), 0x02B70C, 0x02B710); /*~ bmi.s $2B710 */
     QV_AT(0x02B70E) SET_DW(0, qv_clr<uint16_t>(c)); /*~ clr.w d0 */
     QV_AT(0x02B710) qv_wr<uint16_t>(rt, A(2) + 10, qv_move<uint16_t>(c, DW(0))); /*~ move.w d0,10(a2) */
-    // step: the entry: its head, the position of the direction's routine, the spin
-    QV_AT(0x02B714) qv_move_postinc<uint16_t>(rt, 3, 1); /*~ move.w #1,(a3)+ */
+    // step: the entry: its head, the position of the direction's routine, the spin;
+    // the spin turns whether or not the entry is written: each run of its writes
+    // asks for the room left of the entry (list_room.h)
+    QV_AT(0x02B714) QV_LIST_ROOM(3, master_list_room::ENTRY_13, 0x02B71E)
+                    qv_move_postinc<uint16_t>(rt, 3, 1); /*~ move.w #1,(a3)+ */
     QV_AT(0x02B718) qv_move_postinc<uint16_t>(rt, 3, DW(1)); /*~ move.w d1,(a3)+ */
     QV_AT(0x02B71A) qv_move_postinc<uint16_t>(rt, 3, 0); /*~ move.w #0,(a3)+ */
     QV_AT(0x02B71E) SET_A(0, 0x02B762); /*~ lea $2B762,a0 */
@@ -454,7 +472,8 @@ uint32_t master_view_list_104810(uint32_t pc) {
     QV_AT(0x02B734) qv_wr<uint16_t>(rt, A(2) + 12, qv_add<uint16_t>(c, DW(0), qv_rd<uint16_t>(rt, A(2) + 12))); /*~ add.w d0,12(a2) */
     QV_AT(0x02B738) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(2) + 12))); /*~ move.w 12(a2),d0 */
     QV_AT(0x02B73C) QV_JSR(0x02B73C, 0x02B742, 0x02A220); /*~ jsr $2A220 */
-    QV_AT(0x02B742) qv_move_postinc<uint32_t>(rt, 3, D(0)); /*~ move.l d0,(a3)+ */
+    QV_AT(0x02B742) QV_LIST_ROOM(3, master_list_room::ENTRY_13 - 12, 0x02B74C)
+                    qv_move_postinc<uint32_t>(rt, 3, D(0)); /*~ move.l d0,(a3)+ */
     QV_AT(0x02B744) qv_move_postinc<uint32_t>(rt, 3, D(0)); /*~ move.l d0,(a3)+ */
     QV_AT(0x02B746) qv_move_postinc<uint32_t>(rt, 3, D(0)); /*~ move.l d0,(a3)+ */
     QV_AT(0x02B748) qv_move_postinc<uint16_t>(rt, 3, 4); /*~ move.w #4,(a3)+ */
@@ -471,7 +490,8 @@ namespace {
 // The position pieces: x term and z term registers per direction; the
 // members 0 and 12 negate D2 first (their NEG case). The member of
 // direction 0 begins with the ROM table 0x02B762 of the four routines,
-// whose words run as code into its entry (its ROWS cases).
+// whose words run as code into its entry (its ROWS cases). The three words
+// finish the entry the list began at A3 and ask for the rest of its room.
 struct pos_desc {
     uint32_t e;
     uint32_t n;        // 2 with the negation of D2, else 0
@@ -494,7 +514,7 @@ constexpr pos_desc pos_12{0x02B7EC, 2, 2, 4};
     QV_ATL(E + 0x00 + N, l02) SET_DW(K.xr, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, A(2) + 4), DW(K.xr))); /*~ add.w 4(a2),xr */   \
     QV_ATL(E + 0x04 + N, l06) SET_DW(K.xr, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, 0x100B06), DW(K.xr))); /*~ sub.w $100B06,xr */ \
     QV_ATL(E + 0x0A + N, l0C) SET_DW(K.xr, qv_add<uint16_t>(c, DW(K.xr), DW(K.xr))); /*~ add.w xr,xr */                           \
-    QV_ATL(E + 0x0C + N, l0E) qv_move_postinc<uint16_t>(rt, 3, DW(K.xr)); /*~ move.w xr,(a3)+ */                                  \
+    QV_ATL(E + 0x0C + N, l0E) QV_LIST_ROOML(3, master_list_room::ENTRY_13 - 6, l28) qv_move_postinc<uint16_t>(rt, 3, DW(K.xr)); /*~ move.w xr,(a3)+ */                                  \
     /* step: Y = height + camera y */                                                                                             \
     QV_ATL(E + 0x0E + N, l10) SET_DW(3, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, 0x100B08), DW(3))); /*~ add.w $100B08,d3 */       \
     QV_ATL(E + 0x14 + N, l16) qv_move_postinc<uint16_t>(rt, 3, DW(3)); /*~ move.w d3,(a3)+ */                                     \

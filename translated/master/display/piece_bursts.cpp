@@ -26,6 +26,7 @@
 #include <iterator>
 
 #include "cpu68k/exec68k.h"
+#include "translated/master/display/list_room.h"
 #include "translated/master/display/view_steps.h"
 
 namespace {
@@ -100,8 +101,11 @@ uint32_t master_cull_object(uint32_t pc) {
     QV_AT(0x0300D0) SET_DW(1, qv_add<uint16_t>(c, 50, DW(1)));                                      /*~ addi.w #50,d1 */
     QV_AT(0x0300D4) QV_BCC(qv_cond(c, QV_CC_MI), 0x0300D4, 0x030130);                               /*~ bmi.w $30130 */
     QV_AT(0x0300D8) SET_DW(1, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, CAM_Y), DW(1)));              /*~ add.w $100B08,d1 */
-    // step: the entry: type 1, the piece's model, X, Y, Z
-    QV_AT(0x0300DE) qv_move_postinc<uint16_t>(rt, 3, 1);                                            /*~ move.w #1,(a3)+ */
+    // step: the entry: type 1, the piece's model, X, Y, Z; the steps turn and
+    // slow down whether or not it is written: each run of its writes asks for
+    // the room left of the entry (list_room.h)
+    QV_AT(0x0300DE) QV_LIST_ROOM(3, master_list_room::ENTRY_13, 0x0300EE)
+                    qv_move_postinc<uint16_t>(rt, 3, 1);                                            /*~ move.w #1,(a3)+ */
     QV_AT(0x0300E2) qv_move_postinc<uint16_t>(rt, 3, qv_rd<uint16_t>(rt, A(4)));                    /*~ move.w (a4),(a3)+ */
     QV_AT(0x0300E4) qv_move_postinc<uint16_t>(rt, 3, 0);                                            /*~ move.w #0,(a3)+ */
     QV_AT(0x0300E8) qv_move_postinc<uint16_t>(rt, 3, DW(6));                                        /*~ move.w d6,(a3)+ */
@@ -112,18 +116,21 @@ uint32_t master_cull_object(uint32_t pc) {
     QV_AT(0x0300F2) SET_DW(0, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, REC(24)), DW(0)));            /*~ add.w 24(a2,d4.w),d0 */
     QV_AT(0x0300F6) qv_wr<uint16_t>(rt, REC(16), qv_move<uint16_t>(c, DW(0)));                      /*~ move.w d0,16(a2,d4.w) */
     QV_AT(0x0300FA) QV_JSR(0x0300FA, 0x030100, LOOKUP_LONG);                                        /*~ jsr $2A220 */
-    QV_AT(0x030100) qv_move_postinc<uint32_t>(rt, 3, D(0));                                         /*~ move.l d0,(a3)+ */
+    QV_AT(0x030100) QV_LIST_ROOM(3, master_list_room::ENTRY_13 - 12, 0x030102)
+                    qv_move_postinc<uint32_t>(rt, 3, D(0));                                         /*~ move.l d0,(a3)+ */
     QV_AT(0x030102) qv_wr<uint16_t>(rt, REC(24), qv_sub<uint16_t>(c, 3, qv_rd<uint16_t>(rt, REC(24))));/*~ subq.w #3,24(a2,d4.w) */
     QV_AT(0x030106) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, REC(18))));                  /*~ move.w 18(a2,d4.w),d0 */
     QV_AT(0x03010A) SET_DW(0, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, REC(26)), DW(0)));            /*~ add.w 26(a2,d4.w),d0 */
     QV_AT(0x03010E) qv_wr<uint16_t>(rt, REC(18), qv_move<uint16_t>(c, DW(0)));                      /*~ move.w d0,18(a2,d4.w) */
     QV_AT(0x030112) SET_DW(0, qv_neg<uint16_t>(c, DW(0)));                                          /*~ neg.w d0 */
     QV_AT(0x030114) QV_JSR(0x030114, 0x03011A, LOOKUP_LONG);                                        /*~ jsr $2A220 */
-    QV_AT(0x03011A) qv_move_postinc<uint32_t>(rt, 3, D(0));                                         /*~ move.l d0,(a3)+ */
+    QV_AT(0x03011A) QV_LIST_ROOM(3, master_list_room::ENTRY_13 - 16, 0x03011C)
+                    qv_move_postinc<uint32_t>(rt, 3, D(0));                                         /*~ move.l d0,(a3)+ */
     QV_AT(0x03011C) qv_wr<uint16_t>(rt, REC(26), qv_sub<uint16_t>(c, 2, qv_rd<uint16_t>(rt, REC(26))));/*~ subq.w #2,26(a2,d4.w) */
     QV_AT(0x030120) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, REC(20))));                  /*~ move.w 20(a2,d4.w),d0 */
     QV_AT(0x030124) QV_JSR(0x030124, 0x03012A, LOOKUP_LONG);                                        /*~ jsr $2A220 */
-    QV_AT(0x03012A) qv_move_postinc<uint32_t>(rt, 3, D(0));                                         /*~ move.l d0,(a3)+ */
+    QV_AT(0x03012A) QV_LIST_ROOM(3, master_list_room::ENTRY_13 - 20, 0x030130)
+                    qv_move_postinc<uint32_t>(rt, 3, D(0));                                         /*~ move.l d0,(a3)+ */
     QV_AT(0x03012C) qv_move_postinc<uint16_t>(rt, 3, 4);                                            /*~ move.w #4,(a3)+ */
     // step: next piece: model, track and record offsets
     QV_AT(0x030130) SET_A(4, A(4) + 2);                                                             /*~ adda.w #2,a4 */
@@ -198,7 +205,8 @@ uint32_t master_cull_object_b(uint32_t pc) {
     QV_AT(0x0302E4) SET_D(6, qv_sub<uint32_t>(c, D(7), D(6)));                                      /*~ sub.l d7,d6 */
     QV_AT(0x0302E6) SET_DW(6, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, STEP(4)), DW(6)));            /*~ sub.w 4(a1,d5.w),d6 */
     // step: the entry: type 1, model 164, X, Y, Z and the running sums from X
-    QV_AT(0x0302EA) qv_move_postinc<uint16_t>(rt, 3, 1);                                            /*~ move.w #1,(a3)+ */
+    QV_AT(0x0302EA) QV_LIST_ROOM(3, master_list_room::ENTRY_13, 0x030312)
+                    qv_move_postinc<uint16_t>(rt, 3, 1);                                            /*~ move.w #1,(a3)+ */
     QV_AT(0x0302EE) qv_move_postinc<uint16_t>(rt, 3, 164);                                          /*~ move.w #164,(a3)+ */
     QV_AT(0x0302F2) qv_move_postinc<uint16_t>(rt, 3, 0);                                            /*~ move.w #0,(a3)+ */
     QV_AT(0x0302F6) qv_move_postinc<uint16_t>(rt, 3, DW(0));                                        /*~ move.w d0,(a3)+ */

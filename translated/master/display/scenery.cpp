@@ -21,6 +21,7 @@
 #include <iterator>
 
 #include "cpu68k/exec68k.h"
+#include "translated/master/display/list_room.h"
 #include "translated/master/display/view_steps.h"
 
 namespace {
@@ -73,7 +74,8 @@ uint32_t master_view_list_906000(uint32_t pc) {
     // step: view test, doubled position, distance test
     QV_VIEW_NEAR(V, N, l_next, l_vn)
     // step: the entry
-    QV_ATL(W + 0, l_w0) qv_move_postinc<uint16_t>(rt, 3, 1);                            /*~ move.w #1,(a3)+ */
+    QV_ATL(W + 0, l_w0) QV_LIST_ROOML(3, master_list_room::ENTRY_13, l_next)
+                        qv_move_postinc<uint16_t>(rt, 3, 1);                            /*~ move.w #1,(a3)+ */
     QV_ATL(W + 4, l_w4) qv_move_postinc<uint16_t>(rt, 3, 134);                          /*~ move.w #134,(a3)+ */
     ITEM_ENTRY_TAIL(W + 8)
     // step: next record; close the list
@@ -91,7 +93,8 @@ uint32_t master_view_list_906200(uint32_t pc) {
     // step: view test, doubled position, distance test
     QV_VIEW_NEAR(V, N, l_next, l_vn)
     // step: the entry, its model by the record's index
-    QV_ATL(W + 0, l_w0) qv_move_postinc<uint16_t>(rt, 3, 1);                            /*~ move.w #1,(a3)+ */
+    QV_ATL(W + 0, l_w0) QV_LIST_ROOML(3, master_list_room::ENTRY_13, l_next)
+                        qv_move_postinc<uint16_t>(rt, 3, 1);                            /*~ move.w #1,(a3)+ */
     QV_ATL(W + 4, l_w4) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, REC(8))));   /*~ move.w 8(a2,d4.w),d0 */
     QV_ATL(W + 8, l_w8) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                   /*~ add.w d0,d0 */
     QV_ATL(W + 10, l_w10) SET_A(0, ITEM_B_MODELS);                                      /*~ lea $2ED8E(pc),a0 */
@@ -118,7 +121,8 @@ uint32_t master_view_single_906400(uint32_t pc) {
     // step: view test, doubled position, distance test
     QV_VIEW_NEAR(V, R, l_rts, l_vn)
     // step: the entry, then the end word and the pointer
-    QV_ATL(W + 0, l_w0) qv_move_postinc<uint16_t>(rt, 3, 1);                            /*~ move.w #1,(a3)+ */
+    QV_ATL(W + 0, l_w0) QV_LIST_ROOML(3, master_list_room::ENTRY_13, l_c0)
+                        qv_move_postinc<uint16_t>(rt, 3, 1);                            /*~ move.w #1,(a3)+ */
     QV_ATL(W + 4, l_w4) qv_move_postinc<uint16_t>(rt, 3, 135);                          /*~ move.w #135,(a3)+ */
     ITEM_ENTRY_TAIL(W + 8)
     QV_ATL(W + 38, l_c0) qv_wr<uint16_t>(rt, A(3), qv_move<uint16_t>(c, 0xFFFF));       /*~ move.w #$FFFF,(a3) */
@@ -200,7 +204,8 @@ uint32_t master_view_list_104600(uint32_t pc) {
     QV_AT(0x02EEBA) SET_D(7, qv_move<uint32_t>(c, D(1)));                               /*~ move.l d1,d7 */
     QV_AT(0x02EEBC) SET_DW(1, qv_move<uint16_t>(c, 151));                               /*~ move.w #151,d1 */
     // step: the type-0 entry
-    QV_AT(0x02EEC0) qv_move_postinc<uint16_t>(rt, 3, 0);                                /*~ move.w #0,(a3)+ */
+    QV_AT(0x02EEC0) QV_LIST_ROOM(3, master_list_room::ENTRY_0, 0x02EED6)
+                    qv_move_postinc<uint16_t>(rt, 3, 0);                                /*~ move.w #0,(a3)+ */
     QV_AT(0x02EEC4) qv_move_postinc<uint16_t>(rt, 3, DW(1));                            /*~ move.w d1,(a3)+ */
     QV_AT(0x02EEC6) qv_move_postinc<uint16_t>(rt, 3, 0);                                /*~ move.w #0,(a3)+ */
     QV_AT(0x02EECA) qv_move_postinc<uint16_t>(rt, 3, DW(6));                            /*~ move.w d6,(a3)+ */
@@ -262,7 +267,8 @@ uint32_t master_view_scenery(uint32_t pc) {
     QV_AT(0x02EF5A) SET_DW(3, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, SCN(2))));       /*~ move.w 2(a2),d3 */
     QV_REL_X(0x02EF5E, l_rel)
     QV_REL_Z(0x02EF72, l_rel)
-    QV_AT(0x02EF86) qv_move_postinc<uint16_t>(rt, 3, 0);                                /*~ move.w #0,(a3)+ */
+    QV_AT(0x02EF86) QV_LIST_ROOM(3, master_list_room::ENTRY_0, 0x02EF9C)
+                    qv_move_postinc<uint16_t>(rt, 3, 0);                                /*~ move.w #0,(a3)+ */
     QV_AT(0x02EF8A) qv_move_postinc<uint16_t>(rt, 3, qv_rd<uint16_t>(rt, SCN(4)));      /*~ move.w 4(a2),(a3)+ */
     QV_AT(0x02EF8E) qv_move_postinc<uint16_t>(rt, 3, 0);                                /*~ move.w #0,(a3)+ */
     QV_AT(0x02EF92) qv_move_postinc<uint16_t>(rt, 3, DW(6));                            /*~ move.w d6,(a3)+ */

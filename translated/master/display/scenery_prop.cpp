@@ -20,6 +20,7 @@
 #include <iterator>
 
 #include "cpu68k/exec68k.h"
+#include "translated/master/display/list_room.h"
 #include "translated/master/display/view_steps.h"
 
 namespace {
@@ -250,7 +251,8 @@ uint32_t master_view_prop(uint32_t pc) {
     QV_ATL(E + 6, l_6) SET_DW(3, qv_load_at<uint16_t>(rt, P_Z));                        /*~ move.w $10D2DC,d3 */
     QV_VIEW_NEAR(V, N, l_next, l_vn)
     // step: the entry, turned by the negated drawn heading
-    QV_ATL(W + 0, l_w0) qv_move_postinc<uint16_t>(rt, 3, 1);                            /*~ move.w #1,(a3)+ */
+    QV_ATL(W + 0, l_w0) QV_LIST_ROOML(3, master_list_room::ENTRY_13, l_next)
+                        qv_move_postinc<uint16_t>(rt, 3, 1);                            /*~ move.w #1,(a3)+ */
     QV_ATL(W + 4, l_w4) qv_move_postinc<uint16_t>(rt, 3, qv_rd<uint16_t>(rt, P_MODEL)); /*~ move.w $10D2D8,(a3)+ */
     QV_ATL(W + 10, l_w10) qv_move_postinc<uint16_t>(rt, 3, 0);                          /*~ move.w #0,(a3)+ */
     QV_ATL(W + 14, l_w14) qv_move_postinc<uint16_t>(rt, 3, DW(6));                      /*~ move.w d6,(a3)+ */
@@ -320,7 +322,8 @@ uint32_t master_view_prop_values(uint32_t pc) {
     QV_AT(0x02F50A) SET_D(0, qv_move<uint32_t>(c, D(3)));                               /*~ move.l d3,d0 */
     QV_AT(0x02F50C) SET_D(0, qv_sub<uint32_t>(c, qv_rd<uint32_t>(rt, A(1) + 4), D(0))); /*~ sub.l 4(a1),d0 */
     QV_AT(0x02F510) SET_DW(6, qv_move<uint16_t>(c, DW(0)));                             /*~ move.w d0,d6 */
-    QV_AT(0x02F512) qv_move_postinc<uint16_t>(rt, 3, 1);                                /*~ move.w #1,(a3)+ */
+    QV_AT(0x02F512) QV_LIST_ROOM(3, master_list_room::ENTRY_13, 0x02F546)
+                    qv_move_postinc<uint16_t>(rt, 3, 1);                                /*~ move.w #1,(a3)+ */
     QV_AT(0x02F516) qv_move_postinc<uint16_t>(rt, 3, qv_rd<uint16_t>(rt, A(4)));
                     SET_A(4, A(4) + 2);                                                 /*~ move.w (a4)+,(a3)+ */
     QV_AT(0x02F518) qv_move_postinc<uint16_t>(rt, 3, 0);                                /*~ move.w #0,(a3)+ */

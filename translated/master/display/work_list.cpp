@@ -10,6 +10,7 @@
 // word 4. master_clear_list_104c00 clears the eight countdowns.
 #include <iterator>
 
+#include "translated/master/display/list_room.h"
 #include "translated/master/display/view_steps.h"
 
 namespace {
@@ -66,7 +67,8 @@ uint32_t master_view_list_104c00(uint32_t pc) {
     QV_AT(0x02F794) SET_D(1, qv_neg<uint32_t>(c, D(1)));                                /*~ neg.l d1 */
     QV_AT(0x02F796) SET_D(7, qv_move<uint32_t>(c, D(1)));                               /*~ move.l d1,d7 */
     // step: the entry: type 1, model 156, X, Y, Z
-    QV_AT(0x02F798) qv_move_postinc<uint32_t>(rt, 3, 0x0001009C);                       /*~ move.l #$1009C,(a3)+ */
+    QV_AT(0x02F798) QV_LIST_ROOM(3, master_list_room::ENTRY_13, 0x02F7E2)
+                    qv_move_postinc<uint32_t>(rt, 3, 0x0001009C);                       /*~ move.l #$1009C,(a3)+ */
     QV_AT(0x02F79E) qv_move_postinc<uint16_t>(rt, 3, 0);                                /*~ move.w #0,(a3)+ */
     QV_AT(0x02F7A2) qv_move_postinc<uint16_t>(rt, 3, DW(6));                            /*~ move.w d6,(a3)+ */
     QV_AT(0x02F7A4) SET_DW(1, qv_load_at<uint16_t>(rt, CAM_Y));                         /*~ move.w $100B08,d1 */
