@@ -531,6 +531,16 @@ TEST_F(FeChoices57, SelectionTableAsCodeRunsOnIntoTheTwoCaptions) {
     EXPECT_EQ(r.insns, 4 + 6 + 2);
 }
 
+TEST_F(FeChoices57, SpriteDescriptorAsCodeRunsOnIntoTheCaptionElement) {
+    // dc.w: the twelve bytes at 0x4DBE (ori.b #0,d0 three times here) end at 0x4DCA
+    ASSERT_TRUE(program({0x004DBE, 0x004DCA}));
+    set_w(0x901EC2, 0xFFFF);
+    hx_result r = run(0x004DBE);
+    EXPECT_TRUE(r.returned && r.balanced);
+    EXPECT_TRUE(hx_calls.empty());
+    EXPECT_EQ(r.insns, 3 + 3);
+}
+
 }  // namespace
 
 }  // namespace fe_choices_test
