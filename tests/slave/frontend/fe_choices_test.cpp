@@ -45,8 +45,8 @@ protected:
     hx_result run(uint32_t entry) { return hx_run_returning(qvs_rt, entry, SP); }
 };
 
-// The number family over each member and the values 0, 7, 57, 99, 100, 0x8000.
 TEST_F(FeChoices57, NumbersShowTwoDigitsWithTheirShapesSizesAndAttributes) {
+    // addi.w #<base>,d0 per member, over the values 0, 7, 57, 99, 100, 0x8000
     struct member {
         uint32_t entry, word, digits, pos;
         uint16_t base, width, height, attr;
@@ -362,6 +362,14 @@ TEST_F(FeChoices57, SelectionWordComesFromOwnOrOtherCabinetAndItsLowByteChooses)
         EXPECT_EQ(call.a[0], routines[k]);
         EXPECT_EQ(call.a[1], 0x68E4u + 12);
     }
+    // A code above 3 calls what the long after the table holds.
+    SetUp();
+    ASSERT_TRUE(program({0x006736}, {0x07E900}));
+    hx_rom_l(BOARD_SLAVE, 0x679E, 0x07E900);
+    set_b(0x900221, 1);
+    set_w(0x901C2A, 4);
+    run(0x006736);
+    EXPECT_EQ(order(), (std::vector<uint32_t>{SPRITE_PUT, 0x07E900, 0x00679E}));
 }
 
 TEST_F(FeChoices57, GateLatchesOnTheCombinationAndShowsTheSelectionFromThatFrame) {
@@ -400,6 +408,12 @@ TEST_F(FeChoices57, ChoiceElementsPrintTheTextOrRunTheCaptionOfTheirRequest) {
     run(0x007584);
     EXPECT_EQ(printed, (std::vector<uint32_t>{0xA100 + 2, 0xA200 + 7}));
     EXPECT_EQ(w(0x105004), 0);
+    // A nibble below 5 reads the long before the table (the element's own code).
+    hx_rom_l(BOARD_SLAVE, 0x64B0, 0x0000ABCD);
+    set_w(0x902000, 4);
+    printed.clear();
+    run(0x00647A);
+    EXPECT_EQ(printed, (std::vector<uint32_t>{0xABCD}));
     set_w(0x902016, 0xFFFE);
     hx_calls.clear();
     run(0x00791E);
@@ -520,7 +534,7 @@ TEST_F(FeChoices57, TableCaptionsPrintWithTheirAttributesAndShapeBases) {
 }
 
 TEST_F(FeChoices57, SelectionTableAsCodeRunsOnIntoTheTwoCaptions) {
-    // dc.w: four or-immediate words on D0 (the zero high words of the longs)
+    // ori.b #imm,d0 four times: the table's longs (zero high words) run as code
     ASSERT_TRUE(program({0x00678E, 0x00679E}, {}, {{PRINT, capture_print}}));
     for (uint32_t k = 0; k < 4; k++) hx_rom_l(BOARD_SLAVE, 0x678E + 4 * k, 0x000067C8);
     qv_set_d(qvs_cpu, 0, 0u);
@@ -532,7 +546,7 @@ TEST_F(FeChoices57, SelectionTableAsCodeRunsOnIntoTheTwoCaptions) {
 }
 
 TEST_F(FeChoices57, SpriteDescriptorAsCodeRunsOnIntoTheCaptionElement) {
-    // dc.w: the twelve bytes at 0x4DBE (ori.b #0,d0 three times here) end at 0x4DCA
+    // ori.b #0,d0 three times: the twelve bytes at 0x4DBE run as code up to 0x4DCA
     ASSERT_TRUE(program({0x004DBE, 0x004DCA}));
     set_w(0x901EC2, 0xFFFF);
     hx_result r = run(0x004DBE);

@@ -21,6 +21,13 @@ constexpr uint32_t print = 0x0106B8, print_attr63 = 0x0106AC, print_attr46 = 0x0
 constexpr uint32_t split2 = 0x01C1D0, sprite_put = 0x007244, caption_7cdc = 0x007CC2;
 constexpr uint32_t mode_byte = 0x900221, cabinet = 0x900204, records = 0x904000;
 
+// The blank word and the screen-state words cleared, four instructions from E.
+#define K57_CLEARS(E)                                                                                      \
+    QV_ATL(E + 0x00, k00) qv_clr_at<uint16_t>(rt, 0x106000);                  /*~ clr.w $106000.l */      \
+    QV_ATL(E + 0x06, k06) qv_clr_at<uint16_t>(rt, 0x901BD0);                  /*~ clr.w $901BD0.l */      \
+    QV_ATL(E + 0x0C, k0c) qv_clr_at<uint16_t>(rt, 0x901BD4);                  /*~ clr.w $901BD4.l */      \
+    QV_ATL(E + 0x12, k12) qv_clr_at<uint16_t>(rt, 0x901BD6);                  /*~ clr.w $901BD6.l */
+
 // ---- sliding sprite slots ----------------------------------------------------
 
 // Nine 16-byte slot records: step the countdown, run the slot's routine from
@@ -60,10 +67,7 @@ uint32_t slave_slots(uint32_t pc) {
 
 uint32_t slave_fe_screen_459c(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x00459C)
-    QV_AT(0x00459C) qv_clr_at<uint16_t>(rt, 0x106000);                               /*~ clr.w $106000.l */
-    QV_AT(0x0045A2) qv_clr_at<uint16_t>(rt, 0x901BD0);                               /*~ clr.w $901BD0.l */
-    QV_AT(0x0045A8) qv_clr_at<uint16_t>(rt, 0x901BD4);                               /*~ clr.w $901BD4.l */
-    QV_AT(0x0045AE) qv_clr_at<uint16_t>(rt, 0x901BD6);                               /*~ clr.w $901BD6.l */
+    K57_CLEARS(0x00459C)
     QV_AT(0x0045B4) QV_JSR(0x0045B4, 0x0045B8, 0x0045F8);                            /*~ bsr.w $45F8 */
     QV_AT(0x0045B8) QV_JSR(0x0045B8, 0x0045BC, 0x0046D6);                            /*~ bsr.w $46D6 */
     QV_AT(0x0045BC) QV_RTS(0x0045BC);                                                // rts
@@ -275,10 +279,7 @@ uint32_t slave_countdown_own(uint32_t pc) {
 
 uint32_t slave_caption_screen_49d0(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x0049D0)
-    QV_AT(0x0049D0) qv_clr_at<uint16_t>(rt, 0x106000);                               /*~ clr.w $106000.l */
-    QV_AT(0x0049D6) qv_clr_at<uint16_t>(rt, 0x901BD0);                               /*~ clr.w $901BD0.l */
-    QV_AT(0x0049DC) qv_clr_at<uint16_t>(rt, 0x901BD4);                               /*~ clr.w $901BD4.l */
-    QV_AT(0x0049E2) qv_clr_at<uint16_t>(rt, 0x901BD6);                               /*~ clr.w $901BD6.l */
+    K57_CLEARS(0x0049D0)
     QV_AT(0x0049E8) qv_tst_at<uint16_t>(rt, 0x901E90);                               /*~ tst.w $901E90.l */
     QV_AT(0x0049EE) QV_BCC(qv_cond(c, QV_CC_NE), 0x0049EE, 0x004A02);                /*~ bne.w $4A02 */
     QV_AT(0x0049F2) QV_JSR(0x0049F2, 0x0049F6, 0x004A48);                            /*~ bsr.w $4A48 */
@@ -714,10 +715,7 @@ template <const screen_desc& K>
 uint32_t slave_fe_screen(uint32_t pc) {
     constexpr uint32_t E = K.e, F = E + 0x18 + K.w0;
     QV_BEGIN(qvs_rt, E)
-    QV_ATL(E + 0x00, l00) qv_clr_at<uint16_t>(rt, 0x106000);                         /*~ clr.w $106000.l */
-    QV_ATL(E + 0x06, l06) qv_clr_at<uint16_t>(rt, 0x901BD0);                         /*~ clr.w $901BD0.l */
-    QV_ATL(E + 0x0C, l0c) qv_clr_at<uint16_t>(rt, 0x901BD4);                         /*~ clr.w $901BD4.l */
-    QV_ATL(E + 0x12, l12) qv_clr_at<uint16_t>(rt, 0x901BD6);                         /*~ clr.w $901BD6.l */
+    K57_CLEARS(E)
     QV_ATL(E + 0x18, l18) QV_JSR(E + 0x18, F, K.calls[0]);                           /*~ bsr.w/jsr.l <fixed sprites> */
     QV_ATL(F + 0x00, f00) QV_JSR(F + 0x00, F + 0x04, K.calls[1]);                    /*~ bsr.w <second> */
     QV_ATL(F + 0x04, f04) QV_JSR(F + 0x04, F + 0x08, K.calls[2]);                    /*~ bsr.w <third> */
@@ -811,6 +809,7 @@ uint32_t slave_fe_captions_78d4(uint32_t pc) {
 }
 #undef K57_CAPTIONS_SET
 #undef K57_CAPTIONS_CLEAR
+#undef K57_CLEARS
 
 // ---- case lists ----------------------------------------------------------------
 
