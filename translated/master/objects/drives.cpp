@@ -246,6 +246,19 @@ uint32_t master_kind_drive_aligned_flat(uint32_t pc) {
     QV_END((master_kind_drive_aligned_flat<T, I>))
 }
 
+#undef DRV_CONSTS
+#undef DRV_LEAD
+#undef DRV_AIM_PLAIN
+#undef DRV_VVM
+#undef DRV_COURSE
+#undef DRV_ALIGNED
+#undef DRV_ALIGNED_BRA
+#undef DRV_NOT_ALIGNED
+#undef DRV_PROBE
+#undef DRV_TO_BRA
+#undef DRV_HAND_OVER
+#undef DRV_TIMEOUT_PICK
+
 // Each copy's function by its form.
 template <const drive_desc* T, size_t I>
 constexpr qv_fn master_kind_drive_fn() {

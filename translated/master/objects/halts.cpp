@@ -83,6 +83,8 @@ uint32_t master_kind_halt_plain(uint32_t pc) {
     QV_END((master_kind_halt_plain<I>))
 }
 
+#undef HALT_REST
+
 }  // namespace
 
 uint32_t master_kind8_near_halt(uint32_t pc) {
