@@ -193,6 +193,16 @@ constexpr chooser_desc mgr_k4{0x01b1b6, 0x01b2a0, 0x01b2aa, 0x01b26c, 0x01bea2, 
 constexpr chooser_desc mgr_k5{0x01e7f6, 0x01e8e4, 0, 0x01e8b0, 0x01f388, 0x0600, 0x0300};
 constexpr chooser_desc mgr_k7{0x020a66, 0x020b50, 0x020b5a, 0x020b1c, 0x0216e6, 0x0600, 0x0300};
 
+// The constants (HOLD: the hold test's offset from the entry) and the set-up.
+#define MGR_CHOOSER_HEAD(K, HOLD)                                        \
+    constexpr uint32_t E = K.entry;                                     \
+    constexpr uint32_t H = E + HOLD;   /* the hold test */              \
+    constexpr uint32_t N = H + 0x42;   /* the nearest own shot */       \
+    constexpr uint32_t G = N + 0x10;   /* the grid look-ups */          \
+    QV_BEGIN(qvm_rt, E)                                                 \
+    /* step: registers and presets */                                   \
+    MGR_SETUP(E)
+
 // From the hold countdown to the grid look-up under the record.
 #define MGR_CHOOSER_MIDDLE(K, H, N, G)                                   \
     /* step: the hold countdown */                                      \
@@ -211,13 +221,7 @@ constexpr chooser_desc mgr_k7{0x020a66, 0x020b50, 0x020b5a, 0x020b1c, 0x0216e6, 
 template <const chooser_desc& K>
 uint32_t master_kind_manager_chooser(uint32_t pc) {
     static_assert(K.find_target != 0 && K.ahead != 0);
-    constexpr uint32_t E = K.entry;
-    constexpr uint32_t H = E + 0x32;   // the hold test
-    constexpr uint32_t N = H + 0x42;   // the nearest own shot
-    constexpr uint32_t G = N + 0x10;   // the grid look-ups
-    QV_BEGIN(qvm_rt, E)
-    // step: registers and presets
-    MGR_SETUP(E)
+    MGR_CHOOSER_HEAD(K, 0x32)
     // step: distance and the target search
     MGR_CALL(E + 0x2a, K.cur_dist, c0)
     MGR_CALL(E + 0x2e, K.find_target, c1)
@@ -232,13 +236,7 @@ g_next:
 template <const chooser_desc& K>
 uint32_t master_kind_manager_chooser_no_ahead(uint32_t pc) {
     static_assert(K.find_target != 0 && K.ahead == 0);
-    constexpr uint32_t E = K.entry;
-    constexpr uint32_t H = E + 0x32;   // the hold test
-    constexpr uint32_t N = H + 0x42;   // the nearest own shot
-    constexpr uint32_t G = N + 0x10;   // the grid look-ups
-    QV_BEGIN(qvm_rt, E)
-    // step: registers and presets
-    MGR_SETUP(E)
+    MGR_CHOOSER_HEAD(K, 0x32)
     // step: distance and the target search
     MGR_CALL(E + 0x2a, K.cur_dist, c0)
     MGR_CALL(E + 0x2e, K.find_target, c1)
@@ -252,13 +250,7 @@ g_next:
 template <const chooser_desc& K>
 uint32_t master_kind_manager_chooser_no_target(uint32_t pc) {
     static_assert(K.find_target == 0 && K.ahead != 0);
-    constexpr uint32_t E = K.entry;
-    constexpr uint32_t H = E + 0x36;   // the hold test
-    constexpr uint32_t N = H + 0x42;   // the nearest own shot
-    constexpr uint32_t G = N + 0x10;   // the grid look-ups
-    QV_BEGIN(qvm_rt, E)
-    // step: registers and presets
-    MGR_SETUP(E)
+    MGR_CHOOSER_HEAD(K, 0x36)
     // step: distance and kind 5's first word
     MGR_CALL(E + 0x2a, K.cur_dist, c0)
     QV_ATL(E + 0x2e, k5) qv_move_at<uint16_t>(rt, out_state, 0xffff);   /*~ move.w #-1,$901842 */
@@ -270,6 +262,7 @@ g_next:
 }
 
 #undef MGR_CHOOSER_MIDDLE
+#undef MGR_CHOOSER_HEAD
 
 // Kind 6: block word 0x10cdb0, published before its second countdown; no
 // choice routine.

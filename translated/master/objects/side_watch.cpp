@@ -79,14 +79,18 @@ namespace {
     QV_ATL(E + S + 0xc6, lc6) KB_MIR_SET(-94, 60);                                         /* move.w #60,-94(a3,d4.w) */                 \
     QV_ATL(E + S + 0xcc, lcc) QV_RTS(E + S + 0xcc);                                        /* rts */
 
+// The constants of a copy.
+#define SW_CONSTS(T, I)                                                                          \
+    constexpr side_watch_desc K = T[I];                                                          \
+    constexpr uint32_t E = K.entry;                                                              \
+    constexpr uint16_t side = K.minus ? 0xc000 : 0x4000;       /* heading + side, 16-bit */      \
+    constexpr uint16_t before = K.minus ? 12 : 8;              /* mirror -28 that gives the fixed follow-up */ \
+    constexpr uint16_t fixed = K.minus ? 24 : 28;                                                \
+    constexpr uint32_t S = K.front ? 0x22 : 0;                 /* the front test's bytes */
+
 template <const side_watch_desc* T, size_t I>
 uint32_t master_kind_side_watch(uint32_t pc) {
-    constexpr side_watch_desc K = T[I];
-    constexpr uint32_t E = K.entry;
-    constexpr uint16_t side = K.minus ? 0xc000 : 0x4000;       // heading + side, 16-bit
-    constexpr uint16_t before = K.minus ? 12 : 8;              // mirror -28 that gives the fixed follow-up
-    constexpr uint16_t fixed = K.minus ? 24 : 28;
-    constexpr uint32_t S = K.front ? 0x22 : 0;                 // the front test's bytes
+    SW_CONSTS(T, I)
     static_assert(!K.front);
     QV_BEGIN(qvm_rt, E)
     SW_HEAD(K, E, S, side)
@@ -97,12 +101,7 @@ uint32_t master_kind_side_watch(uint32_t pc) {
 // Kind 6: with the front test.
 template <const side_watch_desc* T, size_t I>
 uint32_t master_kind_side_watch_front(uint32_t pc) {
-    constexpr side_watch_desc K = T[I];
-    constexpr uint32_t E = K.entry;
-    constexpr uint16_t side = K.minus ? 0xc000 : 0x4000;       // heading + side, 16-bit
-    constexpr uint16_t before = K.minus ? 12 : 8;              // mirror -28 that gives the fixed follow-up
-    constexpr uint16_t fixed = K.minus ? 24 : 28;
-    constexpr uint32_t S = K.front ? 0x22 : 0;                 // the front test's bytes
+    SW_CONSTS(T, I)
     static_assert(K.front);
     QV_BEGIN(qvm_rt, E)
     SW_HEAD(K, E, S, side)
@@ -111,6 +110,7 @@ uint32_t master_kind_side_watch_front(uint32_t pc) {
     QV_END((master_kind_side_watch_front<T, I>))
 }
 
+#undef SW_CONSTS
 #undef SW_HEAD
 #undef SW_FRONT
 #undef SW_TAIL
