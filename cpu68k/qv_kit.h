@@ -62,16 +62,24 @@ inline uint32_t qv_nocase(qv_rt& rt, uint32_t pc, uint32_t at, qv_fn self) {
         return qv_nocase(rt, pc, qv_from_, (SELF));               \
         }
 
+// A case address: an address of the 24-bit space, the only ones a pc can
+// hold. A value past it stops the compilation (a copy that lacks a step has
+// no case for it; see docs/translation.md "Copies of one routine").
+uint32_t qv_case_outside_the_address_space(uint32_t a);   // never defined
+consteval uint32_t qv_case_addr(uint32_t a) {
+    return a <= 0xFFFFFFu ? a : qv_case_outside_the_address_space(a);
+}
+
 // One case per instruction address; each executed instruction costs one unit.
-#define QV_AT(A) \
-    case A:      \
-    L_##A:       \
+#define QV_AT(A)            \
+    case qv_case_addr(A):   \
+    L_##A:                  \
         c.budget--;
 // The same with a label of its own, for template bodies whose addresses are
 // constants of a descriptor.
-#define QV_ATL(A, LABEL) \
-    case A:              \
-    LABEL:               \
+#define QV_ATL(A, LABEL)    \
+    case qv_case_addr(A):   \
+    LABEL:                  \
         c.budget--;
 
 // The budget check: trace hook, then yield when the budget is spent.
@@ -186,7 +194,7 @@ enum : uint32_t { QV_ROM_ON = 0xFFFFFFFFu, QV_ROM_GOTO = 0xFFFFFFFEu, QV_ROM_LAS
 // QV_ROM_GOTO (go on at *to) or a status to return (0, 1, QV_JUMP).
 uint32_t qv_rom_case(qv_rt& rt, qv_rom_site& site, uint32_t at, uint32_t* to);
 #define QV_ROM_ATL(A, LABEL)                                                  \
-    case A:                                                                   \
+    case qv_case_addr(A):                                                     \
     LABEL: {                                                                  \
         static qv_rom_site qv_rs_;                                            \
         uint32_t qv_to_;                                                      \

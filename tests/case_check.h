@@ -1,8 +1,9 @@
 // The check of every translated function's case list, shared by both CPUs'
 // manifest tests and by tests that build descriptors of their own.
 //
-// Every function: cases rise, at even 24-bit addresses, the last is the
-// function's last instruction.
+// Every function: cases rise, at even addresses of the 24-bit space (no pc
+// reaches any other; the kit's case labels refuse them as well), the last is
+// the function's last instruction.
 // Hand-written functions (no row): one case per instruction, the entry among
 // them (cases may start below the entry: ROM words run as code just before
 // it).
@@ -23,7 +24,8 @@
 inline std::vector<std::string> qv_case_problems(const qv_fn_desc& d) {
     std::vector<std::string> p;
     for (uint32_t k = 0; k < d.ncases; k++) {
-        if (d.cases[k] & 0xFF000001u) p.push_back("a case is odd or past 24 bits");
+        if (d.cases[k] & 1u) p.push_back("a case is odd");
+        if (d.cases[k] > 0xFFFFFFu) p.push_back("a case lies past the 24-bit space");
         if (k > 0 && d.cases[k - 1] >= d.cases[k]) p.push_back("cases do not rise");
     }
     if (d.ncases > 0 && d.cases[d.ncases - 1] != d.last) p.push_back("the last case is not the last instruction");

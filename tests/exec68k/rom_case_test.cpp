@@ -207,6 +207,9 @@ TEST(CasesBelowTheEntry, AcceptedByRegistrationSpanDecodingAndTheCaseCheck) {
 const uint32_t ok_cases[] = {0x1000, 0x1002, 0x1004};
 const uint32_t falling[] = {0x1000, 0x1004, 0x1002};
 const uint32_t odd[] = {0x1000, 0x1003, 0x1004};
+const uint32_t top[] = {0xFFFFFA, 0xFFFFFC, 0xFFFFFE};
+const uint32_t past_top[] = {0xFFFFFC, 0xFFFFFE, 0x1000000};
+const uint32_t tagged[] = {0x1000, 0x1002, 0x2001004};
 constexpr x68_stretch check_rows[] = {
     x68_row(0x2000, 0x2000, 0x2008, 3, X68_FALLS_OFF, 0x200A),
     x68_row_until(0x2100, 0x2100, 0x2110, X68_RUNS_ON),
@@ -225,7 +228,10 @@ TEST(CaseCheck, FindsWhatIsWrongForHandWrittenFunctionsAndDataRows) {
         {{"count", 0x1000, 0x1004, 4, nullptr, ok_cases, 3}, {"cases and instruction count differ"}},
         {{"last", 0x1000, 0x1006, 3, nullptr, ok_cases, 3}, {"the last case is not the last instruction"}},
         {{"falling", 0x1000, 0x1002, 3, nullptr, falling, 3}, {"cases do not rise"}},
-        {{"odd", 0x1000, 0x1004, 3, nullptr, odd, 3}, {"a case is odd or past 24 bits"}},
+        {{"odd", 0x1000, 0x1004, 3, nullptr, odd, 3}, {"a case is odd"}},
+        {{"top", 0xFFFFFA, 0xFFFFFE, 3, nullptr, top, 3}, {}},
+        {{"past_top", 0xFFFFFC, 0x1000000, 3, nullptr, past_top, 3}, {"a case lies past the 24-bit space"}},
+        {{"tagged", 0x1000, 0x2001004, 3, nullptr, tagged, 3}, {"a case lies past the 24-bit space"}},
         {x68_stretch_desc<&qvm_rt, check_rows, 0>("row"), {}},
         {x68_stretch_desc<&qvm_rt, check_rows, 1>("row_until"), {}},
         {x68_stretch_desc<&qvm_rt, check_rows, 2>("row_until_empty"),

@@ -43,6 +43,10 @@ head_result head_of(const drive_desc& d, uint16_t e) {
         h = {driven, 13 + neg};
         h.writes.insert(h.writes.end(), idle.begin(), idle.end());
         return h;
+    case KB_TIMED_PLAIN:
+    case KB_COURSE_PLAIN:
+        ADD_FAILURE() << d.name << ": no model of the heads without the wander offset";
+        return h;
     }
     return h;
 }

@@ -127,7 +127,9 @@ TEST_F(Kind57, Kind8NearHaltEndsOnTheHoldOffCounterOrTheSharedCountdown) {
         EXPECT_EQ(w(mir(-74)), 0);
         EXPECT_EQ(w(mir(-90)), 4);
         EXPECT_EQ(w(COUNTDOWN), s.countdown_after);
-        if (s.holdoff == 120) EXPECT_TRUE(hx_writes_at(COUNTDOWN).empty());
+        if (s.holdoff == 120) {
+            EXPECT_TRUE(hx_writes_at(COUNTDOWN).empty());
+        }
         EXPECT_EQ(w(mir(-92)), s.ends ? 0 : UNSET);
         EXPECT_EQ(w(mir(-94)), s.ends ? 120 : 77) << "the near halt never counts its timer";
     }

@@ -66,8 +66,12 @@ TEST(EventEffects, TheFirstEventBitChoosesThePath) {
         EXPECT_EQ(w(fx + 4), base + 2);
         EXPECT_EQ(w(fx + 2), base + 3);
         EXPECT_EQ(w(fx + 6), k.path <= 'B' ? 150 : 75);
-        if (k.path != 'A') EXPECT_EQ(w(CODE), k.code);
-        if (k.path >= 'C') EXPECT_EQ(w(fx + 8), k.code);
+        if (k.path != 'A') {
+            EXPECT_EQ(w(CODE), k.code);
+        }
+        if (k.path >= 'C') {
+            EXPECT_EQ(w(fx + 8), k.code);
+        }
         EXPECT_EQ(w(0x906D30), k.path == 'C' ? 1 : 0);
         EXPECT_EQ(w(0x906D42), k.path == 'C' ? k.code : 0);
     }

@@ -23,7 +23,7 @@ TEST(HitDataRows, FlashLevelTableRunsOnIntoTheFixedEntry) {
     for (int i = 0; i < 8; i++) a = x68t_put(a, ORI_W);
     ASSERT_EQ(a, 0x025864u);
     qv_set_d(qvm_cpu, 0, 0u);
-    hx_result r = hx_run(qvm_rt, 0x025844, {.sp = hf::SP});
+    hx_result r = hx_run(qvm_rt, 0x025844, {.on_yield = {}, .sp = hf::SP});
     ASSERT_TRUE(r.returned && r.balanced && !r.fatal);
     EXPECT_EQ(r.insns, 8 + 1) << "eight words, then the stub of master_dsp_list_fixed_b3";
     EXPECT_TRUE(hx_calls_match({{hf::FIXED_B3, {{HX_D0, 0x0100, HX_W}}}}));
@@ -35,7 +35,7 @@ TEST(HitDataRows, TableBeforeTheSizedBoxTestRunsOnIntoIt) {
     for (int i = 0; i < 33; i++) a = x68t_put(a, ORI_W);
     for (int i = 0; i < 46; i++) a = x68t_put(a, OR_B);
     ASSERT_EQ(a, 0x02611Cu);
-    hx_result r = hx_run(qvm_rt, 0x02603C, {.sp = hf::SP});
+    hx_result r = hx_run(qvm_rt, 0x02603C, {.on_yield = {}, .sp = hf::SP});
     ASSERT_TRUE(r.returned && r.balanced && !r.fatal);
     EXPECT_EQ(r.insns, 79 + 1);
     EXPECT_TRUE(hx_calls_match({{0x02611C}}));

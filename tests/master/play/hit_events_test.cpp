@@ -239,7 +239,7 @@ TEST(HitEvents, VehiclePushBReplacesOrAddsHalfThePushAndReturnsThroughTheNextRou
         qv_set_a(qvm_cpu, 2, REC);
         qv_set_a(qvm_cpu, 3, MIRROR);
         qv_set_d(qvm_cpu, 4, 0x1000u);
-        hx_result r = hx_run(qvm_rt, PUSH_B, {.sp = SP});
+        hx_result r = hx_run(qvm_rt, PUSH_B, {.on_yield = {}, .sp = SP});
         ASSERT_TRUE(r.returned && r.balanced && !r.fatal);
         ASSERT_EQ(hx_calls.back().addr, PUSH_B_END);
         EXPECT_EQ(hx_calls.back().a[7], SP - 4) << "the stub sees only the driver's return address";

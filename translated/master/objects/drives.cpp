@@ -27,82 +27,250 @@
 
 namespace {
 
-template <const drive_desc* T, size_t I>
-uint32_t master_kind_drive(uint32_t pc) {
-    constexpr drive_desc K = T[I];
-    constexpr uint32_t E = K.entry;
-    constexpr bool LEAD = K.head == KB_TIMED_LEAD, PLAIN = K.head == KB_TIMED_PLAIN || K.head == KB_COURSE_PLAIN;
-    constexpr bool COURSE = K.head == KB_COURSE || K.head == KB_COURSE_PLAIN, TO = K.timeout != 0;
-    constexpr bool FLAT = K.head == KB_ALIGNED_FLAT, AL = K.head == KB_ALIGNED || FLAT;
-    constexpr uint32_t A0 = LEAD ? 0x0e : 0;                  // the aim's offset
-    constexpr uint32_t W = PLAIN ? 4 : 0;                     // no wander offset: later instructions 4 bytes earlier
-    constexpr uint32_t TT = TO ? 2 : 0;                       // the timeout form's branch
-    constexpr uint32_t P = E + kb_drive_tail(K.head);         // the probe
-    constexpr uint32_t Z = E + (FLAT ? 0x2c : 0x2e);          // the not-aligned stores
-    constexpr uint16_t probe = uint16_t(K.probe < 0 ? -K.probe : K.probe);
-    QV_BEGIN(qvm_rt, E)
-    // step: a read that the aim's call replaces
-    QV_ATL(KB_OPT(LEAD, E, 1u), l_lead0) SET_A(0, 0x109800);                                   /*~ lea $109800,a0 */
-    QV_ATL(KB_OPT(LEAD, E + 0x06, 1u), l_lead6) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 54, D(4), true))));
-                                                                                           // move.w 54(a0,d4.w),d0
-    QV_ATL(KB_OPT(LEAD, E + 0x0a, 1u), l_leada) SET_DW(0, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, KB_REC(10)), DW(0)));
-                                                                                           // sub.w 10(a2,d4.w),d0
-    // step: steer at the point ahead of the cabinet's vehicle (or the own vehicle's lead point)
-    KB_AIM(KB_OPT(!PLAIN, E + A0, 7u), K.aim, l_aim)
-    if constexpr (!PLAIN) goto l_aimed;
-    QV_ATL(KB_OPT(PLAIN, E, 8u), l_plain0) QV_JSR(E, E + 0x04, K.aim);                         // bsr.w aim
-    QV_ATL(KB_OPT(PLAIN, E + 0x04, 8u), l_plain4) qv_wr<uint16_t>(rt, KB_MIR(-116), qv_move<uint16_t>(c, DW(0)));   // move.w d0,-116(a3,d4.w)
-l_aimed:
-    if constexpr (AL) goto l_al0c;
-    // step: second drive pair and movement handler
-    QV_ATL(KB_OPT(!AL, E + A0 - W + 0x0c, 2u), l_v0) KB_MIR_SET(-76, K.drive);                 // move.w #V,-76(a3,d4.w)
-    QV_ATL(KB_OPT(!AL, E + A0 - W + 0x12, 2u), l_v1) KB_MIR_SET(-74, K.drive);                 // move.w #V,-74(a3,d4.w)
-    QV_ATL(KB_OPT(!AL, E + A0 - W + 0x18, 2u), l_m) KB_MIR_SET(-90, K.handler);                // move.w #M,-90(a3,d4.w)
-    if constexpr (!COURSE) goto l_p00;
-    // step: off course: the heading the limit or more from the steering target
-    QV_ATL(KB_OPT(COURSE, E - W + 0x1e, 3u), l_c1e) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, KB_MIR(-116))));   // move.w -116(a3,d4.w),d0
-    QV_ATL(KB_OPT(COURSE, E - W + 0x22, 3u), l_c22) SET_DW(0, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, KB_REC(10)), DW(0)));   // sub.w 10(a2,d4.w),d0
-    QV_ATL(KB_OPT(COURSE, E - W + 0x26, 3u), l_c26) QV_BCCL(qv_cond(c, QV_CC_PL), E + 0x26, E + 0x2a, l_c2a);   // bpl.s <cmpi>
-    QV_ATL(KB_OPT(COURSE, E - W + 0x28, 3u), l_c28) SET_DW(0, qv_neg<uint16_t>(c, DW(0)));     // neg.w d0
-    QV_ATL(KB_OPT(COURSE, E - W + 0x2a, 3u), l_c2a) qv_cmp<uint16_t>(c, K.limit, DW(0));       // cmpi.w #limit,d0
-    QV_ATL(KB_OPT(COURSE, E - W + 0x2e, 3u), l_c2e) QV_BCCL(qv_cond(c, QV_CC_CS), E + 0x2e, P, l_p00);   // bcs.s <probe>
-    QV_ATL(KB_OPT(COURSE, E - W + 0x30, 3u), l_c30) KB_MIR_SET(-90, K.off);                    // move.w #off,-90(a3,d4.w)
-    goto l_p00;
-    // step: aligned: the heading within 0x1800 of the steering target
-    QV_ATL(KB_OPT(AL, E + 0x0c, 4u), l_al0c) SET_DW(0, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, KB_REC(10)), DW(0)));   // sub.w 10(a2,d4.w),d0
-    QV_ATL(KB_OPT(AL, E + 0x10, 4u), l_al10) QV_BCCL(qv_cond(c, QV_CC_PL), E + 0x10, E + 0x14, l_al14);   // bpl.s E+$14
-    QV_ATL(KB_OPT(AL, E + 0x12, 4u), l_al12) SET_DW(0, qv_neg<uint16_t>(c, DW(0)));            // neg.w d0
-    QV_ATL(KB_OPT(AL, E + 0x14, 4u), l_al14) qv_cmp<uint16_t>(c, kb_course_limit, DW(0));      // cmpi.w #$1800,d0
-    QV_ATL(KB_OPT(AL, E + 0x18, 4u), l_al18) QV_BCCL(qv_cond(c, QV_CC_CC), E + 0x18, Z, l_z0);   // bcc.s <not aligned>
-    QV_ATL(KB_OPT(AL, E + 0x1a, 4u), l_al1a) KB_MIR_SET(-76, K.drive);                         // move.w #V,-76(a3,d4.w)
-    QV_ATL(KB_OPT(AL, E + 0x20, 4u), l_al20) KB_MIR_SET(-74, K.drive);                         // move.w #V,-74(a3,d4.w)
-    QV_ATL(KB_OPT(AL, E + 0x26, 4u), l_al26) KB_MIR_SET(-90, K.handler);                       // move.w #M,-90(a3,d4.w)
-    if constexpr (FLAT) goto l_z0;
-    QV_ATL(KB_OPT(AL && !FLAT, E + 0x2c, 5u), l_al2c) QV_GOTOL(E + 0x2c, P, l_p00);            // bra.s E+$40
-    QV_ATL(KB_OPT(AL, Z, 6u), l_z0) KB_MIR_SET(-76, 0);                                        // move.w #0,-76(a3,d4.w)
-    QV_ATL(KB_OPT(AL, Z + 0x06, 6u), l_z6) KB_MIR_SET(-74, 0);                                 // move.w #0,-74(a3,d4.w)
-    QV_ATL(KB_OPT(AL, Z + 0x0c, 6u), l_zc) KB_MIR_SET(-90, kb_unaligned_handler);              // move.w #40,-90(a3,d4.w)
-    // step: the grid at heading + probe, 0x0300 away
-    QV_ATL(P, l_p00) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, KB_REC(10))));     // move.w 10(a2,d4.w),d0
-    QV_ATL(P + 0x04, l_p04) if constexpr (K.probe < 0) SET_DW(0, qv_sub<uint16_t>(c, probe, DW(0)));   // subi.w #probe,d0
-                            else SET_DW(0, qv_add<uint16_t>(c, probe, DW(0)));                         // addi.w #probe,d0
-    KB_PROBE(P + 0x08, 0x0300, P + TT + 0x4e, l_pick_00, l_probe)
-    // step: within 512 units of the own vehicle and facing it?
-    KB_NEAR_FACING(P + 0x14, P + 0x36, l_count_00, P + TT + 0x4a, l_p4a, l_near)
-    // step: the timer, the hand-over (the timeout form: a pick from its second table)
-    QV_ATL(P + 0x36, l_count_00) KB_MIR_DEC(-94);                                              // subq.w #1,-94(a3,d4.w)
-    QV_ATL(P + 0x3a, l_count_04) QV_BCCL(qv_cond(c, QV_CC_PL), P + 0x3a, P + TT + 0x48, l_count_12);   // bpl.s <rts>
-    if constexpr (!TO) goto l_count_06;
-    QV_ATL(KB_OPT(TO, P + 0x3c, 9u), l_to) QV_GOTOL(P + 0x3c, P + 0x74, l_timeout_00);          // bra.s <timeout pick>
-    QV_ATL(P + TT + 0x3c, l_count_06) KB_MIR_SET(-92, K.hand_over);                            // move.w #H,-92(a3,d4.w)
-    QV_ATL(P + TT + 0x42, l_count_0c) KB_MIR_SET(-94, 30);                                     // move.w #30,-94(a3,d4.w)
-    QV_ATL(P + TT + 0x48, l_count_12) QV_RTS(P + TT + 0x48);                                   // rts
-    QV_ATL(P + TT + 0x4a, l_p4a) QV_GOTOL(P + TT + 0x4a, P + TT + 0x3c, l_count_06);           // bra.w <hand-over>
-    // step: grid occupied: a pick from the table
+// The shared steps, one macro each; every copy's function holds the steps it has.
+
+// The constants of a copy.
+
+#define DRV_CONSTS(T, I)                                                                        \
+    constexpr drive_desc K = T[I];                                                              \
+    constexpr uint32_t E = K.entry;                                                             \
+    constexpr bool LEAD = K.head == KB_TIMED_LEAD, PLAIN = K.head == KB_TIMED_PLAIN || K.head == KB_COURSE_PLAIN; \
+    constexpr bool TO = K.timeout != 0, FLAT = K.head == KB_ALIGNED_FLAT;                       \
+    constexpr uint32_t A0 = LEAD ? 0x0e : 0;                  /* the aim's offset */            \
+    constexpr uint32_t W = PLAIN ? 4 : 0;                     /* no wander offset: later instructions 4 bytes earlier */ \
+    constexpr uint32_t TT = TO ? 2 : 0;                       /* the timeout form's branch */   \
+    constexpr uint32_t P = E + kb_drive_tail(K.head);         /* the probe */                   \
+    constexpr uint32_t Z = E + (FLAT ? 0x2c : 0x2e);          /* the not-aligned stores */      \
+    constexpr uint16_t probe = uint16_t(K.probe < 0 ? -K.probe : K.probe);                      \
+    (void)A0, (void)W, (void)TT, (void)Z, (void)probe;
+
+// Kind 1's timed drive b: a read that the aim's call replaces.
+
+#define DRV_LEAD(E)                                                                                                    \
+    /* step: a read that the aim's call replaces */                                                                    \
+    QV_ATL(E, l_lead0) SET_A(0, 0x109800);                                   /*~ lea $109800,a0 */                     \
+    QV_ATL(E + 0x06, l_lead6) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 54, D(4), true))));   \
+                                                                                           /* move.w 54(a0,d4.w),d0 */ \
+    QV_ATL(E + 0x0a, l_leada) SET_DW(0, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, KB_REC(10)), DW(0)));                  \
+                                                                                           /* sub.w 10(a2,d4.w),d0 */
+
+// The steering target without the wander offset.
+
+#define DRV_AIM_PLAIN(K, E)                                                                                                    \
+    QV_ATL(E, l_plain0) QV_JSR(E, E + 0x04, K.aim);                         /* bsr.w aim */                                    \
+    QV_ATL(E + 0x04, l_plain4) qv_wr<uint16_t>(rt, KB_MIR(-116), qv_move<uint16_t>(c, DW(0)));   /* move.w d0,-116(a3,d4.w) */
+
+#define DRV_VVM(K, E, A0, W)                                                                               \
+    /* step: second drive pair and movement handler */                                                     \
+    QV_ATL(E + A0 - W + 0x0c, l_v0) KB_MIR_SET(-76, K.drive);                 /* move.w #V,-76(a3,d4.w) */ \
+    QV_ATL(E + A0 - W + 0x12, l_v1) KB_MIR_SET(-74, K.drive);                 /* move.w #V,-74(a3,d4.w) */ \
+    QV_ATL(E + A0 - W + 0x18, l_m) KB_MIR_SET(-90, K.handler);                /* move.w #M,-90(a3,d4.w) */
+
+#define DRV_COURSE(K, E, W, P)                                                                                                       \
+    /* step: off course: the heading the limit or more from the steering target */                                                   \
+    QV_ATL(E - W + 0x1e, l_c1e) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, KB_MIR(-116))));   /* move.w -116(a3,d4.w),d0 */  \
+    QV_ATL(E - W + 0x22, l_c22) SET_DW(0, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, KB_REC(10)), DW(0)));   /* sub.w 10(a2,d4.w),d0 */ \
+    QV_ATL(E - W + 0x26, l_c26) QV_BCCL(qv_cond(c, QV_CC_PL), E + 0x26, E + 0x2a, l_c2a);   /* bpl.s <cmpi> */                       \
+    QV_ATL(E - W + 0x28, l_c28) SET_DW(0, qv_neg<uint16_t>(c, DW(0)));     /* neg.w d0 */                                            \
+    QV_ATL(E - W + 0x2a, l_c2a) qv_cmp<uint16_t>(c, K.limit, DW(0));       /* cmpi.w #limit,d0 */                                    \
+    QV_ATL(E - W + 0x2e, l_c2e) QV_BCCL(qv_cond(c, QV_CC_CS), E + 0x2e, P, l_p00);   /* bcs.s <probe> */                             \
+    QV_ATL(E - W + 0x30, l_c30) KB_MIR_SET(-90, K.off);                    /* move.w #off,-90(a3,d4.w) */
+
+#define DRV_ALIGNED(K, E, Z)                                                                                                      \
+    /* step: aligned: the heading within 0x1800 of the steering target */                                                         \
+    QV_ATL(E + 0x0c, l_al0c) SET_DW(0, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, KB_REC(10)), DW(0)));   /* sub.w 10(a2,d4.w),d0 */ \
+    QV_ATL(E + 0x10, l_al10) QV_BCCL(qv_cond(c, QV_CC_PL), E + 0x10, E + 0x14, l_al14);   /* bpl.s E+$14 */                       \
+    QV_ATL(E + 0x12, l_al12) SET_DW(0, qv_neg<uint16_t>(c, DW(0)));            /* neg.w d0 */                                     \
+    QV_ATL(E + 0x14, l_al14) qv_cmp<uint16_t>(c, kb_course_limit, DW(0));      /* cmpi.w #$1800,d0 */                             \
+    QV_ATL(E + 0x18, l_al18) QV_BCCL(qv_cond(c, QV_CC_CC), E + 0x18, Z, l_z0);   /* bcc.s <not aligned> */                        \
+    QV_ATL(E + 0x1a, l_al1a) KB_MIR_SET(-76, K.drive);                         /* move.w #V,-76(a3,d4.w) */                       \
+    QV_ATL(E + 0x20, l_al20) KB_MIR_SET(-74, K.drive);                         /* move.w #V,-74(a3,d4.w) */                       \
+    QV_ATL(E + 0x26, l_al26) KB_MIR_SET(-90, K.handler);                       /* move.w #M,-90(a3,d4.w) */
+
+// The aligned stores' branch over the not-aligned ones (not in the flat form).
+
+#define DRV_ALIGNED_BRA(E, P)                                                                       \
+    QV_ATL(E + 0x2c, l_al2c) QV_GOTOL(E + 0x2c, P, l_p00);            /* bra.s E+$40 */
+
+#define DRV_NOT_ALIGNED(Z)                                                                                   \
+    QV_ATL(Z, l_z0) KB_MIR_SET(-76, 0);                                        /* move.w #0,-76(a3,d4.w) */  \
+    QV_ATL(Z + 0x06, l_z6) KB_MIR_SET(-74, 0);                                 /* move.w #0,-74(a3,d4.w) */  \
+    QV_ATL(Z + 0x0c, l_zc) KB_MIR_SET(-90, kb_unaligned_handler);              /* move.w #40,-90(a3,d4.w) */
+
+#define DRV_PROBE(K, P, TT, probe)                                                                                            \
+    /* step: the grid at heading + probe, 0x0300 away */                                                                      \
+    QV_ATL(P, l_p00) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, KB_REC(10))));     /* move.w 10(a2,d4.w),d0 */        \
+    QV_ATL(P + 0x04, l_p04) if constexpr (K.probe < 0) SET_DW(0, qv_sub<uint16_t>(c, probe, DW(0)));   /* subi.w #probe,d0 */ \
+                            else SET_DW(0, qv_add<uint16_t>(c, probe, DW(0)));                         /* addi.w #probe,d0 */ \
+    KB_PROBE(P + 0x08, 0x0300, P + TT + 0x4e, l_pick_00, l_probe)                                                             \
+    /* step: within 512 units of the own vehicle and facing it? */                                                            \
+    KB_NEAR_FACING(P + 0x14, P + 0x36, l_count_00, P + TT + 0x4a, l_p4a, l_near)                                              \
+    /* step: the timer, the hand-over (the timeout form: a pick from its second table) */                                     \
+    QV_ATL(P + 0x36, l_count_00) KB_MIR_DEC(-94);                                              /* subq.w #1,-94(a3,d4.w) */   \
+    QV_ATL(P + 0x3a, l_count_04) QV_BCCL(qv_cond(c, QV_CC_PL), P + 0x3a, P + TT + 0x48, l_count_12);   /* bpl.s <rts> */
+
+// The timeout form's branch to its second pick.
+
+#define DRV_TO_BRA(P)                                                                                      \
+    QV_ATL(P + 0x3c, l_to) QV_GOTOL(P + 0x3c, P + 0x74, l_timeout_00);          /* bra.s <timeout pick> */
+
+#define DRV_HAND_OVER(K, P, TT)                                                                                              \
+    QV_ATL(P + TT + 0x3c, l_count_06) KB_MIR_SET(-92, K.hand_over);                            /* move.w #H,-92(a3,d4.w) */  \
+    QV_ATL(P + TT + 0x42, l_count_0c) KB_MIR_SET(-94, 30);                                     /* move.w #30,-94(a3,d4.w) */ \
+    QV_ATL(P + TT + 0x48, l_count_12) QV_RTS(P + TT + 0x48);                                   /* rts */                     \
+    QV_ATL(P + TT + 0x4a, l_p4a) QV_GOTOL(P + TT + 0x4a, P + TT + 0x3c, l_count_06);           /* bra.w <hand-over> */       \
+    /* step: grid occupied: a pick from the table */                                                                         \
     KB_PICK(P + TT + 0x4e, K.table, K.mask, l_pick)
-    // step: the timeout form's run-out: a pick from its second table
-    KB_PICK(KB_OPT(TO, P + 0x74, 10u), K.timeout, K.mask, l_timeout)
-    QV_END((master_kind_drive<T, I>))
+
+#define DRV_TIMEOUT_PICK(K, P)                                                                      \
+    /* step: the timeout form's run-out: a pick from its second table */                            \
+    KB_PICK(P + 0x74, K.timeout, K.mask, l_timeout)
+
+// Timed drives.
+template <const drive_desc* T, size_t I>
+uint32_t master_kind_drive_timed(uint32_t pc) {
+    DRV_CONSTS(T, I)
+    static_assert(K.head == KB_TIMED && !TO);
+    QV_BEGIN(qvm_rt, E)
+    // step: steer at the point ahead of the cabinet's vehicle (or the own vehicle's lead point)
+    KB_AIM(E + A0, K.aim, l_aim)
+    DRV_VVM(K, E, A0, W)
+    DRV_PROBE(K, P, TT, probe)
+    DRV_HAND_OVER(K, P, TT)
+    QV_END((master_kind_drive_timed<T, I>))
+}
+
+// Timed drives whose run-out timer picks from a second table.
+template <const drive_desc* T, size_t I>
+uint32_t master_kind_drive_timed_out(uint32_t pc) {
+    DRV_CONSTS(T, I)
+    static_assert(K.head == KB_TIMED && TO);
+    QV_BEGIN(qvm_rt, E)
+    // step: steer at the point ahead of the cabinet's vehicle (or the own vehicle's lead point)
+    KB_AIM(E + A0, K.aim, l_aim)
+    DRV_VVM(K, E, A0, W)
+    DRV_PROBE(K, P, TT, probe)
+    DRV_TO_BRA(P)
+    DRV_HAND_OVER(K, P, TT)
+    DRV_TIMEOUT_PICK(K, P)
+    QV_END((master_kind_drive_timed_out<T, I>))
+}
+
+// The timed drive with three leading instructions.
+template <const drive_desc* T, size_t I>
+uint32_t master_kind_drive_timed_lead(uint32_t pc) {
+    DRV_CONSTS(T, I)
+    static_assert(K.head == KB_TIMED_LEAD && !TO);
+    QV_BEGIN(qvm_rt, E)
+    DRV_LEAD(E)
+    // step: steer at the point ahead of the cabinet's vehicle (or the own vehicle's lead point)
+    KB_AIM(E + A0, K.aim, l_aim)
+    DRV_VVM(K, E, A0, W)
+    DRV_PROBE(K, P, TT, probe)
+    DRV_HAND_OVER(K, P, TT)
+    QV_END((master_kind_drive_timed_lead<T, I>))
+}
+
+// Timed drives without the wander offset.
+template <const drive_desc* T, size_t I>
+uint32_t master_kind_drive_timed_plain(uint32_t pc) {
+    DRV_CONSTS(T, I)
+    static_assert(K.head == KB_TIMED_PLAIN && !TO);
+    QV_BEGIN(qvm_rt, E)
+    // step: steer at the own vehicle's lead point
+    DRV_AIM_PLAIN(K, E)
+    DRV_VVM(K, E, A0, W)
+    DRV_PROBE(K, P, TT, probe)
+    DRV_HAND_OVER(K, P, TT)
+    QV_END((master_kind_drive_timed_plain<T, I>))
+}
+
+// Course drives.
+template <const drive_desc* T, size_t I>
+uint32_t master_kind_drive_course(uint32_t pc) {
+    DRV_CONSTS(T, I)
+    static_assert(K.head == KB_COURSE && !TO);
+    QV_BEGIN(qvm_rt, E)
+    // step: steer at the point ahead of the cabinet's vehicle (or the own vehicle's lead point)
+    KB_AIM(E + A0, K.aim, l_aim)
+    DRV_VVM(K, E, A0, W)
+    DRV_COURSE(K, E, W, P)
+    DRV_PROBE(K, P, TT, probe)
+    DRV_HAND_OVER(K, P, TT)
+    QV_END((master_kind_drive_course<T, I>))
+}
+
+// Course drives without the wander offset.
+template <const drive_desc* T, size_t I>
+uint32_t master_kind_drive_course_plain(uint32_t pc) {
+    DRV_CONSTS(T, I)
+    static_assert(K.head == KB_COURSE_PLAIN && !TO);
+    QV_BEGIN(qvm_rt, E)
+    // step: steer at the own vehicle's lead point
+    DRV_AIM_PLAIN(K, E)
+    DRV_VVM(K, E, A0, W)
+    DRV_COURSE(K, E, W, P)
+    DRV_PROBE(K, P, TT, probe)
+    DRV_HAND_OVER(K, P, TT)
+    QV_END((master_kind_drive_course_plain<T, I>))
+}
+
+// Aligned drives.
+template <const drive_desc* T, size_t I>
+uint32_t master_kind_drive_aligned(uint32_t pc) {
+    DRV_CONSTS(T, I)
+    static_assert(K.head == KB_ALIGNED && !TO);
+    QV_BEGIN(qvm_rt, E)
+    // step: steer at the point ahead of the cabinet's vehicle (or the own vehicle's lead point)
+    KB_AIM(E + A0, K.aim, l_aim)
+    DRV_ALIGNED(K, E, Z)
+    DRV_ALIGNED_BRA(E, P)
+    DRV_NOT_ALIGNED(Z)
+    DRV_PROBE(K, P, TT, probe)
+    DRV_HAND_OVER(K, P, TT)
+    QV_END((master_kind_drive_aligned<T, I>))
+}
+
+// Aligned drives whose aligned stores run on into the not-aligned ones.
+template <const drive_desc* T, size_t I>
+uint32_t master_kind_drive_aligned_flat(uint32_t pc) {
+    DRV_CONSTS(T, I)
+    static_assert(K.head == KB_ALIGNED_FLAT && !TO);
+    QV_BEGIN(qvm_rt, E)
+    // step: steer at the point ahead of the cabinet's vehicle (or the own vehicle's lead point)
+    KB_AIM(E + A0, K.aim, l_aim)
+    DRV_ALIGNED(K, E, Z)
+    DRV_NOT_ALIGNED(Z)
+    DRV_PROBE(K, P, TT, probe)
+    DRV_HAND_OVER(K, P, TT)
+    QV_END((master_kind_drive_aligned_flat<T, I>))
+}
+
+#undef DRV_CONSTS
+#undef DRV_LEAD
+#undef DRV_AIM_PLAIN
+#undef DRV_VVM
+#undef DRV_COURSE
+#undef DRV_ALIGNED
+#undef DRV_ALIGNED_BRA
+#undef DRV_NOT_ALIGNED
+#undef DRV_PROBE
+#undef DRV_TO_BRA
+#undef DRV_HAND_OVER
+#undef DRV_TIMEOUT_PICK
+
+// Each copy's function by its form.
+template <const drive_desc* T, size_t I>
+constexpr qv_fn master_kind_drive_fn() {
+    constexpr drive_desc K = T[I];
+    if constexpr (K.timeout != 0) return master_kind_drive_timed_out<T, I>;
+    else if constexpr (K.head == KB_TIMED) return master_kind_drive_timed<T, I>;
+    else if constexpr (K.head == KB_TIMED_LEAD) return master_kind_drive_timed_lead<T, I>;
+    else if constexpr (K.head == KB_TIMED_PLAIN) return master_kind_drive_timed_plain<T, I>;
+    else if constexpr (K.head == KB_COURSE) return master_kind_drive_course<T, I>;
+    else if constexpr (K.head == KB_COURSE_PLAIN) return master_kind_drive_course_plain<T, I>;
+    else if constexpr (K.head == KB_ALIGNED) return master_kind_drive_aligned<T, I>;
+    else return master_kind_drive_aligned_flat<T, I>;
 }
 
 // Offsets of each head, then of the tail from the probe.
@@ -148,7 +316,7 @@ constexpr kb_cases drive_cases = drive_cases_for(T[I]);
 
 template <const drive_desc* T, size_t I>
 constexpr qv_fn_desc drive_fn() {
-    return kb_fn_desc<drive_cases<T, I>>(T[I].name, T[I].entry, master_kind_drive<T, I>);
+    return kb_fn_desc<drive_cases<T, I>>(T[I].name, T[I].entry, master_kind_drive_fn<T, I>());
 }
 
 static_assert(drive_cases_for(kb_drive[0]).n == 36 && drive_cases_for(kb_drive[9]).n == 39 &&

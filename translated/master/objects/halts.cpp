@@ -32,40 +32,58 @@ constexpr uint32_t kind8_lead_bearing = 0x0227f2;   // master_kind8_lead_bearing
 constexpr uint32_t kind_consts = 0x101c62;
 constexpr uint32_t kind8_countdown = 0x1009fc;
 
+#define HALT_REST(K, E, W)                                                                                                         \
+    /* step: stand, movement handler */                                                                                            \
+    QV_ATL(E - W + 0x0c, l0c) KB_MIR_SET(-76, 0);                                               /* move.w #0,-76(a3,d4.w) */       \
+    QV_ATL(E - W + 0x12, l12) KB_MIR_SET(-74, 0);                                               /* move.w #0,-74(a3,d4.w) */       \
+    QV_ATL(E - W + 0x18, l18) KB_MIR_SET(-90, K.handler);                                       /* move.w #handler,-90(a3,d4.w) */ \
+    /* step: the grid straight behind, near and far */                                                                             \
+    KB_REAR_PROBES(E - W + 0x1e, E - W + 0x6e, l6e, l_rear)                                                                        \
+    /* step: the kind's target near and behind */                                                                                  \
+    QV_ATL(E - W + 0x46, l46) SET_D(0, qv_move<uint32_t>(c, qv_rd<uint32_t>(rt, K.block)));     /* move.l block+2,d0 */            \
+    QV_ATL(E - W + 0x4c, l4c) qv_cmp<uint32_t>(c, kb_near_square, D(0));                        /* cmpi.l #$40000,d0 */            \
+    QV_ATL(E - W + 0x52, l52) QV_BCCL(qv_cond(c, QV_CC_CC), E + 0x52, E + 0x68, l68);           /* bcc.s <countdown> */            \
+    QV_ATL(E - W + 0x54, l54) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, K.block + 4)));   /* move.w block+6,d0 */         \
+    QV_ATL(E - W + 0x5a, l5a) SET_DW(0, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, KB_REC(10)), DW(0)));   /* sub.w 10(a2,d4.w),d0 */ \
+    QV_ATL(E - W + 0x5e, l5e) SET_DW(0, qv_sub<uint16_t>(c, 0x6000, DW(0)));                    /* subi.w #$6000,d0 */             \
+    QV_ATL(E - W + 0x62, l62) qv_cmp<uint16_t>(c, 0x4000, DW(0));                               /* cmpi.w #$4000,d0 */             \
+    QV_ATL(E - W + 0x66, l66) QV_BCCL(qv_cond(c, QV_CC_CS), E + 0x66, E + 0x6e, l6e);           /* bcs.s <end> */                  \
+    /* step: the timer */                                                                                                          \
+    QV_ATL(E - W + 0x68, l68) KB_MIR_DEC(-94);                                                  /* subq.w #1,-94(a3,d4.w) */       \
+    QV_ATL(E - W + 0x6c, l6c) QV_BCCL(qv_cond(c, QV_CC_PL), E + 0x6c, E + 0x7a, l7a);           /* bpl.s <rts> */                  \
+    /* step: the end: selector 0 with the member's timer */                                                                        \
+    QV_ATL(E - W + 0x6e, l6e) KB_MIR_SET(-92, 0);                                               /* move.w #0,-92(a3,d4.w) */       \
+    QV_ATL(E - W + 0x74, l74) KB_MIR_SET(-94, K.timer);                                         /* move.w #timer,-94(a3,d4.w) */   \
+    QV_ATL(E - W + 0x7a, l7a) QV_RTS(E - W + 0x7a);                                             /* rts */
+
+// Kind 6: the wander offset added to the lead bearing.
 template <size_t I>
-uint32_t master_kind_halt(uint32_t pc) {
+uint32_t master_kind_halt_wander(uint32_t pc) {
     constexpr halt_desc K = halts[I];
-    constexpr uint32_t E = K.entry, W = K.wander ? 0 : 4;
+    static_assert(K.wander);
+    constexpr uint32_t E = K.entry, W = 0;
     QV_BEGIN(qvm_rt, E)
-    // step: aim at the lead point (kind 6: plus the wander offset)
-    KB_AIM(KB_OPT(K.wander, E, 1u), K.aim, l_aim)
-    if constexpr (K.wander) goto l0c;
-    QV_ATL(KB_OPT(!K.wander, E, 2u), l_plain0) QV_JSR(E, E + 0x04, K.aim);                      // bsr.w lead bearing
-    QV_ATL(KB_OPT(!K.wander, E + 0x04, 2u), l_plain4) qv_wr<uint16_t>(rt, KB_MIR(-116), qv_move<uint16_t>(c, DW(0)));   // move.w d0,-116(a3,d4.w)
-    // step: stand, movement handler
-    QV_ATL(E - W + 0x0c, l0c) KB_MIR_SET(-76, 0);                                               // move.w #0,-76(a3,d4.w)
-    QV_ATL(E - W + 0x12, l12) KB_MIR_SET(-74, 0);                                               // move.w #0,-74(a3,d4.w)
-    QV_ATL(E - W + 0x18, l18) KB_MIR_SET(-90, K.handler);                                       // move.w #handler,-90(a3,d4.w)
-    // step: the grid straight behind, near and far
-    KB_REAR_PROBES(E - W + 0x1e, E - W + 0x6e, l6e, l_rear)
-    // step: the kind's target near and behind
-    QV_ATL(E - W + 0x46, l46) SET_D(0, qv_move<uint32_t>(c, qv_rd<uint32_t>(rt, K.block)));     // move.l block+2,d0
-    QV_ATL(E - W + 0x4c, l4c) qv_cmp<uint32_t>(c, kb_near_square, D(0));                        // cmpi.l #$40000,d0
-    QV_ATL(E - W + 0x52, l52) QV_BCCL(qv_cond(c, QV_CC_CC), E + 0x52, E + 0x68, l68);           // bcc.s <countdown>
-    QV_ATL(E - W + 0x54, l54) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, K.block + 4)));   // move.w block+6,d0
-    QV_ATL(E - W + 0x5a, l5a) SET_DW(0, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, KB_REC(10)), DW(0)));   // sub.w 10(a2,d4.w),d0
-    QV_ATL(E - W + 0x5e, l5e) SET_DW(0, qv_sub<uint16_t>(c, 0x6000, DW(0)));                    // subi.w #$6000,d0
-    QV_ATL(E - W + 0x62, l62) qv_cmp<uint16_t>(c, 0x4000, DW(0));                               // cmpi.w #$4000,d0
-    QV_ATL(E - W + 0x66, l66) QV_BCCL(qv_cond(c, QV_CC_CS), E + 0x66, E + 0x6e, l6e);           // bcs.s <end>
-    // step: the timer
-    QV_ATL(E - W + 0x68, l68) KB_MIR_DEC(-94);                                                  // subq.w #1,-94(a3,d4.w)
-    QV_ATL(E - W + 0x6c, l6c) QV_BCCL(qv_cond(c, QV_CC_PL), E + 0x6c, E + 0x7a, l7a);           // bpl.s <rts>
-    // step: the end: selector 0 with the member's timer
-    QV_ATL(E - W + 0x6e, l6e) KB_MIR_SET(-92, 0);                                               // move.w #0,-92(a3,d4.w)
-    QV_ATL(E - W + 0x74, l74) KB_MIR_SET(-94, K.timer);                                         // move.w #timer,-94(a3,d4.w)
-    QV_ATL(E - W + 0x7a, l7a) QV_RTS(E - W + 0x7a);                                             // rts
-    QV_END((master_kind_halt<I>))
+    // step: aim at the lead point plus the wander offset
+    KB_AIM(E, K.aim, l_aim)
+    HALT_REST(K, E, W)
+    QV_END((master_kind_halt_wander<I>))
 }
+
+// Kinds 7 and 8: the lead bearing alone; every later instruction 4 bytes earlier.
+template <size_t I>
+uint32_t master_kind_halt_plain(uint32_t pc) {
+    constexpr halt_desc K = halts[I];
+    static_assert(!K.wander);
+    constexpr uint32_t E = K.entry, W = 4;
+    QV_BEGIN(qvm_rt, E)
+    // step: aim at the lead point
+    QV_ATL(E, l_plain0) QV_JSR(E, E + 0x04, K.aim);                      // bsr.w lead bearing
+    QV_ATL(E + 0x04, l_plain4) qv_wr<uint16_t>(rt, KB_MIR(-116), qv_move<uint16_t>(c, DW(0)));   // move.w d0,-116(a3,d4.w)
+    HALT_REST(K, E, W)
+    QV_END((master_kind_halt_plain<I>))
+}
+
+#undef HALT_REST
 
 }  // namespace
 
@@ -107,7 +125,10 @@ template <size_t I>
 constexpr kb_cases halt_cases = halt_cases_for(halts[I]);
 template <size_t I>
 constexpr qv_fn_desc halt_fn() {
-    return kb_fn_desc<halt_cases<I>>(halts[I].name, halts[I].entry, master_kind_halt<I>);
+    if constexpr (halts[I].wander)
+        return kb_fn_desc<halt_cases<I>>(halts[I].name, halts[I].entry, master_kind_halt_wander<I>);
+    else
+        return kb_fn_desc<halt_cases<I>>(halts[I].name, halts[I].entry, master_kind_halt_plain<I>);
 }
 static_assert(halt_cases_for(halts[1]).n == 30 && halt_cases_for(halts[1]).a[29] == 0x021344 &&
               halt_cases_for(halts[2]).a[29] == 0x0223ac && halt_cases_for(halts[0]).a[30] == 0x02011c);

@@ -28,7 +28,6 @@ constexpr uint32_t target_ofs = 0x10cddc, target_dist = 0x10cdde, target_bearing
 #define MI_SET(n, v) qv_wr<uint16_t>(rt, MI(n), qv_move<uint16_t>(c, uint16_t(v)))
 #define MI_DEC(n) qv_wr<uint16_t>(rt, MI(n), qv_sub<uint16_t>(c, 1, RDW(MI(n))))
 
-constexpr uint32_t never(uint32_t a) { return 0x1000000 | a; }   // a case no address reaches
 
 // The random choice from the pair table in A0 (five instructions from X):
 // the pair at the masked random word becomes the state and the timer.

@@ -234,10 +234,6 @@ constexpr kb_cases kb_cases_at(uint32_t entry, const uint16_t (&off)[N]) {
 }
 
 // ---- shared steps ---------------------------------------------------------------
-// A case that exists only when ON; otherwise its value lies outside the
-// 24-bit address space (TAG keeps the absent cases of two blocks apart).
-#define KB_OPT(ON, A, TAG) ((ON) ? (A) : ((TAG) << 24 | (A)))
-
 #define KB_MIR(d) qv_ea_idx(A(3), d, D(4), true)
 #define KB_REC(d) qv_ea_idx(A(2), d, D(4), true)
 #define KB_MIR_SET(d, v) qv_wr<uint16_t>(rt, KB_MIR(d), qv_move<uint16_t>(c, uint16_t(v)))

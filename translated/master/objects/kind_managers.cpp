@@ -193,43 +193,76 @@ constexpr chooser_desc mgr_k4{0x01b1b6, 0x01b2a0, 0x01b2aa, 0x01b26c, 0x01bea2, 
 constexpr chooser_desc mgr_k5{0x01e7f6, 0x01e8e4, 0, 0x01e8b0, 0x01f388, 0x0600, 0x0300};
 constexpr chooser_desc mgr_k7{0x020a66, 0x020b50, 0x020b5a, 0x020b1c, 0x0216e6, 0x0600, 0x0300};
 
-constexpr uint32_t never(uint32_t a) { return 0x1000000 | a; }   // a case no address reaches
+// The constants (HOLD: the hold test's offset from the entry) and the set-up.
+#define MGR_CHOOSER_HEAD(K, HOLD)                                        \
+    constexpr uint32_t E = K.entry;                                     \
+    constexpr uint32_t H = E + HOLD;   /* the hold test */              \
+    constexpr uint32_t N = H + 0x42;   /* the nearest own shot */       \
+    constexpr uint32_t G = N + 0x10;   /* the grid look-ups */          \
+    QV_BEGIN(qvm_rt, E)                                                 \
+    /* step: registers and presets */                                   \
+    MGR_SETUP(E)
 
+// From the hold countdown to the grid look-up under the record.
+#define MGR_CHOOSER_MIDDLE(K, H, N, G)                                   \
+    /* step: the hold countdown */                                      \
+    MGR_HOLD(H, N, n0, st0)                                             \
+    /* step: the behaviour routine, choice and attack */                \
+    MGR_STATE_TEST(H + 0x10, H + 0x3a, c3)                              \
+    MGR_BEHAVIOUR(H + 0x18, K.table, out_state)                         \
+    MGR_CALL(H + 0x3a, K.choose, c3)                                    \
+    MGR_CALL(H + 0x3e, kind_attack, c4)                                 \
+    /* step: the nearest own shot, wander, grid look-ups, movement and the closing steps */ \
+    MGR_NEAREST(N, n0)                                                  \
+    MGR_WANDER(N + 4, K.wander_limit)                                   \
+    MGR_GRID(G, g_next)
+
+// Kinds 4 and 7: the target search and the look-up ahead.
 template <const chooser_desc& K>
 uint32_t master_kind_manager_chooser(uint32_t pc) {
-    constexpr uint32_t E = K.entry;
-    constexpr bool T = K.find_target != 0;
-    constexpr uint32_t H = E + (T ? 0x32 : 0x36);   // the hold test
-    constexpr uint32_t N = H + 0x42;                // the nearest own shot
-    constexpr uint32_t G = N + 0x10;                // the grid look-ups
-    constexpr uint32_t XA = K.ahead ? G + 0x12 : never(G + 0x12);
-    constexpr uint32_t Z = K.ahead ? G + 0x20 : G + 0x12;   // the closing calls
-    QV_BEGIN(qvm_rt, E)
-    // step: registers and presets
-    MGR_SETUP(E)
-    // step: distance, and the target search or kind 5's first word
+    static_assert(K.find_target != 0 && K.ahead != 0);
+    MGR_CHOOSER_HEAD(K, 0x32)
+    // step: distance and the target search
     MGR_CALL(E + 0x2a, K.cur_dist, c0)
-    if constexpr (!T) goto k5;
-    MGR_CALL(T ? E + 0x2e : never(E + 0x2e), K.find_target, c1)
-    if constexpr (T) goto h0;
-    QV_ATL(T ? never(E + 0x2e) : E + 0x2e, k5) qv_move_at<uint16_t>(rt, out_state, 0xffff);   /*~ move.w #-1,$901842 */
-    // step: the hold countdown
-    MGR_HOLD(H, N, n0, st0)
-    // step: the behaviour routine, choice and attack
-    MGR_STATE_TEST(H + 0x10, H + 0x3a, c3)
-    MGR_BEHAVIOUR(H + 0x18, K.table, out_state)
-    MGR_CALL(H + 0x3a, K.choose, c3)
-    MGR_CALL(H + 0x3e, kind_attack, c4)
-    // step: the nearest own shot, wander, grid look-ups, movement and the closing steps
-    MGR_NEAREST(N, n0)
-    MGR_WANDER(N + 4, K.wander_limit)
-    MGR_GRID(G, g_next)
+    MGR_CALL(E + 0x2e, K.find_target, c1)
+    MGR_CHOOSER_MIDDLE(K, H, N, G)
 g_next:
-    if constexpr (!K.ahead) goto z0;
-    MGR_GRID_AHEAD(XA, K.ahead)
-    MGR_CLOSE(Z)
+    MGR_GRID_AHEAD(G + 0x12, K.ahead)
+    MGR_CLOSE(G + 0x20)
     QV_END((master_kind_manager_chooser<K>))
 }
+
+// Kind 3: no look-up ahead.
+template <const chooser_desc& K>
+uint32_t master_kind_manager_chooser_no_ahead(uint32_t pc) {
+    static_assert(K.find_target != 0 && K.ahead == 0);
+    MGR_CHOOSER_HEAD(K, 0x32)
+    // step: distance and the target search
+    MGR_CALL(E + 0x2a, K.cur_dist, c0)
+    MGR_CALL(E + 0x2e, K.find_target, c1)
+    MGR_CHOOSER_MIDDLE(K, H, N, G)
+g_next:
+    MGR_CLOSE(G + 0x12)
+    QV_END((master_kind_manager_chooser_no_ahead<K>))
+}
+
+// Kind 5: no target search; 0xFFFF to 0x901842 in its place.
+template <const chooser_desc& K>
+uint32_t master_kind_manager_chooser_no_target(uint32_t pc) {
+    static_assert(K.find_target == 0 && K.ahead != 0);
+    MGR_CHOOSER_HEAD(K, 0x36)
+    // step: distance and kind 5's first word
+    MGR_CALL(E + 0x2a, K.cur_dist, c0)
+    QV_ATL(E + 0x2e, k5) qv_move_at<uint16_t>(rt, out_state, 0xffff);   /*~ move.w #-1,$901842 */
+    MGR_CHOOSER_MIDDLE(K, H, N, G)
+g_next:
+    MGR_GRID_AHEAD(G + 0x12, K.ahead)
+    MGR_CLOSE(G + 0x20)
+    QV_END((master_kind_manager_chooser_no_target<K>))
+}
+
+#undef MGR_CHOOSER_MIDDLE
+#undef MGR_CHOOSER_HEAD
 
 // Kind 6: block word 0x10cdb0, published before its second countdown; no
 // choice routine.
@@ -326,9 +359,9 @@ const uint32_t k8_cases[] = {SETUP_CASES(0x021c10), 0x021c3a, 0x021c3e, HOLD_CAS
 extern const qv_fn_desc master_kind_managers_fns[] = {
     {"master_kind1_manager", 0x0181d8, 0x0182ae, 47, master_kind1_manager, k1_cases, std::size(k1_cases)},
     {"master_kind2_manager", 0x01931a, 0x0193f4, 48, master_kind2_manager, k2_cases, std::size(k2_cases)},
-    {"master_kind3_manager", 0x01a274, 0x01a31a, 39, master_kind_manager_chooser<mgr_k3>, k3_cases, std::size(k3_cases)},
+    {"master_kind3_manager", 0x01a274, 0x01a31a, 39, master_kind_manager_chooser_no_ahead<mgr_k3>, k3_cases, std::size(k3_cases)},
     {"master_kind4_manager", 0x01b1b6, 0x01b26a, 42, master_kind_manager_chooser<mgr_k4>, k4_cases, std::size(k4_cases)},
-    {"master_kind5_manager", 0x01e7f6, 0x01e8ae, 42, master_kind_manager_chooser<mgr_k5>, k5_cases, std::size(k5_cases)},
+    {"master_kind5_manager", 0x01e7f6, 0x01e8ae, 42, master_kind_manager_chooser_no_target<mgr_k5>, k5_cases, std::size(k5_cases)},
     {"master_kind6_manager", 0x01f7a0, 0x01f896, 54, master_kind6_manager, k6_cases, std::size(k6_cases)},
     {"master_kind7_manager", 0x020a66, 0x020b1a, 42, master_kind_manager_chooser<mgr_k7>, k7_cases, std::size(k7_cases)},
     {"master_kind8_manager", 0x021c10, 0x021cd8, 46, master_kind8_manager, k8_cases, std::size(k8_cases)},

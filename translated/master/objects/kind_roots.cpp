@@ -36,8 +36,6 @@ constexpr uint32_t rel_angle = 0x017e58;
 #define SH(n) qv_ea_idx(A(2), n, D(4), true)   // shared record field
 #define MI(n) qv_ea_idx(A(3), n, D(4), true)   // mirror record field
 
-constexpr uint32_t never(uint32_t a) { return 0x1000000 | a; }   // a case no address reaches
-
 // ---- the stage root dispatchers -------------------------------------------
 
 struct dispatch_desc {
@@ -94,124 +92,185 @@ constexpr uint32_t k5_table_20 = 0x016f46;
     QV_ATL((C) + 12, L##12) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));  /*~ add.w d0,d0 */
 #define TABLE_WORD qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(0), true)))
 
-template <const root_desc& K>
-uint32_t master_kind_root(uint32_t pc) {
-    constexpr uint32_t E = K.entry;
-    constexpr uint32_t FM = K.fire == FIRE_BY_ANGLE ? never(E + 46) : E + 46;   // mirror +96 written
-    constexpr uint32_t FA = K.fire == FIRE_BY_ANGLE ? E + 46 : never(E + 46);   // mirror +96 by the angle
-    constexpr uint32_t M = E + (K.fire == FIRE_BY_ANGLE ? 50 : 52);             // the step range
-    constexpr uint32_t C = M + 62;                                              // the closing steps
-    constexpr closing V = K.close;
-    // the closing steps' addresses, by variant (never() where the variant has no such step)
-    constexpr uint32_t CC = V == CLOSE_CONST ? C : never(C);
-    constexpr uint32_t C3 = V == CLOSE_K3 ? C : never(C + 0x80);
-    constexpr uint32_t C4 = V == CLOSE_K4 ? C : never(C + 0x100);
-    constexpr uint32_t C5 = V == CLOSE_K5 ? C : never(C + 0x200);
-    constexpr uint32_t C6 = V == CLOSE_K6 ? C : never(C + 0x300);
-    constexpr uint32_t C7 = V == CLOSE_K7 ? C : never(C + 0x400);
-    constexpr uint32_t C8 = V == CLOSE_K8 ? C : never(C + 0x500);
-    QV_BEGIN(qvm_rt, E)
-    // step: the walk starts at the first record
-    QV_ATL(E, l0) qv_copy_at<uint16_t>(rt, range_first, master_cur_record);                   /*~ move.w $900a10,$101c00 */
-    // step: the head of every pass: the record registers
-    QV_ATL(E + 10, l10) SET_A(2, 0x904000);                                                    /*~ lea $904000,a2 */
-    QV_ATL(E + 16, l16) SET_A(3, 0x107880);                                                    /*~ lea $107880,a3 */
-    QV_ATL(E + 22, l22) SET_A(4, 0x109800);                                                    /*~ lea $109800,a4 */
-    QV_ATL(E + 28, l28) SET_DW(4, qv_load_at<uint16_t>(rt, master_cur_record));                /*~ move.w $101c00,d4 */
-    QV_ATL(E + 34, l34) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, SH(20))));          /*~ move.w 20(a2,d4.w),d0 */
-    QV_ATL(E + 38, l38) SET_DW(0, qv_and<uint16_t>(c, 1, DW(0)));                              /*~ andi.w #1,d0 */
-    QV_ATL(E + 42, l42) QV_BCCL(qv_cond(c, QV_CC_EQ), E + 42, M + 40, next);                   /*~ beq.w next */
-    // step: an active record: fire enable, step range, the manager and the group routines
-    if constexpr (K.fire == FIRE_BY_ANGLE) goto fa;
-    QV_ATL(FM, fm) qv_wr<uint16_t>(rt, MI(96), qv_move<uint16_t>(c, K.fire == FIRE_1 ? 1 : 0));   /*~ move.w #fire,96(a3,d4.w) */
-    goto range;
-    QV_ATL(FA, fa) QV_JSR(FA, FA + 4, rel_angle);                                              /*~ jsr $17e58(pc) */
-    QV_ATL(M, range) qv_move_at<uint16_t>(rt, step_hi, K.step);                                /*~ move.w #step,$101c12 */
-    QV_ATL(M + 8, m8) qv_move_at<uint16_t>(rt, step_lo, uint16_t(-K.step));                    /*~ move.w #-step,$101c10 */
-    QV_ATL(M + 16, m16) QV_JSR(M + 16, M + 22, K.manager);                                     /*~ jsr manager.l */
-    QV_ATL(M + 22, m22) QV_JSR(M + 22, M + 28, box_corners);                                   /*~ jsr $228cc.l */
-    QV_ATL(M + 28, m28) QV_JSR(M + 28, M + 34, group_tail);                                    /*~ jsr $229c6.l */
-    QV_ATL(M + 34, m34) QV_JSR(M + 34, M + 40, group_step);                                    /*~ jsr $22bf4.l */
-    // step: the next record, while below the end offset
-    QV_ATL(M + 40, next) qv_addi_at<uint16_t>(rt, 256, master_cur_record);                     /*~ addi.w #256,$101c00 */
-    QV_ATL(M + 48, m48) SET_DW(4, qv_load_at<uint16_t>(rt, master_cur_record));                /*~ move.w $101c00,d4 */
-    QV_ATL(M + 54, m54) qv_cmp<uint16_t>(c, qv_rd<uint16_t>(rt, range_end), DW(4));            /*~ cmp.w $900a12,d4 */
-    QV_ATL(M + 60, m60) QV_BCCL(qv_cond(c, QV_CC_CS), M + 60, E + 10, l10);                    /*~ bcs.s head */
-    // step: the kind's constants
-    if constexpr (V == CLOSE_K3) goto k3;
-    if constexpr (V == CLOSE_K4) goto k4;
-    if constexpr (V == CLOSE_K5) goto k5_0;
-    if constexpr (V == CLOSE_K6) goto k6_0;
-    if constexpr (V == CLOSE_K7) goto k7;
-    if constexpr (V == CLOSE_K8) goto k8;
-    // kinds 1 and 2: four constants
-    QV_ATL(CC, cc) qv_move_at<uint16_t>(rt, const_62, K.c62);                                  /*~ move.w #c62,$101c62 */
-    QV_ATL(CC + 8, cc8) qv_move_at<uint16_t>(rt, const_20, K.c20);                             /*~ move.w #c20,$101c20 */
-    QV_ATL(CC + 16, cc16) qv_move_at<uint16_t>(rt, const_22, K.c22);                           /*~ move.w #c22,$101c22 */
-    QV_ATL(CC + 24, cc24) qv_move_at<uint16_t>(rt, const_24, uint16_t(2 * K.c22));             /*~ move.w #c24,$101c24 */
+// Mirror +96 before the step range: written (kinds 1, 2, 5-8), or by the angle (kinds 3, 4).
+#define ROOT_FIRE_WRITE(K, E)                                                                                                         \
+    QV_ATL(E + 46, fm) qv_wr<uint16_t>(rt, MI(96), qv_move<uint16_t>(c, K.fire == FIRE_1 ? 1 : 0));   /*~ move.w #fire,96(a3,d4.w) */
+#define ROOT_FIRE_BY_ANGLE(K, E)                                                                                             \
+    QV_ATL(E + 46, fa) QV_JSR(E + 46, E + 50, rel_angle);                                              /*~ jsr $17e58(pc) */
+
+// The closing steps of each kind: its constants.
+#define ROOT_CLOSE_CONST(K, CC)                                                                                           \
+    /* kinds 1 and 2: four constants */                                                                                   \
+    QV_ATL(CC, cc) qv_move_at<uint16_t>(rt, const_62, K.c62);                                  /*~ move.w #c62,$101c62 */ \
+    QV_ATL(CC + 8, cc8) qv_move_at<uint16_t>(rt, const_20, K.c20);                             /*~ move.w #c20,$101c20 */ \
+    QV_ATL(CC + 16, cc16) qv_move_at<uint16_t>(rt, const_22, K.c22);                           /*~ move.w #c22,$101c22 */ \
+    QV_ATL(CC + 24, cc24) qv_move_at<uint16_t>(rt, const_24, uint16_t(2 * K.c22));             /*~ move.w #c24,$101c24 */ \
     QV_ATL(CC + 32, cc32) QV_RTS(CC + 32);                                                     /*~ rts */
-    // kind 3: 0x101c20 from row 0 (0x1009f4 = 1) or row 1 (any other) of the table
-    QV_ATL(C3, k3) qv_move_at<uint16_t>(rt, const_62, K.c62);                                  /*~ move.w #180,$101c62 */
-    BY_ARENA(C3 + 8, k3_, K.table)
-    QV_ATL(C3 + 22, k3_22) SET_DW(1, qv_load_at<uint16_t>(rt, 0x1009f4));                      /*~ move.w $1009f4,d1 */
-    QV_ATL(C3 + 28, k3_28) SET_DW(1, qv_sub<uint16_t>(c, 1, DW(1)));                           /*~ subq.w #1,d1 */
-    QV_ATL(C3 + 30, k3_30) qv_cmp<uint16_t>(c, 2, DW(1));                                      /*~ cmpi.w #2,d1 */
-    QV_ATL(C3 + 34, k3_34) QV_BCCL(qv_cond(c, QV_CC_CS), C3 + 34, C3 + 40, k3_40);             /*~ bcs.s */
-    QV_ATL(C3 + 36, k3_36) SET_DW(1, qv_move<uint16_t>(c, 1));                                 /*~ move.w #1,d1 */
-    QV_ATL(C3 + 40, k3_40) SET_DW(1, qv_lsl<uint16_t>(c, DW(1), 4));                           /*~ lsl.w #4,d1 */
-    QV_ATL(C3 + 42, k3_42) SET_DW(0, qv_add<uint16_t>(c, DW(1), DW(0)));                       /*~ add.w d1,d0 */
-    QV_ATL(C3 + 44, k3_44) qv_wr<uint16_t>(rt, const_20, TABLE_WORD);                          /*~ move.w 0(a0,d0.w),$101c20 */
-    QV_ATL(C3 + 52, k3_52) qv_move_at<uint16_t>(rt, const_22, K.c22);                          /*~ move.w #$1000,$101c22 */
-    QV_ATL(C3 + 60, k3_60) qv_move_at<uint16_t>(rt, const_24, uint16_t(2 * K.c22));            /*~ move.w #$2000,$101c24 */
+
+#define ROOT_CLOSE_K3(K, C3)                                                                                                    \
+    /* kind 3: 0x101c20 from row 0 (0x1009f4 = 1) or row 1 (any other) of the table */                                          \
+    QV_ATL(C3, k3) qv_move_at<uint16_t>(rt, const_62, K.c62);                                  /*~ move.w #180,$101c62 */       \
+    BY_ARENA(C3 + 8, k3_, K.table)                                                                                              \
+    QV_ATL(C3 + 22, k3_22) SET_DW(1, qv_load_at<uint16_t>(rt, 0x1009f4));                      /*~ move.w $1009f4,d1 */         \
+    QV_ATL(C3 + 28, k3_28) SET_DW(1, qv_sub<uint16_t>(c, 1, DW(1)));                           /*~ subq.w #1,d1 */              \
+    QV_ATL(C3 + 30, k3_30) qv_cmp<uint16_t>(c, 2, DW(1));                                      /*~ cmpi.w #2,d1 */              \
+    QV_ATL(C3 + 34, k3_34) QV_BCCL(qv_cond(c, QV_CC_CS), C3 + 34, C3 + 40, k3_40);             /*~ bcs.s */                     \
+    QV_ATL(C3 + 36, k3_36) SET_DW(1, qv_move<uint16_t>(c, 1));                                 /*~ move.w #1,d1 */              \
+    QV_ATL(C3 + 40, k3_40) SET_DW(1, qv_lsl<uint16_t>(c, DW(1), 4));                           /*~ lsl.w #4,d1 */               \
+    QV_ATL(C3 + 42, k3_42) SET_DW(0, qv_add<uint16_t>(c, DW(1), DW(0)));                       /*~ add.w d1,d0 */               \
+    QV_ATL(C3 + 44, k3_44) qv_wr<uint16_t>(rt, const_20, TABLE_WORD);                          /*~ move.w 0(a0,d0.w),$101c20 */ \
+    QV_ATL(C3 + 52, k3_52) qv_move_at<uint16_t>(rt, const_22, K.c22);                          /*~ move.w #$1000,$101c22 */     \
+    QV_ATL(C3 + 60, k3_60) qv_move_at<uint16_t>(rt, const_24, uint16_t(2 * K.c22));            /*~ move.w #$2000,$101c24 */     \
     QV_ATL(C3 + 68, k3_68) QV_RTS(C3 + 68);                                                    /*~ rts */
-    // kind 4: 0x101c20 by bits 10-11 of the timer word 0x901d02 - 1 (0 when negative)
-    QV_ATL(C4, k4) qv_move_at<uint16_t>(rt, const_62, K.c62);                                  /*~ move.w #180,$101c62 */
-    QV_ATL(C4 + 8, k4_8) SET_A(0, K.table);                                                    /*~ lea $16e82(pc),a0 */
-    QV_ATL(C4 + 12, k4_12)                                                                     /*~ nop */
-    QV_ATL(C4 + 14, k4_14) SET_DW(0, qv_load_at<uint16_t>(rt, 0x901d02));                      /*~ move.w $901d02,d0 */
-    QV_ATL(C4 + 20, k4_20) SET_DW(0, qv_sub<uint16_t>(c, 1, DW(0)));                           /*~ subq.w #1,d0 */
-    QV_ATL(C4 + 22, k4_22) QV_BCCL(qv_cond(c, QV_CC_PL), C4 + 22, C4 + 26, k4_26);             /*~ bpl.s */
-    QV_ATL(C4 + 24, k4_24) SET_DW(0, qv_clr<uint16_t>(c));                                     /*~ clr.w d0 */
-    QV_ATL(C4 + 26, k4_26) SET_DW(0, qv_and<uint16_t>(c, 0x0c00, DW(0)));                      /*~ andi.w #$c00,d0 */
-    QV_ATL(C4 + 30, k4_30) SET_DW(0, qv_lsr<uint16_t>(c, DW(0), 8));                           /*~ lsr.w #8,d0 */
-    QV_ATL(C4 + 32, k4_32) SET_DW(0, qv_lsr<uint16_t>(c, DW(0), 1));                           /*~ lsr.w #1,d0 */
-    QV_ATL(C4 + 34, k4_34) qv_wr<uint16_t>(rt, const_20, TABLE_WORD);                          /*~ move.w 0(a0,d0.w),$101c20 */
-    QV_ATL(C4 + 42, k4_42) qv_move_at<uint16_t>(rt, const_22, K.c22);                          /*~ move.w #$1000,$101c22 */
-    QV_ATL(C4 + 50, k4_50) qv_move_at<uint16_t>(rt, const_24, uint16_t(2 * K.c22));            /*~ move.w #$2000,$101c24 */
+
+#define ROOT_CLOSE_K4(K, C4)                                                                                                    \
+    /* kind 4: 0x101c20 by bits 10-11 of the timer word 0x901d02 - 1 (0 when negative) */                                       \
+    QV_ATL(C4, k4) qv_move_at<uint16_t>(rt, const_62, K.c62);                                  /*~ move.w #180,$101c62 */       \
+    QV_ATL(C4 + 8, k4_8) SET_A(0, K.table);                                                    /*~ lea $16e82(pc),a0 */         \
+    QV_ATL(C4 + 12, k4_12)                                                                     /*~ nop */                       \
+    QV_ATL(C4 + 14, k4_14) SET_DW(0, qv_load_at<uint16_t>(rt, 0x901d02));                      /*~ move.w $901d02,d0 */         \
+    QV_ATL(C4 + 20, k4_20) SET_DW(0, qv_sub<uint16_t>(c, 1, DW(0)));                           /*~ subq.w #1,d0 */              \
+    QV_ATL(C4 + 22, k4_22) QV_BCCL(qv_cond(c, QV_CC_PL), C4 + 22, C4 + 26, k4_26);             /*~ bpl.s */                     \
+    QV_ATL(C4 + 24, k4_24) SET_DW(0, qv_clr<uint16_t>(c));                                     /*~ clr.w d0 */                  \
+    QV_ATL(C4 + 26, k4_26) SET_DW(0, qv_and<uint16_t>(c, 0x0c00, DW(0)));                      /*~ andi.w #$c00,d0 */           \
+    QV_ATL(C4 + 30, k4_30) SET_DW(0, qv_lsr<uint16_t>(c, DW(0), 8));                           /*~ lsr.w #8,d0 */               \
+    QV_ATL(C4 + 32, k4_32) SET_DW(0, qv_lsr<uint16_t>(c, DW(0), 1));                           /*~ lsr.w #1,d0 */               \
+    QV_ATL(C4 + 34, k4_34) qv_wr<uint16_t>(rt, const_20, TABLE_WORD);                          /*~ move.w 0(a0,d0.w),$101c20 */ \
+    QV_ATL(C4 + 42, k4_42) qv_move_at<uint16_t>(rt, const_22, K.c22);                          /*~ move.w #$1000,$101c22 */     \
+    QV_ATL(C4 + 50, k4_50) qv_move_at<uint16_t>(rt, const_24, uint16_t(2 * K.c22));            /*~ move.w #$2000,$101c24 */     \
     QV_ATL(C4 + 58, k4_58) QV_RTS(C4 + 58);                                                    /*~ rts */
-    // kind 5: 0x101c62 and 0x101c20 both by 0x900210
-    BY_ARENA(C5, k5_, K.table)
-    QV_ATL(C5 + 14, k5_14) qv_wr<uint16_t>(rt, const_62, TABLE_WORD);                          /*~ move.w 0(a0,d0.w),$101c62 */
-    BY_ARENA(C5 + 22, k5b_, k5_table_20)
-    QV_ATL(C5 + 36, k5_36) qv_wr<uint16_t>(rt, const_20, TABLE_WORD);                          /*~ move.w 0(a0,d0.w),$101c20 */
-    QV_ATL(C5 + 44, k5_44) qv_move_at<uint16_t>(rt, const_22, K.c22);                          /*~ move.w #$e00,$101c22 */
-    QV_ATL(C5 + 52, k5_52) qv_move_at<uint16_t>(rt, const_24, uint16_t(2 * K.c22));            /*~ move.w #$1c00,$101c24 */
+
+#define ROOT_CLOSE_K5(K, C5)                                                                                                    \
+    /* kind 5: 0x101c62 and 0x101c20 both by 0x900210 */                                                                        \
+    BY_ARENA(C5, k5_, K.table)                                                                                                  \
+    QV_ATL(C5 + 14, k5_14) qv_wr<uint16_t>(rt, const_62, TABLE_WORD);                          /*~ move.w 0(a0,d0.w),$101c62 */ \
+    BY_ARENA(C5 + 22, k5b_, k5_table_20)                                                                                        \
+    QV_ATL(C5 + 36, k5_36) qv_wr<uint16_t>(rt, const_20, TABLE_WORD);                          /*~ move.w 0(a0,d0.w),$101c20 */ \
+    QV_ATL(C5 + 44, k5_44) qv_move_at<uint16_t>(rt, const_22, K.c22);                          /*~ move.w #$e00,$101c22 */      \
+    QV_ATL(C5 + 52, k5_52) qv_move_at<uint16_t>(rt, const_24, uint16_t(2 * K.c22));            /*~ move.w #$1c00,$101c24 */     \
     QV_ATL(C5 + 60, k5_60) QV_RTS(C5 + 60);                                                    /*~ rts */
-    // kind 6: 0x101c62 by 0x900210
-    BY_ARENA(C6, k6_, K.table)
-    QV_ATL(C6 + 14, k6_14) qv_wr<uint16_t>(rt, const_62, TABLE_WORD);                          /*~ move.w 0(a0,d0.w),$101c62 */
-    QV_ATL(C6 + 22, k6_22) qv_move_at<uint16_t>(rt, const_20, K.c20);                          /*~ move.w #30,$101c20 */
-    QV_ATL(C6 + 30, k6_30) qv_move_at<uint16_t>(rt, const_22, K.c22);                          /*~ move.w #$e00,$101c22 */
-    QV_ATL(C6 + 38, k6_38) qv_move_at<uint16_t>(rt, const_24, uint16_t(2 * K.c22));            /*~ move.w #$1c00,$101c24 */
+
+#define ROOT_CLOSE_K6(K, C6)                                                                                                    \
+    /* kind 6: 0x101c62 by 0x900210 */                                                                                          \
+    BY_ARENA(C6, k6_, K.table)                                                                                                  \
+    QV_ATL(C6 + 14, k6_14) qv_wr<uint16_t>(rt, const_62, TABLE_WORD);                          /*~ move.w 0(a0,d0.w),$101c62 */ \
+    QV_ATL(C6 + 22, k6_22) qv_move_at<uint16_t>(rt, const_20, K.c20);                          /*~ move.w #30,$101c20 */        \
+    QV_ATL(C6 + 30, k6_30) qv_move_at<uint16_t>(rt, const_22, K.c22);                          /*~ move.w #$e00,$101c22 */      \
+    QV_ATL(C6 + 38, k6_38) qv_move_at<uint16_t>(rt, const_24, uint16_t(2 * K.c22));            /*~ move.w #$1c00,$101c24 */     \
     QV_ATL(C6 + 46, k6_46) QV_RTS(C6 + 46);                                                    /*~ rts */
-    // kind 7: 0x101c20 by 0x900210
-    QV_ATL(C7, k7) qv_move_at<uint16_t>(rt, const_62, K.c62);                                  /*~ move.w #120,$101c62 */
-    BY_ARENA(C7 + 8, k7_, K.table)
-    QV_ATL(C7 + 22, k7_22) qv_wr<uint16_t>(rt, const_20, TABLE_WORD);                          /*~ move.w 0(a0,d0.w),$101c20 */
-    QV_ATL(C7 + 30, k7_30) qv_move_at<uint16_t>(rt, const_22, K.c22);                          /*~ move.w #$c00,$101c22 */
-    QV_ATL(C7 + 38, k7_38) qv_move_at<uint16_t>(rt, const_24, uint16_t(2 * K.c22));            /*~ move.w #$1800,$101c24 */
+
+#define ROOT_CLOSE_K7(K, C7)                                                                                                    \
+    /* kind 7: 0x101c20 by 0x900210 */                                                                                          \
+    QV_ATL(C7, k7) qv_move_at<uint16_t>(rt, const_62, K.c62);                                  /*~ move.w #120,$101c62 */       \
+    BY_ARENA(C7 + 8, k7_, K.table)                                                                                              \
+    QV_ATL(C7 + 22, k7_22) qv_wr<uint16_t>(rt, const_20, TABLE_WORD);                          /*~ move.w 0(a0,d0.w),$101c20 */ \
+    QV_ATL(C7 + 30, k7_30) qv_move_at<uint16_t>(rt, const_22, K.c22);                          /*~ move.w #$c00,$101c22 */      \
+    QV_ATL(C7 + 38, k7_38) qv_move_at<uint16_t>(rt, const_24, uint16_t(2 * K.c22));            /*~ move.w #$1800,$101c24 */     \
     QV_ATL(C7 + 46, k7_46) QV_RTS(C7 + 46);                                                    /*~ rts */
-    // kind 8: four constants, then the closing word by 0x900210
-    QV_ATL(C8, k8) qv_move_at<uint16_t>(rt, const_62, K.c62);                                  /*~ move.w #120,$101c62 */
-    QV_ATL(C8 + 8, k8_8) qv_move_at<uint16_t>(rt, const_20, K.c20);                            /*~ move.w #0,$101c20 */
-    QV_ATL(C8 + 16, k8_16) qv_move_at<uint16_t>(rt, const_22, K.c22);                          /*~ move.w #$a00,$101c22 */
-    QV_ATL(C8 + 24, k8_24) qv_move_at<uint16_t>(rt, const_24, uint16_t(2 * K.c22));            /*~ move.w #$1400,$101c24 */
-    BY_ARENA(C8 + 32, k8_, K.table)
-    QV_ATL(C8 + 46, k8_46) SET_A(3, 0x107880);   // the mend: the mirror base, not what the last pass left
-                           qv_wr<uint16_t>(rt, MI(18), TABLE_WORD);                            /*~ move.w 0(a0,d0.w),18(a3,d4.w) */
+
+#define ROOT_CLOSE_K8(K, C8)                                                                                                        \
+    /* kind 8: four constants, then the closing word by 0x900210 */                                                                 \
+    QV_ATL(C8, k8) qv_move_at<uint16_t>(rt, const_62, K.c62);                                  /*~ move.w #120,$101c62 */           \
+    QV_ATL(C8 + 8, k8_8) qv_move_at<uint16_t>(rt, const_20, K.c20);                            /*~ move.w #0,$101c20 */             \
+    QV_ATL(C8 + 16, k8_16) qv_move_at<uint16_t>(rt, const_22, K.c22);                          /*~ move.w #$a00,$101c22 */          \
+    QV_ATL(C8 + 24, k8_24) qv_move_at<uint16_t>(rt, const_24, uint16_t(2 * K.c22));            /*~ move.w #$1400,$101c24 */         \
+    BY_ARENA(C8 + 32, k8_, K.table)                                                                                                 \
+    QV_ATL(C8 + 46, k8_46) SET_A(3, 0x107880);   /* the mend: the mirror base, not what the last pass left */                       \
+                           qv_wr<uint16_t>(rt, MI(18), TABLE_WORD);                            /*~ move.w 0(a0,d0.w),18(a3,d4.w) */ \
     QV_ATL(C8 + 52, k8_52) QV_RTS(C8 + 52);                                                    /*~ rts */
-    QV_END((master_kind_root<K>))
+
+// A kind root: the walk over the records, then its FIRE step and CLOSE steps.
+#define ROOT_BODY(K, SELF, FIRE, CLOSE)                                                                                     \
+    constexpr uint32_t E = K.entry;                                                                                         \
+    constexpr uint32_t M = E + (K.fire == FIRE_BY_ANGLE ? 50 : 52);             /* the step range */                        \
+    constexpr uint32_t C = M + 62;                                              /* the closing steps */                     \
+    QV_BEGIN(qvm_rt, E)                                                                                                     \
+    /* step: the walk starts at the first record */                                                                         \
+    QV_ATL(E, l0) qv_copy_at<uint16_t>(rt, range_first, master_cur_record);                   /*~ move.w $900a10,$101c00 */ \
+    /* step: the head of every pass: the record registers */                                                                \
+    QV_ATL(E + 10, l10) SET_A(2, 0x904000);                                                    /*~ lea $904000,a2 */        \
+    QV_ATL(E + 16, l16) SET_A(3, 0x107880);                                                    /*~ lea $107880,a3 */        \
+    QV_ATL(E + 22, l22) SET_A(4, 0x109800);                                                    /*~ lea $109800,a4 */        \
+    QV_ATL(E + 28, l28) SET_DW(4, qv_load_at<uint16_t>(rt, master_cur_record));                /*~ move.w $101c00,d4 */     \
+    QV_ATL(E + 34, l34) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, SH(20))));          /*~ move.w 20(a2,d4.w),d0 */ \
+    QV_ATL(E + 38, l38) SET_DW(0, qv_and<uint16_t>(c, 1, DW(0)));                              /*~ andi.w #1,d0 */          \
+    QV_ATL(E + 42, l42) QV_BCCL(qv_cond(c, QV_CC_EQ), E + 42, M + 40, next);                   /*~ beq.w next */            \
+    /* step: an active record: fire enable, step range, the manager and the group routines */                               \
+    FIRE(K, E)                                                                                                              \
+    QV_ATL(M, range) qv_move_at<uint16_t>(rt, step_hi, K.step);                                /*~ move.w #step,$101c12 */  \
+    QV_ATL(M + 8, m8) qv_move_at<uint16_t>(rt, step_lo, uint16_t(-K.step));                    /*~ move.w #-step,$101c10 */ \
+    QV_ATL(M + 16, m16) QV_JSR(M + 16, M + 22, K.manager);                                     /*~ jsr manager.l */         \
+    QV_ATL(M + 22, m22) QV_JSR(M + 22, M + 28, box_corners);                                   /*~ jsr $228cc.l */          \
+    QV_ATL(M + 28, m28) QV_JSR(M + 28, M + 34, group_tail);                                    /*~ jsr $229c6.l */          \
+    QV_ATL(M + 34, m34) QV_JSR(M + 34, M + 40, group_step);                                    /*~ jsr $22bf4.l */          \
+    /* step: the next record, while below the end offset */                                                                 \
+    QV_ATL(M + 40, next) qv_addi_at<uint16_t>(rt, 256, master_cur_record);                     /*~ addi.w #256,$101c00 */   \
+    QV_ATL(M + 48, m48) SET_DW(4, qv_load_at<uint16_t>(rt, master_cur_record));                /*~ move.w $101c00,d4 */     \
+    QV_ATL(M + 54, m54) qv_cmp<uint16_t>(c, qv_rd<uint16_t>(rt, range_end), DW(4));            /*~ cmp.w $900a12,d4 */      \
+    QV_ATL(M + 60, m60) QV_BCCL(qv_cond(c, QV_CC_CS), M + 60, E + 10, l10);                    /*~ bcs.s head */            \
+    /* step: the kind's constants */                                                                                        \
+    CLOSE(K, C)                                                                                                             \
+    QV_END(SELF)
+
+// Kinds 1 and 2.
+template <const root_desc& K>
+uint32_t master_kind_root_const(uint32_t pc) {
+    static_assert(K.fire != FIRE_BY_ANGLE && K.close == CLOSE_CONST);
+    ROOT_BODY(K, (master_kind_root_const<K>), ROOT_FIRE_WRITE, ROOT_CLOSE_CONST)
 }
+
+// Kind 3.
+template <const root_desc& K>
+uint32_t master_kind_root_k3(uint32_t pc) {
+    static_assert(K.fire == FIRE_BY_ANGLE && K.close == CLOSE_K3);
+    ROOT_BODY(K, (master_kind_root_k3<K>), ROOT_FIRE_BY_ANGLE, ROOT_CLOSE_K3)
+}
+
+// Kind 4.
+template <const root_desc& K>
+uint32_t master_kind_root_k4(uint32_t pc) {
+    static_assert(K.fire == FIRE_BY_ANGLE && K.close == CLOSE_K4);
+    ROOT_BODY(K, (master_kind_root_k4<K>), ROOT_FIRE_BY_ANGLE, ROOT_CLOSE_K4)
+}
+
+// Kind 5.
+template <const root_desc& K>
+uint32_t master_kind_root_k5(uint32_t pc) {
+    static_assert(K.fire != FIRE_BY_ANGLE && K.close == CLOSE_K5);
+    ROOT_BODY(K, (master_kind_root_k5<K>), ROOT_FIRE_WRITE, ROOT_CLOSE_K5)
+}
+
+// Kind 6.
+template <const root_desc& K>
+uint32_t master_kind_root_k6(uint32_t pc) {
+    static_assert(K.fire != FIRE_BY_ANGLE && K.close == CLOSE_K6);
+    ROOT_BODY(K, (master_kind_root_k6<K>), ROOT_FIRE_WRITE, ROOT_CLOSE_K6)
+}
+
+// Kind 7.
+template <const root_desc& K>
+uint32_t master_kind_root_k7(uint32_t pc) {
+    static_assert(K.fire != FIRE_BY_ANGLE && K.close == CLOSE_K7);
+    ROOT_BODY(K, (master_kind_root_k7<K>), ROOT_FIRE_WRITE, ROOT_CLOSE_K7)
+}
+
+// Kind 8.
+template <const root_desc& K>
+uint32_t master_kind_root_k8(uint32_t pc) {
+    static_assert(K.fire != FIRE_BY_ANGLE && K.close == CLOSE_K8);
+    ROOT_BODY(K, (master_kind_root_k8<K>), ROOT_FIRE_WRITE, ROOT_CLOSE_K8)
+}
+
+#undef ROOT_BODY
+#undef ROOT_FIRE_WRITE
+#undef ROOT_FIRE_BY_ANGLE
+#undef ROOT_CLOSE_CONST
+#undef ROOT_CLOSE_K3
+#undef ROOT_CLOSE_K4
+#undef ROOT_CLOSE_K5
+#undef ROOT_CLOSE_K6
+#undef ROOT_CLOSE_K7
+#undef ROOT_CLOSE_K8
 
 // ---- the table roots ------------------------------------------------------
 
@@ -344,14 +403,14 @@ extern const qv_fn_desc master_kind_roots_fns[] = {
     {"master_kind_root_dispatch_b", 0x016ce8, 0x016cfe, 8, master_kind_root_dispatch<dispatch_b>, dispatch_b_cases, std::size(dispatch_b_cases)},
     {"master_kind_root_table", 0x016b00, 0x016b58, 20, master_kind_root_table_body<table_root_a>, table_a_cases, std::size(table_a_cases)},
     {"master_kind_root_table_b", 0x016b5a, 0x016bb2, 20, master_kind_root_table_body<table_root_b>, table_b_cases, std::size(table_b_cases)},
-    {"master_kind1_root", 0x016bb4, 0x016c46, 24, master_kind_root<root_k1>, k1_cases, std::size(k1_cases)},
-    {"master_kind2_root", 0x016c48, 0x016cda, 24, master_kind_root<root_k2>, k2_cases, std::size(k2_cases)},
-    {"master_kind3_root", 0x016d00, 0x016db4, 35, master_kind_root<root_k3>, k3_cases, std::size(k3_cases)},
-    {"master_kind4_root", 0x016dd6, 0x016e80, 33, master_kind_root<root_k4>, k4_cases, std::size(k4_cases)},
-    {"master_kind5_root", 0x016e8a, 0x016f38, 32, master_kind_root<root_k5>, k5_cases, std::size(k5_cases)},
-    {"master_kind7_root", 0x016f52, 0x016ff2, 28, master_kind_root<root_k7>, k7_cases, std::size(k7_cases)},
-    {"master_kind6_root", 0x017000, 0x0170a0, 28, master_kind_root<root_k6>, k6_cases, std::size(k6_cases)},
-    {"master_kind8_root", 0x0170ae, 0x017154, 29, master_kind_root<root_k8>, k8_cases, std::size(k8_cases)},
+    {"master_kind1_root", 0x016bb4, 0x016c46, 24, master_kind_root_const<root_k1>, k1_cases, std::size(k1_cases)},
+    {"master_kind2_root", 0x016c48, 0x016cda, 24, master_kind_root_const<root_k2>, k2_cases, std::size(k2_cases)},
+    {"master_kind3_root", 0x016d00, 0x016db4, 35, master_kind_root_k3<root_k3>, k3_cases, std::size(k3_cases)},
+    {"master_kind4_root", 0x016dd6, 0x016e80, 33, master_kind_root_k4<root_k4>, k4_cases, std::size(k4_cases)},
+    {"master_kind5_root", 0x016e8a, 0x016f38, 32, master_kind_root_k5<root_k5>, k5_cases, std::size(k5_cases)},
+    {"master_kind7_root", 0x016f52, 0x016ff2, 28, master_kind_root_k7<root_k7>, k7_cases, std::size(k7_cases)},
+    {"master_kind6_root", 0x017000, 0x0170a0, 28, master_kind_root_k6<root_k6>, k6_cases, std::size(k6_cases)},
+    {"master_kind8_root", 0x0170ae, 0x017154, 29, master_kind_root_k8<root_k8>, k8_cases, std::size(k8_cases)},
     {"master_kind_group_tail", 0x0229c6, 0x022a34, 24, master_kind_group_tail, tail_cases, std::size(tail_cases)},
     x68_stretch_desc<&qvm_rt, rows, 0>("master_kind4_table_code"),
     x68_stretch_desc<&qvm_rt, rows, 1>("master_kind7_table_code"),

@@ -82,9 +82,6 @@ constexpr pursue_desc pursue_k6{0x01f94c, kind6_lead_bearing, 32, 0x01fa70, 0x01
 constexpr pursue_desc pursue_k7{0x020bd0, kind7_lead_bearing, 4, 0x020ce0, 0x020dc0, 0x00640000, 0x00400000,
                                 90, 0x10cdb2, 0x4000, 0, 0, PURSUE_PLAIN};
 
-// A case of a block only some kinds have: elsewhere it gets an address no
-// dispatch asks for (the block's own tag above the 24 address bits).
-constexpr uint32_t only(bool here, uint32_t tag, uint32_t a) { return here ? a : (tag << 24 | a); }
 
 }  // namespace
 
@@ -95,21 +92,6 @@ constexpr uint32_t only(bool here, uint32_t tag, uint32_t a) { return here ? a :
 #define MIR_SET(d, v) qv_wr<uint16_t>(rt, MIR(d), qv_move<uint16_t>(c, uint16_t(v)))
 #define A0_W(d) qv_rd<uint16_t>(rt, qv_ea_idx(A(0), d, D(0), true))
 
-// The return: kind 5 has its own after its side choice.
-#define PURSUE_TO_RETURN(AT)                                          \
-    do {                                                              \
-        if constexpr (ARENA) QV_GOTOL(AT, RET, l_ret5);               \
-        else QV_GOTOL(AT, RET, l_ret);                                \
-    } while (0)
-// The break-off, whose first instruction differs by kind.
-#define PURSUE_TO_BREAK_OFF(AT)                                       \
-    do {                                                              \
-        if constexpr (ARENA) QV_GOTOL(AT, X, l_k5_side);              \
-        else if constexpr (DRAW) QV_GOTOL(AT, X, l_draw);             \
-        else if constexpr (NEAR_ONLY) QV_GOTOL(AT, X, l_near);        \
-        else QV_GOTOL(AT, X, l_timer_set);                            \
-    } while (0)
-
 // Probe at heading OP probe, 0x0300 ahead (probe distance factor).
 #define PURSUE_PROBE(AT, OP, L)                                                                             \
     QV_ATL(AT, L##_0) SET_DW(0, qv_move<uint16_t>(c, REC_W(10)));                 /* move.w 10(a2,d4.w),d0 */      \
@@ -118,156 +100,283 @@ constexpr uint32_t only(bool here, uint32_t tag, uint32_t a) { return here ? a :
     QV_ATL(AT + 12, L##_12) QV_JSR(AT + 12, AT + 16, grid_cell_at_heading);       /* jsr master_grid_cell_at_heading */ \
     QV_ATL(AT + 16, L##_16) qv_tst<uint16_t>(c, DW(0));                           /* tst.w d0 */
 
-template <const pursue_desc& K>
-uint32_t master_kind_pursue(uint32_t pc) {
-    constexpr uint32_t E = K.entry;
-    constexpr bool LATERAL = K.form == PURSUE_LATERAL, ARENA = K.form == PURSUE_ARENA;
-    constexpr bool DRAW = K.form == PURSUE_DRAW, NEAR_ONLY = K.form == PURSUE_NEAR_ONLY;
-    constexpr bool PLAIN = !LATERAL && !ARENA && !DRAW && !NEAR_ONLY;
-    constexpr uint32_t T = E + 0x36 + (LATERAL ? 0x14 : 0);              // the timer
-    constexpr uint32_t S = T + 0x0C + (ARENA ? 0x0E : 0);                // the table split
-    constexpr uint32_t O = S + 0x10;                                     // the octant
-    constexpr uint32_t R = O + 0x34;                                     // timer running
-    constexpr uint32_t X = R + (NEAR_ONLY ? 0x0E : 0x2A);                // the break-off
-    constexpr uint32_t B = X + (DRAW ? 0x18 : NEAR_ONLY ? 0x1C : 6);     // the side choice
-    constexpr uint32_t RET = ARENA ? X + 0x6A : B + 0x58;                // the return
-    QV_BEGIN(qvm_rt, E)
-    // step: aim at the bearing plus the wander offset
-    QV_ATL(E, l_aim) QV_JSR(E, E + 0x04, K.aim);                                               // jsr aim
-    QV_ATL(E + 0x04, l04) SET_DW(0, qv_add<uint16_t>(c, MIR_W(-112), DW(0)));                  // add.w -112(a3,d4.w),d0
-    QV_ATL(E + 0x08, l08) qv_wr<uint16_t>(rt, MIR(-116), qv_move<uint16_t>(c, DW(0)));         // move.w d0,-116(a3,d4.w)
-    QV_ATL(E + 0x0C, l0c) MIR_SET(-76, 0);                                                     // move.w #0,-76(a3,d4.w)
-    QV_ATL(E + 0x12, l12) MIR_SET(-74, 0);                                                     // move.w #0,-74(a3,d4.w)
-    QV_ATL(E + 0x18, l18) MIR_SET(-90, 12);                                                    // move.w #12,-90(a3,d4.w)
-    // step: the heading error
-    QV_ATL(E + 0x1E, l1e) SET_DW(0, qv_move<uint16_t>(c, MIR_W(-116)));                        // move.w -116(a3,d4.w),d0
-    QV_ATL(E + 0x22, l22) SET_DW(0, qv_sub<uint16_t>(c, REC_W(10), DW(0)));                    // sub.w 10(a2,d4.w),d0
-    QV_ATL(E + 0x26, l26) QV_BCCL(qv_cond(c, QV_CC_PL), E + 0x26, E + 0x2A, l2a);              // bpl.s
-    QV_ATL(E + 0x28, l28) SET_DW(0, qv_neg<uint16_t>(c, DW(0)));                               // neg.w d0
-    QV_ATL(E + 0x2A, l2a) qv_cmp<uint16_t>(c, 0x1800, DW(0));                                  // cmpi.w #$1800,d0
-    QV_ATL(E + 0x2E, l2e)
-    if constexpr (LATERAL) QV_BCCL(qv_cond(c, QV_CC_CS), E + 0x2E, E + 0x38, l_lateral);       // bcs.s lateral test
-    else QV_BCCL(qv_cond(c, QV_CC_CS), E + 0x2E, T, l_timer);                                  // bcs.s timer
-    QV_ATL(E + 0x30, l30) MIR_SET(-90, K.large);                                               // move.w #large,-90(a3,d4.w)
-    if constexpr (!LATERAL) goto l_timer;
-    QV_ATL(only(LATERAL, 1, E + 0x36), l36) QV_GOTOL(E + 0x36, T, l_timer);                    // bra.s timer
-    // step: the own vehicle fast across the heading (kind 6)
-    QV_ATL(only(LATERAL, 1, E + 0x38), l_lateral) QV_JSR(E + 0x38, E + 0x3C, vehicle2_lateral);   // jsr master_vehicle2_lateral
-    QV_ATL(only(LATERAL, 1, E + 0x3C), l3c) qv_cmp<uint32_t>(c, 0x02000000, D(0));             // cmpi.l #$2000000,d0
-    QV_ATL(only(LATERAL, 1, E + 0x42), l42) QV_BCCL(qv_cond(c, QV_CC_CS), E + 0x42, T, l_timer);   // bcs.s timer
-    QV_ATL(only(LATERAL, 1, E + 0x44), l44) MIR_SET(-90, 32);                                  // move.w #32,-90(a3,d4.w)
-    // step: the behaviour timer
-    QV_ATL(T, l_timer) qv_wr<uint16_t>(rt, MIR(-94), qv_sub<uint16_t>(c, 1, MIR_W(-94)));      // subq.w #1,-94(a3,d4.w)
-    QV_ATL(T + 0x04, l_t4) QV_BCCL(qv_cond(c, QV_CC_PL), T + 0x04, R, l_run);                  // bpl.s running
-    // step: the sector table, near or far
-    QV_ATL(T + 0x06, l_t6) SET_A(0, K.near_table);                                             // lea near,a0
+// The return and the break-off: every form has one of each (its own label).
+#define PURSUE_TO_RETURN(AT) QV_GOTOL(AT, RET, l_ret)
+#define PURSUE_TO_BREAK_OFF(AT) QV_GOTOL(AT, X, l_break)
+
+// The constants of a copy.
+#define PURSUE_CONSTS(K)                                                                           \
+    constexpr uint32_t E = K.entry;                                                                \
+    constexpr bool LATERAL = K.form == PURSUE_LATERAL, ARENA = K.form == PURSUE_ARENA;             \
+    constexpr bool DRAW = K.form == PURSUE_DRAW, NEAR_ONLY = K.form == PURSUE_NEAR_ONLY;           \
+    constexpr uint32_t T = E + 0x36 + (LATERAL ? 0x14 : 0);              /* the timer */           \
+    constexpr uint32_t S = T + 0x0C + (ARENA ? 0x0E : 0);                /* the table split */     \
+    constexpr uint32_t O = S + 0x10;                                     /* the octant */          \
+    constexpr uint32_t R = O + 0x34;                                     /* timer running */       \
+    constexpr uint32_t X = R + (NEAR_ONLY ? 0x0E : 0x2A);                /* the break-off */       \
+    constexpr uint32_t B = X + (DRAW ? 0x18 : NEAR_ONLY ? 0x1C : 6);     /* the side choice */     \
+    constexpr uint32_t RET = ARENA ? X + 0x6A : B + 0x58;                /* the return */          \
+    (void)B, (void)RET;
+
+#define PURSUE_HEAD(K, E)                                                                                                    \
+    /* step: aim at the bearing plus the wander offset */                                                                    \
+    QV_ATL(E, l_aim) QV_JSR(E, E + 0x04, K.aim);                                               /* jsr aim */                 \
+    QV_ATL(E + 0x04, l04) SET_DW(0, qv_add<uint16_t>(c, MIR_W(-112), DW(0)));                  /* add.w -112(a3,d4.w),d0 */  \
+    QV_ATL(E + 0x08, l08) qv_wr<uint16_t>(rt, MIR(-116), qv_move<uint16_t>(c, DW(0)));         /* move.w d0,-116(a3,d4.w) */ \
+    QV_ATL(E + 0x0C, l0c) MIR_SET(-76, 0);                                                     /* move.w #0,-76(a3,d4.w) */  \
+    QV_ATL(E + 0x12, l12) MIR_SET(-74, 0);                                                     /* move.w #0,-74(a3,d4.w) */  \
+    QV_ATL(E + 0x18, l18) MIR_SET(-90, 12);                                                    /* move.w #12,-90(a3,d4.w) */ \
+    /* step: the heading error */                                                                                            \
+    QV_ATL(E + 0x1E, l1e) SET_DW(0, qv_move<uint16_t>(c, MIR_W(-116)));                        /* move.w -116(a3,d4.w),d0 */ \
+    QV_ATL(E + 0x22, l22) SET_DW(0, qv_sub<uint16_t>(c, REC_W(10), DW(0)));                    /* sub.w 10(a2,d4.w),d0 */    \
+    QV_ATL(E + 0x26, l26) QV_BCCL(qv_cond(c, QV_CC_PL), E + 0x26, E + 0x2A, l2a);              /* bpl.s */                   \
+    QV_ATL(E + 0x28, l28) SET_DW(0, qv_neg<uint16_t>(c, DW(0)));                               /* neg.w d0 */                \
+    QV_ATL(E + 0x2A, l2a) qv_cmp<uint16_t>(c, 0x1800, DW(0));                                  /* cmpi.w #$1800,d0 */
+
+// The heading error's test: to the timer (kind 6: to its lateral test), then the large handler.
+#define PURSUE_HEADING_TEST(K, E, TO, L)                                                           \
+    QV_ATL(E + 0x2E, l2e) QV_BCCL(qv_cond(c, QV_CC_CS), E + 0x2E, TO, L);     /* bcs.s timer (kind 6: lateral test) */ \
+    QV_ATL(E + 0x30, l30) MIR_SET(-90, K.large);                              /* move.w #large,-90(a3,d4.w) */
+
+#define PURSUE_LATERAL_TEST(K, E, T)                                                                              \
+    QV_ATL(E + 0x36, l36) QV_GOTOL(E + 0x36, T, l_timer);                    /* bra.s timer */                    \
+    /* step: the own vehicle fast across the heading (kind 6) */                                                  \
+    QV_ATL(E + 0x38, l_lateral) QV_JSR(E + 0x38, E + 0x3C, vehicle2_lateral);   /* jsr master_vehicle2_lateral */ \
+    QV_ATL(E + 0x3C, l3c) qv_cmp<uint32_t>(c, 0x02000000, D(0));             /* cmpi.l #$2000000,d0 */            \
+    QV_ATL(E + 0x42, l42) QV_BCCL(qv_cond(c, QV_CC_CS), E + 0x42, T, l_timer);   /* bcs.s timer */                \
+    QV_ATL(E + 0x44, l44) MIR_SET(-90, 32);                                  /* move.w #32,-90(a3,d4.w) */
+
+#define PURSUE_TIMER(K, T, R)                                                                                               \
+    /* step: the behaviour timer */                                                                                         \
+    QV_ATL(T, l_timer) qv_wr<uint16_t>(rt, MIR(-94), qv_sub<uint16_t>(c, 1, MIR_W(-94)));      /* subq.w #1,-94(a3,d4.w) */ \
+    QV_ATL(T + 0x04, l_t4) QV_BCCL(qv_cond(c, QV_CC_PL), T + 0x04, R, l_run);                  /* bpl.s running */          \
+    /* step: the sector table, near or far */                                                                               \
+    QV_ATL(T + 0x06, l_t6) SET_A(0, K.near_table);                                             /* lea near,a0 */            \
     QV_ATL(T + 0x0A, l_ta)                                                                     /*~ nop */
-    if constexpr (!ARENA) goto l_split;
-    QV_ATL(only(ARENA, 2, T + 0x0C), l_a0) SET_DW(0, qv_load_at<uint16_t>(rt, arena_word));    // move.w $900210,d0
-    QV_ATL(only(ARENA, 2, T + 0x12), l_a1) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));       /*~ add.w d0,d0 */
-    QV_ATL(only(ARENA, 2, T + 0x14), l_a2) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));       /*~ add.w d0,d0 */
-    QV_ATL(only(ARENA, 2, T + 0x16), l_a3) SET_A(0, qv_rd<uint32_t>(rt, qv_ea_idx(A(0), 0, D(0), true)));   // movea.l 0(a0,d0.w),a0
-    QV_ATL(S, l_split) qv_cmp<uint32_t>(c, K.split, qv_rd<uint32_t>(rt, MIR(64)));             // cmpi.l #split,64(a3,d4.w)
-    QV_ATL(S + 0x08, l_s8) QV_BCCL(qv_cond(c, QV_CC_CS), S + 0x08, O, l_oct);                  // bcs.s octant
-    QV_ATL(S + 0x0A, l_sa) SET_A(0, K.far_table);                                              // lea far,a0
-    QV_ATL(S + 0x0E, l_se)                                                                     /*~ nop */
-    // step: the octant's list and an entry drawn from it
-    QV_ATL(O, l_oct) SET_DW(0, qv_move<uint16_t>(c, MIR_W(72)));                               // move.w 72(a3,d4.w),d0
-    QV_ATL(O + 0x04, l_o4) SET_DW(0, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, own_heading), DW(0)));   // sub.w $100106,d0
-    QV_ATL(O + 0x0A, l_oa) SET_DW(0, qv_rol<uint16_t>(c, DW(0), 5));                           // rol.w #5,d0
-    QV_ATL(O + 0x0C, l_oc) SET_DW(0, qv_and<uint16_t>(c, 0x001c, DW(0)));                      // andi.w #$1c,d0
-    QV_ATL(O + 0x10, l_o10) SET_A(0, qv_rd<uint32_t>(rt, qv_ea_idx(A(0), 0, D(0), true)));     // movea.l 0(a0,d0.w),a0
-    QV_ATL(O + 0x14, l_o14) QV_JSR(O + 0x14, O + 0x1A, random_next);                           // jsr master_random
-    QV_ATL(O + 0x1A, l_o1a) SET_DW(0, qv_load_at<uint16_t>(rt, seed_high));                    // move.w $100880,d0
-    QV_ATL(O + 0x20, l_o20) SET_DW(0, qv_and<uint16_t>(c, 0x001c, DW(0)));                     // andi.w #$1c,d0
-    QV_ATL(O + 0x24, l_o24) MIR_SET(-92, A0_W(0));                                             // move.w 0(a0,d0.w),-92(a3,d4.w)
-    QV_ATL(O + 0x2A, l_o2a) MIR_SET(-94, A0_W(2));                                             // move.w 2(a0,d0.w),-94(a3,d4.w)
-    QV_ATL(O + 0x30, l_o30) PURSUE_TO_RETURN(O + 0x30);                                        // bra.w return
-    // step: timer running, within the break-off range
-    QV_ATL(R, l_run) SET_D(2, qv_move<uint32_t>(c, qv_rd<uint32_t>(rt, MIR(64))));             // move.l 64(a3,d4.w),d2
-    QV_ATL(R + 0x04, l_r4) qv_cmp<uint32_t>(c, K.range, D(2));                                 // cmpi.l #range,d2
-    QV_ATL(R + 0x0A, l_ra) if (qv_cond(c, QV_CC_CC)) PURSUE_TO_RETURN(R + 0x0A);               // bcc.w return
-    if constexpr (NEAR_ONLY) goto l_near;
-    // step: in the own vehicle's forward sector, or very near
-    QV_ATL(only(!NEAR_ONLY, 3, R + 0x0E), l_re) SET_DW(0, qv_move<uint16_t>(c, MIR_W(72)));    // move.w 72(a3,d4.w),d0
-    QV_ATL(only(!NEAR_ONLY, 3, R + 0x12), l_r12) SET_DW(0, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, own_heading), DW(0)));   // sub.w $100106,d0
-    QV_ATL(only(!NEAR_ONLY, 3, R + 0x18), l_r18) QV_BCCL(qv_cond(c, QV_CC_PL), R + 0x18, R + 0x1C, l_r1c);   // bpl.s
-    QV_ATL(only(!NEAR_ONLY, 3, R + 0x1A), l_r1a) SET_DW(0, qv_neg<uint16_t>(c, DW(0)));        // neg.w d0
-    QV_ATL(only(!NEAR_ONLY, 3, R + 0x1C), l_r1c) qv_cmp<uint16_t>(c, 0x1800, DW(0));           // cmpi.w #$1800,d0
-    QV_ATL(only(!NEAR_ONLY, 3, R + 0x20), l_r20) if (qv_cond(c, QV_CC_CS)) PURSUE_TO_BREAK_OFF(R + 0x20);   // bcs.s break-off
-    QV_ATL(only(!NEAR_ONLY, 3, R + 0x22), l_r22) qv_cmp<uint32_t>(c, 0x00090000, D(2));        // cmpi.l #$90000,d2
-    QV_ATL(only(!NEAR_ONLY, 3, R + 0x28), l_r28) if (qv_cond(c, QV_CC_CC)) PURSUE_TO_RETURN(R + 0x28);   // bcc.s return
+
+// Kind 5: the near table by the arena.
+
+#define PURSUE_ARENA_TABLE(T)                                                                                           \
+    QV_ATL(T + 0x0C, l_a0) SET_DW(0, qv_load_at<uint16_t>(rt, arena_word));    /* move.w $900210,d0 */                  \
+    QV_ATL(T + 0x12, l_a1) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));       /*~ add.w d0,d0 */                       \
+    QV_ATL(T + 0x14, l_a2) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));       /*~ add.w d0,d0 */                       \
+    QV_ATL(T + 0x16, l_a3) SET_A(0, qv_rd<uint32_t>(rt, qv_ea_idx(A(0), 0, D(0), true)));   /* movea.l 0(a0,d0.w),a0 */
+
+#define PURSUE_TABLES(K, S, O, R)                                                                                                   \
+    QV_ATL(S, l_split) qv_cmp<uint32_t>(c, K.split, qv_rd<uint32_t>(rt, MIR(64)));             /* cmpi.l #split,64(a3,d4.w) */      \
+    QV_ATL(S + 0x08, l_s8) QV_BCCL(qv_cond(c, QV_CC_CS), S + 0x08, O, l_oct);                  /* bcs.s octant */                   \
+    QV_ATL(S + 0x0A, l_sa) SET_A(0, K.far_table);                                              /* lea far,a0 */                     \
+    QV_ATL(S + 0x0E, l_se)                                                                     /*~ nop */                           \
+    /* step: the octant's list and an entry drawn from it */                                                                        \
+    QV_ATL(O, l_oct) SET_DW(0, qv_move<uint16_t>(c, MIR_W(72)));                               /* move.w 72(a3,d4.w),d0 */          \
+    QV_ATL(O + 0x04, l_o4) SET_DW(0, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, own_heading), DW(0)));   /* sub.w $100106,d0 */        \
+    QV_ATL(O + 0x0A, l_oa) SET_DW(0, qv_rol<uint16_t>(c, DW(0), 5));                           /* rol.w #5,d0 */                    \
+    QV_ATL(O + 0x0C, l_oc) SET_DW(0, qv_and<uint16_t>(c, 0x001c, DW(0)));                      /* andi.w #$1c,d0 */                 \
+    QV_ATL(O + 0x10, l_o10) SET_A(0, qv_rd<uint32_t>(rt, qv_ea_idx(A(0), 0, D(0), true)));     /* movea.l 0(a0,d0.w),a0 */          \
+    QV_ATL(O + 0x14, l_o14) QV_JSR(O + 0x14, O + 0x1A, random_next);                           /* jsr master_random */              \
+    QV_ATL(O + 0x1A, l_o1a) SET_DW(0, qv_load_at<uint16_t>(rt, seed_high));                    /* move.w $100880,d0 */              \
+    QV_ATL(O + 0x20, l_o20) SET_DW(0, qv_and<uint16_t>(c, 0x001c, DW(0)));                     /* andi.w #$1c,d0 */                 \
+    QV_ATL(O + 0x24, l_o24) MIR_SET(-92, A0_W(0));                                             /* move.w 0(a0,d0.w),-92(a3,d4.w) */ \
+    QV_ATL(O + 0x2A, l_o2a) MIR_SET(-94, A0_W(2));                                             /* move.w 2(a0,d0.w),-94(a3,d4.w) */ \
+    QV_ATL(O + 0x30, l_o30) PURSUE_TO_RETURN(O + 0x30);                                        /* bra.w return */                   \
+    /* step: timer running, within the break-off range */                                                                           \
+    QV_ATL(R, l_run) SET_D(2, qv_move<uint32_t>(c, qv_rd<uint32_t>(rt, MIR(64))));             /* move.l 64(a3,d4.w),d2 */          \
+    QV_ATL(R + 0x04, l_r4) qv_cmp<uint32_t>(c, K.range, D(2));                                 /* cmpi.l #range,d2 */               \
+    QV_ATL(R + 0x0A, l_ra) if (qv_cond(c, QV_CC_CC)) PURSUE_TO_RETURN(R + 0x0A);               /* bcc.w return */
+
+#define PURSUE_FORWARD(R)                                                                                                     \
+    /* step: in the own vehicle's forward sector, or very near */                                                             \
+    QV_ATL(R + 0x0E, l_re) SET_DW(0, qv_move<uint16_t>(c, MIR_W(72)));    /* move.w 72(a3,d4.w),d0 */                         \
+    QV_ATL(R + 0x12, l_r12) SET_DW(0, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, own_heading), DW(0)));   /* sub.w $100106,d0 */ \
+    QV_ATL(R + 0x18, l_r18) QV_BCCL(qv_cond(c, QV_CC_PL), R + 0x18, R + 0x1C, l_r1c);   /* bpl.s */                           \
+    QV_ATL(R + 0x1A, l_r1a) SET_DW(0, qv_neg<uint16_t>(c, DW(0)));        /* neg.w d0 */                                      \
+    QV_ATL(R + 0x1C, l_r1c) qv_cmp<uint16_t>(c, 0x1800, DW(0));           /* cmpi.w #$1800,d0 */                              \
+    QV_ATL(R + 0x20, l_r20) if (qv_cond(c, QV_CC_CS)) PURSUE_TO_BREAK_OFF(R + 0x20);   /* bcs.s break-off */                  \
+    QV_ATL(R + 0x22, l_r22) qv_cmp<uint32_t>(c, 0x00090000, D(2));        /* cmpi.l #$90000,d2 */                             \
+    QV_ATL(R + 0x28, l_r28) if (qv_cond(c, QV_CC_CC)) PURSUE_TO_RETURN(R + 0x28);   /* bcc.s return */                        \
     PURSUE_TO_BREAK_OFF(R + 0x28);
-    // step: kind 4 breaks off below 768 units only; nearer than its range, selector 4
-    QV_ATL(only(NEAR_ONLY, 4, X), l_near) qv_cmp<uint32_t>(c, 0x00090000, D(2));               // cmpi.l #$90000,d2
-    QV_ATL(only(NEAR_ONLY, 4, X + 0x06), l_n6) QV_BCCL(qv_cond(c, QV_CC_CS), X + 0x06, X + 0x16, l_n16);   // bcs.s break-off
-    QV_ATL(only(NEAR_ONLY, 4, X + 0x08), l_n8) MIR_SET(-92, 4);                                // move.w #4,-92(a3,d4.w)
-    QV_ATL(only(NEAR_ONLY, 4, X + 0x0E), l_ne) MIR_SET(-94, 120);                              // move.w #120,-94(a3,d4.w)
-    QV_ATL(only(NEAR_ONLY, 4, X + 0x14), l_n14) QV_GOTOL(X + 0x14, RET, l_ret);                // bra.s return
-    QV_ATL(only(NEAR_ONLY, 4, X + 0x16), l_n16) MIR_SET(-94, K.timer);                         // move.w #timer,-94(a3,d4.w)
-    if constexpr (NEAR_ONLY) goto l_side;
-    // step: break-off timer (kinds 1, 3, 6, 7)
-    QV_ATL(only(PLAIN || LATERAL, 5, X), l_timer_set) MIR_SET(-94, K.timer);                   // move.w #timer,-94(a3,d4.w)
-    if constexpr (PLAIN || LATERAL) goto l_side;
-    // step: kind 2 draws; one break-off in four is selector 32
-    QV_ATL(only(DRAW, 6, X), l_draw) QV_JSR(X, X + 0x06, random_next);                         // jsr master_random
-    QV_ATL(only(DRAW, 6, X + 0x06), l_d6) SET_DW(0, qv_load_at<uint16_t>(rt, seed_high));      // move.w $100880,d0
-    QV_ATL(only(DRAW, 6, X + 0x0C), l_dc) SET_DW(0, qv_and<uint16_t>(c, 0x0003, DW(0)));       // andi.w #3,d0
-    QV_ATL(only(DRAW, 6, X + 0x10), l_d10) QV_BCCL(qv_cond(c, QV_CC_EQ), X + 0x10, B + 0x5A, l_d_tail);   // beq.s
-    QV_ATL(only(DRAW, 6, X + 0x12), l_d12) MIR_SET(-94, K.timer);                              // move.w #90,-94(a3,d4.w)
-    if constexpr (ARENA) goto l_k5_side;
-    // step: the preferred side, from the found record or the own vehicle
-    QV_ATL(only(!ARENA, 7, B), l_side) qv_tst_at<uint16_t>(rt, K.block);                      // tst.w block
-    QV_ATL(only(!ARENA, 7, B + 0x06), l_b6) QV_BCCL(qv_cond(c, QV_CC_MI), B + 0x06, B + 0x16, l_b16);   // bmi.s
-    QV_ATL(only(!ARENA, 7, B + 0x08), l_b8) SET_DW(0, qv_load_at<uint16_t>(rt, K.block + 6));  // move.w block+6,d0
-    QV_ATL(only(!ARENA, 7, B + 0x0E), l_be) SET_DW(0, qv_sub<uint16_t>(c, REC_W(10), DW(0)));  // sub.w 10(a2,d4.w),d0
-    QV_ATL(only(!ARENA, 7, B + 0x12), l_b12) QV_BCCL(qv_cond(c, QV_CC_PL), B + 0x12, B + 0x3E, l_minus_0);   // bpl.s minus side
-    QV_ATL(only(!ARENA, 7, B + 0x14), l_b14) QV_GOTOL(B + 0x14, B + 0x22, l_plus_0);           // bra.s plus side
-    QV_ATL(only(!ARENA, 7, B + 0x16), l_b16) SET_DW(0, qv_move<uint16_t>(c, MIR_W(72)));       // move.w 72(a3,d4.w),d0
-    QV_ATL(only(!ARENA, 7, B + 0x1A), l_b1a) SET_DW(0, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, own_heading), DW(0)));   // sub.w $100106,d0
-    QV_ATL(only(!ARENA, 7, B + 0x20), l_b20) QV_BCCL(qv_cond(c, QV_CC_PL), B + 0x20, B + 0x3E, l_minus_0);   // bpl.s minus side
-    // step: probe the plus side
-    PURSUE_PROBE(only(!ARENA, 7, B + 0x22), add, l_plus)
-    QV_ATL(only(!ARENA, 7, B + 0x34), l_b34) QV_BCCL(qv_cond(c, QV_CC_NE), B + 0x34, B + 0x52, l_b52);   // bne.s selector 48
-    QV_ATL(only(!ARENA, 7, B + 0x36), l_b36) MIR_SET(-92, 44);                                 // move.w #44,-92(a3,d4.w)
-    QV_ATL(only(!ARENA, 7, B + 0x3C), l_b3c) QV_GOTOL(B + 0x3C, RET, l_ret);                   // bra.s return
-    // step: probe the minus side
-    PURSUE_PROBE(only(!ARENA, 7, B + 0x3E), sub, l_minus)
-    QV_ATL(only(!ARENA, 7, B + 0x50), l_b50) QV_BCCL(qv_cond(c, QV_CC_NE), B + 0x50, B + 0x36, l_b36);   // bne.s selector 44
-    QV_ATL(only(!ARENA, 7, B + 0x52), l_b52) MIR_SET(-92, 48);                                 // move.w #48,-92(a3,d4.w)
-    QV_ATL(only(!ARENA, 7, B + 0x58), l_ret) QV_RTS(B + 0x58);                                 // rts
-    // step: kind 2's selector 32
-    QV_ATL(only(DRAW, 8, B + 0x5A), l_d_tail) MIR_SET(-94, 60);                                // move.w #60,-94(a3,d4.w)
-    QV_ATL(only(DRAW, 8, B + 0x60), l_d60) MIR_SET(-92, 32);                                   // move.w #32,-92(a3,d4.w)
-    QV_ATL(only(DRAW, 8, B + 0x66), l_d66) QV_RTS(B + 0x66);                                   // rts
-    // step: kind 5's side, by its bearing to the own vehicle
-    QV_ATL(only(ARENA, 9, X), l_k5_side) SET_DW(0, qv_load_at<uint16_t>(rt, kind5_bearing));  // move.w $101c50,d0
-    QV_ATL(only(ARENA, 9, X + 0x06), l_k6) SET_DW(0, qv_sub<uint16_t>(c, REC_W(10), DW(0)));  // sub.w 10(a2,d4.w),d0
-    QV_ATL(only(ARENA, 9, X + 0x0A), l_ka) QV_BCCL(qv_cond(c, QV_CC_PL), X + 0x0A, X + 0x3C, l_k5_minus_0);   // bpl.s minus side
-    PURSUE_PROBE(only(ARENA, 9, X + 0x0C), add, l_k5_plus)
-    QV_ATL(only(ARENA, 9, X + 0x1E), l_k1e) QV_BCCL(qv_cond(c, QV_CC_NE), X + 0x1E, X + 0x50, l_k50);   // bne.s minus selector
-    QV_ATL(only(ARENA, 9, X + 0x20), l_k20) MIR_SET(-94, K.timer);                            // move.w #40,-94(a3,d4.w)
-    QV_ATL(only(ARENA, 9, X + 0x26), l_k26) SET_A(0, K.plus_sel);                             // lea plus,a0
-    QV_ATL(only(ARENA, 9, X + 0x2A), l_k2a)                                                   /*~ nop */
-    QV_ATL(only(ARENA, 9, X + 0x2C), l_k2c) SET_DW(0, qv_load_at<uint16_t>(rt, arena_word));  // move.w $900210,d0
-    QV_ATL(only(ARENA, 9, X + 0x32), l_k32) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));     /*~ add.w d0,d0 */
-    QV_ATL(only(ARENA, 9, X + 0x34), l_k34) MIR_SET(-92, A0_W(0));                            // move.w 0(a0,d0.w),-92(a3,d4.w)
-    QV_ATL(only(ARENA, 9, X + 0x3A), l_k3a) QV_GOTOL(X + 0x3A, RET, l_ret5);                  // bra.s return
-    PURSUE_PROBE(only(ARENA, 9, X + 0x3C), sub, l_k5_minus)
-    QV_ATL(only(ARENA, 9, X + 0x4E), l_k4e) QV_BCCL(qv_cond(c, QV_CC_NE), X + 0x4E, X + 0x20, l_k20);   // bne.s plus selector
-    QV_ATL(only(ARENA, 9, X + 0x50), l_k50) MIR_SET(-94, K.timer);                            // move.w #40,-94(a3,d4.w)
-    QV_ATL(only(ARENA, 9, X + 0x56), l_k56) SET_A(0, K.minus_sel);                            // lea minus,a0
-    QV_ATL(only(ARENA, 9, X + 0x5A), l_k5a)                                                   /*~ nop */
-    QV_ATL(only(ARENA, 9, X + 0x5C), l_k5c) SET_DW(0, qv_load_at<uint16_t>(rt, arena_word));  // move.w $900210,d0
-    QV_ATL(only(ARENA, 9, X + 0x62), l_k62) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));     /*~ add.w d0,d0 */
-    QV_ATL(only(ARENA, 9, X + 0x64), l_k64) MIR_SET(-92, A0_W(0));                            // move.w 0(a0,d0.w),-92(a3,d4.w)
-    QV_ATL(only(ARENA, 9, X + 0x6A), l_ret5) QV_RTS(X + 0x6A);                                // rts
-    QV_END((master_kind_pursue<K>))
+
+#define PURSUE_NEAR_ONLY(K, X)                                                                               \
+    /* step: kind 4 breaks off below 768 units only; nearer than its range, selector 4 */                    \
+    QV_ATL(X, l_break) qv_cmp<uint32_t>(c, 0x00090000, D(2));               /* cmpi.l #$90000,d2 */          \
+    QV_ATL(X + 0x06, l_n6) QV_BCCL(qv_cond(c, QV_CC_CS), X + 0x06, X + 0x16, l_n16);   /* bcs.s break-off */ \
+    QV_ATL(X + 0x08, l_n8) MIR_SET(-92, 4);                                /* move.w #4,-92(a3,d4.w) */      \
+    QV_ATL(X + 0x0E, l_ne) MIR_SET(-94, 120);                              /* move.w #120,-94(a3,d4.w) */    \
+    QV_ATL(X + 0x14, l_n14) QV_GOTOL(X + 0x14, RET, l_ret);                /* bra.s return */                \
+    QV_ATL(X + 0x16, l_n16) MIR_SET(-94, K.timer);                         /* move.w #timer,-94(a3,d4.w) */
+
+#define PURSUE_TIMER_SET(K, X)                                                                      \
+    /* step: break-off timer (kinds 1, 3, 6, 7) */                                                  \
+    QV_ATL(X, l_break) MIR_SET(-94, K.timer);                   /* move.w #timer,-94(a3,d4.w) */
+
+#define PURSUE_DRAW(K, X, B)                                                                                  \
+    /* step: kind 2 draws; one break-off in four is selector 32 */                                            \
+    QV_ATL(X, l_break) QV_JSR(X, X + 0x06, random_next);                         /* jsr master_random */      \
+    QV_ATL(X + 0x06, l_d6) SET_DW(0, qv_load_at<uint16_t>(rt, seed_high));      /* move.w $100880,d0 */       \
+    QV_ATL(X + 0x0C, l_dc) SET_DW(0, qv_and<uint16_t>(c, 0x0003, DW(0)));       /* andi.w #3,d0 */            \
+    QV_ATL(X + 0x10, l_d10) QV_BCCL(qv_cond(c, QV_CC_EQ), X + 0x10, B + 0x5A, l_d_tail);   /* beq.s */        \
+    QV_ATL(X + 0x12, l_d12) MIR_SET(-94, K.timer);                              /* move.w #90,-94(a3,d4.w) */
+
+#define PURSUE_SIDE(K, B)                                                                                                     \
+    /* step: the preferred side, from the found record or the own vehicle */                                                  \
+    QV_ATL(B, l_side) qv_tst_at<uint16_t>(rt, K.block);                      /* tst.w block */                                \
+    QV_ATL(B + 0x06, l_b6) QV_BCCL(qv_cond(c, QV_CC_MI), B + 0x06, B + 0x16, l_b16);   /* bmi.s */                            \
+    QV_ATL(B + 0x08, l_b8) SET_DW(0, qv_load_at<uint16_t>(rt, K.block + 6));  /* move.w block+6,d0 */                         \
+    QV_ATL(B + 0x0E, l_be) SET_DW(0, qv_sub<uint16_t>(c, REC_W(10), DW(0)));  /* sub.w 10(a2,d4.w),d0 */                      \
+    QV_ATL(B + 0x12, l_b12) QV_BCCL(qv_cond(c, QV_CC_PL), B + 0x12, B + 0x3E, l_minus_0);   /* bpl.s minus side */            \
+    QV_ATL(B + 0x14, l_b14) QV_GOTOL(B + 0x14, B + 0x22, l_plus_0);           /* bra.s plus side */                           \
+    QV_ATL(B + 0x16, l_b16) SET_DW(0, qv_move<uint16_t>(c, MIR_W(72)));       /* move.w 72(a3,d4.w),d0 */                     \
+    QV_ATL(B + 0x1A, l_b1a) SET_DW(0, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, own_heading), DW(0)));   /* sub.w $100106,d0 */ \
+    QV_ATL(B + 0x20, l_b20) QV_BCCL(qv_cond(c, QV_CC_PL), B + 0x20, B + 0x3E, l_minus_0);   /* bpl.s minus side */            \
+    /* step: probe the plus side */                                                                                           \
+    PURSUE_PROBE(B + 0x22, add, l_plus)                                                                                       \
+    QV_ATL(B + 0x34, l_b34) QV_BCCL(qv_cond(c, QV_CC_NE), B + 0x34, B + 0x52, l_b52);   /* bne.s selector 48 */               \
+    QV_ATL(B + 0x36, l_b36) MIR_SET(-92, 44);                                 /* move.w #44,-92(a3,d4.w) */                   \
+    QV_ATL(B + 0x3C, l_b3c) QV_GOTOL(B + 0x3C, RET, l_ret);                   /* bra.s return */                              \
+    /* step: probe the minus side */                                                                                          \
+    PURSUE_PROBE(B + 0x3E, sub, l_minus)                                                                                      \
+    QV_ATL(B + 0x50, l_b50) QV_BCCL(qv_cond(c, QV_CC_NE), B + 0x50, B + 0x36, l_b36);   /* bne.s selector 44 */               \
+    QV_ATL(B + 0x52, l_b52) MIR_SET(-92, 48);                                 /* move.w #48,-92(a3,d4.w) */                   \
+    QV_ATL(B + 0x58, l_ret) QV_RTS(B + 0x58);                                 /* rts */
+
+#define PURSUE_DRAW_TAIL(B)                                                                                   \
+    /* step: kind 2's selector 32 */                                                                          \
+    QV_ATL(B + 0x5A, l_d_tail) MIR_SET(-94, 60);                                /* move.w #60,-94(a3,d4.w) */ \
+    QV_ATL(B + 0x60, l_d60) MIR_SET(-92, 32);                                   /* move.w #32,-92(a3,d4.w) */ \
+    QV_ATL(B + 0x66, l_d66) QV_RTS(B + 0x66);                                   /* rts */
+
+#define PURSUE_K5_SIDE(K, X)                                                                                         \
+    /* step: kind 5's side, by its bearing to the own vehicle */                                                     \
+    QV_ATL(X, l_break) SET_DW(0, qv_load_at<uint16_t>(rt, kind5_bearing));  /* move.w $101c50,d0 */                  \
+    QV_ATL(X + 0x06, l_k6) SET_DW(0, qv_sub<uint16_t>(c, REC_W(10), DW(0)));  /* sub.w 10(a2,d4.w),d0 */             \
+    QV_ATL(X + 0x0A, l_ka) QV_BCCL(qv_cond(c, QV_CC_PL), X + 0x0A, X + 0x3C, l_k5_minus_0);   /* bpl.s minus side */ \
+    PURSUE_PROBE(X + 0x0C, add, l_k5_plus)                                                                           \
+    QV_ATL(X + 0x1E, l_k1e) QV_BCCL(qv_cond(c, QV_CC_NE), X + 0x1E, X + 0x50, l_k50);   /* bne.s minus selector */   \
+    QV_ATL(X + 0x20, l_k20) MIR_SET(-94, K.timer);                            /* move.w #40,-94(a3,d4.w) */          \
+    QV_ATL(X + 0x26, l_k26) SET_A(0, K.plus_sel);                             /* lea plus,a0 */                      \
+    QV_ATL(X + 0x2A, l_k2a)                                                   /*~ nop */                             \
+    QV_ATL(X + 0x2C, l_k2c) SET_DW(0, qv_load_at<uint16_t>(rt, arena_word));  /* move.w $900210,d0 */                \
+    QV_ATL(X + 0x32, l_k32) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));     /*~ add.w d0,d0 */                     \
+    QV_ATL(X + 0x34, l_k34) MIR_SET(-92, A0_W(0));                            /* move.w 0(a0,d0.w),-92(a3,d4.w) */   \
+    QV_ATL(X + 0x3A, l_k3a) QV_GOTOL(X + 0x3A, RET, l_ret);                  /* bra.s return */                      \
+    PURSUE_PROBE(X + 0x3C, sub, l_k5_minus)                                                                          \
+    QV_ATL(X + 0x4E, l_k4e) QV_BCCL(qv_cond(c, QV_CC_NE), X + 0x4E, X + 0x20, l_k20);   /* bne.s plus selector */    \
+    QV_ATL(X + 0x50, l_k50) MIR_SET(-94, K.timer);                            /* move.w #40,-94(a3,d4.w) */          \
+    QV_ATL(X + 0x56, l_k56) SET_A(0, K.minus_sel);                            /* lea minus,a0 */                     \
+    QV_ATL(X + 0x5A, l_k5a)                                                   /*~ nop */                             \
+    QV_ATL(X + 0x5C, l_k5c) SET_DW(0, qv_load_at<uint16_t>(rt, arena_word));  /* move.w $900210,d0 */                \
+    QV_ATL(X + 0x62, l_k62) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));     /*~ add.w d0,d0 */                     \
+    QV_ATL(X + 0x64, l_k64) MIR_SET(-92, A0_W(0));                            /* move.w 0(a0,d0.w),-92(a3,d4.w) */   \
+    QV_ATL(X + 0x6A, l_ret) QV_RTS(X + 0x6A);                                /* rts */
+
+// Kinds 1, 3 and 7.
+template <const pursue_desc& K>
+uint32_t master_kind_pursue_plain(uint32_t pc) {
+    PURSUE_CONSTS(K)
+    static_assert(K.form == PURSUE_PLAIN);
+    QV_BEGIN(qvm_rt, E)
+    PURSUE_HEAD(K, E)
+    PURSUE_HEADING_TEST(K, E, T, l_timer)
+    PURSUE_TIMER(K, T, R)
+    PURSUE_TABLES(K, S, O, R)
+    PURSUE_FORWARD(R)
+    PURSUE_TIMER_SET(K, X)
+    PURSUE_SIDE(K, B)
+    QV_END((master_kind_pursue_plain<K>))
+}
+
+// Kind 2: a draw picks the break-off.
+template <const pursue_desc& K>
+uint32_t master_kind_pursue_draw(uint32_t pc) {
+    PURSUE_CONSTS(K)
+    static_assert(DRAW);
+    QV_BEGIN(qvm_rt, E)
+    PURSUE_HEAD(K, E)
+    PURSUE_HEADING_TEST(K, E, T, l_timer)
+    PURSUE_TIMER(K, T, R)
+    PURSUE_TABLES(K, S, O, R)
+    PURSUE_FORWARD(R)
+    PURSUE_DRAW(K, X, B)
+    PURSUE_SIDE(K, B)
+    PURSUE_DRAW_TAIL(B)
+    QV_END((master_kind_pursue_draw<K>))
+}
+
+// Kind 4: no forward-sector test.
+template <const pursue_desc& K>
+uint32_t master_kind_pursue_near_only(uint32_t pc) {
+    PURSUE_CONSTS(K)
+    static_assert(NEAR_ONLY);
+    QV_BEGIN(qvm_rt, E)
+    PURSUE_HEAD(K, E)
+    PURSUE_HEADING_TEST(K, E, T, l_timer)
+    PURSUE_TIMER(K, T, R)
+    PURSUE_TABLES(K, S, O, R)
+    PURSUE_NEAR_ONLY(K, X)
+    PURSUE_SIDE(K, B)
+    QV_END((master_kind_pursue_near_only<K>))
+}
+
+// Kind 5: tables and selectors by the arena.
+template <const pursue_desc& K>
+uint32_t master_kind_pursue_arena(uint32_t pc) {
+    PURSUE_CONSTS(K)
+    static_assert(ARENA);
+    QV_BEGIN(qvm_rt, E)
+    PURSUE_HEAD(K, E)
+    PURSUE_HEADING_TEST(K, E, T, l_timer)
+    PURSUE_TIMER(K, T, R)
+    PURSUE_ARENA_TABLE(T)
+    PURSUE_TABLES(K, S, O, R)
+    PURSUE_FORWARD(R)
+    PURSUE_K5_SIDE(K, X)
+    QV_END((master_kind_pursue_arena<K>))
+}
+
+// Kind 6: the own vehicle's lateral speed tested first.
+template <const pursue_desc& K>
+uint32_t master_kind_pursue_lateral(uint32_t pc) {
+    PURSUE_CONSTS(K)
+    static_assert(LATERAL);
+    QV_BEGIN(qvm_rt, E)
+    PURSUE_HEAD(K, E)
+    PURSUE_HEADING_TEST(K, E, E + 0x38, l_lateral)
+    PURSUE_LATERAL_TEST(K, E, T)
+    PURSUE_TIMER(K, T, R)
+    PURSUE_TABLES(K, S, O, R)
+    PURSUE_FORWARD(R)
+    PURSUE_TIMER_SET(K, X)
+    PURSUE_SIDE(K, B)
+    QV_END((master_kind_pursue_lateral<K>))
+}
+
+// Each copy's function by its form.
+template <const pursue_desc& K>
+constexpr qv_fn master_kind_pursue_fn() {
+    if constexpr (K.form == PURSUE_DRAW) return master_kind_pursue_draw<K>;
+    else if constexpr (K.form == PURSUE_NEAR_ONLY) return master_kind_pursue_near_only<K>;
+    else if constexpr (K.form == PURSUE_ARENA) return master_kind_pursue_arena<K>;
+    else if constexpr (K.form == PURSUE_LATERAL) return master_kind_pursue_lateral<K>;
+    else return master_kind_pursue_plain<K>;
 }
 
 #undef PURSUE_PROBE
 #undef PURSUE_TO_BREAK_OFF
 #undef PURSUE_TO_RETURN
+#undef PURSUE_CONSTS
+#undef PURSUE_HEAD
+#undef PURSUE_HEADING_TEST
+#undef PURSUE_LATERAL_TEST
+#undef PURSUE_TIMER
+#undef PURSUE_ARENA_TABLE
+#undef PURSUE_TABLES
+#undef PURSUE_FORWARD
+#undef PURSUE_NEAR_ONLY
+#undef PURSUE_TIMER_SET
+#undef PURSUE_DRAW
+#undef PURSUE_SIDE
+#undef PURSUE_DRAW_TAIL
+#undef PURSUE_K5_SIDE
 
 namespace {
 
@@ -325,7 +434,7 @@ static_assert(head_offsets[HEAD4 - 1] == 0x90);
 }  // namespace
 
 #define PURSUE_FN(N, K, LAST, COUNT) \
-    {"master_kind" #N "_pursue", K.entry, LAST, COUNT, master_kind_pursue<K>, K##_cases.data(), K##_cases.size()}
+    {"master_kind" #N "_pursue", K.entry, LAST, COUNT, master_kind_pursue_fn<K>(), K##_cases.data(), K##_cases.size()}
 
 extern const qv_fn_desc master_obj_pursue_fns[] = {
     PURSUE_FN(1, pursue_k1, 0x018472, 69),

@@ -115,10 +115,6 @@ constexpr route_desc route_k5{0x01f388, true, 180, 180, 0x0600, QV_CC_GE, 0x0090
                               {0x240000, 0x0500, QV_CC_GE, 0x090000, 0x0280, 0x0a00, 0x1800, false},
                               {0x03a8c2, 0x10cd64, 0x01f658, 0x01f618, 32}};
 
-// A case of a block only some kinds have: elsewhere it gets an address no
-// dispatch asks for (the block's own tag above the 24 address bits).
-constexpr uint32_t only(bool here, uint32_t tag, uint32_t a) { return here ? a : (tag << 24 | a); }
-
 // Where the pieces of a choice lie, from its area test C1 on.
 constexpr uint32_t bands_at(uint32_t c1, bool abandon) { return c1 + 0x92 + (abandon ? 0x0a : 0); }
 constexpr uint32_t pick_at(const bands_desc& b, uint32_t bands) {
@@ -205,7 +201,22 @@ constexpr uint32_t pick_at(const bands_desc& b, uint32_t bands) {
 // large margin, picks (l_c8); then the outer band (margin2, strength, aim)
 // or the inner band, each clearing the flag byte before its aim test that
 // ends without a point (l_t). BD: the bands_desc, TB: the choose_tables.
-#define ROUTE_BANDS(B5, BD, TB)                                                                                 \
+// A step a copy lacks.
+#define ROUTE_NONE(...)
+
+// The outer band's margin test (a copy with a second margin).
+#define ROUTE_BANDS_MARGIN2(B5, BD)                                                                                              \
+    QV_ATL(B5 + 0x20, l_m2) SET_DW(3, qv_move<uint16_t>(c, REC_W(34)));   /* move.w 34(a2,d4.w),d3 */                            \
+    QV_ATL(B5 + 0x24, l_m2_4) SET_DW(3, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, own_strength), DW(3)));   /* sub.w $901d02,d3 */ \
+    QV_ATL(B5 + 0x2A, l_m2_a) qv_cmp<uint16_t>(c, BD.margin2, DW(3));     /* cmpi.w #margin2,d3 */                               \
+    QV_ATL(B5 + 0x2E, l_m2_e) QV_BCCL(qv_cond(c, BD.margin_cc), B5 + 0x2E, C8, l_c8);   /* bge.s or bpl.s pick */
+
+// The inner band's strength test (a copy that has one).
+#define ROUTE_BANDS_INNER_STRENGTH(C7B)                                                                  \
+    QV_ATL(C7B, l_c7b) qv_cmp<uint16_t>(c, 0x0c80, REC_W(34));   /* cmpi.w #$c80,34(a2,d4.w) */          \
+    QV_ATL(C7B + 0x06, l_c7b_06) QV_BCCL(qv_cond(c, QV_CC_CC), C7B + 0x06, C8, l_c8);   /* bcc.s pick */
+
+#define ROUTE_BANDS(B5, BD, TB, MARGIN2, INNER, LC7B)                                                                                 \
     QV_ATL(B5, l_b5) qv_cmp<uint32_t>(c, BD.far, D(1));                       /* cmpi.l #far,d1 */              \
     QV_ATL(B5 + 0x06, l_b5_06) QV_BCCL(qv_cond(c, QV_CC_CC), B5 + 0x06, C8, l_c8);          /* bcc.s pick */    \
     QV_ATL(B5 + 0x08, l_b5_08) SET_DW(3, qv_move<uint16_t>(c, REC_W(34)));    /* move.w 34(a2,d4.w),d3 */       \
@@ -213,14 +224,8 @@ constexpr uint32_t pick_at(const bands_desc& b, uint32_t bands) {
     QV_ATL(B5 + 0x12, l_b5_12) qv_cmp<uint16_t>(c, BD.margin, DW(3));         /* cmpi.w #margin,d3 */           \
     QV_ATL(B5 + 0x16, l_b5_16) QV_BCCL(qv_cond(c, BD.margin_cc), B5 + 0x16, C8, l_c8);      /* bge.s or bpl.s pick */ \
     QV_ATL(B5 + 0x18, l_b5_18) qv_cmp<uint32_t>(c, BD.inner, D(1));           /* cmpi.l #inner,d1 */            \
-    QV_ATL(B5 + 0x1E, l_b5_1e)                                                                                  \
-    if constexpr (BD.inner_strength) QV_BCCL(qv_cond(c, QV_CC_CS), B5 + 0x1E, C7B, l_c7b);  /* bcs.s inner */   \
-    else QV_BCCL(qv_cond(c, QV_CC_CS), B5 + 0x1E, C7B, l_c7b_q);                                                \
-    if constexpr (!BD.margin2) goto l_c7a;                                                                      \
-    QV_ATL(only(BD.margin2, 10, B5 + 0x20), l_m2) SET_DW(3, qv_move<uint16_t>(c, REC_W(34)));   /* move.w 34(a2,d4.w),d3 */ \
-    QV_ATL(only(BD.margin2, 10, B5 + 0x24), l_m2_4) SET_DW(3, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, own_strength), DW(3)));   /* sub.w $901d02,d3 */ \
-    QV_ATL(only(BD.margin2, 10, B5 + 0x2A), l_m2_a) qv_cmp<uint16_t>(c, BD.margin2, DW(3));     /* cmpi.w #margin2,d3 */ \
-    QV_ATL(only(BD.margin2, 10, B5 + 0x2E), l_m2_e) QV_BCCL(qv_cond(c, BD.margin_cc), B5 + 0x2E, C8, l_c8);   /* bge.s or bpl.s pick */ \
+    QV_ATL(B5 + 0x1E, l_b5_1e) QV_BCCL(qv_cond(c, QV_CC_CS), B5 + 0x1E, C7B, LC7B);   /* bcs.s inner */          \
+    MARGIN2(B5, BD)                                                                                             \
     QV_ATL(C7A, l_c7a) qv_cmp<uint16_t>(c, BD.strength, REC_W(34));           /* cmpi.w #strength,34(a2,d4.w) */ \
     QV_ATL(C7A + 0x06, l_c7a_06) QV_BCCL(qv_cond(c, QV_CC_CC), C7A + 0x06, C8, l_c8);       /* bcc.s pick */    \
     QV_ATL(C7A + 0x08, l_c7a_08) qv_cmp<uint16_t>(c, BD.aim, DW(0));          /* cmpi.w #aim,d0 */              \
@@ -229,9 +234,7 @@ constexpr uint32_t pick_at(const bands_desc& b, uint32_t bands) {
     QV_ATL(C7A + 0x14, l_c7a_14) qv_cmp<uint16_t>(c, 0x0c00, DW(0));          /* cmpi.w #$c00,d0 */             \
     QV_ATL(C7A + 0x18, l_c7a_18) QV_BCCL(qv_cond(c, QV_CC_CS), C7A + 0x18, T, l_t);         /* bcs.w tail */    \
     QV_ATL(C7A + 0x1C, l_c7a_1c) QV_GOTOL(C7A + 0x1C, C8, l_c8);             /* bra.s pick */                  \
-    if constexpr (!BD.inner_strength) goto l_c7b_q;                                                             \
-    QV_ATL(only(BD.inner_strength, 11, C7B), l_c7b) qv_cmp<uint16_t>(c, 0x0c80, REC_W(34));   /* cmpi.w #$c80,34(a2,d4.w) */ \
-    QV_ATL(only(BD.inner_strength, 11, C7B + 0x06), l_c7b_06) QV_BCCL(qv_cond(c, QV_CC_CC), C7B + 0x06, C8, l_c8);   /* bcc.s pick */ \
+    INNER(C7B)                                                                                                  \
     QV_ATL(C7Q, l_c7b_q) qv_clr_at<uint8_t>(rt, TB.flag);                     /* clr.b flag */                  \
     QV_ATL(C7Q + 0x06, l_c7b_q6) qv_cmp<uint16_t>(c, BD.aim, DW(0));          /* cmpi.w #aim,d0 */              \
     QV_ATL(C7Q + 0x0A, l_c7b_qa) QV_BCCL(qv_cond(c, QV_CC_CS), C7Q + 0x0A, T, l_t);         /* bcs.w tail */
@@ -328,126 +331,163 @@ constexpr uint32_t pick_at(const bands_desc& b, uint32_t bands) {
 
 // ---- the choosers of kinds 1, 3, 4 and 7 ---------------------------------------
 
-template <const chooser_desc& K>
-uint32_t master_kind_choose_action(uint32_t pc) {
-    constexpr uint32_t E = 0x018f0a + K.shift_a;
-    constexpr uint32_t R = E + 0x1E;                                         // the route reset
-    constexpr uint32_t W = E + 0x44;                                         // the waits
-    constexpr uint32_t M = E + 0x74;                                         // a point held, past the grid test
-    constexpr uint32_t N = M + (K.frame_limit ? 0x0A : 0) + 6;               // past the frame count
-    constexpr uint32_t F = N + (K.margin_first ? 0x10 : 0);                  // the distance tests
-    constexpr uint32_t G = F + 0x14 + (K.wide_near ? 2 : 0);                 // facing and aiming
-    constexpr uint32_t NP = G + 0x2C;                                        // no point held
-    constexpr uint32_t C1 = NP + 0x06 + (K.own_strength_test ? 0x0A : 0) + 0x0A;   // the area test
-    constexpr uint32_t B5 = bands_at(C1, false);
-    constexpr uint32_t C7A = B5 + 0x20 + (K.bands.margin2 ? 0x10 : 0);
-    constexpr uint32_t C7B = C7A + 0x1E;
-    constexpr uint32_t C7Q = C7B + (K.bands.inner_strength ? 8 : 0);
-    constexpr uint32_t C8 = pick_at(K.bands, B5);
-    constexpr uint32_t C9 = C8 + 0x62;
-    constexpr uint32_t T = C8 + 0xA0;
-    static_assert(C7Q + 0x0E == C8);
-    QV_BEGIN(qvm_rt, E)
-    // step: publish the kind state; the hold-off countdown
-    QV_ATL(E, l_e) qv_copy_at<uint16_t>(rt, kind_state, state_copy);                          // move.w $101c60,$90185c
-#define CHOOSE_TO_TAIL(AT) QV_BCCL(qv_cond(c, QV_CC_NE), AT, T, l_t)
-    ROUTE_HOLD_OFF(E + 0x0A, W, CHOOSE_TO_TAIL)
-#undef CHOOSE_TO_TAIL
-    // step: the route reset
+// The chooser's branches to its tail, reset and area test.
+#define CHOOSE_TO_TAIL_NE(AT) QV_BCCL(qv_cond(c, QV_CC_NE), AT, T, l_t)
 #define CHOOSE_TO_TAIL(AT) QV_GOTOL(AT, T, l_t)
-    ROUTE_RESET(R, K.reset_cooldown, K.reset_timer, CHOOSE_TO_TAIL)
-#undef CHOOSE_TO_TAIL
-    // step: the waits; the grid ahead of a held point
 #define CHOOSE_TO_TAIL_IF(CC, AT) QV_BCCL(qv_cond(c, CC), AT, T, l_t)
 #define CHOOSE_TO_RESET_IF(CC, AT) QV_BCCL(qv_cond(c, CC), AT, R, l_r)
-    ROUTE_WAITS(W, NP, CHOOSE_TO_TAIL_IF)
-    ROUTE_GRID(W + 0x20, CHOOSE_TO_RESET_IF)
-    // step: the route frame count
-    if constexpr (!K.frame_limit) goto l_count;
-    QV_ATL(only(K.frame_limit, 12, M), l_m) qv_cmpi_at<uint16_t>(rt, K.frame_limit, route_frames);   // cmpi.w #limit,$1009f8
-    QV_ATL(only(K.frame_limit, 12, M + 0x08), l_m8) CHOOSE_TO_RESET_IF(QV_CC_CC, M + 0x08);    // bcc.s reset
-    QV_ATL(N - 6, l_count) qv_addi_at<uint16_t>(rt, 1, route_frames);                         // addq.w #1,$1009f8
-    // step: with a point held, the margin and distance
-    if constexpr (!K.margin_first) goto l_far;
-    QV_ATL(only(K.margin_first, 13, N), l_n) SET_DW(0, qv_move<uint16_t>(c, REC_W(34)));      // move.w 34(a2,d4.w),d0
-    QV_ATL(only(K.margin_first, 13, N + 0x04), l_n4) SET_DW(0, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, own_strength), DW(0)));   // sub.w $901d02,d0
-    QV_ATL(only(K.margin_first, 13, N + 0x0A), l_na) qv_cmp<uint16_t>(c, 0x0280, DW(0));      // cmpi.w #$280,d0
-    QV_ATL(only(K.margin_first, 13, N + 0x0E), l_ne)
-    if constexpr (K.margin_to_np) QV_BCCL(qv_cond(c, QV_CC_GE), N + 0x0E, NP, l_np);          // bge.s no-point test
-    else QV_BCCL(qv_cond(c, QV_CC_PL), N + 0x0E, C1, l_c1);                                  // bpl.s area test
-    QV_ATL(F, l_far) qv_cmp<uint32_t>(c, K.far_held, qv_rd<uint32_t>(rt, MIR(64)));           // cmpi.l #far,64(a3,d4.w)
-    QV_ATL(F + 0x08, l_f8)
-    if constexpr (K.far_to_np) QV_BCCL(qv_cond(c, QV_CC_CC), F + 0x08, NP, l_np);             // bcc.s no-point test
-    else QV_BCCL(qv_cond(c, QV_CC_CC), F + 0x08, C1, l_c1);                                  // bcc.s area test
-    QV_ATL(F + 0x0A, l_fa_) qv_cmp<uint32_t>(c, 0x40000, qv_rd<uint32_t>(rt, MIR(64)));       // cmpi.l #$40000,64(a3,d4.w)
-    QV_ATL(F + 0x12, l_f12_) CHOOSE_TO_RESET_IF(QV_CC_CS, F + 0x12);                          // bcs.s or bcs.w reset
-    // step: the own vehicle behind the record and aiming at it resets
 #define CHOOSE_TO_AREA_IF(CC, AT) QV_BCCL(qv_cond(c, CC), AT, C1, l_c1)
 #define CHOOSE_TO_RESET(AT) QV_GOTOL(AT, R, l_r)
-    ROUTE_FACING(G, K.facing, K.aiming, CHOOSE_TO_AREA_IF, CHOOSE_TO_RESET)
-#undef CHOOSE_TO_AREA_IF
-#undef CHOOSE_TO_RESET
-#undef CHOOSE_TO_RESET_IF
-    // step: no point held
-    QV_ATL(NP, l_np) qv_clr_at<uint16_t>(rt, route_frames);                                   // clr.w $1009f8
-    if constexpr (!K.own_strength_test) goto l_np_own;
-    QV_ATL(only(K.own_strength_test, 14, NP + 0x06), l_np6) qv_cmpi_at<uint16_t>(rt, 0x0400, own_strength);   // cmpi.w #$400,$901d02
-    QV_ATL(only(K.own_strength_test, 14, NP + 0x0E), l_npe) QV_BCCL(qv_cond(c, QV_CC_CS), NP + 0x0E, C1, l_c1);   // bcs.s area test
-    QV_ATL(C1 - 0x0A, l_np_own) qv_cmp<uint16_t>(c, K.np_strength, REC_W(34));               // cmpi.w #strength,34(a2,d4.w)
-    QV_ATL(C1 - 0x04, l_np_end) CHOOSE_TO_TAIL_IF(QV_CC_CS, C1 - 0x04);                       // bcs.w tail
-#undef CHOOSE_TO_TAIL_IF
-    // step: the area the record stands in
-    ROUTE_AREA(C1, K.tables)
-    // step: a choice by distance, margin and the own vehicle's aim
-    ROUTE_BANDS(B5, K.bands, K.tables)
-    // step: a point drawn from the area's list; the aim at the held point; the tail
-    ROUTE_PICK(C8, K.tables)
-    QV_END((master_kind_choose_action<K>))
+
+// With a point held: the route frame count against the limit (kinds 1, 3, 7).
+#define CHOOSE_FRAME_LIMIT(K, M)                                                                        \
+    QV_ATL(M, l_m) qv_cmpi_at<uint16_t>(rt, K.frame_limit, route_frames);   /* cmpi.w #limit,$1009f8 */ \
+    QV_ATL(M + 0x08, l_m8) CHOOSE_TO_RESET_IF(QV_CC_CC, M + 0x08);    /* bcc.s reset */
+
+// With a point held: the margin first (kinds 4, 7).
+#define CHOOSE_MARGIN_FIRST(K, N, NP, C1)                                                                                     \
+    QV_ATL(N, l_n) SET_DW(0, qv_move<uint16_t>(c, REC_W(34)));      /* move.w 34(a2,d4.w),d0 */                               \
+    QV_ATL(N + 0x04, l_n4) SET_DW(0, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, own_strength), DW(0)));   /* sub.w $901d02,d0 */ \
+    QV_ATL(N + 0x0A, l_na) qv_cmp<uint16_t>(c, 0x0280, DW(0));      /* cmpi.w #$280,d0 */                                     \
+    QV_ATL(N + 0x0E, l_ne)                                                                                                    \
+    if constexpr (K.margin_to_np) QV_BCCL(qv_cond(c, QV_CC_GE), N + 0x0E, NP, l_np);          /* bge.s no-point test */       \
+    else QV_BCCL(qv_cond(c, QV_CC_PL), N + 0x0E, C1, l_c1);                                  /* bpl.s area test */
+
+// No point held: the own vehicle's strength (kinds 1, 3).
+#define CHOOSE_OWN_STRENGTH(NP, C1)                                                                       \
+    QV_ATL(NP + 0x06, l_np6) qv_cmpi_at<uint16_t>(rt, 0x0400, own_strength);   /* cmpi.w #$400,$901d02 */ \
+    QV_ATL(NP + 0x0E, l_npe) QV_BCCL(qv_cond(c, QV_CC_CS), NP + 0x0E, C1, l_c1);   /* bcs.s area test */
+
+// The chooser; each copy names the steps it has (ROUTE_NONE for one it lacks).
+#define CHOOSE_BODY(K, SELF, FRAME_LIMIT, MARGIN_FIRST, OWN_STRENGTH, BANDS_MARGIN2, BANDS_INNER, LC7B)                         \
+    constexpr uint32_t E = 0x018f0a + K.shift_a;                                                                                \
+    constexpr uint32_t R = E + 0x1E;                                         /* the route reset */                              \
+    constexpr uint32_t W = E + 0x44;                                         /* the waits */                                    \
+    constexpr uint32_t M = E + 0x74;                                         /* a point held, past the grid test */             \
+    constexpr uint32_t N = M + (K.frame_limit ? 0x0A : 0) + 6;               /* past the frame count */                         \
+    constexpr uint32_t F = N + (K.margin_first ? 0x10 : 0);                  /* the distance tests */                           \
+    constexpr uint32_t G = F + 0x14 + (K.wide_near ? 2 : 0);                 /* facing and aiming */                            \
+    constexpr uint32_t NP = G + 0x2C;                                        /* no point held */                                \
+    constexpr uint32_t C1 = NP + 0x06 + (K.own_strength_test ? 0x0A : 0) + 0x0A;   /* the area test */                          \
+    constexpr uint32_t B5 = bands_at(C1, false);                                                                                \
+    constexpr uint32_t C7A = B5 + 0x20 + (K.bands.margin2 ? 0x10 : 0);                                                          \
+    constexpr uint32_t C7B = C7A + 0x1E;                                                                                        \
+    constexpr uint32_t C7Q = C7B + (K.bands.inner_strength ? 8 : 0);                                                            \
+    constexpr uint32_t C8 = pick_at(K.bands, B5);                                                                               \
+    constexpr uint32_t C9 = C8 + 0x62;                                                                                          \
+    constexpr uint32_t T = C8 + 0xA0;                                                                                           \
+    static_assert(C7Q + 0x0E == C8);                                                                                            \
+    QV_BEGIN(qvm_rt, E)                                                                                                         \
+    /* step: publish the kind state; the hold-off countdown */                                                                  \
+    QV_ATL(E, l_e) qv_copy_at<uint16_t>(rt, kind_state, state_copy);                          /* move.w $101c60,$90185c */      \
+    ROUTE_HOLD_OFF(E + 0x0A, W, CHOOSE_TO_TAIL_NE)                                                                              \
+    /* step: the route reset */                                                                                                 \
+    ROUTE_RESET(R, K.reset_cooldown, K.reset_timer, CHOOSE_TO_TAIL)                                                             \
+    /* step: the waits; the grid ahead of a held point */                                                                       \
+    ROUTE_WAITS(W, NP, CHOOSE_TO_TAIL_IF)                                                                                       \
+    ROUTE_GRID(W + 0x20, CHOOSE_TO_RESET_IF)                                                                                    \
+    /* step: the route frame count */                                                                                           \
+    FRAME_LIMIT(K, M)                                                                                                           \
+    QV_ATL(N - 6, l_count) qv_addi_at<uint16_t>(rt, 1, route_frames);                         /* addq.w #1,$1009f8 */           \
+    /* step: with a point held, the margin and distance */                                                                      \
+    MARGIN_FIRST(K, N, NP, C1)                                                                                                  \
+    QV_ATL(F, l_far) qv_cmp<uint32_t>(c, K.far_held, qv_rd<uint32_t>(rt, MIR(64)));           /* cmpi.l #far,64(a3,d4.w) */     \
+    QV_ATL(F + 0x08, l_f8)                                                                                                      \
+    if constexpr (K.far_to_np) QV_BCCL(qv_cond(c, QV_CC_CC), F + 0x08, NP, l_np);             /* bcc.s no-point test */         \
+    else QV_BCCL(qv_cond(c, QV_CC_CC), F + 0x08, C1, l_c1);                                  /* bcc.s area test */              \
+    QV_ATL(F + 0x0A, l_fa_) qv_cmp<uint32_t>(c, 0x40000, qv_rd<uint32_t>(rt, MIR(64)));       /* cmpi.l #$40000,64(a3,d4.w) */  \
+    QV_ATL(F + 0x12, l_f12_) CHOOSE_TO_RESET_IF(QV_CC_CS, F + 0x12);                          /* bcs.s or bcs.w reset */        \
+    /* step: the own vehicle behind the record and aiming at it resets */                                                       \
+    ROUTE_FACING(G, K.facing, K.aiming, CHOOSE_TO_AREA_IF, CHOOSE_TO_RESET)                                                     \
+    /* step: no point held */                                                                                                   \
+    QV_ATL(NP, l_np) qv_clr_at<uint16_t>(rt, route_frames);                                   /* clr.w $1009f8 */               \
+    OWN_STRENGTH(NP, C1)                                                                                                        \
+    QV_ATL(C1 - 0x0A, l_np_own) qv_cmp<uint16_t>(c, K.np_strength, REC_W(34));               /* cmpi.w #strength,34(a2,d4.w) */ \
+    QV_ATL(C1 - 0x04, l_np_end) CHOOSE_TO_TAIL_IF(QV_CC_CS, C1 - 0x04);                       /* bcs.w tail */                  \
+    /* step: the area the record stands in */                                                                                   \
+    ROUTE_AREA(C1, K.tables)                                                                                                    \
+    /* step: a choice by distance, margin and the own vehicle's aim */                                                          \
+    ROUTE_BANDS(B5, K.bands, K.tables, BANDS_MARGIN2, BANDS_INNER, LC7B)                                                        \
+    /* step: a point drawn from the area's list; the aim at the held point; the tail */                                         \
+    ROUTE_PICK(C8, K.tables)                                                                                                    \
+    QV_END(SELF)
+
+// Kinds 1 and 3: the frame limit, the own vehicle's strength, the inner band's strength test.
+template <const chooser_desc& K>
+uint32_t master_kind_choose_action_framed(uint32_t pc) {
+    static_assert(K.frame_limit && !K.margin_first && K.own_strength_test && !K.bands.margin2 && K.bands.inner_strength);
+    CHOOSE_BODY(K, (master_kind_choose_action_framed<K>), CHOOSE_FRAME_LIMIT, ROUTE_NONE, CHOOSE_OWN_STRENGTH, ROUTE_NONE,
+                ROUTE_BANDS_INNER_STRENGTH, l_c7b)
+}
+
+// Kind 4: the margin first, the second margin, the inner band's strength test.
+template <const chooser_desc& K>
+uint32_t master_kind_choose_action_margin(uint32_t pc) {
+    static_assert(!K.frame_limit && K.margin_first && !K.own_strength_test && K.bands.margin2 && K.bands.inner_strength);
+    CHOOSE_BODY(K, (master_kind_choose_action_margin<K>), ROUTE_NONE, CHOOSE_MARGIN_FIRST, ROUTE_NONE, ROUTE_BANDS_MARGIN2,
+                ROUTE_BANDS_INNER_STRENGTH, l_c7b)
+}
+
+// Kind 7: the frame limit, the margin first, the second margin.
+template <const chooser_desc& K>
+uint32_t master_kind_choose_action_framed_margin(uint32_t pc) {
+    static_assert(K.frame_limit && K.margin_first && !K.own_strength_test && K.bands.margin2 && !K.bands.inner_strength);
+    CHOOSE_BODY(K, (master_kind_choose_action_framed_margin<K>), CHOOSE_FRAME_LIMIT, CHOOSE_MARGIN_FIRST, ROUTE_NONE,
+                ROUTE_BANDS_MARGIN2, ROUTE_NONE, l_c7b_q)
 }
 
 // ---- the decide routine, route test and chooser of kinds 2 and 5 ---------------
 
+// The decide routine's branches to its tail and to the timers reset.
+#define DECIDE_TO_TAIL_NE(AT) QV_JMP_CC(qv_cond(c, QV_CC_NE), AT, TAIL)
+#define DECIDE_TO_TAIL(AT) QV_JMP(AT, TAIL)
+#define DECIDE_TO_TAIL_IF(CC, AT) QV_JMP_CC(qv_cond(c, CC), AT, TAIL)
+#define DECIDE_TO_OWN_RESET_IF(CC, AT) QV_BCCL(qv_cond(c, CC), AT, R, l_r)
+#define DECIDE_TO_RESET_IF(CC, AT) QV_JMP_CC(qv_cond(c, CC), AT, R)
+// The timers reset: kind 5's own, or kind 2 running on into the reset that follows its entry.
+#define DECIDE_OWN_RESET(K, R) ROUTE_RESET(R, K.reset_cooldown, 120, DECIDE_TO_TAIL)
+#define DECIDE_FALL_TO_RESET(K, R) QV_FALL(R);
+
+#define DECIDE_BODY(K, SELF, RESET_STEP, TO_RESET_IF)                                                                           \
+    constexpr uint32_t E = K.decide;                                                                                            \
+    constexpr uint32_t R = E + 0x1E;           /* the timers reset */                                                           \
+    constexpr uint32_t W = E + 0x44;                                                                                            \
+    constexpr uint32_t NP = E + 0xD8;          /* no point held */                                                              \
+    constexpr uint32_t CHOOSE = E + 0xE8;                                                                                       \
+    constexpr uint32_t TAIL = CHOOSE + 0x198;                                                                                   \
+    QV_BEGIN(qvm_rt, E)                                                                                                         \
+    /* step: publish the kind state; the hold-off countdown */                                                                  \
+    QV_ATL(E, l_e) qv_copy_at<uint16_t>(rt, kind_state, state_copy);                          /* move.w $101c60,$90185c */      \
+    ROUTE_HOLD_OFF(E + 0x0A, W, DECIDE_TO_TAIL_NE)                                                                              \
+    /* step: the timers reset (kind 5's own) */                                                                                 \
+    RESET_STEP(K, R)                                                                                                            \
+    /* step: the waits, and the grid ahead of a held point */                                                                   \
+    ROUTE_WAITS(W, NP, DECIDE_TO_TAIL_IF)                                                                                       \
+    /* step: the route frame count; the grid ahead */                                                                           \
+    QV_ATL(E + 0x64, l_64) qv_cmpi_at<uint16_t>(rt, K.frame_limit, route_frames);             /* cmpi.w #limit,$1009f8 */       \
+    QV_ATL(E + 0x6C, l_6c) TO_RESET_IF(QV_CC_CC, E + 0x6C);                            /* bcc.s reset */                        \
+    ROUTE_GRID(E + 0x6E, TO_RESET_IF)                                                                                           \
+    QV_ATL(E + 0x7E, l_7e) qv_addi_at<uint16_t>(rt, 1, route_frames);                         /* addq.w #1,$1009f8 */           \
+    QV_ATL(E + 0x84, l_84) QV_GOTOL(E + 0x84, NP + 6, l_np6);                                 /* bra.s strength test */         \
+    /* step: no point held; enough strength enters the chooser */                                                               \
+    QV_ATL(NP, l_np) qv_clr_at<uint16_t>(rt, route_frames);                                   /* clr.w $1009f8 */               \
+    QV_ATL(NP + 0x06, l_np6) qv_cmp<uint16_t>(c, K.chooser_strength, REC_W(34));             /* cmpi.w #strength,34(a2,d4.w) */ \
+    QV_ATL(NP + 0x0C, l_npc) DECIDE_TO_TAIL_IF(QV_CC_CS, NP + 0x0C);                          /* bcs.w tail */                  \
+    QV_FALL(CHOOSE);                                                                                                            \
+    QV_END(SELF)
+
+// Kind 2: the timers reset is not its own.
 template <const route_desc& K>
 uint32_t master_kind_decide(uint32_t pc) {
-    constexpr uint32_t E = K.decide;
-    constexpr uint32_t R = E + 0x1E;           // the timers reset
-    constexpr uint32_t W = E + 0x44;
-    constexpr uint32_t NP = E + 0xD8;          // no point held
-    constexpr uint32_t CHOOSE = E + 0xE8;
-    constexpr uint32_t TAIL = CHOOSE + 0x198;
-    QV_BEGIN(qvm_rt, E)
-    // step: publish the kind state; the hold-off countdown
-    QV_ATL(E, l_e) qv_copy_at<uint16_t>(rt, kind_state, state_copy);                          // move.w $101c60,$90185c
-#define DECIDE_TO_TAIL(AT) QV_JMP_CC(qv_cond(c, QV_CC_NE), AT, TAIL)
-    ROUTE_HOLD_OFF(E + 0x0A, W, DECIDE_TO_TAIL)
-#undef DECIDE_TO_TAIL
-    if constexpr (!K.own_reset) QV_FALL(R);
-    // step: the timers reset (kind 5's own)
-#define DECIDE_TO_TAIL(AT) QV_JMP(AT, TAIL)
-    ROUTE_RESET(only(K.own_reset, 15, R), K.reset_cooldown, 120, DECIDE_TO_TAIL)
-#undef DECIDE_TO_TAIL
-    // step: the waits, and the grid ahead of a held point
-#define DECIDE_TO_TAIL_IF(CC, AT) QV_JMP_CC(qv_cond(c, CC), AT, TAIL)
-#define DECIDE_TO_RESET_IF(CC, AT)                                              \
-    do {                                                                        \
-        if constexpr (K.own_reset) QV_BCCL(qv_cond(c, CC), AT, R, l_r);         \
-        else QV_JMP_CC(qv_cond(c, CC), AT, R);                                  \
-    } while (0)
-    ROUTE_WAITS(W, NP, DECIDE_TO_TAIL_IF)
-    // step: the route frame count; the grid ahead
-    QV_ATL(E + 0x64, l_64) qv_cmpi_at<uint16_t>(rt, K.frame_limit, route_frames);             // cmpi.w #limit,$1009f8
-    QV_ATL(E + 0x6C, l_6c) DECIDE_TO_RESET_IF(QV_CC_CC, E + 0x6C);                            // bcc.s reset
-    ROUTE_GRID(E + 0x6E, DECIDE_TO_RESET_IF)
-    QV_ATL(E + 0x7E, l_7e) qv_addi_at<uint16_t>(rt, 1, route_frames);                         // addq.w #1,$1009f8
-    QV_ATL(E + 0x84, l_84) QV_GOTOL(E + 0x84, NP + 6, l_np6);                                 // bra.s strength test
-    // step: no point held; enough strength enters the chooser
-    QV_ATL(NP, l_np) qv_clr_at<uint16_t>(rt, route_frames);                                   // clr.w $1009f8
-    QV_ATL(NP + 0x06, l_np6) qv_cmp<uint16_t>(c, K.chooser_strength, REC_W(34));             // cmpi.w #strength,34(a2,d4.w)
-    QV_ATL(NP + 0x0C, l_npc) DECIDE_TO_TAIL_IF(QV_CC_CS, NP + 0x0C);                          // bcs.w tail
-#undef DECIDE_TO_TAIL_IF
-#undef DECIDE_TO_RESET_IF
-    QV_FALL(CHOOSE);
-    QV_END((master_kind_decide<K>))
+    static_assert(!K.own_reset);
+    DECIDE_BODY(K, (master_kind_decide<K>), DECIDE_FALL_TO_RESET, DECIDE_TO_RESET_IF)
+}
+
+// Kind 5: the timers reset inside the routine.
+template <const route_desc& K>
+uint32_t master_kind_decide_own_reset(uint32_t pc) {
+    static_assert(K.own_reset);
+    DECIDE_BODY(K, (master_kind_decide_own_reset<K>), DECIDE_OWN_RESET, DECIDE_TO_OWN_RESET_IF)
 }
 
 template <const route_desc& K>
@@ -493,12 +533,34 @@ uint32_t master_kind_route_choose(uint32_t pc) {
     QV_ATL(B5 - 0x0A, l_ab) qv_cmp<uint32_t>(c, K.abandon, D(1));                             // cmpi.l #abandon,d1
     QV_ATL(B5 - 0x04, l_ab4) QV_JMP_CC(qv_cond(c, QV_CC_CC), B5 - 0x04, R);                   // bcc.w reset
     // step: a choice by distance, margin and the own vehicle's aim
-    ROUTE_BANDS(B5, K.bands, K.tables)
+    static_assert(K.bands.margin2 && !K.bands.inner_strength);
+    ROUTE_BANDS(B5, K.bands, K.tables, ROUTE_BANDS_MARGIN2, ROUTE_NONE, l_c7b_q)
     // step: a point drawn from the area's list; the aim at the held point; the tail
     ROUTE_PICK(C8, K.tables)
     QV_END((master_kind_route_choose<K>))
 }
 
+#undef CHOOSE_BODY
+#undef CHOOSE_FRAME_LIMIT
+#undef CHOOSE_MARGIN_FIRST
+#undef CHOOSE_OWN_STRENGTH
+#undef CHOOSE_TO_TAIL_NE
+#undef CHOOSE_TO_TAIL
+#undef CHOOSE_TO_TAIL_IF
+#undef CHOOSE_TO_RESET_IF
+#undef CHOOSE_TO_AREA_IF
+#undef CHOOSE_TO_RESET
+#undef DECIDE_BODY
+#undef DECIDE_TO_TAIL_NE
+#undef DECIDE_TO_TAIL
+#undef DECIDE_TO_TAIL_IF
+#undef DECIDE_TO_OWN_RESET_IF
+#undef DECIDE_TO_RESET_IF
+#undef DECIDE_OWN_RESET
+#undef DECIDE_FALL_TO_RESET
+#undef ROUTE_NONE
+#undef ROUTE_BANDS_MARGIN2
+#undef ROUTE_BANDS_INNER_STRENGTH
 #undef ROUTE_GRID
 #undef ROUTE_WAITS
 #undef ROUTE_RESET
@@ -621,14 +683,14 @@ static_assert(decide_k5_cases[6] == 0x01f3a6 && decide_k5_cases[12] == 0x01f3cc)
 }  // namespace
 
 extern const qv_fn_desc master_obj_route_fns[] = {
-    {"master_kind1_choose_action", 0x018f0a, 0x01917c, 161, master_kind_choose_action<chooser_k1>, std::data(choose_k1_cases), std::size(choose_k1_cases)},
-    {"master_kind3_choose_action", 0x01ada6, 0x01b018, 161, master_kind_choose_action<chooser_k3>, std::data(choose_k3_cases), std::size(choose_k3_cases)},
-    {"master_kind4_choose_action", 0x01bea2, 0x01c120, 165, master_kind_choose_action<chooser_k4>, std::data(choose_k4_cases), std::size(choose_k4_cases)},
-    {"master_kind7_choose_action", 0x0216e6, 0x021968, 165, master_kind_choose_action<chooser_k7>, std::data(choose_k7_cases), std::size(choose_k7_cases)},
+    {"master_kind1_choose_action", 0x018f0a, 0x01917c, 161, master_kind_choose_action_framed<chooser_k1>, std::data(choose_k1_cases), std::size(choose_k1_cases)},
+    {"master_kind3_choose_action", 0x01ada6, 0x01b018, 161, master_kind_choose_action_framed<chooser_k3>, std::data(choose_k3_cases), std::size(choose_k3_cases)},
+    {"master_kind4_choose_action", 0x01bea2, 0x01c120, 165, master_kind_choose_action_margin<chooser_k4>, std::data(choose_k4_cases), std::size(choose_k4_cases)},
+    {"master_kind7_choose_action", 0x0216e6, 0x021968, 165, master_kind_choose_action_framed_margin<chooser_k7>, std::data(choose_k7_cases), std::size(choose_k7_cases)},
     {"master_kind2_decide", 0x019e5c, 0x019f40, 24, master_kind_decide<route_k2>, std::data(decide_k2_cases), std::size(decide_k2_cases)},
     {"master_kind2_route_test", 0x019ee2, 0x019f30, 22, master_kind_route_test<route_k2>, std::data(route_test_k2_cases), std::size(route_test_k2_cases)},
     {"master_kind2_choose_action", 0x019f44, 0x01a0ea, 116, master_kind_route_choose<route_k2>, std::data(route_choose_k2_cases), std::size(route_choose_k2_cases)},
-    {"master_kind5_decide", 0x01f388, 0x01f46c, 30, master_kind_decide<route_k5>, std::data(decide_k5_cases), std::size(decide_k5_cases)},
+    {"master_kind5_decide", 0x01f388, 0x01f46c, 30, master_kind_decide_own_reset<route_k5>, std::data(decide_k5_cases), std::size(decide_k5_cases)},
     {"master_kind5_route_test", 0x01f40e, 0x01f45c, 22, master_kind_route_test<route_k5>, std::data(route_test_k5_cases), std::size(route_test_k5_cases)},
     {"master_kind5_choose_action", 0x01f470, 0x01f616, 116, master_kind_route_choose<route_k5>, std::data(route_choose_k5_cases), std::size(route_choose_k5_cases)},
 };

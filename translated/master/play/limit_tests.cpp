@@ -37,27 +37,36 @@ constexpr int areg(const limit_desc& K) { return K.own ? 3 : 1; }
 constexpr uint32_t flag(const limit_desc& K) { return K.own ? OWN_FLAG : TWIN_FLAG; }
 
 // A straight group's first test (the limit word at displacement 0), with the
-// group's return and flag tail.
-template <const limit_desc& K>
-uint32_t master_limit_straight_head(uint32_t pc) {
-    constexpr uint32_t B = K.base;
-    QV_BEGIN(qvm_rt, B)
-    QV_ATL(B + 0x00, l00) qv_cmp<uint16_t>(c, K.half, qv_rd<uint16_t>(rt, qv_ea_idx(A(4), K.field, D(4), true)));   /*~ cmpi.w #half,field(a4,d4.w) */
-    QV_ATL(B + 0x06, l06) QV_BCCL(qv_cond(c, K.high ? QV_CC_CS : QV_CC_CC), B + 0x06, B + 0x14, lret);             /*~ bcc.s ret */
-    QV_ATL(B + 0x08, l08) SET_DW(5, qv_move<uint16_t>(c, K.d5));                                                     /*~ move.w #d5,d5 */
-    QV_ATL(B + 0x0C, l0c) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(areg(K)))));                          /*~ move.w (an),d0 */
-    QV_ATL(B + 0x0E, l0e) qv_cmp<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(4), K.field, D(4), true)), DW(0));     /*~ cmp.w field(a4,d4.w),d0 */
-    QV_ATL(B + 0x12, l12) QV_BCCL(qv_cond(c, K.out_ge ? QV_CC_CC : QV_CC_CS), B + 0x12, B + 0x16, ltail);           /*~ bcc.s tail */
-    QV_ATL(B + 0x14, lret) QV_RTS(B + 0x14);                                                                         /*~ rts */
+// group's return and flag tail; the own-shot family also writes the side word.
+#define LT_STRAIGHT_HEAD(K, B)                                                                                                                         \
+    QV_ATL(B + 0x00, l00) qv_cmp<uint16_t>(c, K.half, qv_rd<uint16_t>(rt, qv_ea_idx(A(4), K.field, D(4), true)));   /*~ cmpi.w #half,field(a4,d4.w) */ \
+    QV_ATL(B + 0x06, l06) QV_BCCL(qv_cond(c, K.high ? QV_CC_CS : QV_CC_CC), B + 0x06, B + 0x14, lret);             /*~ bcc.s ret */                    \
+    QV_ATL(B + 0x08, l08) SET_DW(5, qv_move<uint16_t>(c, K.d5));                                                     /*~ move.w #d5,d5 */              \
+    QV_ATL(B + 0x0C, l0c) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(areg(K)))));                          /*~ move.w (an),d0 */             \
+    QV_ATL(B + 0x0E, l0e) qv_cmp<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(4), K.field, D(4), true)), DW(0));     /*~ cmp.w field(a4,d4.w),d0 */    \
+    QV_ATL(B + 0x12, l12) QV_BCCL(qv_cond(c, K.out_ge ? QV_CC_CC : QV_CC_CS), B + 0x12, B + 0x16, ltail);           /*~ bcc.s tail */                  \
+    QV_ATL(B + 0x14, lret) QV_RTS(B + 0x14);                                                                         /*~ rts */                        \
     QV_ATL(B + 0x16, ltail) qv_scc_at(rt, QV_CC_T, flag(K));                                                          /*~ st flag */
-    QV_ATL(B + 0x1C, l1c)
-    if (K.own) {
-        qv_wr<uint16_t>(rt, OWN_SIDE, qv_move<uint16_t>(c, DW(5)));                                                   /*~ move.w d5,$10CFC6 (own family) */
-    } else {
-        QV_RTS(B + 0x1C);                                                                                             /*~ rts (twins) */
-    }
+
+template <const limit_desc& K>
+uint32_t master_limit_straight_head_own(uint32_t pc) {
+    constexpr uint32_t B = K.base;
+    static_assert(K.own);
+    QV_BEGIN(qvm_rt, B)
+    LT_STRAIGHT_HEAD(K, B)
+    QV_ATL(B + 0x1C, l1c) qv_wr<uint16_t>(rt, OWN_SIDE, qv_move<uint16_t>(c, DW(5)));                                                   /*~ move.w d5,$10CFC6 (own family) */
     QV_ATL(B + 0x22, l22) QV_RTS(B + 0x22);                                                                          /*~ rts (own family) */
-    QV_END((master_limit_straight_head<K>))
+    QV_END((master_limit_straight_head_own<K>))
+}
+
+template <const limit_desc& K>
+uint32_t master_limit_straight_head_twins(uint32_t pc) {
+    constexpr uint32_t B = K.base;
+    static_assert(!K.own);
+    QV_BEGIN(qvm_rt, B)
+    LT_STRAIGHT_HEAD(K, B)
+    QV_ATL(B + 0x1C, l1c) QV_RTS(B + 0x1C);                                                                                             /*~ rts (twins) */
+    QV_END((master_limit_straight_head_twins<K>))
 }
 
 // A straight test that branches to its group's return and tail.
@@ -76,52 +85,75 @@ uint32_t master_limit_straight(uint32_t pc) {
 }
 
 // The diagonal group's first test (M0 - x against z), with the group's flag
-// tail.
-template <const limit_desc& K>
-uint32_t master_limit_diagonal_head(uint32_t pc) {
-    constexpr uint32_t B = K.base;
-    QV_BEGIN(qvm_rt, B)
-    QV_ATL(B + 0x00, l00) SET_DW(5, qv_move<uint16_t>(c, K.d5));                                                     /*~ move.w #d5,d5 */
-    QV_ATL(B + 0x04, l04) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(4), 0, D(4), true))));      /*~ move.w 0(a4,d4.w),d0 */
-    QV_ATL(B + 0x08, l08) SET_DW(0, qv_neg<uint16_t>(c, DW(0)));                                                     /*~ neg.w d0 */
-    QV_ATL(B + 0x0A, l0a) SET_DW(0, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, A(areg(K))), DW(0)));                    /*~ add.w (an),d0 */
-    QV_ATL(B + 0x0C, l0c) qv_cmp<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(4), 2, D(4), true)), DW(0));           /*~ cmp.w 2(a4,d4.w),d0 */
-    QV_ATL(B + 0x10, l10) QV_BCCL(qv_cond(c, QV_CC_CC), B + 0x10, B + 0x14, ltail);                                 /*~ bcc.s tail */
-    QV_ATL(B + 0x12, l12) QV_RTS(B + 0x12);                                                                          /*~ rts */
+// tail; the own-shot family also writes the side word.
+#define LT_DIAGONAL_HEAD(K, B)                                                                                                                   \
+    QV_ATL(B + 0x00, l00) SET_DW(5, qv_move<uint16_t>(c, K.d5));                                                     /*~ move.w #d5,d5 */        \
+    QV_ATL(B + 0x04, l04) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(4), 0, D(4), true))));      /*~ move.w 0(a4,d4.w),d0 */ \
+    QV_ATL(B + 0x08, l08) SET_DW(0, qv_neg<uint16_t>(c, DW(0)));                                                     /*~ neg.w d0 */             \
+    QV_ATL(B + 0x0A, l0a) SET_DW(0, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, A(areg(K))), DW(0)));                    /*~ add.w (an),d0 */        \
+    QV_ATL(B + 0x0C, l0c) qv_cmp<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(4), 2, D(4), true)), DW(0));           /*~ cmp.w 2(a4,d4.w),d0 */  \
+    QV_ATL(B + 0x10, l10) QV_BCCL(qv_cond(c, QV_CC_CC), B + 0x10, B + 0x14, ltail);                                 /*~ bcc.s tail */            \
+    QV_ATL(B + 0x12, l12) QV_RTS(B + 0x12);                                                                          /*~ rts */                  \
     QV_ATL(B + 0x14, ltail) qv_scc_at(rt, QV_CC_T, flag(K));                                                          /*~ st flag */
-    QV_ATL(B + 0x1A, l1a)
-    if (K.own) {
-        qv_wr<uint16_t>(rt, OWN_SIDE, qv_move<uint16_t>(c, DW(5)));                                                   /*~ move.w d5,$10CFC6 (own family) */
-    } else {
-        QV_RTS(B + 0x1A);                                                                                             /*~ rts (twins) */
-    }
+
+template <const limit_desc& K>
+uint32_t master_limit_diagonal_head_own(uint32_t pc) {
+    constexpr uint32_t B = K.base;
+    static_assert(K.own);
+    QV_BEGIN(qvm_rt, B)
+    LT_DIAGONAL_HEAD(K, B)
+    QV_ATL(B + 0x1A, l1a) qv_wr<uint16_t>(rt, OWN_SIDE, qv_move<uint16_t>(c, DW(5)));                                                   /*~ move.w d5,$10CFC6 (own family) */
     QV_ATL(B + 0x20, l20) QV_RTS(B + 0x20);                                                                          /*~ rts (own family) */
-    QV_END((master_limit_diagonal_head<K>))
+    QV_END((master_limit_diagonal_head_own<K>))
+}
+
+template <const limit_desc& K>
+uint32_t master_limit_diagonal_head_twins(uint32_t pc) {
+    constexpr uint32_t B = K.base;
+    static_assert(!K.own);
+    QV_BEGIN(qvm_rt, B)
+    LT_DIAGONAL_HEAD(K, B)
+    QV_ATL(B + 0x1A, l1a) QV_RTS(B + 0x1A);                                                                                             /*~ rts (twins) */
+    QV_END((master_limit_diagonal_head_twins<K>))
 }
 
 // A diagonal test that branches to its group's tail: x + limit, or limit - x
-// (a negation and a longer add), against z.
-template <const limit_desc& K>
-uint32_t master_limit_diagonal(uint32_t pc) {
-    constexpr uint32_t B = K.base;
-    constexpr uint32_t N = K.minus ? 2 : 0;   // the negation's bytes
-    QV_BEGIN(qvm_rt, B)
-    QV_ATL(B + 0x00, l00) SET_DW(5, qv_move<uint16_t>(c, K.d5));                                                     /*~ move.w #d5,d5 */
+// (a negation and a longer add), against z; N: the negation's bytes.
+#define LT_DIAGONAL_X(K, B)                                                                                                                      \
+    QV_ATL(B + 0x00, l00) SET_DW(5, qv_move<uint16_t>(c, K.d5));                                                     /*~ move.w #d5,d5 */        \
     QV_ATL(B + 0x04, l04) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(4), 0, D(4), true))));      /*~ move.w 0(a4,d4.w),d0 */
-    QV_ATL(B + 0x08, l08)
-    if (K.minus) {
-        SET_DW(0, qv_neg<uint16_t>(c, DW(0)));                                                                        /*~ neg.w d0 (limit - x) */
-    } else {
-        SET_DW(0, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, A(areg(K)) + K.limit), DW(0)));                             /*~ add.w limit(an),d0 (x + limit) */
-        goto l08n;
-    }
-    QV_ATL(B + 0x0A, l0a) SET_DW(0, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, A(areg(K)) + K.limit), DW(0)));          /*~ add.w limit(an),d0 (limit - x) */
-    l08n:
-    QV_ATL(B + 0x0C + N, lcmp) qv_cmp<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(4), 2, D(4), true)), DW(0));      /*~ cmp.w 2(a4,d4.w),d0 */
-    QV_ATL(B + 0x10 + N, lbcc) QV_JMP_CC(qv_cond(c, K.out_ge ? QV_CC_CC : QV_CC_CS), B + 0x10 + N, K.tail);        /*~ bcc.s tail */
+#define LT_DIAGONAL_TEST(K, B, N)                                                                                                               \
+    QV_ATL(B + 0x0C + N, lcmp) qv_cmp<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(4), 2, D(4), true)), DW(0));      /*~ cmp.w 2(a4,d4.w),d0 */ \
+    QV_ATL(B + 0x10 + N, lbcc) QV_JMP_CC(qv_cond(c, K.out_ge ? QV_CC_CC : QV_CC_CS), B + 0x10 + N, K.tail);        /*~ bcc.s tail */            \
     QV_ATL(B + 0x12 + N, lrts) QV_RTS(B + 0x12 + N);                                                                 /*~ rts */
-    QV_END((master_limit_diagonal<K>))
+
+template <const limit_desc& K>
+uint32_t master_limit_diagonal_plus(uint32_t pc) {
+    constexpr uint32_t B = K.base;
+    static_assert(!K.minus);
+    QV_BEGIN(qvm_rt, B)
+    LT_DIAGONAL_X(K, B)
+    QV_ATL(B + 0x08, l08) SET_DW(0, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, A(areg(K)) + K.limit), DW(0)));                             /*~ add.w limit(an),d0 (x + limit) */
+    LT_DIAGONAL_TEST(K, B, 0)
+    QV_END((master_limit_diagonal_plus<K>))
 }
+
+template <const limit_desc& K>
+uint32_t master_limit_diagonal_minus(uint32_t pc) {
+    constexpr uint32_t B = K.base;
+    static_assert(K.minus);
+    QV_BEGIN(qvm_rt, B)
+    LT_DIAGONAL_X(K, B)
+    QV_ATL(B + 0x08, l08) SET_DW(0, qv_neg<uint16_t>(c, DW(0)));                                                                        /*~ neg.w d0 (limit - x) */
+    QV_ATL(B + 0x0A, l0a) SET_DW(0, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, A(areg(K)) + K.limit), DW(0)));          /*~ add.w limit(an),d0 (limit - x) */
+    LT_DIAGONAL_TEST(K, B, 2)
+    QV_END((master_limit_diagonal_minus<K>))
+}
+
+#undef LT_STRAIGHT_HEAD
+#undef LT_DIAGONAL_HEAD
+#undef LT_DIAGONAL_X
+#undef LT_DIAGONAL_TEST
 
 //                              base  own  field half   high   d5  limit minus out_ge ret tail
 constexpr limit_desc T2 = {0x027FA2, true, 2, 0x8000, false, 2, 0, false, true, 0, 0};
@@ -170,22 +202,22 @@ const uint32_t b7_cases[] = LT_DIAG_MINUS(0x0297F8);
 
 #define LT_FN(name, K, fn, last, n, cases) {name, K.base, last, n, fn<K>, cases, std::size(cases)}
 extern const qv_fn_desc master_limit_tests_fns[] = {
-    LT_FN("master_limit_test_2", T2, master_limit_straight_head, 0x027FC4, 10, t2_cases),
+    LT_FN("master_limit_test_2", T2, master_limit_straight_head_own, 0x027FC4, 10, t2_cases),
     LT_FN("master_limit_test_0", T0, master_limit_straight, 0x027FDC, 7, t0_cases),
     LT_FN("master_limit_test_1", T1, master_limit_straight, 0x027FF4, 7, t1_cases),
     LT_FN("master_limit_test_3", T3, master_limit_straight, 0x02800C, 7, t3_cases),
-    LT_FN("master_limit_test_5", T5, master_limit_diagonal_head, 0x02802E, 10, t5_cases),
-    LT_FN("master_limit_test_6", T6, master_limit_diagonal, 0x028042, 6, t6_cases),
-    LT_FN("master_limit_test_4", T4, master_limit_diagonal, 0x028056, 6, t4_cases),
-    LT_FN("master_limit_test_7", T7, master_limit_diagonal, 0x02806C, 7, t7_cases),
-    LT_FN("master_limit_test_2_b", B2, master_limit_straight_head, 0x02976A, 9, b2_cases),
+    LT_FN("master_limit_test_5", T5, master_limit_diagonal_head_own, 0x02802E, 10, t5_cases),
+    LT_FN("master_limit_test_6", T6, master_limit_diagonal_plus, 0x028042, 6, t6_cases),
+    LT_FN("master_limit_test_4", T4, master_limit_diagonal_plus, 0x028056, 6, t4_cases),
+    LT_FN("master_limit_test_7", T7, master_limit_diagonal_minus, 0x02806C, 7, t7_cases),
+    LT_FN("master_limit_test_2_b", B2, master_limit_straight_head_twins, 0x02976A, 9, b2_cases),
     LT_FN("master_limit_test_0_b", B0, master_limit_straight, 0x029782, 7, b0_cases),
     LT_FN("master_limit_test_1_b", B1, master_limit_straight, 0x02979A, 7, b1_cases),
     LT_FN("master_limit_test_3_b", B3, master_limit_straight, 0x0297B2, 7, b3_cases),
-    LT_FN("master_limit_test_5_b", B5, master_limit_diagonal_head, 0x0297CE, 9, b5_cases),
-    LT_FN("master_limit_test_6_b", B6, master_limit_diagonal, 0x0297E2, 6, b6_cases),
-    LT_FN("master_limit_test_4_b", B4, master_limit_diagonal, 0x0297F6, 6, b4_cases),
-    LT_FN("master_limit_test_7_b", B7, master_limit_diagonal, 0x02980C, 7, b7_cases),
+    LT_FN("master_limit_test_5_b", B5, master_limit_diagonal_head_twins, 0x0297CE, 9, b5_cases),
+    LT_FN("master_limit_test_6_b", B6, master_limit_diagonal_plus, 0x0297E2, 6, b6_cases),
+    LT_FN("master_limit_test_4_b", B4, master_limit_diagonal_plus, 0x0297F6, 6, b4_cases),
+    LT_FN("master_limit_test_7_b", B7, master_limit_diagonal_minus, 0x02980C, 7, b7_cases),
 };
 #undef LT_FN
 extern const uint32_t master_limit_tests_fns_n = std::size(master_limit_tests_fns);

@@ -62,10 +62,10 @@ constexpr uint32_t master_explosion_spawn = 0x00E6D0;
 constexpr uint32_t master_explosion_spawn_b = 0x011D10;
 constexpr uint32_t master_explosion_spawn_c = 0x014314;
 
-// Addresses of the steps a copy does not have: above the 24-bit space, so no
-// call, return or jump can enter them and no case list names them.
-constexpr uint32_t NONE = 0x1000000;
-constexpr uint32_t or_none(bool have, uint32_t at) { return have ? at : NONE | at; }
+// A step only some copies have: their functions pass PE_KEEP for it, the
+// others PE_DROP, so a copy has no case for a step it lacks.
+#define PE_KEEP(...) __VA_ARGS__
+#define PE_DROP(...)
 
 // ---- debris spawners ---------------------------------------------------------------
 // The own vehicle's wreck (x, z and height + 75 of master_vehicle) or the wreck
@@ -80,61 +80,73 @@ constexpr debris_desc debris_own_b{master_debris_spawn_b, false};
 constexpr debris_desc debris_own_c{master_debris_spawn_c, false};
 constexpr debris_desc debris_record{0x011C92, true};
 
+// The own vehicle's wreck or the first record's: OWN_ONLY and RECORD_ONLY keep
+// or drop their steps.
+#define DEBRIS_BODY(K, SELF, OWN_ONLY, RECORD_ONLY)                                                                      \
+    constexpr uint32_t E = K.entry;                                                                                      \
+    constexpr bool R = K.record;                                                                                         \
+    constexpr uint32_t O = E;                         /* head of the own-vehicle copies */                               \
+    constexpr uint32_t H = E;                         /* head of the record copy */                                      \
+    constexpr uint32_t L = R ? E + 38 : E + 30;       /* loop head */                                                    \
+    constexpr uint32_t XZ = R ? 6 : 8;                /* size of the x and z moves */                                    \
+    constexpr uint32_t P = L + 2 * XZ;                                                                                   \
+    (void)O, (void)H;                                                                                                    \
+    QV_BEGIN(qvm_rt, E)                                                                                                  \
+    OWN_ONLY(                                                                                                            \
+    /* step: own vehicle: model selector, A0, height + 75, count */                                                      \
+    QV_ATL(O + 0, l_o0) qv_copy_at<uint16_t>(rt, master_param_set, master_debris);   /*~ move.w $900210.l,$104E00.l */   \
+    QV_ATL(O + 10, l_o10) SET_A(0, master_debris);                                   /*~ lea $104E00.l,a0 */             \
+    QV_ATL(O + 16, l_o16) SET_DW(1, qv_load_at<uint16_t>(rt, master_vehicle_height));   /*~ move.w $100104.l,d1 */       \
+    QV_ATL(O + 22, l_o22) SET_DW(1, qv_add<uint16_t>(c, 75, DW(1)));                 /*~ addi.w #75,d1 */                \
+    QV_ATL(O + 26, l_o26) SET_DW(7, qv_move<uint16_t>(c, 15));                       /*~ move.w #15,d7 */                \
+    )                                                                                                                    \
+    RECORD_ONLY(                                                                                                         \
+    /* step: a record: A0, the first record, model selector, height + 100, count */                                      \
+    QV_ATL(H + 0, l_h0) SET_A(0, master_debris);                                     /*~ lea $104E00.l,a0 */             \
+    QV_ATL(H + 6, l_h6) SET_A(2, master_shared_records);                             /*~ lea $904000.l,a2 */             \
+    QV_ATL(H + 12, l_h12) SET_DW(4, qv_load_at<uint16_t>(rt, master_first_record));  /*~ move.w $900A10.l,d4 */          \
+    QV_ATL(H + 18, l_h18) qv_wr<uint16_t>(rt, master_debris,                                                             \
+                                          qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 38, D(4), true))));   \
+                                                                                     /*~ move.w 38(a2,d4.w),$104E00.l */ \
+    QV_ATL(H + 26, l_h26) SET_DW(1, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 8, D(4), true))));          \
+                                                                                     /*~ move.w 8(a2,d4.w),d1 */         \
+    QV_ATL(H + 30, l_h30) SET_DW(1, qv_add<uint16_t>(c, 100, DW(1)));                /*~ addi.w #100,d1 */               \
+    QV_ATL(H + 34, l_h34) SET_DW(7, qv_move<uint16_t>(c, 15));                       /*~ move.w #15,d7 */                \
+    )                                                                                                                    \
+    /* step: one record of 32 bytes per pass */                                                                          \
+    QV_ATL(L, l_loop) {                   /*~ move.w $100100.l,4(a0) / move.w 0(a2,d4.w),4(a0) */                        \
+        uint16_t x = R ? qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 0, D(4), true)) : qv_rd<uint16_t>(rt, master_vehicle_x);    \
+        qv_wr<uint16_t>(rt, A(0) + 4, qv_move<uint16_t>(c, x));                                                          \
+    }                                                                                                                    \
+    QV_ATL(L + XZ, l_z) {                 /*~ move.w $100102.l,8(a0) / move.w 2(a2,d4.w),8(a0) */                        \
+        uint16_t z = R ? qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 2, D(4), true)) : qv_rd<uint16_t>(rt, master_vehicle_z);    \
+        qv_wr<uint16_t>(rt, A(0) + 8, qv_move<uint16_t>(c, z));                                                          \
+    }                                                                                                                    \
+    QV_ATL(P + 0, l_p0) qv_wr<uint16_t>(rt, A(0) + 6, qv_move<uint16_t>(c, DW(1)));   /*~ move.w d1,6(a0) */             \
+    QV_ATL(P + 4, l_p4) qv_wr<uint16_t>(rt, A(0) + 2, qv_move<uint16_t>(c, 0x400));   /*~ move.w #$400,2(a0) */          \
+    QV_ATL(P + 10, l_p10) QV_JSR(P + 10, P + 16, master_random);                      /*~ jsr $32F0C.l */                \
+    QV_ATL(P + 16, l_p16) qv_wr<uint16_t>(rt, A(0) + 16, qv_load_at<uint16_t>(rt, master_rand_word));                    \
+                                                                                      /*~ move.w $100880.l,16(a0) */     \
+    QV_ATL(P + 24, l_p24) QV_JSR(P + 24, P + 30, master_random);                      /*~ jsr $32F0C.l */                \
+    QV_ATL(P + 30, l_p30) qv_wr<uint16_t>(rt, A(0) + 18, qv_load_at<uint16_t>(rt, master_rand_word));                    \
+                                                                                      /*~ move.w $100880.l,18(a0) */     \
+    QV_ATL(P + 38, l_p38) QV_JSR(P + 38, P + 44, master_random);                      /*~ jsr $32F0C.l */                \
+    QV_ATL(P + 44, l_p44) qv_wr<uint16_t>(rt, A(0) + 20, qv_load_at<uint16_t>(rt, master_rand_word));                    \
+                                                                                      /*~ move.w $100880.l,20(a0) */     \
+    QV_ATL(P + 52, l_p52) qv_wr<uint16_t>(rt, A(0) + 24, qv_move<uint16_t>(c, 0x400));   /*~ move.w #$400,24(a0) */      \
+    QV_ATL(P + 58, l_p58) qv_wr<uint16_t>(rt, A(0) + 26, qv_move<uint16_t>(c, 0x300));   /*~ move.w #$300,26(a0) */      \
+    QV_ATL(P + 64, l_p64) SET_A(0, A(0) + 32);                                           /*~ adda.l #32,a0 */            \
+    QV_ATL(P + 70, l_p70) QV_DBCCL(QV_CC_F, 7, P + 70, L, l_loop);                       /*~ dbf d7,<loop> */            \
+    QV_ATL(P + 74, l_p74) QV_RTS(P + 74);                                                /* rts */                       \
+    QV_END(SELF)
+
 template <const debris_desc& K>
-uint32_t master_debris_body(uint32_t pc) {
-    constexpr uint32_t E = K.entry;
-    constexpr bool R = K.record;
-    constexpr uint32_t O = or_none(!R, E);            // head of the own-vehicle copies
-    constexpr uint32_t H = R ? E : NONE | 0x800000 | E;   // head of the record copy
-    constexpr uint32_t L = R ? E + 38 : E + 30;       // loop head
-    constexpr uint32_t XZ = R ? 6 : 8;                // size of the x and z moves
-    constexpr uint32_t P = L + 2 * XZ;
-    QV_BEGIN(qvm_rt, E)
-    // step: own vehicle: model selector, A0, height + 75, count
-    QV_ATL(O + 0, l_o0) qv_copy_at<uint16_t>(rt, master_param_set, master_debris);   /*~ move.w $900210.l,$104E00.l */
-    QV_ATL(O + 10, l_o10) SET_A(0, master_debris);                                   /*~ lea $104E00.l,a0 */
-    QV_ATL(O + 16, l_o16) SET_DW(1, qv_load_at<uint16_t>(rt, master_vehicle_height));   /*~ move.w $100104.l,d1 */
-    QV_ATL(O + 22, l_o22) SET_DW(1, qv_add<uint16_t>(c, 75, DW(1)));                 /*~ addi.w #75,d1 */
-    QV_ATL(O + 26, l_o26) SET_DW(7, qv_move<uint16_t>(c, 15));                       /*~ move.w #15,d7 */
-    goto l_loop;
-    // step: a record: A0, the first record, model selector, height + 100, count
-    QV_ATL(H + 0, l_h0) SET_A(0, master_debris);                                     /*~ lea $104E00.l,a0 */
-    QV_ATL(H + 6, l_h6) SET_A(2, master_shared_records);                             /*~ lea $904000.l,a2 */
-    QV_ATL(H + 12, l_h12) SET_DW(4, qv_load_at<uint16_t>(rt, master_first_record));  /*~ move.w $900A10.l,d4 */
-    QV_ATL(H + 18, l_h18) qv_wr<uint16_t>(rt, master_debris,
-                                          qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 38, D(4), true))));
-                                                                                     /*~ move.w 38(a2,d4.w),$104E00.l */
-    QV_ATL(H + 26, l_h26) SET_DW(1, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 8, D(4), true))));
-                                                                                     /*~ move.w 8(a2,d4.w),d1 */
-    QV_ATL(H + 30, l_h30) SET_DW(1, qv_add<uint16_t>(c, 100, DW(1)));                /*~ addi.w #100,d1 */
-    QV_ATL(H + 34, l_h34) SET_DW(7, qv_move<uint16_t>(c, 15));                       /*~ move.w #15,d7 */
-    // step: one record of 32 bytes per pass
-    QV_ATL(L, l_loop) {                   /*~ move.w $100100.l,4(a0) / move.w 0(a2,d4.w),4(a0) */
-        uint16_t x = R ? qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 0, D(4), true)) : qv_rd<uint16_t>(rt, master_vehicle_x);
-        qv_wr<uint16_t>(rt, A(0) + 4, qv_move<uint16_t>(c, x));
-    }
-    QV_ATL(L + XZ, l_z) {                 /*~ move.w $100102.l,8(a0) / move.w 2(a2,d4.w),8(a0) */
-        uint16_t z = R ? qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 2, D(4), true)) : qv_rd<uint16_t>(rt, master_vehicle_z);
-        qv_wr<uint16_t>(rt, A(0) + 8, qv_move<uint16_t>(c, z));
-    }
-    QV_ATL(P + 0, l_p0) qv_wr<uint16_t>(rt, A(0) + 6, qv_move<uint16_t>(c, DW(1)));   /*~ move.w d1,6(a0) */
-    QV_ATL(P + 4, l_p4) qv_wr<uint16_t>(rt, A(0) + 2, qv_move<uint16_t>(c, 0x400));   /*~ move.w #$400,2(a0) */
-    QV_ATL(P + 10, l_p10) QV_JSR(P + 10, P + 16, master_random);                      /*~ jsr $32F0C.l */
-    QV_ATL(P + 16, l_p16) qv_wr<uint16_t>(rt, A(0) + 16, qv_load_at<uint16_t>(rt, master_rand_word));
-                                                                                      /*~ move.w $100880.l,16(a0) */
-    QV_ATL(P + 24, l_p24) QV_JSR(P + 24, P + 30, master_random);                      /*~ jsr $32F0C.l */
-    QV_ATL(P + 30, l_p30) qv_wr<uint16_t>(rt, A(0) + 18, qv_load_at<uint16_t>(rt, master_rand_word));
-                                                                                      /*~ move.w $100880.l,18(a0) */
-    QV_ATL(P + 38, l_p38) QV_JSR(P + 38, P + 44, master_random);                      /*~ jsr $32F0C.l */
-    QV_ATL(P + 44, l_p44) qv_wr<uint16_t>(rt, A(0) + 20, qv_load_at<uint16_t>(rt, master_rand_word));
-                                                                                      /*~ move.w $100880.l,20(a0) */
-    QV_ATL(P + 52, l_p52) qv_wr<uint16_t>(rt, A(0) + 24, qv_move<uint16_t>(c, 0x400));   /*~ move.w #$400,24(a0) */
-    QV_ATL(P + 58, l_p58) qv_wr<uint16_t>(rt, A(0) + 26, qv_move<uint16_t>(c, 0x300));   /*~ move.w #$300,26(a0) */
-    QV_ATL(P + 64, l_p64) SET_A(0, A(0) + 32);                                           /*~ adda.l #32,a0 */
-    QV_ATL(P + 70, l_p70) QV_DBCCL(QV_CC_F, 7, P + 70, L, l_loop);                       /*~ dbf d7,<loop> */
-    QV_ATL(P + 74, l_p74) QV_RTS(P + 74);                                                // rts
-    QV_END((master_debris_body<K>))
+uint32_t master_debris_own(uint32_t pc) {
+    static_assert(!K.record);
+    DEBRIS_BODY(K, (master_debris_own<K>), PE_KEEP, PE_DROP)
 }
+uint32_t master_debris_record(uint32_t pc) { DEBRIS_BODY(debris_record, master_debris_record, PE_DROP, PE_KEEP) }
+#undef DEBRIS_BODY
 
 // ---- explosion spawners --------------------------------------------------------------
 // One explosion in the first free one of the effect records 0x103800 and
@@ -206,24 +218,32 @@ constexpr wreck_end_desc end_destroyed_b{0x00DC42, slave_stage_count_2, master_d
 constexpr wreck_end_desc end_destroyed_d{0x00FB6E, 0, master_debris_spawn_b, true, 0x00FBBE};
 constexpr wreck_end_desc end_destroyed_d2{0x00FB8C, slave_stage_count_2, master_debris_spawn_b, true, 0x00FBBE};
 
-template <const wreck_end_desc& K>
-uint32_t master_wreck_end_body(uint32_t pc) {
-    constexpr uint32_t E = K.entry;
-    constexpr uint32_t C = or_none(K.count != 0, E + 14);   // the count
-    constexpr uint32_t S = K.count ? E + 20 : E + 14;       // the wreck
-    constexpr uint32_t F = or_none(K.sound, S + 4);         // the sound flag
-    constexpr uint32_t X = K.sound ? S + 12 : S + 4;        // the exit
-    QV_BEGIN(qvm_rt, E)
-    QV_ATL(E + 0, l0) qv_move_at<uint16_t>(rt, master_state_timer, 180);   /*~ move.w #180,$100922.l */
-    QV_ATL(E + 8, l8) qv_addi_at<uint16_t>(rt, 2, master_state);           /*~ addq.w #2,$100900.l */
-    if constexpr (K.count == 0) goto l_s;
-    QV_ATL(C, l_c) qv_addi_at<uint16_t>(rt, 1, K.count);                   /*~ addq.w #1,<count>.l */
-    QV_ATL(S, l_s) QV_JSR(S, S + 4, K.debris);                             /*~ bsr.w <debris> */
-    if constexpr (!K.sound) goto l_x;
-    QV_ATL(F, l_f) qv_move_at<uint16_t>(rt, master_sound_flag_0b, 1);      /*~ move.w #1,$102048.l */
-    QV_ATL(X, l_x) QV_JMP(X, K.exit);                                      /*~ bra.w <exit> */
-    QV_END((master_wreck_end_body<K>))
-}
+// COUNT_ONLY and SOUND_ONLY keep or drop the count and the sound flag.
+#define WRECK_END_BODY(K, SELF, COUNT_ONLY, SOUND_ONLY)                                                 \
+    constexpr uint32_t E = K.entry;                                                                     \
+    constexpr uint32_t C = E + 14;                          /* the count */                             \
+    constexpr uint32_t S = K.count ? E + 20 : E + 14;       /* the wreck */                             \
+    constexpr uint32_t F = S + 4;                           /* the sound flag */                        \
+    constexpr uint32_t X = K.sound ? S + 12 : S + 4;        /* the exit */                              \
+    (void)C, (void)F;                                                                                   \
+    QV_BEGIN(qvm_rt, E)                                                                                 \
+    QV_ATL(E + 0, l0) qv_move_at<uint16_t>(rt, master_state_timer, 180);   /*~ move.w #180,$100922.l */ \
+    QV_ATL(E + 8, l8) qv_addi_at<uint16_t>(rt, 2, master_state);           /*~ addq.w #2,$100900.l */   \
+    COUNT_ONLY(                                                                                         \
+    QV_ATL(C, l_c) qv_addi_at<uint16_t>(rt, 1, K.count);                   /*~ addq.w #1,<count>.l */   \
+    )                                                                                                   \
+    QV_ATL(S, l_s) QV_JSR(S, S + 4, K.debris);                             /*~ bsr.w <debris> */        \
+    SOUND_ONLY(                                                                                         \
+    QV_ATL(F, l_f) qv_move_at<uint16_t>(rt, master_sound_flag_0b, 1);      /*~ move.w #1,$102048.l */   \
+    )                                                                                                   \
+    QV_ATL(X, l_x) QV_JMP(X, K.exit);                                      /*~ bra.w <exit> */          \
+    QV_END(SELF)
+
+uint32_t master_wreck_end(uint32_t pc) { WRECK_END_BODY(end_destroyed, master_wreck_end, PE_KEEP, PE_KEEP) }
+uint32_t master_wreck_end_b(uint32_t pc) { WRECK_END_BODY(end_destroyed_b, master_wreck_end_b, PE_KEEP, PE_DROP) }
+uint32_t master_wreck_end_d(uint32_t pc) { WRECK_END_BODY(end_destroyed_d, master_wreck_end_d, PE_DROP, PE_KEEP) }
+uint32_t master_wreck_end_d2(uint32_t pc) { WRECK_END_BODY(end_destroyed_d2, master_wreck_end_d2, PE_KEEP, PE_KEEP) }
+#undef WRECK_END_BODY
 
 // ---- stage-cleared sequences ---------------------------------------------------------
 // Equality tests of master_state_timer: 120 (the explosion of the first record,
@@ -241,66 +261,72 @@ constexpr cleared_seq_desc seq_s1{0x00DCCA, SEQ_S1, 0x00DD90};
 constexpr cleared_seq_desc seq_s2{0x00DD2A, SEQ_S2, 0};
 constexpr cleared_seq_desc seq_d{0x00FBC8, SEQ_D, 0};
 
-template <const cleared_seq_desc& K>
-uint32_t master_cleared_seq_body(uint32_t pc) {
-    constexpr uint32_t E = K.entry;
-    constexpr uint32_t S1 = K.kind == SEQ_S1 ? E : NONE | E;              // each copy's block at 120
-    constexpr uint32_t S2 = K.kind == SEQ_S2 ? E : NONE | 0x200000 | E;
-    constexpr uint32_t SD = K.kind == SEQ_D ? E : NONE | 0x400000 | E;
-    constexpr uint32_t T = K.kind == SEQ_S1 ? E + 38 : K.kind == SEQ_S2 ? E + 36 : E + 82;   // the test of 80
-    constexpr uint32_t M = or_none(K.kind == SEQ_S2, T + 56);   // s2's extra request
-    constexpr uint32_t X = K.kind == SEQ_S2 ? T + 66 : T + 56;  // the end
-    QV_BEGIN(qvm_rt, E)
-    QV_ATL(E + 0, l0) qv_cmpi_at<uint16_t>(rt, 120, master_state_timer);   /*~ cmpi.w #120,$100922.l */
-    QV_ATL(E + 8, l8) QV_BCCL(qv_cond(c, QV_CC_NE), E + 8, T, l_t);         /*~ bne.s <test of 80> */
-    if constexpr (K.kind == SEQ_S2) goto l_s2;
-    if constexpr (K.kind == SEQ_D) goto l_d;
-    // step: s1 at 120: explosion, HUD mode, sound flag, flags 10
-    QV_ATL(S1 + 10, l_s1) QV_JSR(S1 + 10, S1 + 16, master_explosion_spawn);    /*~ jsr $E6D0.l */
-    QV_ATL(S1 + 16, l_s1_16) qv_move_at<uint16_t>(rt, slave_hud_mode_f80, 3);  /*~ move.w #3,$900F80.l */
-    QV_ATL(S1 + 24, l_s1_24) qv_move_at<uint16_t>(rt, master_sound_flag_0b, 1);   /*~ move.w #1,$102048.l */
-    QV_ATL(S1 + 32, l_s1_32) QV_JSR(S1 + 32, S1 + 38, master_obj_flags_10);    /*~ jsr $17C6C.l */
-    goto l_t;
-    // step: s2 at 120: HUD mode first, then explosion, sound flag, flags 10
-    QV_ATL(S2 + 10, l_s2) qv_move_at<uint16_t>(rt, slave_hud_mode_f80, 3);     /*~ move.w #3,$900F80.l */
-    QV_ATL(S2 + 18, l_s2_18) QV_JSR(S2 + 18, S2 + 22, master_explosion_spawn);  /*~ bsr.w $E6D0 */
-    QV_ATL(S2 + 22, l_s2_22) qv_move_at<uint16_t>(rt, master_sound_flag_0b, 1);   /*~ move.w #1,$102048.l */
-    QV_ATL(S2 + 30, l_s2_30) QV_JSR(S2 + 30, S2 + 36, master_obj_flags_10);    /*~ jsr $17C6C.l */
-    goto l_t;
-    // step: d at 120: the game ends after six cleared stages, else the explosion
-    QV_ATL(SD + 10, l_d) qv_cmpi_at<uint16_t>(rt, 6, slave_stage_count_0);     /*~ cmpi.w #6,$901D20.l */
-    QV_ATL(SD + 18, l_d18) QV_BCCL(qv_cond(c, QV_CC_CS), SD + 18, SD + 56, l_d56);   /*~ bcs.s <explosion> */
-    QV_ATL(SD + 20, l_d20) qv_subi_at<uint16_t>(rt, 1, master_stages_left);    /*~ subq.w #1,$100906.l */
-    QV_ATL(SD + 26, l_d26) qv_move_at<uint16_t>(rt, master_game_complete, 1);  /*~ move.w #1,$1009EA.l */
-    QV_ATL(SD + 34, l_d34) qv_move_at<uint16_t>(rt, master_state, 44);         /*~ move.w #44,$100900.l */
-    QV_ATL(SD + 42, l_d42) qv_move_at<uint16_t>(rt, master_state_timer, 720);  /*~ move.w #720,$100922.l */
-    QV_ATL(SD + 50, l_d50) QV_JSR(SD + 50, SD + 54, master_first_obj_place);   /*~ bsr.w $1131C */
-    QV_ATL(SD + 54, l_d54) QV_RTS(SD + 54);                                    /*~ rts */
-    QV_ATL(SD + 56, l_d56) QV_JSR(SD + 56, SD + 60, master_explosion_spawn_b);  /*~ bsr.w $11D10 */
-    QV_ATL(SD + 60, l_d60) qv_move_at<uint16_t>(rt, master_sound_flag_0b, 1);   /*~ move.w #1,$102048.l */
-    QV_ATL(SD + 68, l_d68) qv_move_at<uint16_t>(rt, slave_hud_mode_f80, 3);     /*~ move.w #3,$900F80.l */
-    QV_ATL(SD + 76, l_d76) QV_JSR(SD + 76, SD + 82, master_obj_flags_10);       /*~ jsr $17C6C.l */
-    // step: at 80, the request 0x40
-    QV_ATL(T + 0, l_t) qv_cmpi_at<uint16_t>(rt, 80, master_state_timer);       /*~ cmpi.w #80,$100922.l */
-    QV_ATL(T + 8, l_t8) QV_BCCL(qv_cond(c, QV_CC_NE), T + 8, T + 20, l_t20);    /*~ bne.s <test of 60> */
-    QV_ATL(T + 10, l_t10) qv_move_at<uint32_t>(rt, dp_request_420, 0x00400082);   /*~ move.l #$00400082,$A00420.l */
-    // step: at 60, sub-command 8, the end flag, the request 0x22
-    QV_ATL(T + 20, l_t20) qv_cmpi_at<uint16_t>(rt, 60, master_state_timer);    /*~ cmpi.w #60,$100922.l */
-    QV_ATL(T + 28, l_t28) QV_BCCL(qv_cond(c, QV_CC_NE), T + 28, X, l_x);        /*~ bne.s <end> */
-    QV_ATL(T + 30, l_t30) qv_move_at<uint16_t>(rt, slave_subcmd, 8);           /*~ move.w #8,$900002.l */
-    QV_ATL(T + 38, l_t38) qv_move_at<uint16_t>(rt, slave_end_flag, 1);         /*~ move.w #1,$901D74.l */
-    QV_ATL(T + 46, l_t46) qv_move_at<uint32_t>(rt, dp_request_43c, 0x00220040);   /*~ move.l #$00220040,$A0043C.l */
-    if constexpr (K.kind != SEQ_S2) goto l_x;
-    QV_ATL(M, l_m) qv_move_at<uint32_t>(rt, dp_request_420, 0x001E0040);       /*~ move.l #$001E0040,$A00420.l */
-    QV_ATL(X, l_x) {
-        if constexpr (K.exit != 0) {
-            QV_JMP(X, K.exit);   /*~ bra.s <exit> */
-        } else {
-            QV_RTS(X);           /*~ rts */
-        }
-    }
-    QV_END((master_cleared_seq_body<K>))
-}
+// S1_ONLY, S2_ONLY and D_ONLY keep the steps of their copy and drop the others'.
+#define CLEARED_SEQ_BODY(K, SELF, S1_ONLY, S2_ONLY, D_ONLY)                                                          \
+    constexpr uint32_t E = K.entry;                                                                                  \
+    constexpr uint32_t S1 = E, S2 = E, SD = E;                              /* each copy's block at 120 */           \
+    constexpr uint32_t T = K.kind == SEQ_S1 ? E + 38 : K.kind == SEQ_S2 ? E + 36 : E + 82;   /* the test of 80 */    \
+    constexpr uint32_t M = T + 56;                              /* s2's extra request */                             \
+    constexpr uint32_t X = K.kind == SEQ_S2 ? T + 66 : T + 56;  /* the end */                                        \
+    (void)S1, (void)S2, (void)SD, (void)M;                                                                           \
+    QV_BEGIN(qvm_rt, E)                                                                                              \
+    QV_ATL(E + 0, l0) qv_cmpi_at<uint16_t>(rt, 120, master_state_timer);   /*~ cmpi.w #120,$100922.l */              \
+    QV_ATL(E + 8, l8) QV_BCCL(qv_cond(c, QV_CC_NE), E + 8, T, l_t);         /*~ bne.s <test of 80> */                \
+    S1_ONLY(                                                                                                         \
+    /* step: s1 at 120: explosion, HUD mode, sound flag, flags 10 */                                                 \
+    QV_ATL(S1 + 10, l_s1) QV_JSR(S1 + 10, S1 + 16, master_explosion_spawn);    /*~ jsr $E6D0.l */                    \
+    QV_ATL(S1 + 16, l_s1_16) qv_move_at<uint16_t>(rt, slave_hud_mode_f80, 3);  /*~ move.w #3,$900F80.l */            \
+    QV_ATL(S1 + 24, l_s1_24) qv_move_at<uint16_t>(rt, master_sound_flag_0b, 1);   /*~ move.w #1,$102048.l */         \
+    QV_ATL(S1 + 32, l_s1_32) QV_JSR(S1 + 32, S1 + 38, master_obj_flags_10);    /*~ jsr $17C6C.l */                   \
+    )                                                                                                                \
+    S2_ONLY(                                                                                                         \
+    /* step: s2 at 120: HUD mode first, then explosion, sound flag, flags 10 */                                      \
+    QV_ATL(S2 + 10, l_s2) qv_move_at<uint16_t>(rt, slave_hud_mode_f80, 3);     /*~ move.w #3,$900F80.l */            \
+    QV_ATL(S2 + 18, l_s2_18) QV_JSR(S2 + 18, S2 + 22, master_explosion_spawn);  /*~ bsr.w $E6D0 */                   \
+    QV_ATL(S2 + 22, l_s2_22) qv_move_at<uint16_t>(rt, master_sound_flag_0b, 1);   /*~ move.w #1,$102048.l */         \
+    QV_ATL(S2 + 30, l_s2_30) QV_JSR(S2 + 30, S2 + 36, master_obj_flags_10);    /*~ jsr $17C6C.l */                   \
+    )                                                                                                                \
+    D_ONLY(                                                                                                          \
+    /* step: d at 120: the game ends after six cleared stages, else the explosion */                                 \
+    QV_ATL(SD + 10, l_d) qv_cmpi_at<uint16_t>(rt, 6, slave_stage_count_0);     /*~ cmpi.w #6,$901D20.l */            \
+    QV_ATL(SD + 18, l_d18) QV_BCCL(qv_cond(c, QV_CC_CS), SD + 18, SD + 56, l_d56);   /*~ bcs.s <explosion> */        \
+    QV_ATL(SD + 20, l_d20) qv_subi_at<uint16_t>(rt, 1, master_stages_left);    /*~ subq.w #1,$100906.l */            \
+    QV_ATL(SD + 26, l_d26) qv_move_at<uint16_t>(rt, master_game_complete, 1);  /*~ move.w #1,$1009EA.l */            \
+    QV_ATL(SD + 34, l_d34) qv_move_at<uint16_t>(rt, master_state, 44);         /*~ move.w #44,$100900.l */           \
+    QV_ATL(SD + 42, l_d42) qv_move_at<uint16_t>(rt, master_state_timer, 720);  /*~ move.w #720,$100922.l */          \
+    QV_ATL(SD + 50, l_d50) QV_JSR(SD + 50, SD + 54, master_first_obj_place);   /*~ bsr.w $1131C */                   \
+    QV_ATL(SD + 54, l_d54) QV_RTS(SD + 54);                                    /*~ rts */                            \
+    QV_ATL(SD + 56, l_d56) QV_JSR(SD + 56, SD + 60, master_explosion_spawn_b);  /*~ bsr.w $11D10 */                  \
+    QV_ATL(SD + 60, l_d60) qv_move_at<uint16_t>(rt, master_sound_flag_0b, 1);   /*~ move.w #1,$102048.l */           \
+    QV_ATL(SD + 68, l_d68) qv_move_at<uint16_t>(rt, slave_hud_mode_f80, 3);     /*~ move.w #3,$900F80.l */           \
+    QV_ATL(SD + 76, l_d76) QV_JSR(SD + 76, SD + 82, master_obj_flags_10);       /*~ jsr $17C6C.l */                  \
+    )                                                                                                                \
+    /* step: at 80, the request 0x40 */                                                                              \
+    QV_ATL(T + 0, l_t) qv_cmpi_at<uint16_t>(rt, 80, master_state_timer);       /*~ cmpi.w #80,$100922.l */           \
+    QV_ATL(T + 8, l_t8) QV_BCCL(qv_cond(c, QV_CC_NE), T + 8, T + 20, l_t20);    /*~ bne.s <test of 60> */            \
+    QV_ATL(T + 10, l_t10) qv_move_at<uint32_t>(rt, dp_request_420, 0x00400082);   /*~ move.l #$00400082,$A00420.l */ \
+    /* step: at 60, sub-command 8, the end flag, the request 0x22 */                                                 \
+    QV_ATL(T + 20, l_t20) qv_cmpi_at<uint16_t>(rt, 60, master_state_timer);    /*~ cmpi.w #60,$100922.l */           \
+    QV_ATL(T + 28, l_t28) QV_BCCL(qv_cond(c, QV_CC_NE), T + 28, X, l_x);        /*~ bne.s <end> */                   \
+    QV_ATL(T + 30, l_t30) qv_move_at<uint16_t>(rt, slave_subcmd, 8);           /*~ move.w #8,$900002.l */            \
+    QV_ATL(T + 38, l_t38) qv_move_at<uint16_t>(rt, slave_end_flag, 1);         /*~ move.w #1,$901D74.l */            \
+    QV_ATL(T + 46, l_t46) qv_move_at<uint32_t>(rt, dp_request_43c, 0x00220040);   /*~ move.l #$00220040,$A0043C.l */ \
+    S2_ONLY(                                                                                                         \
+    QV_ATL(M, l_m) qv_move_at<uint32_t>(rt, dp_request_420, 0x001E0040);       /*~ move.l #$001E0040,$A00420.l */    \
+    )                                                                                                                \
+    QV_ATL(X, l_x) {                                                                                                 \
+        if constexpr (K.exit != 0) {                                                                                 \
+            QV_JMP(X, K.exit);   /*~ bra.s <exit> */                                                                 \
+        } else {                                                                                                     \
+            QV_RTS(X);           /*~ rts */                                                                          \
+        }                                                                                                            \
+    }                                                                                                                \
+    QV_END(SELF)
+
+uint32_t master_cleared_seq_s1(uint32_t pc) { CLEARED_SEQ_BODY(seq_s1, master_cleared_seq_s1, PE_KEEP, PE_DROP, PE_DROP) }
+uint32_t master_cleared_seq_s2(uint32_t pc) { CLEARED_SEQ_BODY(seq_s2, master_cleared_seq_s2, PE_DROP, PE_KEEP, PE_DROP) }
+uint32_t master_cleared_seq_d(uint32_t pc) { CLEARED_SEQ_BODY(seq_d, master_cleared_seq_d, PE_DROP, PE_DROP, PE_KEEP) }
+#undef CLEARED_SEQ_BODY
 
 // ---- the end routines placed after the play state f ----------------------------------
 // The end-time rule (steps 3 and 4): with the word 0x902010 at 0, master_end_time
@@ -361,46 +387,51 @@ struct end_rf_desc {
 constexpr end_rf_desc end_own{0x0133C4, 2, slave_stage_count_1, false, 4};
 constexpr end_rf_desc end_both{0x013432, 3, slave_stage_count_2, true, 6};
 
-template <const end_rf_desc& K>
-uint32_t master_end_rf_body(uint32_t pc) {
-    constexpr uint32_t E = K.entry;
-    constexpr uint32_t B = or_none(K.explosion, E + 30);   // the explosion's two steps
-    constexpr uint32_t F = K.explosion ? E + 50 : E + 36;  // the sound flag
-    constexpr uint32_t G = F + 8;                          // the end-time rule
-    constexpr uint32_t Q = G + 58;                         // the sound routine
-    constexpr uint32_t X = Q + K.call_size;                // the exit
-    QV_BEGIN(qvm_rt, E)
-    // step: state step and count
-    QV_ATL(E + 0, l0) qv_addi_at<uint16_t>(rt, K.step, master_state);        /*~ addq.w #<step>,$100900.l */
-    QV_ATL(E + 6, l6) qv_addi_at<uint16_t>(rt, 1, K.count);                 /*~ addq.w #1,<count>.l */
-    // step: the wreck when the own vehicle is destroyed
-    QV_ATL(E + 12, l12) qv_tst_at<uint16_t>(rt, master_own_destroyed);       /*~ tst.w $100960.l */
-    QV_ATL(E + 18, l18) QV_BCCL(qv_cond(c, QV_CC_NE), E + 18, E + 22, l22); /*~ bne.s <wreck> */
-    QV_ATL(E + 20, l20) QV_GOTOL(E + 20, G, l_g);                           /*~ bra.s <end time> */
-    QV_ATL(E + 22, l22) qv_move_at<uint16_t>(rt, slave_hud_mode_f8c, 3);     /*~ move.w #3,$900F8C.l */
-    QV_ATL(E + 30, l30) QV_JSR(E + 30, E + 36, master_debris_spawn_c);   /*~ jsr $14796.l */
-    if constexpr (!K.explosion) goto l_f;
-    QV_ATL(B + 6, l_b6) qv_move_at<uint16_t>(rt, slave_hud_mode_f80, 3);     /*~ move.w #3,$900F80.l */
-    QV_ATL(B + 14, l_b14) QV_JSR(B + 14, B + 20, master_explosion_spawn_c);  /*~ jsr $14314.l */
-    QV_ATL(F, l_f) qv_move_at<uint16_t>(rt, master_sound_flag_0b, 1);        /*~ move.w #1,$102048.l */
-    // step: the end time
-    QV_ATL(G + 0, l_g) qv_tst_at<uint16_t>(rt, master_game_mode_word);       /*~ tst.w $902010.l */
-    QV_ATL(G + 6, l_g6) QV_BCCL(qv_cond(c, QV_CC_NE), G + 6, Q, l_q);        /*~ bne.w <sound routine> */
-    QV_ATL(G + 10, l_g10) SET_DW(0, qv_load_at<uint16_t>(rt, slave_time_bcd));   /*~ move.w $901900.l,d0 */
-    QV_ATL(G + 16, l_g16) qv_wr<uint16_t>(rt, master_end_time, qv_move<uint16_t>(c, DW(0)));   /*~ move.w d0,$10C906.l */
-    QV_ATL(G + 22, l_g22) SET_A(2, master_shared_records);                   /*~ lea $904000.l,a2 */
-    QV_ATL(G + 28, l_g28) SET_DW(4, qv_load_at<uint16_t>(rt, master_rival_offset));   /*~ move.w $900216.l,d4 */
-    QV_ATL(G + 34, l_g34) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 16, D(4), true))));
-                                                                             /*~ move.w 16(a2,d4.w),d0 */
-    QV_ATL(G + 38, l_g38) qv_cmp<uint16_t>(c, qv_rd<uint16_t>(rt, slave_time_bcd), DW(0));   /*~ cmp.w $901900.l,d0 */
-    QV_ATL(G + 44, l_g44) QV_JMP_CC(qv_cond(c, QV_CC_EQ), G + 44, 0x0133BC);  /*~ beq.w $133BC */
-    QV_ATL(G + 48, l_g48) QV_JMP_CC(qv_cond(c, QV_CC_CS), G + 48, 0x0133BC);  /*~ bcs.w $133BC */
-    QV_ATL(G + 52, l_g52) qv_wr<uint16_t>(rt, master_end_time, qv_move<uint16_t>(c, DW(0)));   /*~ move.w d0,$10C906.l */
-    // step: the sound routine, out through 0x0134C0
-    QV_ATL(Q, l_q) QV_JSR(Q, X, master_state_sound_1e);                      /*~ bsr.w $1378A / jsr $1378A.l */
-    QV_ATL(X, l_x) QV_JMP(X, 0x0134C0);                                      /*~ bra.w $134C0 */
-    QV_END((master_end_rf_body<K>))
-}
+// EXPLOSION_ONLY keeps or drops the explosion's two steps.
+#define END_RF_BODY(K, SELF, EXPLOSION_ONLY)                                                                              \
+    constexpr uint32_t E = K.entry;                                                                                       \
+    constexpr uint32_t B = E + 30;                         /* the explosion's two steps */                                \
+    constexpr uint32_t F = K.explosion ? E + 50 : E + 36;  /* the sound flag */                                           \
+    constexpr uint32_t G = F + 8;                          /* the end-time rule */                                        \
+    constexpr uint32_t Q = G + 58;                         /* the sound routine */                                        \
+    constexpr uint32_t X = Q + K.call_size;                /* the exit */                                                 \
+    (void)B;                                                                                                              \
+    QV_BEGIN(qvm_rt, E)                                                                                                   \
+    /* step: state step and count */                                                                                      \
+    QV_ATL(E + 0, l0) qv_addi_at<uint16_t>(rt, K.step, master_state);        /*~ addq.w #<step>,$100900.l */              \
+    QV_ATL(E + 6, l6) qv_addi_at<uint16_t>(rt, 1, K.count);                 /*~ addq.w #1,<count>.l */                    \
+    /* step: the wreck when the own vehicle is destroyed */                                                               \
+    QV_ATL(E + 12, l12) qv_tst_at<uint16_t>(rt, master_own_destroyed);       /*~ tst.w $100960.l */                       \
+    QV_ATL(E + 18, l18) QV_BCCL(qv_cond(c, QV_CC_NE), E + 18, E + 22, l22); /*~ bne.s <wreck> */                          \
+    QV_ATL(E + 20, l20) QV_GOTOL(E + 20, G, l_g);                           /*~ bra.s <end time> */                       \
+    QV_ATL(E + 22, l22) qv_move_at<uint16_t>(rt, slave_hud_mode_f8c, 3);     /*~ move.w #3,$900F8C.l */                   \
+    QV_ATL(E + 30, l30) QV_JSR(E + 30, E + 36, master_debris_spawn_c);   /*~ jsr $14796.l */                              \
+    EXPLOSION_ONLY(                                                                                                       \
+    QV_ATL(B + 6, l_b6) qv_move_at<uint16_t>(rt, slave_hud_mode_f80, 3);     /*~ move.w #3,$900F80.l */                   \
+    QV_ATL(B + 14, l_b14) QV_JSR(B + 14, B + 20, master_explosion_spawn_c);  /*~ jsr $14314.l */                          \
+    )                                                                                                                     \
+    QV_ATL(F, l_f) qv_move_at<uint16_t>(rt, master_sound_flag_0b, 1);        /*~ move.w #1,$102048.l */                   \
+    /* step: the end time */                                                                                              \
+    QV_ATL(G + 0, l_g) qv_tst_at<uint16_t>(rt, master_game_mode_word);       /*~ tst.w $902010.l */                       \
+    QV_ATL(G + 6, l_g6) QV_BCCL(qv_cond(c, QV_CC_NE), G + 6, Q, l_q);        /*~ bne.w <sound routine> */                 \
+    QV_ATL(G + 10, l_g10) SET_DW(0, qv_load_at<uint16_t>(rt, slave_time_bcd));   /*~ move.w $901900.l,d0 */               \
+    QV_ATL(G + 16, l_g16) qv_wr<uint16_t>(rt, master_end_time, qv_move<uint16_t>(c, DW(0)));   /*~ move.w d0,$10C906.l */ \
+    QV_ATL(G + 22, l_g22) SET_A(2, master_shared_records);                   /*~ lea $904000.l,a2 */                      \
+    QV_ATL(G + 28, l_g28) SET_DW(4, qv_load_at<uint16_t>(rt, master_rival_offset));   /*~ move.w $900216.l,d4 */          \
+    QV_ATL(G + 34, l_g34) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 16, D(4), true))));          \
+                                                                             /*~ move.w 16(a2,d4.w),d0 */                 \
+    QV_ATL(G + 38, l_g38) qv_cmp<uint16_t>(c, qv_rd<uint16_t>(rt, slave_time_bcd), DW(0));   /*~ cmp.w $901900.l,d0 */    \
+    QV_ATL(G + 44, l_g44) QV_JMP_CC(qv_cond(c, QV_CC_EQ), G + 44, 0x0133BC);  /*~ beq.w $133BC */                         \
+    QV_ATL(G + 48, l_g48) QV_JMP_CC(qv_cond(c, QV_CC_CS), G + 48, 0x0133BC);  /*~ bcs.w $133BC */                         \
+    QV_ATL(G + 52, l_g52) qv_wr<uint16_t>(rt, master_end_time, qv_move<uint16_t>(c, DW(0)));   /*~ move.w d0,$10C906.l */ \
+    /* step: the sound routine, out through 0x0134C0 */                                                                   \
+    QV_ATL(Q, l_q) QV_JSR(Q, X, master_state_sound_1e);                      /*~ bsr.w $1378A / jsr $1378A.l */           \
+    QV_ATL(X, l_x) QV_JMP(X, 0x0134C0);                                      /*~ bra.w $134C0 */                          \
+    QV_END(SELF)
+
+uint32_t master_end_rf_own(uint32_t pc) { END_RF_BODY(end_own, master_end_rf_own, PE_DROP) }
+uint32_t master_end_rf_both(uint32_t pc) { END_RF_BODY(end_both, master_end_rf_both, PE_KEEP) }
+#undef END_RF_BODY
 
 }  // namespace
 
@@ -468,23 +499,26 @@ const uint32_t master_debris_spawn_b_prefix_cases[] = {0x011C08, 0x011C12, 0x011
 }  // namespace
 
 extern const qv_fn_desc master_play_end_fns[] = {
-    PE_DESC(master_play_end_destroyed, 0x00DC1E, 0x00DC3E, 6, master_wreck_end_body<end_destroyed>),
-    PE_DESC(master_play_end_destroyed_b, 0x00DC42, 0x00DC5A, 5, master_wreck_end_body<end_destroyed_b>),
-    PE_DESC(master_cleared_seq_s1, 0x00DCCA, 0x00DD28, 15, master_cleared_seq_body<seq_s1>),
-    PE_DESC(master_cleared_seq_s2, 0x00DD2A, 0x00DD90, 16, master_cleared_seq_body<seq_s2>),
-    PE_DESC(master_debris_spawn, 0x00E656, 0x00E6CE, 20, master_debris_body<debris_own_a>),
+    PE_DESC(master_play_end_destroyed, 0x00DC1E, 0x00DC3E, 6, master_wreck_end),
+    PE_DESC(master_play_end_destroyed_b, 0x00DC42, 0x00DC5A, 5, master_wreck_end_b),
+    PE_DESC(master_cleared_seq_s1, 0x00DCCA, 0x00DD28, 15, master_cleared_seq_s1),
+    PE_DESC(master_cleared_seq_s2, 0x00DD2A, 0x00DD90, 16, master_cleared_seq_s2),
+    PE_DESC(master_debris_spawn, 0x00E656, 0x00E6CE, 20, master_debris_own<debris_own_a>),
     PE_DESC(master_explosion_spawn, 0x00E6D0, 0x00E73C, 24, master_explosion_body<explosion_a>),
-    PE_DESC(master_play_end_destroyed_d, 0x00FB6E, 0x00FB88, 5, master_wreck_end_body<end_destroyed_d>),
-    PE_DESC(master_play_end_destroyed_d2, 0x00FB8C, 0x00FBAC, 6, master_wreck_end_body<end_destroyed_d2>),
-    PE_DESC(master_cleared_seq_d, 0x00FBC8, 0x00FC52, 23, master_cleared_seq_body<seq_d>),
+    PE_DESC(master_play_end_destroyed_d, 0x00FB6E, 0x00FB88, 5, master_wreck_end_d),
+    PE_DESC(master_play_end_destroyed_d2, 0x00FB8C, 0x00FBAC, 6, master_wreck_end_d2),
+    PE_DESC(master_cleared_seq_d, 0x00FBC8, 0x00FC52, 23, master_cleared_seq_d),
     PE_DESC(master_debris_spawn_b_prefix, 0x011C08, 0x011C14, 3, master_debris_spawn_b_prefix),
-    PE_DESC(master_debris_spawn_b, 0x011C18, 0x011C90, 20, master_debris_body<debris_own_b>),
-    PE_DESC(master_debris_spawn_record, 0x011C92, 0x011D0E, 22, master_debris_body<debris_record>),
+    PE_DESC(master_debris_spawn_b, 0x011C18, 0x011C90, 20, master_debris_own<debris_own_b>),
+    PE_DESC(master_debris_spawn_record, 0x011C92, 0x011D0E, 22, master_debris_record),
     PE_DESC(master_explosion_spawn_b, 0x011D10, 0x011D7C, 24, master_explosion_body<explosion_b>),
     PE_DESC(master_play_end_rival, 0x013342, 0x0133C0, 25, master_play_end_rival),
-    PE_DESC(master_play_end_own, 0x0133C4, 0x01342E, 21, master_end_rf_body<end_own>),
-    PE_DESC(master_play_end_both, 0x013432, 0x0134AC, 23, master_end_rf_body<end_both>),
+    PE_DESC(master_play_end_own, 0x0133C4, 0x01342E, 21, master_end_rf_own),
+    PE_DESC(master_play_end_both, 0x013432, 0x0134AC, 23, master_end_rf_both),
     PE_DESC(master_explosion_spawn_c, 0x014314, 0x014380, 24, master_explosion_body<explosion_c>),
-    PE_DESC(master_debris_spawn_c, 0x014796, 0x01480E, 20, master_debris_body<debris_own_c>),
+    PE_DESC(master_debris_spawn_c, 0x014796, 0x01480E, 20, master_debris_own<debris_own_c>),
 };
 extern const uint32_t master_play_end_fns_n = std::size(master_play_end_fns);
+
+#undef PE_KEEP
+#undef PE_DROP

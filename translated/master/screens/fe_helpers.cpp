@@ -62,32 +62,46 @@ struct tick_desc {
 //   +24 move.w  $90020E.l,d0
 //   +2A move.w  $902006.l,16(a0,d0.w)
 //   +32 rts
+#define TICK_COUNT(K, E)                                                                                                  \
+    QV_ATL(E + 0x00, l00) qv_addi_at<uint16_t>(rt, 1, fe_tick);                               /*~ addq.w #1,$902008.l */  \
+    QV_ATL(E + 0x06, l06) qv_cmpi_at<uint16_t>(rt, 60, fe_tick);                              /*~ cmpi.w #60,$902008.l */ \
+    QV_ATL(E + 0x0E, l0e) QV_BCCL(qv_cond(c, QV_CC_MI), E + 0x0E, E + 0x1E, l1e);               /*~ bmi.w +1E */          \
+    QV_ATL(E + 0x12, l12) qv_clr_at<uint16_t>(rt, fe_tick);                                   /*~ clr.w $902008.l */      \
+    QV_ATL(E + 0x18, l18) qv_subi_at<uint16_t>(rt, 1, K.word);                                /*~ subq.w #1,<word>.l */
+
 template <const tick_desc& K>
 uint32_t master_countdown_tick(uint32_t pc) {
     constexpr uint32_t E = K.entry;
     QV_BEGIN(qvm_rt, E)
-    QV_ATL(E + 0x00, l00) qv_addi_at<uint16_t>(rt, 1, fe_tick);                               /*~ addq.w #1,$902008.l */
-    QV_ATL(E + 0x06, l06) qv_cmpi_at<uint16_t>(rt, 60, fe_tick);                              /*~ cmpi.w #60,$902008.l */
-    QV_ATL(E + 0x0E, l0e) QV_BCCL(qv_cond(c, QV_CC_MI), E + 0x0E, E + 0x1E, l1e);               /*~ bmi.w +1E */
-    QV_ATL(E + 0x12, l12) qv_clr_at<uint16_t>(rt, fe_tick);                                   /*~ clr.w $902008.l */
-    QV_ATL(E + 0x18, l18) qv_subi_at<uint16_t>(rt, 1, K.word);                                /*~ subq.w #1,<word>.l */
-    QV_ATL(E + 0x1E, l1e)
-    if (!K.rec) QV_RTS(E + 0x1E);                                                             /*~ rts */
-    SET_A(0, shared_records);                                                                 /*~ lea $904000.l,a0 */
+    TICK_COUNT(K, E)
+    QV_ATL(E + 0x1E, l1e) QV_RTS(E + 0x1E);                                                             /*~ rts */
+    QV_END((master_countdown_tick<K>))
+}
+
+// The record copies: the seconds also to word +16 of the own record.
+template <const tick_desc& K>
+uint32_t master_countdown_tick_rec(uint32_t pc) {
+    constexpr uint32_t E = K.entry;
+    QV_BEGIN(qvm_rt, E)
+    TICK_COUNT(K, E)
+    QV_ATL(E + 0x1E, l1e) SET_A(0, shared_records);                                                                 /*~ lea $904000.l,a0 */
     QV_ATL(E + 0x24, l24) SET_DW(0, qv_load_at<uint16_t>(rt, own_record_offset));              /*~ move.w $90020E.l,d0 */
     QV_ATL(E + 0x2A, l2a)
     qv_wr<uint16_t>(rt, qv_ea_idx(A(0), 16, D(0), true), qv_load_at<uint16_t>(rt, fe_seconds)); /*~ move.w $902006.l,16(a0,d0.w) */
     QV_ATL(E + 0x32, l32) QV_RTS(E + 0x32);                                                   /*~ rts */
-    QV_END((master_countdown_tick<K>))
+    QV_END((master_countdown_tick_rec<K>))
 }
+#undef TICK_COUNT
 template <const tick_desc& K>
 constexpr uint32_t tick_cases[] = {K.entry,        K.entry + 0x06, K.entry + 0x0E, K.entry + 0x12,
                                    K.entry + 0x18, K.entry + 0x1E, K.entry + 0x24, K.entry + 0x2A,
                                    K.entry + 0x32};
 template <const tick_desc& K>
 constexpr qv_fn_desc tick_fn(const char* name) {
-    return {name, K.entry, K.entry + (K.rec ? 0x32u : 0x1Eu), K.rec ? 9u : 6u, master_countdown_tick<K>,
-            tick_cases<K>, K.rec ? 9u : 6u};
+    if constexpr (K.rec)
+        return {name, K.entry, K.entry + 0x32u, 9u, master_countdown_tick_rec<K>, tick_cases<K>, 9u};
+    else
+        return {name, K.entry, K.entry + 0x1Eu, 6u, master_countdown_tick<K>, tick_cases<K>, 6u};
 }
 
 constexpr tick_desc tick_rec_a{0x0057F2, fe_seconds, true};

@@ -25,9 +25,10 @@
 // state in its frame without counting. No table index is bounded.
 //
 // The routines' instruction words are not at hand: the forms marked with a `~` are
-// chosen to put every known address on a case with the known counts. An
-// instruction a member lacks has an address no pc reaches (IN_NONE + its
-// index) and sits in a block the member skips.
+// chosen to put every known address on a case with the known counts. The
+// steps are written once; each member's function lists the steps it has. The
+// address tables give every instruction its address in each member (IN_NONE
+// where the member lacks it: no case has that value).
 #include <iterator>
 
 #include "cpu68k/qv_kit.h"
@@ -76,7 +77,7 @@ inline uint16_t rw(qv_rt& rt, uint32_t a) { return qv_rd<uint16_t>(rt, a); }
 inline void ww(qv_rt& rt, uint32_t a, uint16_t v) { qv_wr<uint16_t>(rt, a, v); }
 inline void wl(qv_rt& rt, uint32_t a, uint32_t v) { qv_wr<uint32_t>(rt, a, v); }
 
-constexpr uint32_t IN_NONE = 0x80000000u;   // no pc reaches it
+constexpr uint32_t IN_NONE = 0x80000000u;   // the member lacks the instruction
 
 enum : int {
     IO_o1, IO_o2, IO_o3, IO_o4, IO_o5, IO_w1, IO_w2, IO_w3, IO_s1, IO_s2, IO_s3, IO_s4, IO_s5, IO_c1, IO_c2, IO_g1, IO_g2, IO_g3, IO_g4, IO_k1, IO_k2, IO_k3, IO_k4, IO_k5, IO_n1, IO_n2, IO_n3, IO_e1, IO_e2, IO_e3, IO_e4, IO_e5, IO_e6, IO_e7, IO_e8, IO_e9, IO_e10, IO_e11, IO_e12, IO_e13, IO_e14,
@@ -143,148 +144,193 @@ constexpr ip_desc ip_b{0x10C440, 0x10C444, 0x00EFCE, ip_at_b};
 
 #define IN_NEXT(PFX, I) in_next<PFX##_N>(K.at, PFX##_##I)
 
+// The intro states' steps; each state's function lists the ones it has.
+#define IO_HEAD(K)                                                                                                                                               \
+    /* step: the display request and the stage's words */                                                                                                        \
+    QV_ATL(K.at[IO_o1], l_o1) qv_move_at<uint16_t>(rt, slave_subcmd, K.subcmd);        /*~ move.w #<sub>,$900002.l */                                            \
+    QV_ATL(K.at[IO_o2], l_o2) qv_copy_at<uint16_t>(rt, master_substate, slave_substate_copy);  /*~ move.w $100904.l,$901C24.l */                                 \
+    QV_ATL(K.at[IO_o3], l_o3) SET_A(0, K.arena_table);                                 /*~ lea <table>.l,a0 */                                                   \
+    QV_ATL(K.at[IO_o4], l_o4) SET_DW(0, qv_load_at<uint16_t>(rt, master_substate));   /*~ move.w $100904.l,d0 */                                                 \
+    QV_ATL(K.at[IO_o5], l_o5) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));            /*~ add.w d0,d0 */                                                        \
+    QV_ATL(K.at[IO_w1], l_w1) ww(rt, master_stage_arena, qv_move<uint16_t>(c, rw(rt, qv_ea_idx(A(0), 0, D(0), true))));  /*~ move.w 0(a0,d0.w),$901D80.l */      \
+    QV_ATL(K.at[IO_w2], l_w2) ww(rt, slave_palette_word, qv_move<uint16_t>(c, rw(rt, qv_ea_idx(A(0), 0, D(0), true))));  /*~ move.w 0(a0,d0.w),$900300.l */      \
+    QV_ATL(K.at[IO_w3], l_w3) ww(rt, slave_colour_entry_next, qv_move<uint16_t>(c, rw(rt, qv_ea_idx(A(0), 0, D(0), true))));  /*~ move.w 0(a0,d0.w),$900304.l */ \
+    /* step: the request 0x0F at timer 240 once the sequence's flag is set */                                                                                    \
+    QV_ATL(K.at[IO_s1], l_s1) qv_cmpi_at<uint16_t>(rt, 240, master_state_timer);        /*~ cmpi.w #240,$100922.l */                                             \
+    QV_ATL(K.at[IO_s2], l_s2) QV_BCCL(qv_cond(c, QV_CC_NE), K.at[IO_s2], K.at[IO_c1], l_c1);  /*~ bne.s <lists> */                                               \
+    QV_ATL(K.at[IO_s3], l_s3) qv_tst_at<uint16_t>(rt, K.flag);                         /*~ tst.w <flag>.l */                                                     \
+    QV_ATL(K.at[IO_s4], l_s4) QV_BCCL(qv_cond(c, QV_CC_EQ), K.at[IO_s4], K.at[IO_c1], l_c1);  /*~ beq.s <lists> */                                               \
+    QV_ATL(K.at[IO_s5], l_s5) wl(rt, sound_slot, qv_move<uint32_t>(c, 0x000F0040));    /*~ move.l #$000F0040,$A00420.l */                                        \
+    /* step: the display lists */                                                                                                                                \
+    QV_ATL(K.at[IO_c1], l_c1) QV_JSR(K.at[IO_c1], IN_NEXT(IO, c1), K.head);            /*~ bsr.w <head> */                                                       \
+    QV_ATL(K.at[IO_c2], l_c2) QV_JSR(K.at[IO_c2], IN_NEXT(IO, c2), K.list);            /*~ bsr.w <list> */
+// _b: the third intro list while the timer is below 180.
+#define IO_LIST_C(K)                                                                                               \
+    /* step: the third intro list below 180 */                                                                     \
+    QV_ATL(K.at[IO_g1], l_g1) SET_DW(0, qv_load_at<uint16_t>(rt, master_state_timer));  /*~ move.w $100922.l,d0 */ \
+    QV_ATL(K.at[IO_g2], l_g2) qv_cmp<uint16_t>(c, 180, DW(0));                      /*~ cmpi.w #180,d0 */          \
+    QV_ATL(K.at[IO_g3], l_g3) QV_BCCL(qv_cond(c, QV_CC_CC), K.at[IO_g3], K.at[IO_k1], l_k1);  /*~ bcc.s <press> */ \
+    QV_ATL(K.at[IO_g4], l_g4) QV_JSR(K.at[IO_g4], IN_NEXT(IO, g4), master_list_intro_c);  /*~ bsr.w $1194C */
+#define IO_TAIL(K)                                                                                                                                                             \
+    /* step: a press below the limit ends the state */                                                                                                                         \
+    QV_ATL(K.at[IO_k1], l_k1) qv_cmpi_at<uint16_t>(rt, K.press_limit, master_state_timer);  /*~ cmpi.w #<limit>,$100922.l */                                                   \
+    QV_ATL(K.at[IO_k2], l_k2) QV_BCCL(qv_cond(c, QV_CC_CC), K.at[IO_k2], K.at[IO_n1], l_n1);  /*~ bcc.s <count> */                                                             \
+    QV_ATL(K.at[IO_k3], l_k3) SET_DW(0, qv_load_at<uint16_t>(rt, master_switch_new));  /*~ move.w $100A02.l,d0 */                                                              \
+    QV_ATL(K.at[IO_k4], l_k4) SET_DW(0, qv_and<uint16_t>(c, 0x0030, DW(0)));           /*~ andi.w #$30,d0 */                                                                   \
+    QV_ATL(K.at[IO_k5], l_k5) QV_BCCL(qv_cond(c, QV_CC_NE), K.at[IO_k5], K.at[IO_e1], l_e1);  /*~ bne.s <end> */                                                               \
+    /* step: count down; the state ends when the count sets bit 15 */                                                                                                          \
+    QV_ATL(K.at[IO_n1], l_n1) qv_subi_at<uint16_t>(rt, 1, master_state_timer);         /*~ subq.w #1,$100922.l */                                                              \
+    QV_ATL(K.at[IO_n2], l_n2) QV_BCCL(qv_cond(c, QV_CC_MI), K.at[IO_n2], K.at[IO_e1], l_e1);  /*~ bmi.s <end> */                                                               \
+    QV_ATL(K.at[IO_n3], l_n3) QV_RTS(K.at[IO_n3]);                                     /*~ rts */                                                                              \
+    /* step: end: the circle state's set-up, the mailbox, the arena longs */                                                                                                   \
+    QV_ATL(K.at[IO_e1], l_e1) QV_JSR(K.at[IO_e1], IN_NEXT(IO, e1), master_dsp_control_reset);  /*~ jsr $35058.l */                                                             \
+    QV_ATL(K.at[IO_e2], l_e2) qv_addi_at<uint16_t>(rt, 1, master_state);               /*~ addq.w #1,$100900.l */                                                              \
+    QV_ATL(K.at[IO_e3], l_e3) QV_JSR(K.at[IO_e3], IN_NEXT(IO, e3), K.setup);           /*~ jsr <set-up>.l */                                                                   \
+    QV_ATL(K.at[IO_e4], l_e4) QV_JSR(K.at[IO_e4], IN_NEXT(IO, e4), K.mailbox);         /*~ jsr <mailbox>.l (a) / bsr.w (b) */                                                  \
+    QV_ATL(K.at[IO_e5], l_e5) SET_DW(0, qv_load_at<uint16_t>(rt, master_stage_arena)); /*~ move.w $901D80.l,d0 */                                                              \
+    QV_ATL(K.at[IO_e6], l_e6) SET_A(0, arena_long_tables[0]);                          /*~ lea $35724.l,a0 */                                                                  \
+    QV_ATL(K.at[IO_e7], l_e7) wl(rt, master_arena_longs + 8, qv_move<uint32_t>(c, qv_rd<uint32_t>(rt, qv_ea_idx(A(0), 0, D(0), true))));  /*~ move.l 0(a0,d0.w),$100918.l */   \
+    QV_ATL(K.at[IO_e8], l_e8) SET_A(0, arena_long_tables[1]);                          /*~ lea $35A64.l,a0 */                                                                  \
+    QV_ATL(K.at[IO_e9], l_e9) wl(rt, master_arena_longs + 12, qv_move<uint32_t>(c, qv_rd<uint32_t>(rt, qv_ea_idx(A(0), 0, D(0), true))));  /*~ move.l 0(a0,d0.w),$10091C.l */  \
+    QV_ATL(K.at[IO_e10], l_e10) SET_A(0, arena_long_tables[2]);                        /*~ lea $BD20(pc),a0 */                                                                 \
+    QV_ATL(K.at[IO_e11], l_e11) wl(rt, master_arena_longs + 0, qv_move<uint32_t>(c, qv_rd<uint32_t>(rt, qv_ea_idx(A(0), 0, D(0), true))));  /*~ move.l 0(a0,d0.w),$100910.l */ \
+    QV_ATL(K.at[IO_e12], l_e12) SET_A(0, arena_long_tables[3]);                        /*~ lea $BD40(pc),a0 */                                                                 \
+    QV_ATL(K.at[IO_e13], l_e13) wl(rt, master_arena_longs + 4, qv_move<uint32_t>(c, qv_rd<uint32_t>(rt, qv_ea_idx(A(0), 0, D(0), true))));  /*~ move.l 0(a0,d0.w),$100914.l */ \
+    QV_ATL(K.at[IO_e14], l_e14) QV_RTS(K.at[IO_e14]);                                  /*~ rts */
+
+// _a.
 template <const io_desc& K>
 uint32_t master_state_intro(uint32_t pc) {
+    static_assert(!K.b);
     QV_BEGIN(qvm_rt, K.at[0])
-    // step: the display request and the stage's words
-    QV_ATL(K.at[IO_o1], l_o1) qv_move_at<uint16_t>(rt, slave_subcmd, K.subcmd);        /*~ move.w #<sub>,$900002.l */
-    QV_ATL(K.at[IO_o2], l_o2) qv_copy_at<uint16_t>(rt, master_substate, slave_substate_copy);  /*~ move.w $100904.l,$901C24.l */
-    QV_ATL(K.at[IO_o3], l_o3) SET_A(0, K.arena_table);                                 /*~ lea <table>.l,a0 */
-    QV_ATL(K.at[IO_o4], l_o4) SET_DW(0, qv_load_at<uint16_t>(rt, master_substate));   /*~ move.w $100904.l,d0 */
-    QV_ATL(K.at[IO_o5], l_o5) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));            /*~ add.w d0,d0 */
-    QV_ATL(K.at[IO_w1], l_w1) ww(rt, master_stage_arena, qv_move<uint16_t>(c, rw(rt, qv_ea_idx(A(0), 0, D(0), true))));  /*~ move.w 0(a0,d0.w),$901D80.l */
-    QV_ATL(K.at[IO_w2], l_w2) ww(rt, slave_palette_word, qv_move<uint16_t>(c, rw(rt, qv_ea_idx(A(0), 0, D(0), true))));  /*~ move.w 0(a0,d0.w),$900300.l */
-    QV_ATL(K.at[IO_w3], l_w3) ww(rt, slave_colour_entry_next, qv_move<uint16_t>(c, rw(rt, qv_ea_idx(A(0), 0, D(0), true))));  /*~ move.w 0(a0,d0.w),$900304.l */
-    // step: the request 0x0F at timer 240 once the sequence's flag is set
-    QV_ATL(K.at[IO_s1], l_s1) qv_cmpi_at<uint16_t>(rt, 240, master_state_timer);        /*~ cmpi.w #240,$100922.l */
-    QV_ATL(K.at[IO_s2], l_s2) QV_BCCL(qv_cond(c, QV_CC_NE), K.at[IO_s2], K.at[IO_c1], l_c1);  /*~ bne.s <lists> */
-    QV_ATL(K.at[IO_s3], l_s3) qv_tst_at<uint16_t>(rt, K.flag);                         /*~ tst.w <flag>.l */
-    QV_ATL(K.at[IO_s4], l_s4) QV_BCCL(qv_cond(c, QV_CC_EQ), K.at[IO_s4], K.at[IO_c1], l_c1);  /*~ beq.s <lists> */
-    QV_ATL(K.at[IO_s5], l_s5) wl(rt, sound_slot, qv_move<uint32_t>(c, 0x000F0040));    /*~ move.l #$000F0040,$A00420.l */
-    // step: the display lists
-    QV_ATL(K.at[IO_c1], l_c1) QV_JSR(K.at[IO_c1], IN_NEXT(IO, c1), K.head);            /*~ bsr.w <head> */
-    QV_ATL(K.at[IO_c2], l_c2) QV_JSR(K.at[IO_c2], IN_NEXT(IO, c2), K.list);            /*~ bsr.w <list> */
-    if (K.b) {
-        QV_ATL(K.at[IO_g1], l_g1) SET_DW(0, qv_load_at<uint16_t>(rt, master_state_timer));  /*~ move.w $100922.l,d0 */
-        QV_ATL(K.at[IO_g2], l_g2) qv_cmp<uint16_t>(c, 180, DW(0));                      /*~ cmpi.w #180,d0 */
-        QV_ATL(K.at[IO_g3], l_g3) QV_BCCL(qv_cond(c, QV_CC_CC), K.at[IO_g3], K.at[IO_k1], l_k1);  /*~ bcc.s <press> */
-        QV_ATL(K.at[IO_g4], l_g4) QV_JSR(K.at[IO_g4], IN_NEXT(IO, g4), master_list_intro_c);  /*~ bsr.w $1194C */
-    }
-    // step: a press below the limit ends the state
-    QV_ATL(K.at[IO_k1], l_k1) qv_cmpi_at<uint16_t>(rt, K.press_limit, master_state_timer);  /*~ cmpi.w #<limit>,$100922.l */
-    QV_ATL(K.at[IO_k2], l_k2) QV_BCCL(qv_cond(c, QV_CC_CC), K.at[IO_k2], K.at[IO_n1], l_n1);  /*~ bcc.s <count> */
-    QV_ATL(K.at[IO_k3], l_k3) SET_DW(0, qv_load_at<uint16_t>(rt, master_switch_new));  /*~ move.w $100A02.l,d0 */
-    QV_ATL(K.at[IO_k4], l_k4) SET_DW(0, qv_and<uint16_t>(c, 0x0030, DW(0)));           /*~ andi.w #$30,d0 */
-    QV_ATL(K.at[IO_k5], l_k5) QV_BCCL(qv_cond(c, QV_CC_NE), K.at[IO_k5], K.at[IO_e1], l_e1);  /*~ bne.s <end> */
-    // step: count down; the state ends when the count sets bit 15
-    QV_ATL(K.at[IO_n1], l_n1) qv_subi_at<uint16_t>(rt, 1, master_state_timer);         /*~ subq.w #1,$100922.l */
-    QV_ATL(K.at[IO_n2], l_n2) QV_BCCL(qv_cond(c, QV_CC_MI), K.at[IO_n2], K.at[IO_e1], l_e1);  /*~ bmi.s <end> */
-    QV_ATL(K.at[IO_n3], l_n3) QV_RTS(K.at[IO_n3]);                                     /*~ rts */
-    // step: end: the circle state's set-up, the mailbox, the arena longs
-    QV_ATL(K.at[IO_e1], l_e1) QV_JSR(K.at[IO_e1], IN_NEXT(IO, e1), master_dsp_control_reset);  /*~ jsr $35058.l */
-    QV_ATL(K.at[IO_e2], l_e2) qv_addi_at<uint16_t>(rt, 1, master_state);               /*~ addq.w #1,$100900.l */
-    QV_ATL(K.at[IO_e3], l_e3) QV_JSR(K.at[IO_e3], IN_NEXT(IO, e3), K.setup);           /*~ jsr <set-up>.l */
-    QV_ATL(K.at[IO_e4], l_e4) QV_JSR(K.at[IO_e4], IN_NEXT(IO, e4), K.mailbox);         /*~ jsr <mailbox>.l (a) / bsr.w (b) */
-    QV_ATL(K.at[IO_e5], l_e5) SET_DW(0, qv_load_at<uint16_t>(rt, master_stage_arena)); /*~ move.w $901D80.l,d0 */
-    QV_ATL(K.at[IO_e6], l_e6) SET_A(0, arena_long_tables[0]);                          /*~ lea $35724.l,a0 */
-    QV_ATL(K.at[IO_e7], l_e7) wl(rt, master_arena_longs + 8, qv_move<uint32_t>(c, qv_rd<uint32_t>(rt, qv_ea_idx(A(0), 0, D(0), true))));  /*~ move.l 0(a0,d0.w),$100918.l */
-    QV_ATL(K.at[IO_e8], l_e8) SET_A(0, arena_long_tables[1]);                          /*~ lea $35A64.l,a0 */
-    QV_ATL(K.at[IO_e9], l_e9) wl(rt, master_arena_longs + 12, qv_move<uint32_t>(c, qv_rd<uint32_t>(rt, qv_ea_idx(A(0), 0, D(0), true))));  /*~ move.l 0(a0,d0.w),$10091C.l */
-    QV_ATL(K.at[IO_e10], l_e10) SET_A(0, arena_long_tables[2]);                        /*~ lea $BD20(pc),a0 */
-    QV_ATL(K.at[IO_e11], l_e11) wl(rt, master_arena_longs + 0, qv_move<uint32_t>(c, qv_rd<uint32_t>(rt, qv_ea_idx(A(0), 0, D(0), true))));  /*~ move.l 0(a0,d0.w),$100910.l */
-    QV_ATL(K.at[IO_e12], l_e12) SET_A(0, arena_long_tables[3]);                        /*~ lea $BD40(pc),a0 */
-    QV_ATL(K.at[IO_e13], l_e13) wl(rt, master_arena_longs + 4, qv_move<uint32_t>(c, qv_rd<uint32_t>(rt, qv_ea_idx(A(0), 0, D(0), true))));  /*~ move.l 0(a0,d0.w),$100914.l */
-    QV_ATL(K.at[IO_e14], l_e14) QV_RTS(K.at[IO_e14]);                                  /*~ rts */
+    IO_HEAD(K)
+    IO_TAIL(K)
     QV_END((master_state_intro<K>))
 }
 
+// _b: with the third intro list.
+template <const io_desc& K>
+uint32_t master_state_intro_list_c(uint32_t pc) {
+    static_assert(K.b);
+    QV_BEGIN(qvm_rt, K.at[0])
+    IO_HEAD(K)
+    IO_LIST_C(K)
+    IO_TAIL(K)
+    QV_END((master_state_intro_list_c<K>))
+}
+
+#define IC_HEAD(K)                                                                                                                   \
+    /* step: the camera on the circle around (0x4000, 0x8000) */                                                                     \
+    QV_ATL(K.at[IC_l1], l_l1) SET_DW(0, qv_load_at<uint16_t>(rt, K.circle));          /*~ move.w <angle>.l,d0 */                     \
+    QV_ATL(K.at[IC_l2], l_l2) QV_JSR(K.at[IC_l2], IN_NEXT(IC, l2), master_lookup_long);  /*~ jsr $2A220.l */                         \
+    QV_ATL(K.at[IC_l3], l_l3) SET_D(1, qv_move<uint32_t>(c, D(0)));                    /*~ move.l d0,d1 */                           \
+    QV_ATL(K.at[IC_l4], l_l4) SET_D(0, qv_muls(c, rw(rt, K.circle + 2), DW(0)));       /*~ muls.w <radius>.l,d0 */                   \
+    QV_ATL(K.at[IC_l5], l_l5) SET_D(0, qv_swap(c, D(0)));                              /*~ swap d0 */                                \
+    QV_ATL(K.at[IC_l6], l_l6) SET_DW(0, qv_add<uint16_t>(c, 0x8000, DW(0)));           /*~ addi.w #$8000,d0 */                       \
+    QV_ATL(K.at[IC_l7], l_l7) ww(rt, master_camera_path + 4, qv_move<uint16_t>(c, DW(0)));  /*~ move.w d0,$100BC4.l */               \
+    QV_ATL(K.at[IC_l8], l_l8) SET_D(1, qv_swap(c, D(1)));                              /*~ swap d1 */                                \
+    QV_ATL(K.at[IC_l9], l_l9) SET_D(1, qv_muls(c, rw(rt, K.circle + 2), DW(1)));       /*~ muls.w <radius>.l,d1 */                   \
+    QV_ATL(K.at[IC_l10], l_l10) SET_D(1, qv_swap(c, D(1)));                            /*~ swap d1 */                                \
+    QV_ATL(K.at[IC_l11], l_l11) SET_DW(1, qv_add<uint16_t>(c, 0x4000, DW(1)));         /*~ addi.w #$4000,d1 */                       \
+    QV_ATL(K.at[IC_l12], l_l12) ww(rt, master_camera_path, qv_move<uint16_t>(c, DW(1)));  /*~ move.w d1,$100BC0.l */                 \
+    /* step: the heading, the angle on by -182 */                                                                                    \
+    QV_ATL(K.at[IC_h1], l_h1) qv_copy_at<uint16_t>(rt, K.circle, master_camera_path + 6);  /*~ move.w <angle>.l,$100BC6.l */         \
+    QV_ATL(K.at[IC_a1], l_a1) SET_DW(0, qv_load_at<uint16_t>(rt, K.circle));          /*~ move.w <angle>.l,d0 */                     \
+    QV_ATL(K.at[IC_a2], l_a2) SET_DW(0, qv_sub<uint16_t>(c, 182, DW(0)));              /*~ subi.w #182,d0 */                         \
+    QV_ATL(K.at[IC_a3], l_a3) ww(rt, K.circle, qv_move<uint16_t>(c, DW(0)));           /*~ move.w d0,<angle>.l */                    \
+    /* step: the view, the records near, the second intro list until a stage has begun */                                            \
+    QV_ATL(K.at[IC_v1], l_v1) QV_JSR(K.at[IC_v1], IN_NEXT(IC, v1), master_view_camera_b);  /*~ jsr $BECE.l */                        \
+    QV_ATL(K.at[IC_v2], l_v2) QV_JSR(K.at[IC_v2], IN_NEXT(IC, v2), master_view_record_near);  /*~ jsr $2C3B6.l */                    \
+    QV_ATL(K.at[IC_t1], l_t1) qv_tst_at<uint16_t>(rt, K.begun);                        /*~ tst.w <begun>.l */                        \
+    QV_ATL(K.at[IC_t2], l_t2) QV_BCCL(qv_cond(c, QV_CC_NE), K.at[IC_t2], K.at[IC_m1], l_m1);  /*~ bne.s (a) / bne.w (b) <mailbox> */ \
+    QV_ATL(K.at[IC_t3], l_t3) QV_JSR(K.at[IC_t3], IN_NEXT(IC, t3), master_list_intro_b);  /*~ jsr $E5A0.l */                         \
+    QV_ATL(K.at[IC_m1], l_m1) QV_JSR(K.at[IC_m1], IN_NEXT(IC, m1), K.mailbox);         /*~ jsr <mailbox>.l */                        \
+    QV_ATL(K.at[IC_f1], l_f1) qv_move_at<uint16_t>(rt, master_own_flags, 6);           /*~ move.w #6,$100870.l */
+// _b: a press below 300 ends the state.
+#define IC_PRESS(K)                                                                                                \
+    /* step: a press below 300 ends the state */                                                                   \
+    QV_ATL(K.at[IC_k1], l_k1) qv_cmpi_at<uint16_t>(rt, 300, master_state_timer);    /*~ cmpi.w #300,$100922.l */   \
+    QV_ATL(K.at[IC_k2], l_k2) QV_BCCL(qv_cond(c, QV_CC_CC), K.at[IC_k2], K.at[IC_n1], l_n1);  /*~ bcc.s <count> */ \
+    QV_ATL(K.at[IC_k3], l_k3) SET_DW(0, qv_load_at<uint16_t>(rt, master_switch_new));  /*~ move.w $100A02.l,d0 */  \
+    QV_ATL(K.at[IC_k4], l_k4) SET_DW(0, qv_and<uint16_t>(c, 0x0030, DW(0)));       /*~ andi.w #$30,d0 */           \
+    QV_ATL(K.at[IC_k5], l_k5) QV_BCCL(qv_cond(c, QV_CC_NE), K.at[IC_k5], K.at[IC_e1], l_e1);  /*~ bne.s <end> */
+#define IC_TAIL(K)                                                                                                              \
+    /* step: count down to exactly 0 */                                                                                         \
+    QV_ATL(K.at[IC_n1], l_n1) SET_DW(0, qv_load_at<uint16_t>(rt, master_state_timer)); /*~ move.w $100922.l,d0 */               \
+    QV_ATL(K.at[IC_n2], l_n2) SET_DW(0, qv_sub<uint16_t>(c, 1, DW(0)));                /*~ subq.w #1,d0 */                      \
+    QV_ATL(K.at[IC_n3], l_n3) ww(rt, master_state_timer, qv_move<uint16_t>(c, DW(0))); /*~ move.w d0,$100922.l */               \
+    QV_ATL(K.at[IC_n4], l_n4) QV_BCCL(qv_cond(c, QV_CC_EQ), K.at[IC_n4], K.at[IC_e1], l_e1);  /*~ beq.s <end> */                \
+    QV_ATL(K.at[IC_n5], l_n5) QV_RTS(K.at[IC_n5]);                                     /*~ rts */                               \
+    /* step: end: the approach for 128 frames, the sound requests by the flag */                                                \
+    QV_ATL(K.at[IC_e1], l_e1) SET_DW(0, qv_load_at<uint16_t>(rt, master_state));      /*~ move.w $100900.l,d0 */                \
+    QV_ATL(K.at[IC_e2], l_e2) SET_DW(0, qv_add<uint16_t>(c, 1, DW(0)));                /*~ addq.w #1,d0 */                      \
+    QV_ATL(K.at[IC_e3], l_e3) ww(rt, master_state, qv_move<uint16_t>(c, DW(0)));      /*~ move.w d0,$100900.l */                \
+    QV_ATL(K.at[IC_e4], l_e4) qv_move_at<uint16_t>(rt, master_state_timer, 128);       /*~ move.w #128,$100922.l */             \
+    QV_ATL(K.at[IC_e5], l_e5) wl(rt, sound_slot_838, qv_move<uint32_t>(c, 0x00220040));  /*~ move.l #$00220040,$A00838.l */     \
+    QV_ATL(K.at[IC_e6], l_e6) qv_tst_at<uint16_t>(rt, K.flag);                         /*~ tst.w <flag>.l */                    \
+    QV_ATL(K.at[IC_e7], l_e7) QV_BCCL(qv_cond(c, QV_CC_EQ), K.at[IC_e7], K.at[IC_e11], l_e11);  /*~ beq.w <first> */            \
+    QV_ATL(K.at[IC_e8], l_e8) SET_D(0, qv_move<uint32_t>(c, K.req_again));             /*~ move.l #<again>,d0 */                \
+    QV_ATL(K.at[IC_e9], l_e9) wl(rt, sound_slot, qv_move<uint32_t>(c, D(0)));          /*~ move.l d0,$A00420.l */               \
+    QV_ATL(K.at[IC_e10], l_e10) QV_GOTOL(K.at[IC_e10], K.at[IC_p1], l_p1);             /*~ bra.w <preset> */                    \
+    QV_ATL(K.at[IC_e11], l_e11) SET_D(0, qv_move<uint32_t>(c, K.req_first));           /*~ move.l #<first>,d0 */                \
+    QV_ATL(K.at[IC_e12], l_e12) wl(rt, sound_slot, qv_move<uint32_t>(c, D(0)));        /*~ move.l d0,$A00420.l */               \
+    QV_ATL(K.at[IC_e13], l_e13) SET_DW(0, qv_move<uint16_t>(c, 1));                    /*~ move.w #1,d0 */                      \
+    QV_ATL(K.at[IC_e14], l_e14) ww(rt, K.flag, qv_move<uint16_t>(c, DW(0)));           /*~ move.w d0,<flag>.l */                \
+    /* step: the camera preset and the own vehicle at the start record */                                                       \
+    QV_ATL(K.at[IC_p1], l_p1) qv_move_at<uint16_t>(rt, master_camera_path + 8, 0xC000);  /*~ move.w #$C000,$100BC8.l */         \
+    QV_ATL(K.at[IC_p2], l_p2) qv_move_at<uint16_t>(rt, master_camera, 0xC000);         /*~ move.w #$C000,$100B00.l */           \
+    QV_ATL(K.at[IC_p3], l_p3) qv_move_at<uint16_t>(rt, master_camera_path + 10, 0);    /*~ move.w #0,$100BCA.l */               \
+    QV_ATL(K.at[IC_p4], l_p4) qv_move_at<uint16_t>(rt, master_camera + 4, 0);          /*~ move.w #0,$100B04.l */               \
+    QV_ATL(K.at[IC_p5], l_p5) SET_D(0, qv_move<uint32_t>(c, K.path_list));             /*~ move.l #<path list>,d0 */            \
+    QV_ATL(K.at[IC_p6], l_p6) wl(rt, K.path_ptr, qv_move<uint32_t>(c, D(0)));          /*~ move.l d0,<path pointer>.l */        \
+    QV_ATL(K.at[IC_r1], l_r1) SET_DW(0, qv_load_at<uint16_t>(rt, K.start));           /*~ move.w <R>.l,d0 */                    \
+    QV_ATL(K.at[IC_r2], l_r2) ww(rt, master_vehicle, qv_move<uint16_t>(c, DW(0)));     /*~ move.w d0,$100100.l */               \
+    QV_ATL(K.at[IC_r3], l_r3) SET_DW(0, qv_load_at<uint16_t>(rt, K.start + 2));       /*~ move.w <R+2>.l,d0 */                  \
+    QV_ATL(K.at[IC_r4], l_r4) ww(rt, master_vehicle + 2, qv_move<uint16_t>(c, DW(0))); /*~ move.w d0,$100102.l */               \
+    QV_ATL(K.at[IC_r5], l_r5) SET_DW(0, qv_load_at<uint16_t>(rt, K.start + 4));       /*~ move.w <R+4>.l,d0 */                  \
+    QV_ATL(K.at[IC_r6], l_r6) ww(rt, master_vehicle + 6, qv_move<uint16_t>(c, DW(0))); /*~ move.w d0,$100106.l */               \
+    QV_ATL(K.at[IC_r7], l_r7) SET_DW(0, qv_move<uint16_t>(c, 0xFFB5));                 /*~ move.w #$FFB5,d0 */                  \
+    QV_ATL(K.at[IC_r8], l_r8) ww(rt, master_vehicle + 4, qv_move<uint16_t>(c, DW(0))); /*~ move.w d0,$100104.l */               \
+    QV_ATL(K.at[IC_r9], l_r9) qv_move_at<uint16_t>(rt, master_vehicle + 8, 0);         /*~ move.w #0,$100108.l */               \
+    QV_ATL(K.at[IC_r10], l_r10) qv_move_at<uint16_t>(rt, master_vehicle + 10, 0);      /*~ move.w #0,$10010A.l */               \
+    QV_ATL(K.at[IC_r11], l_r11) qv_move_at<uint16_t>(rt, master_camera_path, 0x4000); /*~ move.w #$4000,$100BC0.l */            \
+    QV_ATL(K.at[IC_r12], l_r12) qv_move_at<uint16_t>(rt, master_camera_path + 2, 0xBF36);  /*~ move.w #$BF36,$100BC2.l */       \
+    QV_ATL(K.at[IC_r13], l_r13) SET_DW(0, qv_load_at<uint16_t>(rt, K.start + 8));     /*~ move.w <R+8>.l,d0 */                  \
+    QV_ATL(K.at[IC_r14], l_r14) ww(rt, master_camera_path + 4, qv_move<uint16_t>(c, DW(0)));  /*~ move.w d0,$100BC4.l */        \
+    QV_ATL(K.at[IC_r15], l_r15) qv_copy_at<uint16_t>(rt, K.start + 4, master_camera_path + 6);  /*~ move.w <R+4>.l,$100BC6.l */ \
+    QV_ATL(K.at[IC_r16], l_r16) qv_copy_at<uint16_t>(rt, K.start + 4, master_camera + 2);  /*~ move.w <R+4>.l,$100B02.l */      \
+    QV_ATL(K.at[IC_r17], l_r17) SET_DW(0, qv_load_at<uint16_t>(rt, K.start + 10));    /*~ move.w <R+10>.l,d0 */                 \
+    QV_ATL(K.at[IC_r18], l_r18) ww(rt, master_camera_path_step, qv_move<uint16_t>(c, DW(0)));  /*~ move.w d0,$100BCC.l */       \
+    QV_ATL(K.at[IC_r19], l_r19) qv_move_at<uint16_t>(rt, master_camera_ground_sel, 0); /*~ move.w #0,$100BE0.l */               \
+    QV_ATL(K.at[IC_r20], l_r20) QV_RTS(K.at[IC_r20]);                                  /*~ rts */
+
+// _a: no press test.
 template <const ic_desc& K>
 uint32_t master_state_intro_circle(uint32_t pc) {
+    static_assert(!K.b);
     QV_BEGIN(qvm_rt, K.at[0])
-    // step: the camera on the circle around (0x4000, 0x8000)
-    QV_ATL(K.at[IC_l1], l_l1) SET_DW(0, qv_load_at<uint16_t>(rt, K.circle));          /*~ move.w <angle>.l,d0 */
-    QV_ATL(K.at[IC_l2], l_l2) QV_JSR(K.at[IC_l2], IN_NEXT(IC, l2), master_lookup_long);  /*~ jsr $2A220.l */
-    QV_ATL(K.at[IC_l3], l_l3) SET_D(1, qv_move<uint32_t>(c, D(0)));                    /*~ move.l d0,d1 */
-    QV_ATL(K.at[IC_l4], l_l4) SET_D(0, qv_muls(c, rw(rt, K.circle + 2), DW(0)));       /*~ muls.w <radius>.l,d0 */
-    QV_ATL(K.at[IC_l5], l_l5) SET_D(0, qv_swap(c, D(0)));                              /*~ swap d0 */
-    QV_ATL(K.at[IC_l6], l_l6) SET_DW(0, qv_add<uint16_t>(c, 0x8000, DW(0)));           /*~ addi.w #$8000,d0 */
-    QV_ATL(K.at[IC_l7], l_l7) ww(rt, master_camera_path + 4, qv_move<uint16_t>(c, DW(0)));  /*~ move.w d0,$100BC4.l */
-    QV_ATL(K.at[IC_l8], l_l8) SET_D(1, qv_swap(c, D(1)));                              /*~ swap d1 */
-    QV_ATL(K.at[IC_l9], l_l9) SET_D(1, qv_muls(c, rw(rt, K.circle + 2), DW(1)));       /*~ muls.w <radius>.l,d1 */
-    QV_ATL(K.at[IC_l10], l_l10) SET_D(1, qv_swap(c, D(1)));                            /*~ swap d1 */
-    QV_ATL(K.at[IC_l11], l_l11) SET_DW(1, qv_add<uint16_t>(c, 0x4000, DW(1)));         /*~ addi.w #$4000,d1 */
-    QV_ATL(K.at[IC_l12], l_l12) ww(rt, master_camera_path, qv_move<uint16_t>(c, DW(1)));  /*~ move.w d1,$100BC0.l */
-    // step: the heading, the angle on by -182
-    QV_ATL(K.at[IC_h1], l_h1) qv_copy_at<uint16_t>(rt, K.circle, master_camera_path + 6);  /*~ move.w <angle>.l,$100BC6.l */
-    QV_ATL(K.at[IC_a1], l_a1) SET_DW(0, qv_load_at<uint16_t>(rt, K.circle));          /*~ move.w <angle>.l,d0 */
-    QV_ATL(K.at[IC_a2], l_a2) SET_DW(0, qv_sub<uint16_t>(c, 182, DW(0)));              /*~ subi.w #182,d0 */
-    QV_ATL(K.at[IC_a3], l_a3) ww(rt, K.circle, qv_move<uint16_t>(c, DW(0)));           /*~ move.w d0,<angle>.l */
-    // step: the view, the records near, the second intro list until a stage has begun
-    QV_ATL(K.at[IC_v1], l_v1) QV_JSR(K.at[IC_v1], IN_NEXT(IC, v1), master_view_camera_b);  /*~ jsr $BECE.l */
-    QV_ATL(K.at[IC_v2], l_v2) QV_JSR(K.at[IC_v2], IN_NEXT(IC, v2), master_view_record_near);  /*~ jsr $2C3B6.l */
-    QV_ATL(K.at[IC_t1], l_t1) qv_tst_at<uint16_t>(rt, K.begun);                        /*~ tst.w <begun>.l */
-    QV_ATL(K.at[IC_t2], l_t2) QV_BCCL(qv_cond(c, QV_CC_NE), K.at[IC_t2], K.at[IC_m1], l_m1);  /*~ bne.s (a) / bne.w (b) <mailbox> */
-    QV_ATL(K.at[IC_t3], l_t3) QV_JSR(K.at[IC_t3], IN_NEXT(IC, t3), master_list_intro_b);  /*~ jsr $E5A0.l */
-    QV_ATL(K.at[IC_m1], l_m1) QV_JSR(K.at[IC_m1], IN_NEXT(IC, m1), K.mailbox);         /*~ jsr <mailbox>.l */
-    QV_ATL(K.at[IC_f1], l_f1) qv_move_at<uint16_t>(rt, master_own_flags, 6);           /*~ move.w #6,$100870.l */
-    if (K.b) {
-        // step: a press below 300 ends the state
-        QV_ATL(K.at[IC_k1], l_k1) qv_cmpi_at<uint16_t>(rt, 300, master_state_timer);    /*~ cmpi.w #300,$100922.l */
-        QV_ATL(K.at[IC_k2], l_k2) QV_BCCL(qv_cond(c, QV_CC_CC), K.at[IC_k2], K.at[IC_n1], l_n1);  /*~ bcc.s <count> */
-        QV_ATL(K.at[IC_k3], l_k3) SET_DW(0, qv_load_at<uint16_t>(rt, master_switch_new));  /*~ move.w $100A02.l,d0 */
-        QV_ATL(K.at[IC_k4], l_k4) SET_DW(0, qv_and<uint16_t>(c, 0x0030, DW(0)));       /*~ andi.w #$30,d0 */
-        QV_ATL(K.at[IC_k5], l_k5) QV_BCCL(qv_cond(c, QV_CC_NE), K.at[IC_k5], K.at[IC_e1], l_e1);  /*~ bne.s <end> */
-    }
-    // step: count down to exactly 0
-    QV_ATL(K.at[IC_n1], l_n1) SET_DW(0, qv_load_at<uint16_t>(rt, master_state_timer)); /*~ move.w $100922.l,d0 */
-    QV_ATL(K.at[IC_n2], l_n2) SET_DW(0, qv_sub<uint16_t>(c, 1, DW(0)));                /*~ subq.w #1,d0 */
-    QV_ATL(K.at[IC_n3], l_n3) ww(rt, master_state_timer, qv_move<uint16_t>(c, DW(0))); /*~ move.w d0,$100922.l */
-    QV_ATL(K.at[IC_n4], l_n4) QV_BCCL(qv_cond(c, QV_CC_EQ), K.at[IC_n4], K.at[IC_e1], l_e1);  /*~ beq.s <end> */
-    QV_ATL(K.at[IC_n5], l_n5) QV_RTS(K.at[IC_n5]);                                     /*~ rts */
-    // step: end: the approach for 128 frames, the sound requests by the flag
-    QV_ATL(K.at[IC_e1], l_e1) SET_DW(0, qv_load_at<uint16_t>(rt, master_state));      /*~ move.w $100900.l,d0 */
-    QV_ATL(K.at[IC_e2], l_e2) SET_DW(0, qv_add<uint16_t>(c, 1, DW(0)));                /*~ addq.w #1,d0 */
-    QV_ATL(K.at[IC_e3], l_e3) ww(rt, master_state, qv_move<uint16_t>(c, DW(0)));      /*~ move.w d0,$100900.l */
-    QV_ATL(K.at[IC_e4], l_e4) qv_move_at<uint16_t>(rt, master_state_timer, 128);       /*~ move.w #128,$100922.l */
-    QV_ATL(K.at[IC_e5], l_e5) wl(rt, sound_slot_838, qv_move<uint32_t>(c, 0x00220040));  /*~ move.l #$00220040,$A00838.l */
-    QV_ATL(K.at[IC_e6], l_e6) qv_tst_at<uint16_t>(rt, K.flag);                         /*~ tst.w <flag>.l */
-    QV_ATL(K.at[IC_e7], l_e7) QV_BCCL(qv_cond(c, QV_CC_EQ), K.at[IC_e7], K.at[IC_e11], l_e11);  /*~ beq.w <first> */
-    QV_ATL(K.at[IC_e8], l_e8) SET_D(0, qv_move<uint32_t>(c, K.req_again));             /*~ move.l #<again>,d0 */
-    QV_ATL(K.at[IC_e9], l_e9) wl(rt, sound_slot, qv_move<uint32_t>(c, D(0)));          /*~ move.l d0,$A00420.l */
-    QV_ATL(K.at[IC_e10], l_e10) QV_GOTOL(K.at[IC_e10], K.at[IC_p1], l_p1);             /*~ bra.w <preset> */
-    QV_ATL(K.at[IC_e11], l_e11) SET_D(0, qv_move<uint32_t>(c, K.req_first));           /*~ move.l #<first>,d0 */
-    QV_ATL(K.at[IC_e12], l_e12) wl(rt, sound_slot, qv_move<uint32_t>(c, D(0)));        /*~ move.l d0,$A00420.l */
-    QV_ATL(K.at[IC_e13], l_e13) SET_DW(0, qv_move<uint16_t>(c, 1));                    /*~ move.w #1,d0 */
-    QV_ATL(K.at[IC_e14], l_e14) ww(rt, K.flag, qv_move<uint16_t>(c, DW(0)));           /*~ move.w d0,<flag>.l */
-    // step: the camera preset and the own vehicle at the start record
-    QV_ATL(K.at[IC_p1], l_p1) qv_move_at<uint16_t>(rt, master_camera_path + 8, 0xC000);  /*~ move.w #$C000,$100BC8.l */
-    QV_ATL(K.at[IC_p2], l_p2) qv_move_at<uint16_t>(rt, master_camera, 0xC000);         /*~ move.w #$C000,$100B00.l */
-    QV_ATL(K.at[IC_p3], l_p3) qv_move_at<uint16_t>(rt, master_camera_path + 10, 0);    /*~ move.w #0,$100BCA.l */
-    QV_ATL(K.at[IC_p4], l_p4) qv_move_at<uint16_t>(rt, master_camera + 4, 0);          /*~ move.w #0,$100B04.l */
-    QV_ATL(K.at[IC_p5], l_p5) SET_D(0, qv_move<uint32_t>(c, K.path_list));             /*~ move.l #<path list>,d0 */
-    QV_ATL(K.at[IC_p6], l_p6) wl(rt, K.path_ptr, qv_move<uint32_t>(c, D(0)));          /*~ move.l d0,<path pointer>.l */
-    QV_ATL(K.at[IC_r1], l_r1) SET_DW(0, qv_load_at<uint16_t>(rt, K.start));           /*~ move.w <R>.l,d0 */
-    QV_ATL(K.at[IC_r2], l_r2) ww(rt, master_vehicle, qv_move<uint16_t>(c, DW(0)));     /*~ move.w d0,$100100.l */
-    QV_ATL(K.at[IC_r3], l_r3) SET_DW(0, qv_load_at<uint16_t>(rt, K.start + 2));       /*~ move.w <R+2>.l,d0 */
-    QV_ATL(K.at[IC_r4], l_r4) ww(rt, master_vehicle + 2, qv_move<uint16_t>(c, DW(0))); /*~ move.w d0,$100102.l */
-    QV_ATL(K.at[IC_r5], l_r5) SET_DW(0, qv_load_at<uint16_t>(rt, K.start + 4));       /*~ move.w <R+4>.l,d0 */
-    QV_ATL(K.at[IC_r6], l_r6) ww(rt, master_vehicle + 6, qv_move<uint16_t>(c, DW(0))); /*~ move.w d0,$100106.l */
-    QV_ATL(K.at[IC_r7], l_r7) SET_DW(0, qv_move<uint16_t>(c, 0xFFB5));                 /*~ move.w #$FFB5,d0 */
-    QV_ATL(K.at[IC_r8], l_r8) ww(rt, master_vehicle + 4, qv_move<uint16_t>(c, DW(0))); /*~ move.w d0,$100104.l */
-    QV_ATL(K.at[IC_r9], l_r9) qv_move_at<uint16_t>(rt, master_vehicle + 8, 0);         /*~ move.w #0,$100108.l */
-    QV_ATL(K.at[IC_r10], l_r10) qv_move_at<uint16_t>(rt, master_vehicle + 10, 0);      /*~ move.w #0,$10010A.l */
-    QV_ATL(K.at[IC_r11], l_r11) qv_move_at<uint16_t>(rt, master_camera_path, 0x4000); /*~ move.w #$4000,$100BC0.l */
-    QV_ATL(K.at[IC_r12], l_r12) qv_move_at<uint16_t>(rt, master_camera_path + 2, 0xBF36);  /*~ move.w #$BF36,$100BC2.l */
-    QV_ATL(K.at[IC_r13], l_r13) SET_DW(0, qv_load_at<uint16_t>(rt, K.start + 8));     /*~ move.w <R+8>.l,d0 */
-    QV_ATL(K.at[IC_r14], l_r14) ww(rt, master_camera_path + 4, qv_move<uint16_t>(c, DW(0)));  /*~ move.w d0,$100BC4.l */
-    QV_ATL(K.at[IC_r15], l_r15) qv_copy_at<uint16_t>(rt, K.start + 4, master_camera_path + 6);  /*~ move.w <R+4>.l,$100BC6.l */
-    QV_ATL(K.at[IC_r16], l_r16) qv_copy_at<uint16_t>(rt, K.start + 4, master_camera + 2);  /*~ move.w <R+4>.l,$100B02.l */
-    QV_ATL(K.at[IC_r17], l_r17) SET_DW(0, qv_load_at<uint16_t>(rt, K.start + 10));    /*~ move.w <R+10>.l,d0 */
-    QV_ATL(K.at[IC_r18], l_r18) ww(rt, master_camera_path_step, qv_move<uint16_t>(c, DW(0)));  /*~ move.w d0,$100BCC.l */
-    QV_ATL(K.at[IC_r19], l_r19) qv_move_at<uint16_t>(rt, master_camera_ground_sel, 0); /*~ move.w #0,$100BE0.l */
-    QV_ATL(K.at[IC_r20], l_r20) QV_RTS(K.at[IC_r20]);                                  /*~ rts */
+    IC_HEAD(K)
+    IC_TAIL(K)
     QV_END((master_state_intro_circle<K>))
 }
+
+// _b: with the press test.
+template <const ic_desc& K>
+uint32_t master_state_intro_circle_press(uint32_t pc) {
+    static_assert(K.b);
+    QV_BEGIN(qvm_rt, K.at[0])
+    IC_HEAD(K)
+    IC_PRESS(K)
+    IC_TAIL(K)
+    QV_END((master_state_intro_circle_press<K>))
+}
+
+#undef IO_HEAD
+#undef IO_LIST_C
+#undef IO_TAIL
+#undef IC_HEAD
+#undef IC_PRESS
+#undef IC_TAIL
 
 template <const ip_desc& K>
 uint32_t master_state_intro_approach(uint32_t pc) {
@@ -361,8 +407,8 @@ extern const qv_fn_desc master_intro_states_fns[] = {
      std::size(ic_cases_a)},
     {"master_state_intro_approach_a", 0x00D12C, 0x00D22E, 42, master_state_intro_approach<ip_a>, ip_cases_a,
      std::size(ip_cases_a)},
-    {"master_state_intro_b", 0x00EB72, 0x00EC4E, 41, master_state_intro<io_b>, io_cases_b, std::size(io_cases_b)},
-    {"master_state_intro_circle_b", 0x00ECDA, 0x00EE78, 73, master_state_intro_circle<ic_b>, ic_cases_b,
+    {"master_state_intro_b", 0x00EB72, 0x00EC4E, 41, master_state_intro_list_c<io_b>, io_cases_b, std::size(io_cases_b)},
+    {"master_state_intro_circle_b", 0x00ECDA, 0x00EE78, 73, master_state_intro_circle_press<ic_b>, ic_cases_b,
      std::size(ic_cases_b)},
     {"master_state_intro_approach_b", 0x00EECA, 0x00EFCC, 42, master_state_intro_approach<ip_b>, ip_cases_b,
      std::size(ip_cases_b)},

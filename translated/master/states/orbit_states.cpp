@@ -30,9 +30,9 @@
 //
 // The routines' instruction words are not at hand: the forms marked with a `~` are
 // chosen to put every known address on a case with the known counts. The
-// body is the union of the five members; an instruction a member lacks has
-// an address no pc reaches (OS_NONE + its index) and sits in a block the
-// member skips.
+// steps are written once; each member's function lists the steps it has. The
+// address tables give every instruction of the union its address in each
+// member (OS_NONE where the member lacks it: no case has that value).
 #include <iterator>
 
 #include "cpu68k/qv_kit.h"
@@ -80,7 +80,7 @@ constexpr uint32_t master_orbit_leave_b = 0x01026A;       // inside b3
 inline uint16_t rw(qv_rt& rt, uint32_t a) { return qv_rd<uint16_t>(rt, a); }
 inline void ww(qv_rt& rt, uint32_t a, uint16_t v) { qv_wr<uint16_t>(rt, a, v); }
 
-constexpr uint32_t OS_NONE = 0x80000000u;   // no pc reaches it
+constexpr uint32_t OS_NONE = 0x80000000u;   // the member lacks the instruction
 enum os_member : int { OS_A1, OS_A2, OS_B1, OS_B2, OS_B3 };
 
 enum : int {
@@ -104,8 +104,6 @@ struct os_desc {
 };
 
 constexpr bool os_family_a(const os_desc& k) { return k.member == OS_A1 || k.member == OS_A2; }
-constexpr bool os_chooses_view(const os_desc& k) { return k.member != OS_B1 && k.member != OS_B2; }
-constexpr bool os_steps_on(const os_desc& k) { return k.member == OS_A1 || k.member == OS_B1 || k.member == OS_B2; }
 
 // The next instruction of the member after instruction i (a call's return).
 constexpr uint32_t os_next(const os_desc& k, int i) {
@@ -122,166 +120,305 @@ constexpr os_desc os_b3{OS_B3, 12, master_camera_orbit_b, 0, 0, master_orbit_lea
 
 }  // namespace
 
-// A jump to the family's leave path: a branch inside a2 and b3, a jump out
-// of the others.
-#define OS_TO_LEAVE(AT)                                              \
-    do {                                                             \
-        if (K.member == OS_A2) QV_GOTOL(AT, K.at[I_la1], l_la1);     \
-        if (K.member == OS_B3) QV_GOTOL(AT, K.at[I_lb1], l_lb1);     \
-        QV_JMP(AT, K.leave);                                         \
-    } while (0)
+// The steps of the five states; each state's function lists the ones it has.
 
-template <const os_desc& K>
-uint32_t master_state_orbit(uint32_t pc) {
-    QV_BEGIN(qvm_rt, K.at[0])
-    // step: the display request
-    QV_ATL(K.at[I_s1a], l_s1a) qv_move_at<uint16_t>(rt, master_link_word, 2);        /*~ move.w #2,$900220.l */
-    QV_ATL(K.at[I_s1b], l_s1b) qv_move_at<uint16_t>(rt, master_own_flags, 0);        /*~ move.w #0,$100870.l (a1) / clr.w $100870.l */
-    QV_ATL(K.at[I_s1c], l_s1c) qv_move_at<uint16_t>(rt, slave_cmd, 3);               /*~ move.w #3,$900000.l */
+#define OS_DISPLAY(K)                                                                                                                  \
+    /* step: the display request */                                                                                                    \
+    QV_ATL(K.at[I_s1a], l_s1a) qv_move_at<uint16_t>(rt, master_link_word, 2);        /*~ move.w #2,$900220.l */                        \
+    QV_ATL(K.at[I_s1b], l_s1b) qv_move_at<uint16_t>(rt, master_own_flags, 0);        /*~ move.w #0,$100870.l (a1) / clr.w $100870.l */ \
+    QV_ATL(K.at[I_s1c], l_s1c) qv_move_at<uint16_t>(rt, slave_cmd, 3);               /*~ move.w #3,$900000.l */                        \
     QV_ATL(K.at[I_s1d], l_s1d) qv_move_at<uint16_t>(rt, slave_subcmd, K.subcmd);     /*~ move.w #<sub>,$900002.l */
-    if (K.member == OS_A1 || K.member == OS_B1) {
-        // step: the view words of the first state of a family
-        QV_ATL(K.at[I_s2a], l_s2a) qv_move_at<uint16_t>(rt, master_view_words[0], 0);  /*~ move.w #0,$901F08.l */
-        QV_ATL(K.at[I_s2b], l_s2b) qv_move_at<uint16_t>(rt, master_view_words[1], 0);  /*~ move.w #0,$901E82.l */
-        QV_ATL(K.at[I_s2c], l_s2c) qv_move_at<uint16_t>(rt, master_view_words[2], 0);  /*~ move.w #0,$901E84.l */
-        QV_ATL(K.at[I_s2d], l_s2d) qv_move_at<uint16_t>(rt, master_view_words[3], 0);  /*~ move.w #0,$901E80.l */
-    }
-    // step: the orbit
+
+#define OS_VIEW_WORDS(K)                                                                                      \
+    /* step: the view words of the first state of a family */                                                 \
+    QV_ATL(K.at[I_s2a], l_s2a) qv_move_at<uint16_t>(rt, master_view_words[0], 0);  /*~ move.w #0,$901F08.l */ \
+    QV_ATL(K.at[I_s2b], l_s2b) qv_move_at<uint16_t>(rt, master_view_words[1], 0);  /*~ move.w #0,$901E82.l */ \
+    QV_ATL(K.at[I_s2c], l_s2c) qv_move_at<uint16_t>(rt, master_view_words[2], 0);  /*~ move.w #0,$901E84.l */ \
+    QV_ATL(K.at[I_s2d], l_s2d) qv_move_at<uint16_t>(rt, master_view_words[3], 0);  /*~ move.w #0,$901E80.l */
+
+#define OS_ORBIT(K)                                                                                       \
+    /* step: the orbit */                                                                                 \
     QV_ATL(K.at[I_s3], l_s3) QV_JSR(K.at[I_s3], os_next(K, I_s3), K.orbit);          /*~ jsr <orbit>.l */
-    // step: the view, from the vehicle or from the orbit camera
-    if (os_chooses_view(K)) {
-        QV_ATL(K.at[I_v1], l_v1)
-        if (os_family_a(K)) {
-            qv_cmpi_at<uint16_t>(rt, 3, slave_stage_counts);                          /*~ cmpi.w #3,$901D20.l (a) */
-        } else {
-            qv_tst_at<uint16_t>(rt, master_orbit_view_sel);                           /*~ tst.w $10C46A.l (b3) */
-        }
-        QV_ATL(K.at[I_v2], l_v2)
-        QV_BCCL(qv_cond(c, os_family_a(K) ? QV_CC_CC : QV_CC_NE), K.at[I_v2], K.at[I_v5], l_v5);  /*~ bcc.s / bne.s <camera> */
-    }
+
+// a1, a2, b3: the view chosen.
+
+#define OS_VIEW_TEST(K)                                                                                                     \
+    /* step: the view, from the vehicle or from the orbit camera */                                                         \
+    QV_ATL(K.at[I_v1], l_v1)                                                                                                \
+    if (os_family_a(K)) {                                                                                                   \
+        qv_cmpi_at<uint16_t>(rt, 3, slave_stage_counts);                          /*~ cmpi.w #3,$901D20.l (a) */            \
+    } else {                                                                                                                \
+        qv_tst_at<uint16_t>(rt, master_orbit_view_sel);                           /*~ tst.w $10C46A.l (b3) */               \
+    }                                                                                                                       \
+    QV_ATL(K.at[I_v2], l_v2)                                                                                                \
+    QV_BCCL(qv_cond(c, os_family_a(K) ? QV_CC_CC : QV_CC_NE), K.at[I_v2], K.at[I_v5], l_v5);  /*~ bcc.s / bne.s <camera> */
+
+#define OS_VIEW_VEHICLE(K)                                                                                       \
+    /* step: the view from the vehicle */                                                                        \
     QV_ATL(K.at[I_v3], l_v3) QV_JSR(K.at[I_v3], os_next(K, I_v3), master_view_from_vehicle);  /*~ jsr $B6D0.l */
-    if (os_chooses_view(K)) {
-        QV_ATL(K.at[I_v4], l_v4) QV_GOTOL(K.at[I_v4], K.at[I_s5], l_s5);             /*~ bra.s <scenery> */
-        QV_ATL(K.at[I_v5], l_v5) QV_JSR(K.at[I_v5], os_next(K, I_v5), master_view_from_camera);  /*~ jsr $BDE4.l */
-    }
-    if (os_family_a(K)) {
-        QV_ATL(K.at[I_v6], l_v6) SET_A(4, dsp_view_head_a);                           /*~ lea $208040.l,a4 */
-        QV_ATL(K.at[I_v7], l_v7) ww(rt, A(4) + 16, qv_clr<uint16_t>(c));             /*~ clr.w 16(a4) */
-        QV_ATL(K.at[I_v8], l_v8) SET_A(4, dsp_view_head_b);                           /*~ lea $20C040.l,a4 */
-        QV_ATL(K.at[I_v9], l_v9) ww(rt, A(4) + 16, qv_clr<uint16_t>(c));             /*~ clr.w 16(a4) */
-    }
-    // step: the scenery, and the vehicle with the orbit camera's view
+
+#define OS_VIEW_CAMERA(K)                                                                                       \
+    QV_ATL(K.at[I_v4], l_v4) QV_GOTOL(K.at[I_v4], K.at[I_s5], l_s5);             /*~ bra.s <scenery> */         \
+    QV_ATL(K.at[I_v5], l_v5) QV_JSR(K.at[I_v5], os_next(K, I_v5), master_view_from_camera);  /*~ jsr $BDE4.l */
+
+// Family a: word +16 of both DSP view-list heads cleared.
+
+#define OS_VIEW_HEADS(K)                                                                                  \
+    QV_ATL(K.at[I_v6], l_v6) SET_A(4, dsp_view_head_a);                           /*~ lea $208040.l,a4 */ \
+    QV_ATL(K.at[I_v7], l_v7) ww(rt, A(4) + 16, qv_clr<uint16_t>(c));             /*~ clr.w 16(a4) */      \
+    QV_ATL(K.at[I_v8], l_v8) SET_A(4, dsp_view_head_b);                           /*~ lea $20C040.l,a4 */ \
+    QV_ATL(K.at[I_v9], l_v9) ww(rt, A(4) + 16, qv_clr<uint16_t>(c));             /*~ clr.w 16(a4) */
+
+#define OS_SCENERY(K)                                                                                        \
+    /* step: the scenery, and the vehicle with the orbit camera's view */                                    \
     QV_ATL(K.at[I_s5], l_s5) QV_JSR(K.at[I_s5], os_next(K, I_s5), master_view_scenery);  /*~ jsr $2EEEE.l */
-    if (os_chooses_view(K)) {
-        QV_ATL(K.at[I_d1], l_d1)
-        if (os_family_a(K)) {
-            qv_cmpi_at<uint16_t>(rt, 3, slave_stage_counts);                          /*~ cmpi.w #3,$901D20.l (a) */
-        } else {
-            qv_tst_at<uint16_t>(rt, master_orbit_view_sel);                           /*~ tst.w $10C46A.l (b3) */
-        }
-        QV_ATL(K.at[I_d2], l_d2)
-        QV_BCCL(qv_cond(c, os_family_a(K) ? QV_CC_CS : QV_CC_EQ), K.at[I_d2], K.at[I_p1], l_p1);  /*~ bcs.s / beq.s <leave tests> */
-        QV_ATL(K.at[I_d3], l_d3) QV_JSR(K.at[I_d3], os_next(K, I_d3), master_view_vehicle);  /*~ jsr $2C4A8.l */
-    }
-    // step: the other cabinet's bit 3 leaves the game
+
+#define OS_DRAW_VEHICLE(K)                                                                                                       \
+    /* step: the vehicle with the orbit camera's view */                                                                         \
+    QV_ATL(K.at[I_d1], l_d1)                                                                                                     \
+    if (os_family_a(K)) {                                                                                                        \
+        qv_cmpi_at<uint16_t>(rt, 3, slave_stage_counts);                          /*~ cmpi.w #3,$901D20.l (a) */                 \
+    } else {                                                                                                                     \
+        qv_tst_at<uint16_t>(rt, master_orbit_view_sel);                           /*~ tst.w $10C46A.l (b3) */                    \
+    }                                                                                                                            \
+    QV_ATL(K.at[I_d2], l_d2)                                                                                                     \
+    QV_BCCL(qv_cond(c, os_family_a(K) ? QV_CC_CS : QV_CC_EQ), K.at[I_d2], K.at[I_p1], l_p1);  /*~ bcs.s / beq.s <leave tests> */ \
+    QV_ATL(K.at[I_d3], l_d3) QV_JSR(K.at[I_d3], os_next(K, I_d3), master_view_vehicle);  /*~ jsr $2C4A8.l */
+
+// The other cabinet's bit 3: a word test (a1: a long one).
+
+#define OS_PEER(K)                                                                                                   \
+    /* step: the other cabinet's bit 3 leaves the game */                                                            \
     QV_ATL(K.at[I_p1], l_p1) SET_DW(0, qv_load_at<uint16_t>(rt, master_peer_link_word));  /*~ move.w $900106.l,d0 */
-    if (K.member != OS_A1) {
-        QV_ATL(K.at[I_p2], l_p2) SET_DW(0, qv_and<uint16_t>(c, 0x0008, DW(0)));       /*~ andi.w #8,d0 */
-    } else {
-        QV_ATL(K.at[I_p2l], l_p2l) SET_D(0, qv_and<uint32_t>(c, 0x0008, D(0)));       /*~ andi.l #8,d0 */
-    }
-    QV_ATL(K.at[I_p3], l_p3) if (qv_cond(c, QV_CC_NE)) OS_TO_LEAVE(K.at[I_p3]);       /*~ bne.w <leave> */
-    // step: a credit event, or a coin event unless the credit byte is 0xFF, leaves
-    QV_ATL(K.at[I_c1], l_c1) qv_tst_at<uint16_t>(rt, master_credit_event);            /*~ tst.w $100812.l */
-    QV_ATL(K.at[I_c2], l_c2) QV_BCCL(qv_cond(c, QV_CC_NE), K.at[I_c2], K.at[I_x1], l_x1);  /*~ bne.s <exit> */
-    QV_ATL(K.at[I_c3], l_c3) qv_cmpi_at<uint8_t>(rt, 0xFF, master_credit_byte);       /*~ cmpi.b #$FF,$900280.l */
-    QV_ATL(K.at[I_c4], l_c4)
-    if (K.member == OS_B3) {
-        QV_BCCL(qv_cond(c, QV_CC_EQ), K.at[I_c4], K.at[I_k0], l_k0);                   /*~ beq.s <press> */
-    } else {
-        QV_BCCL(qv_cond(c, QV_CC_EQ), K.at[I_c4], K.at[I_k1], l_k1);                   /*~ beq.s <press> */
-    }
-    QV_ATL(K.at[I_c5], l_c5) qv_tst_at<uint16_t>(rt, master_coin_event);              /*~ tst.w $100810.l */
-    QV_ATL(K.at[I_c6], l_c6)
-    if (K.member == OS_B3) {
-        QV_BCCL(qv_cond(c, QV_CC_EQ), K.at[I_c6], K.at[I_k0], l_k0);                   /*~ beq.s <press> */
-    } else {
-        QV_BCCL(qv_cond(c, QV_CC_EQ), K.at[I_c6], K.at[I_k1], l_k1);                   /*~ beq.s <press> */
-    }
-    QV_ATL(K.at[I_x1], l_x1) qv_move_at<uint16_t>(rt, master_credit_exit, 1);         /*~ move.w #1,$100A98.l */
-    QV_ATL(K.at[I_x2], l_x2) OS_TO_LEAVE(K.at[I_x2]);                                 /*~ bra.w / bra.s <leave> */
-    // step: a press below the limit ends the state
-    if (K.member == OS_B3) {
-        QV_ATL(K.at[I_k0], l_k0) SET_DW(0, qv_load_at<uint16_t>(rt, master_state_timer));  /*~ move.w $100922.l,d0 */
-    } else {
-        QV_ATL(K.at[I_k1], l_k1) qv_cmpi_at<uint16_t>(rt, K.press_limit, master_state_timer);  /*~ cmpi.w #<limit>,$100922.l */
-    }
-    if (K.member == OS_B3) {
-        QV_ATL(K.at[I_k1b], l_k1b) qv_cmp<uint16_t>(c, rw(rt, master_orbit_press_limit), DW(0));  /*~ cmp.w $10C46E.l,d0 */
-    }
-    QV_ATL(K.at[I_k2], l_k2) QV_BCCL(qv_cond(c, QV_CC_CC), K.at[I_k2], K.at[I_n1], l_n1);  /*~ bcc.s <count> */
-    QV_ATL(K.at[I_k3], l_k3) SET_DW(0, qv_load_at<uint16_t>(rt, master_switch_new));  /*~ move.w $100A02.l,d0 */
-    QV_ATL(K.at[I_k4], l_k4) SET_DW(0, qv_and<uint16_t>(c, 0x0030, DW(0)));           /*~ andi.w #$30,d0 */
-    QV_ATL(K.at[I_k5], l_k5)
-    if (qv_cond(c, QV_CC_NE)) {                                                        /*~ bne.s <end> */
-        if (K.member == OS_A2) QV_GOTOL(K.at[I_k5], K.at[I_la1], l_la1);
-        if (K.member == OS_B3) QV_GOTOL(K.at[I_k5], K.at[I_lb1], l_lb1);
-        QV_GOTOL(K.at[I_k5], K.at[I_e1], l_e1);
-    }
-    // step: count down; a2 and b3 go on through their leave path's mailbox call
-    QV_ATL(K.at[I_n1], l_n1) qv_subi_at<uint16_t>(rt, 1, master_state_timer);         /*~ subq.w #1,$100922.l */
-    QV_ATL(K.at[I_n2], l_n2)
-    if (qv_cond(c, QV_CC_NE)) {                                                        /*~ bne.s / bne.w <return> */
-        if (K.member == OS_A2) QV_GOTOL(K.at[I_n2], K.at[I_la13], l_la13);
-        if (K.member == OS_B3) QV_GOTOL(K.at[I_n2], K.at[I_lb11], l_lb11);
-        QV_GOTOL(K.at[I_n2], K.at[I_e4], l_e4);
-    }
-    if (os_steps_on(K)) {
-        // step: end: the next state of the family
-        QV_ATL(K.at[I_e1], l_e1) qv_addi_at<uint16_t>(rt, 1, master_state);            /*~ addq.w #1,$100900.l */
-        QV_ATL(K.at[I_e2], l_e2) qv_move_at<uint16_t>(rt, master_state_timer, K.end_timer);  /*~ move.w #<timer>,$100922.l */
-        if (K.member == OS_B2) {
-            QV_ATL(K.at[I_e3], l_e3) qv_move_at<uint16_t>(rt, master_orbit_press_limit, 120);  /*~ move.w #120,$10C46E.l */
-        }
-        QV_ATL(K.at[I_e4], l_e4) QV_RTS(K.at[I_e4]);                                   /*~ rts */
-    }
-    if (K.member == OS_A2) {
-        // step: the family-a leave path (0x00E2F4)
-        QV_ATL(K.at[I_la1], l_la1) QV_JSR(K.at[I_la1], os_next(K, I_la1), master_tally_continue);  /*~ jsr $2906.l */
-        QV_ATL(K.at[I_la2], l_la2) QV_JSR(K.at[I_la2], os_next(K, I_la2), master_sound_slots_clear);  /*~ jsr $E634.l */
-        QV_ATL(K.at[I_la3], l_la3) SET_DB(0, qv_load_at<uint8_t>(rt, master_credit_byte));  /*~ move.b $900280.l,d0 */
-        QV_ATL(K.at[I_la4], l_la4) SET_DB(0, qv_add<uint8_t>(c, 1, DB(0)));             /*~ addi.b #1,d0 */
-        QV_ATL(K.at[I_la5], l_la5) qv_wr<uint8_t>(rt, master_credit_byte, qv_move<uint8_t>(c, DB(0)));  /*~ move.b d0,$900280.l */
-        QV_ATL(K.at[I_la6], l_la6) QV_JSR(K.at[I_la6], os_next(K, I_la6), master_tally_bump_181011);  /*~ jsr $2704.l */
-        QV_ATL(K.at[I_la7], l_la7) qv_move_at<uint16_t>(rt, master_state, 0);          /*~ move.w #0,$100900.l */
-        QV_ATL(K.at[I_la8], l_la8) qv_move_at<uint16_t>(rt, master_credit_hold, 0);    /*~ move.w #0,$90028C.l */
-        QV_ATL(K.at[I_la9], l_la9) qv_move_at<uint16_t>(rt, master_own_entry_flag, 0); /*~ move.w #0,$10087E.l */
-        QV_ATL(K.at[I_la10], l_la10) SET_D(0, qv_move<uint32_t>(c, 3));                /*~ move.l #3,d0 */
-        QV_ATL(K.at[I_la11], l_la11) ww(rt, master_demo_word, qv_move<uint16_t>(c, DW(0)));  /*~ move.w d0,$100E00.l */
-        QV_ATL(K.at[I_la12], l_la12) qv_move_at<uint16_t>(rt, master_attract_countdown, 0);  /*~ move.w #0,$100F0C.l */
-        QV_ATL(K.at[I_la13], l_la13) QV_JSR(K.at[I_la13], os_next(K, I_la13), master_mailbox_post0_c);  /*~ jsr $E918.l */
-        QV_ATL(K.at[I_la14], l_la14) QV_RTS(K.at[I_la14]);                             /*~ rts */
-    }
-    if (K.member == OS_B3) {
-        // step: the family-b leave path (0x01026A)
-        QV_ATL(K.at[I_lb1], l_lb1) QV_JSR(K.at[I_lb1], os_next(K, I_lb1), master_tally_continue_b);  /*~ jsr $294C.l */
-        QV_ATL(K.at[I_lb2], l_lb2) QV_JSR(K.at[I_lb2], os_next(K, I_lb2), master_sound_slots_clear);  /*~ jsr $E634.l */
-        QV_ATL(K.at[I_lb3], l_lb3) qv_move_at<uint16_t>(rt, master_state, 0);          /*~ move.w #0,$100900.l */
-        QV_ATL(K.at[I_lb4], l_lb4) qv_move_at<uint16_t>(rt, master_fe_screen, 0);      /*~ move.w #0,$101200.l */
-        QV_ATL(K.at[I_lb5], l_lb5) qv_move_at<uint16_t>(rt, master_credit_hold, 0);    /*~ move.w #0,$90028C.l */
-        QV_ATL(K.at[I_lb6], l_lb6) qv_clr_at<uint16_t>(rt, master_own_entry_flag);     /*~ clr.w $10087E.l */
-        QV_ATL(K.at[I_lb7], l_lb7) qv_move_at<uint16_t>(rt, master_demo_word, 3);      /*~ move.w #3,$100E00.l */
-        QV_ATL(K.at[I_lb8], l_lb8) qv_clr_at<uint16_t>(rt, master_attract_countdown);  /*~ clr.w $100F0C.l */
-        QV_ATL(K.at[I_lb9], l_lb9)
-        qv_wr<uint8_t>(rt, master_credit_byte, qv_add<uint8_t>(c, 1, qv_rd<uint8_t>(rt, master_credit_byte)));  /*~ addq.b #1,$900280.l */
-        QV_ATL(K.at[I_lb10], l_lb10) QV_JSR(K.at[I_lb10], os_next(K, I_lb10), master_tally_bump_181011);  /*~ jsr $2704.l */
-        QV_ATL(K.at[I_lb11], l_lb11) QV_JSR(K.at[I_lb11], os_next(K, I_lb11), master_mailbox_send_0);  /*~ jsr $11FC6.l */
-        QV_ATL(K.at[I_lb12], l_lb12) QV_RTS(K.at[I_lb12]);                             /*~ rts */
-    }
-    QV_END((master_state_orbit<K>))
+
+#define OS_PEER_WORD(K)                                                                               \
+    QV_ATL(K.at[I_p2], l_p2) SET_DW(0, qv_and<uint16_t>(c, 0x0008, DW(0)));       /*~ andi.w #8,d0 */
+
+#define OS_PEER_LONG(K)                                                                               \
+    QV_ATL(K.at[I_p2l], l_p2l) SET_D(0, qv_and<uint32_t>(c, 0x0008, D(0)));       /*~ andi.l #8,d0 */
+
+// Leaves (TO_LEAVE) on bit 3, a credit event, or a coin event unless the
+
+// credit byte is 0xFF; else on to the press test at PRESS (label PRESS_L).
+
+#define OS_CREDIT(K, TO_LEAVE, PRESS, PRESS_L)                                                                     \
+    QV_ATL(K.at[I_p3], l_p3) if (qv_cond(c, QV_CC_NE)) TO_LEAVE(K.at[I_p3]);       /*~ bne.w <leave> */            \
+    /* step: a credit event, or a coin event unless the credit byte is 0xFF, leaves */                             \
+    QV_ATL(K.at[I_c1], l_c1) qv_tst_at<uint16_t>(rt, master_credit_event);            /*~ tst.w $100812.l */       \
+    QV_ATL(K.at[I_c2], l_c2) QV_BCCL(qv_cond(c, QV_CC_NE), K.at[I_c2], K.at[I_x1], l_x1);  /*~ bne.s <exit> */     \
+    QV_ATL(K.at[I_c3], l_c3) qv_cmpi_at<uint8_t>(rt, 0xFF, master_credit_byte);       /*~ cmpi.b #$FF,$900280.l */ \
+    QV_ATL(K.at[I_c4], l_c4)                                                                                       \
+    QV_BCCL(qv_cond(c, QV_CC_EQ), K.at[I_c4], K.at[PRESS], PRESS_L);               /*~ beq.s <press> */            \
+    QV_ATL(K.at[I_c5], l_c5) qv_tst_at<uint16_t>(rt, master_coin_event);              /*~ tst.w $100810.l */       \
+    QV_ATL(K.at[I_c6], l_c6)                                                                                       \
+    QV_BCCL(qv_cond(c, QV_CC_EQ), K.at[I_c6], K.at[PRESS], PRESS_L);               /*~ beq.s <press> */            \
+    QV_ATL(K.at[I_x1], l_x1) qv_move_at<uint16_t>(rt, master_credit_exit, 1);         /*~ move.w #1,$100A98.l */   \
+    QV_ATL(K.at[I_x2], l_x2) TO_LEAVE(K.at[I_x2]);                                 /*~ bra.w / bra.s <leave> */
+
+#define OS_PRESS(K)                                                                                                         \
+    /* step: a press below the limit ends the state */                                                                      \
+    QV_ATL(K.at[I_k1], l_k1) qv_cmpi_at<uint16_t>(rt, K.press_limit, master_state_timer);  /*~ cmpi.w #<limit>,$100922.l */
+
+// b3: the limit from the word 0x10C46E.
+
+#define OS_PRESS_WORD(K)                                                                                                \
+    /* step: a press below the limit ends the state */                                                                  \
+    QV_ATL(K.at[I_k0], l_k0) SET_DW(0, qv_load_at<uint16_t>(rt, master_state_timer));  /*~ move.w $100922.l,d0 */       \
+    QV_ATL(K.at[I_k1b], l_k1b) qv_cmp<uint16_t>(c, rw(rt, master_orbit_press_limit), DW(0));  /*~ cmp.w $10C46E.l,d0 */
+
+// A press ends the state (END), else the count down ends the frame (RET) until 0.
+
+#define OS_COUNT(K, END, RET)                                                                                        \
+    QV_ATL(K.at[I_k2], l_k2) QV_BCCL(qv_cond(c, QV_CC_CC), K.at[I_k2], K.at[I_n1], l_n1);  /*~ bcc.s <count> */      \
+    QV_ATL(K.at[I_k3], l_k3) SET_DW(0, qv_load_at<uint16_t>(rt, master_switch_new));  /*~ move.w $100A02.l,d0 */     \
+    QV_ATL(K.at[I_k4], l_k4) SET_DW(0, qv_and<uint16_t>(c, 0x0030, DW(0)));           /*~ andi.w #$30,d0 */          \
+    QV_ATL(K.at[I_k5], l_k5)                                                                                         \
+    if (qv_cond(c, QV_CC_NE)) END(K.at[I_k5]);                                         /*~ bne.s <end> */            \
+    /* step: count down; a2 and b3 go on through their leave path's mailbox call */                                  \
+    QV_ATL(K.at[I_n1], l_n1) qv_subi_at<uint16_t>(rt, 1, master_state_timer);         /*~ subq.w #1,$100922.l */     \
+    QV_ATL(K.at[I_n2], l_n2)                                                                                         \
+    if (qv_cond(c, QV_CC_NE)) RET(K.at[I_n2]);                                         /*~ bne.s / bne.w <return> */
+
+// a1, b1, b2: the next state of the family.
+
+#define OS_NEXT_STATE(K)                                                                                                  \
+    /* step: end: the next state of the family */                                                                         \
+    QV_ATL(K.at[I_e1], l_e1) qv_addi_at<uint16_t>(rt, 1, master_state);            /*~ addq.w #1,$100900.l */             \
+    QV_ATL(K.at[I_e2], l_e2) qv_move_at<uint16_t>(rt, master_state_timer, K.end_timer);  /*~ move.w #<timer>,$100922.l */
+
+#define OS_NEXT_LIMIT(K)                                                                                            \
+    QV_ATL(K.at[I_e3], l_e3) qv_move_at<uint16_t>(rt, master_orbit_press_limit, 120);  /*~ move.w #120,$10C46E.l */
+
+#define OS_NEXT_RTS(K)                                                                              \
+    QV_ATL(K.at[I_e4], l_e4) QV_RTS(K.at[I_e4]);                                   /*~ rts */
+
+#define OS_LEAVE_A(K)                                                                                                          \
+    /* step: the family-a leave path (0x00E2F4) */                                                                             \
+    QV_ATL(K.at[I_la1], l_la1) QV_JSR(K.at[I_la1], os_next(K, I_la1), master_tally_continue);  /*~ jsr $2906.l */              \
+    QV_ATL(K.at[I_la2], l_la2) QV_JSR(K.at[I_la2], os_next(K, I_la2), master_sound_slots_clear);  /*~ jsr $E634.l */           \
+    QV_ATL(K.at[I_la3], l_la3) SET_DB(0, qv_load_at<uint8_t>(rt, master_credit_byte));  /*~ move.b $900280.l,d0 */             \
+    QV_ATL(K.at[I_la4], l_la4) SET_DB(0, qv_add<uint8_t>(c, 1, DB(0)));             /*~ addi.b #1,d0 */                        \
+    QV_ATL(K.at[I_la5], l_la5) qv_wr<uint8_t>(rt, master_credit_byte, qv_move<uint8_t>(c, DB(0)));  /*~ move.b d0,$900280.l */ \
+    QV_ATL(K.at[I_la6], l_la6) QV_JSR(K.at[I_la6], os_next(K, I_la6), master_tally_bump_181011);  /*~ jsr $2704.l */           \
+    QV_ATL(K.at[I_la7], l_la7) qv_move_at<uint16_t>(rt, master_state, 0);          /*~ move.w #0,$100900.l */                  \
+    QV_ATL(K.at[I_la8], l_la8) qv_move_at<uint16_t>(rt, master_credit_hold, 0);    /*~ move.w #0,$90028C.l */                  \
+    QV_ATL(K.at[I_la9], l_la9) qv_move_at<uint16_t>(rt, master_own_entry_flag, 0); /*~ move.w #0,$10087E.l */                  \
+    QV_ATL(K.at[I_la10], l_la10) SET_D(0, qv_move<uint32_t>(c, 3));                /*~ move.l #3,d0 */                         \
+    QV_ATL(K.at[I_la11], l_la11) ww(rt, master_demo_word, qv_move<uint16_t>(c, DW(0)));  /*~ move.w d0,$100E00.l */            \
+    QV_ATL(K.at[I_la12], l_la12) qv_move_at<uint16_t>(rt, master_attract_countdown, 0);  /*~ move.w #0,$100F0C.l */            \
+    QV_ATL(K.at[I_la13], l_la13) QV_JSR(K.at[I_la13], os_next(K, I_la13), master_mailbox_post0_c);  /*~ jsr $E918.l */         \
+    QV_ATL(K.at[I_la14], l_la14) QV_RTS(K.at[I_la14]);                             /*~ rts */
+
+#define OS_LEAVE_B(K)                                                                                                                  \
+    /* step: the family-b leave path (0x01026A) */                                                                                     \
+    QV_ATL(K.at[I_lb1], l_lb1) QV_JSR(K.at[I_lb1], os_next(K, I_lb1), master_tally_continue_b);  /*~ jsr $294C.l */                    \
+    QV_ATL(K.at[I_lb2], l_lb2) QV_JSR(K.at[I_lb2], os_next(K, I_lb2), master_sound_slots_clear);  /*~ jsr $E634.l */                   \
+    QV_ATL(K.at[I_lb3], l_lb3) qv_move_at<uint16_t>(rt, master_state, 0);          /*~ move.w #0,$100900.l */                          \
+    QV_ATL(K.at[I_lb4], l_lb4) qv_move_at<uint16_t>(rt, master_fe_screen, 0);      /*~ move.w #0,$101200.l */                          \
+    QV_ATL(K.at[I_lb5], l_lb5) qv_move_at<uint16_t>(rt, master_credit_hold, 0);    /*~ move.w #0,$90028C.l */                          \
+    QV_ATL(K.at[I_lb6], l_lb6) qv_clr_at<uint16_t>(rt, master_own_entry_flag);     /*~ clr.w $10087E.l */                              \
+    QV_ATL(K.at[I_lb7], l_lb7) qv_move_at<uint16_t>(rt, master_demo_word, 3);      /*~ move.w #3,$100E00.l */                          \
+    QV_ATL(K.at[I_lb8], l_lb8) qv_clr_at<uint16_t>(rt, master_attract_countdown);  /*~ clr.w $100F0C.l */                              \
+    QV_ATL(K.at[I_lb9], l_lb9)                                                                                                         \
+    qv_wr<uint8_t>(rt, master_credit_byte, qv_add<uint8_t>(c, 1, qv_rd<uint8_t>(rt, master_credit_byte)));  /*~ addq.b #1,$900280.l */ \
+    QV_ATL(K.at[I_lb10], l_lb10) QV_JSR(K.at[I_lb10], os_next(K, I_lb10), master_tally_bump_181011);  /*~ jsr $2704.l */               \
+    QV_ATL(K.at[I_lb11], l_lb11) QV_JSR(K.at[I_lb11], os_next(K, I_lb11), master_mailbox_send_0);  /*~ jsr $11FC6.l */                 \
+    QV_ATL(K.at[I_lb12], l_lb12) QV_RTS(K.at[I_lb12]);                             /*~ rts */
+
+// The branches to the leave path, the end and the return, by the state.
+#define OS_JMP_LEAVE(AT) QV_JMP(AT, K.leave)
+#define OS_GO_LEAVE_A(AT) QV_GOTOL(AT, K.at[I_la1], l_la1)
+#define OS_GO_LEAVE_B(AT) QV_GOTOL(AT, K.at[I_lb1], l_lb1)
+#define OS_GO_NEXT(AT) QV_GOTOL(AT, K.at[I_e1], l_e1)
+#define OS_GO_RTS(AT) QV_GOTOL(AT, K.at[I_e4], l_e4)
+#define OS_GO_MAILBOX_A(AT) QV_GOTOL(AT, K.at[I_la13], l_la13)
+#define OS_GO_MAILBOX_B(AT) QV_GOTOL(AT, K.at[I_lb11], l_lb11)
+
+uint32_t master_state_orbit_a1(uint32_t pc) {
+    constexpr const os_desc& K = os_a1;
+    QV_BEGIN(qvm_rt, K.at[0])
+    OS_DISPLAY(K)
+    OS_VIEW_WORDS(K)
+    OS_ORBIT(K)
+    OS_VIEW_TEST(K)
+    OS_VIEW_VEHICLE(K)
+    OS_VIEW_CAMERA(K)
+    OS_VIEW_HEADS(K)
+    OS_SCENERY(K)
+    OS_DRAW_VEHICLE(K)
+    OS_PEER(K)
+    OS_PEER_LONG(K)
+    OS_CREDIT(K, OS_JMP_LEAVE, I_k1, l_k1)
+    OS_PRESS(K)
+    OS_COUNT(K, OS_GO_NEXT, OS_GO_RTS)
+    OS_NEXT_STATE(K)
+    OS_NEXT_RTS(K)
+    QV_END(master_state_orbit_a1)
 }
 
-#undef OS_TO_LEAVE
+uint32_t master_state_orbit_a2(uint32_t pc) {
+    constexpr const os_desc& K = os_a2;
+    QV_BEGIN(qvm_rt, K.at[0])
+    OS_DISPLAY(K)
+    OS_ORBIT(K)
+    OS_VIEW_TEST(K)
+    OS_VIEW_VEHICLE(K)
+    OS_VIEW_CAMERA(K)
+    OS_VIEW_HEADS(K)
+    OS_SCENERY(K)
+    OS_DRAW_VEHICLE(K)
+    OS_PEER(K)
+    OS_PEER_WORD(K)
+    OS_CREDIT(K, OS_GO_LEAVE_A, I_k1, l_k1)
+    OS_PRESS(K)
+    OS_COUNT(K, OS_GO_LEAVE_A, OS_GO_MAILBOX_A)
+    OS_LEAVE_A(K)
+    QV_END(master_state_orbit_a2)
+}
+
+uint32_t master_state_orbit_b1(uint32_t pc) {
+    constexpr const os_desc& K = os_b1;
+    QV_BEGIN(qvm_rt, K.at[0])
+    OS_DISPLAY(K)
+    OS_VIEW_WORDS(K)
+    OS_ORBIT(K)
+    OS_VIEW_VEHICLE(K)
+    OS_SCENERY(K)
+    OS_PEER(K)
+    OS_PEER_WORD(K)
+    OS_CREDIT(K, OS_JMP_LEAVE, I_k1, l_k1)
+    OS_PRESS(K)
+    OS_COUNT(K, OS_GO_NEXT, OS_GO_RTS)
+    OS_NEXT_STATE(K)
+    OS_NEXT_RTS(K)
+    QV_END(master_state_orbit_b1)
+}
+
+uint32_t master_state_orbit_b2(uint32_t pc) {
+    constexpr const os_desc& K = os_b2;
+    QV_BEGIN(qvm_rt, K.at[0])
+    OS_DISPLAY(K)
+    OS_ORBIT(K)
+    OS_VIEW_VEHICLE(K)
+    OS_SCENERY(K)
+    OS_PEER(K)
+    OS_PEER_WORD(K)
+    OS_CREDIT(K, OS_JMP_LEAVE, I_k1, l_k1)
+    OS_PRESS(K)
+    OS_COUNT(K, OS_GO_NEXT, OS_GO_RTS)
+    OS_NEXT_STATE(K)
+    OS_NEXT_LIMIT(K)
+    OS_NEXT_RTS(K)
+    QV_END(master_state_orbit_b2)
+}
+
+uint32_t master_state_orbit_b3(uint32_t pc) {
+    constexpr const os_desc& K = os_b3;
+    QV_BEGIN(qvm_rt, K.at[0])
+    OS_DISPLAY(K)
+    OS_ORBIT(K)
+    OS_VIEW_TEST(K)
+    OS_VIEW_VEHICLE(K)
+    OS_VIEW_CAMERA(K)
+    OS_SCENERY(K)
+    OS_DRAW_VEHICLE(K)
+    OS_PEER(K)
+    OS_PEER_WORD(K)
+    OS_CREDIT(K, OS_GO_LEAVE_B, I_k0, l_k0)
+    OS_PRESS_WORD(K)
+    OS_COUNT(K, OS_GO_LEAVE_B, OS_GO_MAILBOX_B)
+    OS_LEAVE_B(K)
+    QV_END(master_state_orbit_b3)
+}
+
+#undef OS_DISPLAY
+#undef OS_VIEW_WORDS
+#undef OS_ORBIT
+#undef OS_VIEW_TEST
+#undef OS_VIEW_VEHICLE
+#undef OS_VIEW_CAMERA
+#undef OS_VIEW_HEADS
+#undef OS_SCENERY
+#undef OS_DRAW_VEHICLE
+#undef OS_PEER
+#undef OS_PEER_WORD
+#undef OS_PEER_LONG
+#undef OS_CREDIT
+#undef OS_PRESS
+#undef OS_PRESS_WORD
+#undef OS_COUNT
+#undef OS_NEXT_STATE
+#undef OS_NEXT_LIMIT
+#undef OS_NEXT_RTS
+#undef OS_LEAVE_A
+#undef OS_LEAVE_B
+#undef OS_JMP_LEAVE
+#undef OS_GO_LEAVE_A
+#undef OS_GO_LEAVE_B
+#undef OS_GO_NEXT
+#undef OS_GO_RTS
+#undef OS_GO_MAILBOX_A
+#undef OS_GO_MAILBOX_B
 
 namespace {
 const uint32_t os_cases_a1[] = {0x00E14E, 0x00E156, 0x00E15E, 0x00E166, 0x00E16E, 0x00E176, 0x00E17E, 0x00E186, 0x00E18E, 0x00E194, 0x00E19C, 0x00E19E, 0x00E1A4, 0x00E1A6, 0x00E1AC, 0x00E1B2, 0x00E1B6, 0x00E1BC, 0x00E1C0, 0x00E1C6, 0x00E1CE, 0x00E1D0, 0x00E1D6, 0x00E1DC, 0x00E1E2, 0x00E1E6, 0x00E1EC, 0x00E1EE, 0x00E1F6, 0x00E1F8, 0x00E1FE, 0x00E200, 0x00E208, 0x00E20C, 0x00E214, 0x00E216, 0x00E21C, 0x00E220, 0x00E222, 0x00E228, 0x00E22A, 0x00E230, 0x00E238};
@@ -292,10 +429,10 @@ const uint32_t os_cases_b3[] = {0x0101C8, 0x0101D0, 0x0101D6, 0x0101DE, 0x0101E6
 }  // namespace
 
 extern const qv_fn_desc master_orbit_states_fns[] = {
-    {"master_state_orbit_a1", 0x00E14E, 0x00E238, 43, master_state_orbit<os_a1>, os_cases_a1, std::size(os_cases_a1)},
-    {"master_state_orbit_a2", 0x00E23A, 0x00E348, 50, master_state_orbit<os_a2>, os_cases_a2, std::size(os_cases_a2)},
-    {"master_state_orbit_b1", 0x01007C, 0x01012C, 32, master_state_orbit<os_b1>, os_cases_b1, std::size(os_cases_b1)},
-    {"master_state_orbit_b2", 0x01012E, 0x0101C6, 29, master_state_orbit<os_b2>, os_cases_b2, std::size(os_cases_b2)},
-    {"master_state_orbit_b3", 0x0101C8, 0x0102B4, 45, master_state_orbit<os_b3>, os_cases_b3, std::size(os_cases_b3)},
+    {"master_state_orbit_a1", 0x00E14E, 0x00E238, 43, master_state_orbit_a1, os_cases_a1, std::size(os_cases_a1)},
+    {"master_state_orbit_a2", 0x00E23A, 0x00E348, 50, master_state_orbit_a2, os_cases_a2, std::size(os_cases_a2)},
+    {"master_state_orbit_b1", 0x01007C, 0x01012C, 32, master_state_orbit_b1, os_cases_b1, std::size(os_cases_b1)},
+    {"master_state_orbit_b2", 0x01012E, 0x0101C6, 29, master_state_orbit_b2, os_cases_b2, std::size(os_cases_b2)},
+    {"master_state_orbit_b3", 0x0101C8, 0x0102B4, 45, master_state_orbit_b3, os_cases_b3, std::size(os_cases_b3)},
 };
 extern const uint32_t master_orbit_states_fns_n = std::size(master_orbit_states_fns);

@@ -23,9 +23,10 @@
 //
 // The routines' instruction words are not at hand: the forms marked with a `~` are
 // chosen to put every known address on a case with the known counts. The
-// four-member body is the union of the members; an instruction a member lacks
-// has an address no pc reaches (RS_NONE + its index) and sits in a block the
-// member skips.
+// steps of the four members are written once; each member's function lists
+// the steps it has. The address tables give every instruction of the union its
+// address in each member (RS_NONE where the member lacks it: no case has that
+// value).
 #include <iterator>
 
 #include "cpu68k/qv_kit.h"
@@ -89,7 +90,7 @@ constexpr uint32_t master_view_output_calls[13] = {
 inline uint16_t rw(qv_rt& rt, uint32_t a) { return qv_rd<uint16_t>(rt, a); }
 inline void ww(qv_rt& rt, uint32_t a, uint16_t v) { qv_wr<uint16_t>(rt, a, v); }
 
-constexpr uint32_t RS_NONE = 0x80000000u;   // no pc reaches it
+constexpr uint32_t RS_NONE = 0x80000000u;   // the member lacks the instruction
 
 enum : int {
     RS_s1, RS_s2, RS_s3, RS_s4, RS_s5, RS_s6, RS_s7, RS_s8, RS_s9, RS_f1, RS_f2, RS_f3, RS_f4, RS_h1, RS_h2, RS_h3, RS_h4, RS_m1, RS_m2, RS_m3, RS_m4, RS_m5, RS_m6, RS_b1, RS_b2, RS_b3, RS_b4, RS_b5, RS_b6, RS_c1, RS_c2, RS_c3, RS_p1, RS_p2, RS_p3, RS_p4, RS_p5, RS_p6, RS_p7, RS_p8, RS_v1, RS_v2, RS_v3, RS_v4, RS_v5, RS_v6, RS_u1, RS_u2, RS_u3, RS_k1, RS_k2, RS_k3, RS_n1, RS_n2, RS_ea1, RS_ea2, RS_ea3, RS_ea4, RS_ea5, RS_ea6, RS_ea7, RS_ea8, RS_ea9, RS_eb1, RS_eb2, RS_eb3, RS_eb4, RS_eb5, RS_eb6, RS_eb7, RS_eb8, RS_eb9,
@@ -123,133 +124,198 @@ constexpr rs_desc rs_e{false, 768, false, 0xFE00, 0xF800, 90, true, false, rs_at
 
 }  // namespace
 
-template <const rs_desc& K>
-uint32_t master_state_record_start(uint32_t pc) {
-    QV_BEGIN(qvm_rt, K.at[0])
-    // step: the display request; sub-command 19 below 238
-    QV_ATL(K.at[RS_s1], l_s1) qv_move_at<uint16_t>(rt, master_link_word, 2);          /*~ move.w #2,$900220.l */
-    QV_ATL(K.at[RS_s2], l_s2) qv_move_at<uint16_t>(rt, master_own_flags, 6);          /*~ move.w #6,$100870.l */
-    QV_ATL(K.at[RS_s3], l_s3) qv_move_at<uint16_t>(rt, slave_cmd, 3);                 /*~ move.w #3,$900000.l */
-    QV_ATL(K.at[RS_s4], l_s4) qv_cmpi_at<uint16_t>(rt, 238, master_state_timer);      /*~ cmpi.w #238,$100922.l */
-    QV_ATL(K.at[RS_s5], l_s5) QV_BCCL(qv_cond(c, QV_CC_CC), K.at[RS_s5], K.at[RS_s7], l_s7);  /*~ bcc.s <playback> */
-    QV_ATL(K.at[RS_s6], l_s6) qv_move_at<uint16_t>(rt, slave_subcmd, 19);             /*~ move.w #19,$900002.l */
-    // step: one recorded frame back, R and the vehicle
-    QV_ATL(K.at[RS_s7], l_s7) QV_JSR(K.at[RS_s7], rs_next(K, RS_s7), master_record_start);  /*~ bsr.w $10B9E */
-    QV_ATL(K.at[RS_s8], l_s8) SET_A(2, master_shared_records);                         /*~ lea $904000.l,a2 */
-    QV_ATL(K.at[RS_s9], l_s9) SET_DW(4, qv_load_at<uint16_t>(rt, master_first_record_offset));  /*~ move.w $900A10.l,d4 */
-    // step: the difference and the heading
-    QV_ATL(K.at[RS_f1], l_f1)
-    if (K.rec_minus_vehicle) {
-        SET_DW(0, qv_move<uint16_t>(c, rw(rt, qv_ea_idx(A(2), 0, D(4), true))));       /*~ move.w 0(a2,d4.w),d0 */
-    } else {
-        SET_DW(0, qv_load_at<uint16_t>(rt, master_vehicle));                          /*~ move.w $100100.l,d0 */
-    }
-    QV_ATL(K.at[RS_f2], l_f2)
-    if (K.rec_minus_vehicle) {
-        SET_DW(0, qv_sub<uint16_t>(c, rw(rt, master_vehicle), DW(0)));                /*~ sub.w $100100.l,d0 */
-    } else {
-        SET_DW(0, qv_sub<uint16_t>(c, rw(rt, qv_ea_idx(A(2), 0, D(4), true)), DW(0)));  /*~ sub.w 0(a2,d4.w),d0 */
-    }
-    QV_ATL(K.at[RS_f3], l_f3)
-    if (K.rec_minus_vehicle) {
-        SET_DW(1, qv_move<uint16_t>(c, rw(rt, qv_ea_idx(A(2), 2, D(4), true))));       /*~ move.w 2(a2,d4.w),d1 */
-    } else {
-        SET_DW(1, qv_load_at<uint16_t>(rt, master_vehicle + 2));                      /*~ move.w $100102.l,d1 */
-    }
-    QV_ATL(K.at[RS_f4], l_f4)
-    if (K.rec_minus_vehicle) {
-        SET_DW(1, qv_sub<uint16_t>(c, rw(rt, master_vehicle + 2), DW(1)));            /*~ sub.w $100102.l,d1 */
-    } else {
-        SET_DW(1, qv_sub<uint16_t>(c, rw(rt, qv_ea_idx(A(2), 2, D(4), true)), DW(1)));  /*~ sub.w 2(a2,d4.w),d1 */
-    }
-    QV_ATL(K.at[RS_h1], l_h1) QV_JSR(K.at[RS_h1], rs_next(K, RS_h1), master_atan2);   /*~ jsr $2A0B4.l */
-    QV_ATL(K.at[RS_h2], l_h2) ww(rt, master_camera_source + 8, qv_move<uint16_t>(c, DW(0)));  /*~ move.w d0,$100E38.l */
-    // step: the offsets, the high words of h x K and l x K
-    QV_ATL(K.at[RS_h3], l_h3) SET_DW(0, qv_add<uint16_t>(c, 0x8000, DW(0)));          /*~ addi.w #$8000,d0 */
-    QV_ATL(K.at[RS_h4], l_h4) QV_JSR(K.at[RS_h4], rs_next(K, RS_h4), master_lookup_long);  /*~ jsr $2A220.l */
-    QV_ATL(K.at[RS_m1], l_m1) SET_D(1, qv_move<uint32_t>(c, D(0)));                   /*~ move.l d0,d1 */
-    QV_ATL(K.at[RS_m2], l_m2) SET_D(0, qv_swap(c, D(0)));                             /*~ swap d0 */
-    QV_ATL(K.at[RS_m3], l_m3) SET_D(0, qv_muls(c, K.scale, DW(0)));                   /*~ muls.w #<K>,d0 */
-    QV_ATL(K.at[RS_m4], l_m4) SET_D(0, qv_swap(c, D(0)));                             /*~ swap d0 */
-    QV_ATL(K.at[RS_m5], l_m5) SET_D(1, qv_muls(c, K.scale, DW(1)));                   /*~ muls.w #<K>,d1 */
-    QV_ATL(K.at[RS_m6], l_m6) SET_D(1, qv_swap(c, D(1)));                             /*~ swap d1 */
-    // step: the camera source around the base point
-    QV_ATL(K.at[RS_b1], l_b1)
-    SET_DW(2, qv_move<uint16_t>(c, K.around_vehicle ? rw(rt, master_vehicle) : rw(rt, qv_ea_idx(A(2), 0, D(4), true))));  /*~ move.w $100100.l / 0(a2,d4.w),d2 */
-    QV_ATL(K.at[RS_b2], l_b2) SET_DW(2, qv_sub<uint16_t>(c, DW(0), DW(2)));           /*~ sub.w d0,d2 */
-    QV_ATL(K.at[RS_b3], l_b3) ww(rt, master_camera_source, qv_move<uint16_t>(c, DW(2)));  /*~ move.w d2,$100E30.l */
-    QV_ATL(K.at[RS_b4], l_b4)
-    SET_DW(3, qv_move<uint16_t>(c, K.around_vehicle ? rw(rt, master_vehicle + 2) : rw(rt, qv_ea_idx(A(2), 2, D(4), true))));  /*~ move.w $100102.l / 2(a2,d4.w),d3 */
-    QV_ATL(K.at[RS_b5], l_b5) SET_DW(3, qv_sub<uint16_t>(c, DW(1), DW(3)));           /*~ sub.w d1,d3 */
-    QV_ATL(K.at[RS_b6], l_b6) ww(rt, master_camera_source + 4, qv_move<uint16_t>(c, DW(3)));  /*~ move.w d3,$100E34.l */
-    QV_ATL(K.at[RS_c1], l_c1) qv_move_at<uint16_t>(rt, master_camera_source + 2, K.height);  /*~ move.w #<height>,$100E32.l */
-    QV_ATL(K.at[RS_c2], l_c2) qv_move_at<uint16_t>(rt, master_camera_source + 6, K.first_angle);  /*~ move.w #<angle>,$100E36.l */
+// The steps of the four members; each member's function lists the ones it has.
+
+#define RS_CAMERA(K)                                                                                                                                                  \
+    /* step: the display request; sub-command 19 below 238 */                                                                                                         \
+    QV_ATL(K.at[RS_s1], l_s1) qv_move_at<uint16_t>(rt, master_link_word, 2);          /*~ move.w #2,$900220.l */                                                      \
+    QV_ATL(K.at[RS_s2], l_s2) qv_move_at<uint16_t>(rt, master_own_flags, 6);          /*~ move.w #6,$100870.l */                                                      \
+    QV_ATL(K.at[RS_s3], l_s3) qv_move_at<uint16_t>(rt, slave_cmd, 3);                 /*~ move.w #3,$900000.l */                                                      \
+    QV_ATL(K.at[RS_s4], l_s4) qv_cmpi_at<uint16_t>(rt, 238, master_state_timer);      /*~ cmpi.w #238,$100922.l */                                                    \
+    QV_ATL(K.at[RS_s5], l_s5) QV_BCCL(qv_cond(c, QV_CC_CC), K.at[RS_s5], K.at[RS_s7], l_s7);  /*~ bcc.s <playback> */                                                 \
+    QV_ATL(K.at[RS_s6], l_s6) qv_move_at<uint16_t>(rt, slave_subcmd, 19);             /*~ move.w #19,$900002.l */                                                     \
+    /* step: one recorded frame back, R and the vehicle */                                                                                                            \
+    QV_ATL(K.at[RS_s7], l_s7) QV_JSR(K.at[RS_s7], rs_next(K, RS_s7), master_record_start);  /*~ bsr.w $10B9E */                                                       \
+    QV_ATL(K.at[RS_s8], l_s8) SET_A(2, master_shared_records);                         /*~ lea $904000.l,a2 */                                                        \
+    QV_ATL(K.at[RS_s9], l_s9) SET_DW(4, qv_load_at<uint16_t>(rt, master_first_record_offset));  /*~ move.w $900A10.l,d4 */                                            \
+    /* step: the difference and the heading */                                                                                                                        \
+    QV_ATL(K.at[RS_f1], l_f1)                                                                                                                                         \
+    if (K.rec_minus_vehicle) {                                                                                                                                        \
+        SET_DW(0, qv_move<uint16_t>(c, rw(rt, qv_ea_idx(A(2), 0, D(4), true))));       /*~ move.w 0(a2,d4.w),d0 */                                                    \
+    } else {                                                                                                                                                          \
+        SET_DW(0, qv_load_at<uint16_t>(rt, master_vehicle));                          /*~ move.w $100100.l,d0 */                                                      \
+    }                                                                                                                                                                 \
+    QV_ATL(K.at[RS_f2], l_f2)                                                                                                                                         \
+    if (K.rec_minus_vehicle) {                                                                                                                                        \
+        SET_DW(0, qv_sub<uint16_t>(c, rw(rt, master_vehicle), DW(0)));                /*~ sub.w $100100.l,d0 */                                                       \
+    } else {                                                                                                                                                          \
+        SET_DW(0, qv_sub<uint16_t>(c, rw(rt, qv_ea_idx(A(2), 0, D(4), true)), DW(0)));  /*~ sub.w 0(a2,d4.w),d0 */                                                    \
+    }                                                                                                                                                                 \
+    QV_ATL(K.at[RS_f3], l_f3)                                                                                                                                         \
+    if (K.rec_minus_vehicle) {                                                                                                                                        \
+        SET_DW(1, qv_move<uint16_t>(c, rw(rt, qv_ea_idx(A(2), 2, D(4), true))));       /*~ move.w 2(a2,d4.w),d1 */                                                    \
+    } else {                                                                                                                                                          \
+        SET_DW(1, qv_load_at<uint16_t>(rt, master_vehicle + 2));                      /*~ move.w $100102.l,d1 */                                                      \
+    }                                                                                                                                                                 \
+    QV_ATL(K.at[RS_f4], l_f4)                                                                                                                                         \
+    if (K.rec_minus_vehicle) {                                                                                                                                        \
+        SET_DW(1, qv_sub<uint16_t>(c, rw(rt, master_vehicle + 2), DW(1)));            /*~ sub.w $100102.l,d1 */                                                       \
+    } else {                                                                                                                                                          \
+        SET_DW(1, qv_sub<uint16_t>(c, rw(rt, qv_ea_idx(A(2), 2, D(4), true)), DW(1)));  /*~ sub.w 2(a2,d4.w),d1 */                                                    \
+    }                                                                                                                                                                 \
+    QV_ATL(K.at[RS_h1], l_h1) QV_JSR(K.at[RS_h1], rs_next(K, RS_h1), master_atan2);   /*~ jsr $2A0B4.l */                                                             \
+    QV_ATL(K.at[RS_h2], l_h2) ww(rt, master_camera_source + 8, qv_move<uint16_t>(c, DW(0)));  /*~ move.w d0,$100E38.l */                                              \
+    /* step: the offsets, the high words of h x K and l x K */                                                                                                        \
+    QV_ATL(K.at[RS_h3], l_h3) SET_DW(0, qv_add<uint16_t>(c, 0x8000, DW(0)));          /*~ addi.w #$8000,d0 */                                                         \
+    QV_ATL(K.at[RS_h4], l_h4) QV_JSR(K.at[RS_h4], rs_next(K, RS_h4), master_lookup_long);  /*~ jsr $2A220.l */                                                        \
+    QV_ATL(K.at[RS_m1], l_m1) SET_D(1, qv_move<uint32_t>(c, D(0)));                   /*~ move.l d0,d1 */                                                             \
+    QV_ATL(K.at[RS_m2], l_m2) SET_D(0, qv_swap(c, D(0)));                             /*~ swap d0 */                                                                  \
+    QV_ATL(K.at[RS_m3], l_m3) SET_D(0, qv_muls(c, K.scale, DW(0)));                   /*~ muls.w #<K>,d0 */                                                           \
+    QV_ATL(K.at[RS_m4], l_m4) SET_D(0, qv_swap(c, D(0)));                             /*~ swap d0 */                                                                  \
+    QV_ATL(K.at[RS_m5], l_m5) SET_D(1, qv_muls(c, K.scale, DW(1)));                   /*~ muls.w #<K>,d1 */                                                           \
+    QV_ATL(K.at[RS_m6], l_m6) SET_D(1, qv_swap(c, D(1)));                             /*~ swap d1 */                                                                  \
+    /* step: the camera source around the base point */                                                                                                               \
+    QV_ATL(K.at[RS_b1], l_b1)                                                                                                                                         \
+    SET_DW(2, qv_move<uint16_t>(c, K.around_vehicle ? rw(rt, master_vehicle) : rw(rt, qv_ea_idx(A(2), 0, D(4), true))));  /*~ move.w $100100.l / 0(a2,d4.w),d2 */     \
+    QV_ATL(K.at[RS_b2], l_b2) SET_DW(2, qv_sub<uint16_t>(c, DW(0), DW(2)));           /*~ sub.w d0,d2 */                                                              \
+    QV_ATL(K.at[RS_b3], l_b3) ww(rt, master_camera_source, qv_move<uint16_t>(c, DW(2)));  /*~ move.w d2,$100E30.l */                                                  \
+    QV_ATL(K.at[RS_b4], l_b4)                                                                                                                                         \
+    SET_DW(3, qv_move<uint16_t>(c, K.around_vehicle ? rw(rt, master_vehicle + 2) : rw(rt, qv_ea_idx(A(2), 2, D(4), true))));  /*~ move.w $100102.l / 2(a2,d4.w),d3 */ \
+    QV_ATL(K.at[RS_b5], l_b5) SET_DW(3, qv_sub<uint16_t>(c, DW(1), DW(3)));           /*~ sub.w d1,d3 */                                                              \
+    QV_ATL(K.at[RS_b6], l_b6) ww(rt, master_camera_source + 4, qv_move<uint16_t>(c, DW(3)));  /*~ move.w d3,$100E34.l */                                              \
+    QV_ATL(K.at[RS_c1], l_c1) qv_move_at<uint16_t>(rt, master_camera_source + 2, K.height);  /*~ move.w #<height>,$100E32.l */                                        \
+    QV_ATL(K.at[RS_c2], l_c2) qv_move_at<uint16_t>(rt, master_camera_source + 6, K.first_angle);  /*~ move.w #<angle>,$100E36.l */                                    \
     QV_ATL(K.at[RS_c3], l_c3) qv_move_at<uint16_t>(rt, master_camera_source + 10, 0); /*~ move.w #0,$100E3A.l */
-    if (K.free_camera) {
-        // step: the free camera on R with R's heading
-        QV_ATL(K.at[RS_p1], l_p1) ww(rt, master_camera_path, qv_move<uint16_t>(c, rw(rt, qv_ea_idx(A(2), 0, D(4), true))));  /*~ move.w 0(a2,d4.w),$100BC0.l */
-        QV_ATL(K.at[RS_p2], l_p2) ww(rt, master_camera_path + 4, qv_move<uint16_t>(c, rw(rt, qv_ea_idx(A(2), 2, D(4), true))));  /*~ move.w 2(a2,d4.w),$100BC4.l */
-        QV_ATL(K.at[RS_p3], l_p3) ww(rt, master_camera_path + 6, qv_move<uint16_t>(c, rw(rt, qv_ea_idx(A(2), 10, D(4), true))));  /*~ move.w 10(a2,d4.w),$100BC6.l */
-        QV_ATL(K.at[RS_p4], l_p4) qv_move_at<uint16_t>(rt, master_camera_path + 2, 0xF800);  /*~ move.w #$F800,$100BC2.l */
-        QV_ATL(K.at[RS_p5], l_p5) qv_move_at<uint16_t>(rt, master_camera_path + 8, 0xC000);  /*~ move.w #$C000,$100BC8.l */
-        QV_ATL(K.at[RS_p6], l_p6) qv_move_at<uint16_t>(rt, master_camera, 0xC000);      /*~ move.w #$C000,$100B00.l */
-        QV_ATL(K.at[RS_p7], l_p7) qv_move_at<uint16_t>(rt, master_camera_path + 10, 0); /*~ move.w #0,$100BCA.l */
-        QV_ATL(K.at[RS_p8], l_p8) qv_move_at<uint16_t>(rt, master_camera + 4, 0);       /*~ move.w #0,$100B04.l */
-    }
-    // step: the per-frame steps, the view, the display lists
-    QV_ATL(K.at[RS_v1], l_v1) QV_JSR(K.at[RS_v1], rs_next(K, RS_v1), master_apply_flags_10c45c);  /*~ bsr.w $11754 */
-    QV_ATL(K.at[RS_v2], l_v2) QV_JSR(K.at[RS_v2], rs_next(K, RS_v2), master_like_states_step);  /*~ bsr.w $117B4 */
+
+// _e: the free camera on R with R's heading.
+
+#define RS_FREE_CAMERA(K)                                                                                                                                         \
+    /* step: the free camera on R with R's heading */                                                                                                             \
+    QV_ATL(K.at[RS_p1], l_p1) ww(rt, master_camera_path, qv_move<uint16_t>(c, rw(rt, qv_ea_idx(A(2), 0, D(4), true))));  /*~ move.w 0(a2,d4.w),$100BC0.l */       \
+    QV_ATL(K.at[RS_p2], l_p2) ww(rt, master_camera_path + 4, qv_move<uint16_t>(c, rw(rt, qv_ea_idx(A(2), 2, D(4), true))));  /*~ move.w 2(a2,d4.w),$100BC4.l */   \
+    QV_ATL(K.at[RS_p3], l_p3) ww(rt, master_camera_path + 6, qv_move<uint16_t>(c, rw(rt, qv_ea_idx(A(2), 10, D(4), true))));  /*~ move.w 10(a2,d4.w),$100BC6.l */ \
+    QV_ATL(K.at[RS_p4], l_p4) qv_move_at<uint16_t>(rt, master_camera_path + 2, 0xF800);  /*~ move.w #$F800,$100BC2.l */                                           \
+    QV_ATL(K.at[RS_p5], l_p5) qv_move_at<uint16_t>(rt, master_camera_path + 8, 0xC000);  /*~ move.w #$C000,$100BC8.l */                                           \
+    QV_ATL(K.at[RS_p6], l_p6) qv_move_at<uint16_t>(rt, master_camera, 0xC000);      /*~ move.w #$C000,$100B00.l */                                                \
+    QV_ATL(K.at[RS_p7], l_p7) qv_move_at<uint16_t>(rt, master_camera_path + 10, 0); /*~ move.w #0,$100BCA.l */                                                    \
+    QV_ATL(K.at[RS_p8], l_p8) qv_move_at<uint16_t>(rt, master_camera + 4, 0);       /*~ move.w #0,$100B04.l */
+
+#define RS_STEPS(K)                                                                                                   \
+    /* step: the per-frame steps, the view, the display lists */                                                      \
+    QV_ATL(K.at[RS_v1], l_v1) QV_JSR(K.at[RS_v1], rs_next(K, RS_v1), master_apply_flags_10c45c);  /*~ bsr.w $11754 */ \
+    QV_ATL(K.at[RS_v2], l_v2) QV_JSR(K.at[RS_v2], rs_next(K, RS_v2), master_like_states_step);  /*~ bsr.w $117B4 */   \
     QV_ATL(K.at[RS_v3], l_v3) QV_JSR(K.at[RS_v3], rs_next(K, RS_v3), master_shot_fire_c);  /*~ bsr.w $11584 */
-    if (K.free_camera) {
-        QV_ATL(K.at[RS_v4], l_v4) qv_clr_at<uint16_t>(rt, master_camera_ground_sel);    /*~ clr.w $100BE0.l */
-    }
-    QV_ATL(K.at[RS_v5], l_v5)
-    if (K.free_camera) {
-        QV_JSR(K.at[RS_v5], rs_next(K, RS_v5), master_view_camera_a);                  /*~ jsr $C210.l */
-    } else {
-        QV_JSR(K.at[RS_v5], rs_next(K, RS_v5), master_view_from_camera);               /*~ jsr $BDE4.l */
-    }
-    QV_ATL(K.at[RS_v6], l_v6) QV_JSR(K.at[RS_v6], rs_next(K, RS_v6), master_record_view_output_entry);  /*~ bsr.w $10CA0 */
-    // step: the HUD mode once, the other cabinet's bit 3 leaves the game
-    QV_ATL(K.at[RS_u1], l_u1) qv_cmpi_at<uint16_t>(rt, K.hud_at, master_state_timer); /*~ cmpi.w #<hud>,$100922.l */
-    QV_ATL(K.at[RS_u2], l_u2) QV_BCCL(qv_cond(c, QV_CC_NE), K.at[RS_u2], K.at[RS_k1], l_k1);  /*~ bne.s <link> */
-    QV_ATL(K.at[RS_u3], l_u3) qv_move_at<uint16_t>(rt, slave_hud_mode_c, 3);          /*~ move.w #3,$900F8E.l */
-    QV_ATL(K.at[RS_k1], l_k1) SET_DW(0, qv_load_at<uint16_t>(rt, master_peer_link_word));  /*~ move.w $900106.l,d0 */
-    QV_ATL(K.at[RS_k2], l_k2) SET_DW(0, qv_and<uint16_t>(c, 0x0008, DW(0)));          /*~ andi.w #8,d0 */
+
+// _e: the ground selector cleared before its view.
+
+#define RS_GROUND(K)                                                                                       \
+    QV_ATL(K.at[RS_v4], l_v4) qv_clr_at<uint16_t>(rt, master_camera_ground_sel);    /*~ clr.w $100BE0.l */
+
+#define RS_VIEW(K)                                                                                                          \
+    /* step: the view */                                                                                                    \
+    QV_ATL(K.at[RS_v5], l_v5)                                                                                               \
+    if (K.free_camera) {                                                                                                    \
+        QV_JSR(K.at[RS_v5], rs_next(K, RS_v5), master_view_camera_a);                  /*~ jsr $C210.l */                   \
+    } else {                                                                                                                \
+        QV_JSR(K.at[RS_v5], rs_next(K, RS_v5), master_view_from_camera);               /*~ jsr $BDE4.l */                   \
+    }                                                                                                                       \
+    QV_ATL(K.at[RS_v6], l_v6) QV_JSR(K.at[RS_v6], rs_next(K, RS_v6), master_record_view_output_entry);  /*~ bsr.w $10CA0 */ \
+    /* step: the HUD mode once, the other cabinet's bit 3 leaves the game */                                                \
+    QV_ATL(K.at[RS_u1], l_u1) qv_cmpi_at<uint16_t>(rt, K.hud_at, master_state_timer); /*~ cmpi.w #<hud>,$100922.l */        \
+    QV_ATL(K.at[RS_u2], l_u2) QV_BCCL(qv_cond(c, QV_CC_NE), K.at[RS_u2], K.at[RS_k1], l_k1);  /*~ bne.s <link> */           \
+    QV_ATL(K.at[RS_u3], l_u3) qv_move_at<uint16_t>(rt, slave_hud_mode_c, 3);          /*~ move.w #3,$900F8E.l */            \
+    QV_ATL(K.at[RS_k1], l_k1) SET_DW(0, qv_load_at<uint16_t>(rt, master_peer_link_word));  /*~ move.w $900106.l,d0 */       \
+    QV_ATL(K.at[RS_k2], l_k2) SET_DW(0, qv_and<uint16_t>(c, 0x0008, DW(0)));          /*~ andi.w #8,d0 */                   \
     QV_ATL(K.at[RS_k3], l_k3) QV_JMP_CC(qv_cond(c, QV_CC_NE), K.at[RS_k3], master_orbit_leave_b);  /*~ bne.w $01026A */
-    // step: count down to exactly 0
-    QV_ATL(K.at[RS_n1], l_n1) qv_subi_at<uint16_t>(rt, 1, master_state_timer);        /*~ subq.w #1,$100922.l */
-    QV_ATL(K.at[RS_n2], l_n2)
-    if (qv_cond(c, QV_CC_NE)) {                                                        /*~ bne.s <return> */
-        if (K.end_a) QV_GOTOL(K.at[RS_n2], K.at[RS_ea9], l_ea9);
-        QV_GOTOL(K.at[RS_n2], K.at[RS_eb9], l_eb9);
-    }
-    if (K.end_a) {
-        // step: end: the next state plays the same 270 frames again
-        QV_ATL(K.at[RS_ea1], l_ea1) qv_addi_at<uint16_t>(rt, 1, master_state);        /*~ addq.w #1,$100900.l */
-        QV_ATL(K.at[RS_ea2], l_ea2) qv_move_at<uint16_t>(rt, slave_shared_f44, 0);     /*~ move.w #0,$901F44.l */
-        QV_ATL(K.at[RS_ea3], l_ea3) qv_move_at<uint16_t>(rt, slave_subcmd, 19);        /*~ move.w #19,$900002.l */
-        QV_ATL(K.at[RS_ea4], l_ea4) qv_move_at<uint16_t>(rt, master_state_timer, 270); /*~ move.w #270,$100922.l */
-        QV_ATL(K.at[RS_ea5], l_ea5) SET_D(0, qv_load_at<uint32_t>(rt, master_record_write_pos));  /*~ move.l $906D02.l,d0 */
-        QV_ATL(K.at[RS_ea6], l_ea6) SET_D(0, qv_sub<uint32_t>(c, 17280, D(0)));        /*~ subi.l #17280,d0 */
-        QV_ATL(K.at[RS_ea7], l_ea7) SET_D(0, qv_and<uint32_t>(c, 0x7FFF, D(0)));       /*~ andi.l #$7FFF,d0 */
-        QV_ATL(K.at[RS_ea8], l_ea8) qv_wr<uint32_t>(rt, master_record_read_pos, qv_move<uint32_t>(c, D(0)));  /*~ move.l d0,$10C460.l */
-        QV_ATL(K.at[RS_ea9], l_ea9) QV_RTS(K.at[RS_ea9]);                              /*~ rts */
-    } else {
-        // step: end: state 43 with the orbit words
-        QV_ATL(K.at[RS_eb1], l_eb1) qv_move_at<uint16_t>(rt, master_state, 43);        /*~ move.w #43,$100900.l */
-        QV_ATL(K.at[RS_eb2], l_eb2) qv_move_at<uint16_t>(rt, master_state_timer, 480); /*~ move.w #480,$100922.l */
-        QV_ATL(K.at[RS_eb3], l_eb3) qv_move_at<uint16_t>(rt, master_orbit_press_limit, 360);  /*~ move.w #360,$10C46E.l */
-        QV_ATL(K.at[RS_eb4], l_eb4) SET_DW(0, qv_load_at<uint16_t>(rt, master_stage_arena));  /*~ move.w $901D80.l,d0 */
-        QV_ATL(K.at[RS_eb5], l_eb5) SET_A(0, master_orbit_path_table_b);               /*~ lea $FE70.l,a0 */
-        QV_ATL(K.at[RS_eb6], l_eb6)
-        qv_wr<uint32_t>(rt, master_orbit_path, qv_move<uint32_t>(c, qv_rd<uint32_t>(rt, qv_ea_idx(A(0), 0, D(0), true))));  /*~ move.l 0(a0,d0.w),$100950.l */
-        QV_ATL(K.at[RS_eb7], l_eb7) qv_move_at<uint16_t>(rt, master_orbit_view_sel, 1); /*~ move.w #1,$10C46A.l */
-        QV_ATL(K.at[RS_eb8], l_eb8) qv_clr_at<uint16_t>(rt, master_orbit_angle_b);      /*~ clr.w $10C46C.l */
-        QV_ATL(K.at[RS_eb9], l_eb9) QV_RTS(K.at[RS_eb9]);                              /*~ rts */
-    }
-    QV_END((master_state_record_start<K>))
+
+// The count down; RET ends the frame until it reaches 0.
+
+#define RS_COUNT(K, RET)                                                                                         \
+    /* step: count down to exactly 0 */                                                                          \
+    QV_ATL(K.at[RS_n1], l_n1) qv_subi_at<uint16_t>(rt, 1, master_state_timer);        /*~ subq.w #1,$100922.l */ \
+    QV_ATL(K.at[RS_n2], l_n2)                                                                                    \
+    if (qv_cond(c, QV_CC_NE)) RET(K.at[RS_n2]);                                         /*~ bne.s <return> */
+
+#define RS_END_REWIND(K)                                                                                                             \
+    /* step: end: the next state plays the same 270 frames again */                                                                  \
+    QV_ATL(K.at[RS_ea1], l_ea1) qv_addi_at<uint16_t>(rt, 1, master_state);        /*~ addq.w #1,$100900.l */                         \
+    QV_ATL(K.at[RS_ea2], l_ea2) qv_move_at<uint16_t>(rt, slave_shared_f44, 0);     /*~ move.w #0,$901F44.l */                        \
+    QV_ATL(K.at[RS_ea3], l_ea3) qv_move_at<uint16_t>(rt, slave_subcmd, 19);        /*~ move.w #19,$900002.l */                       \
+    QV_ATL(K.at[RS_ea4], l_ea4) qv_move_at<uint16_t>(rt, master_state_timer, 270); /*~ move.w #270,$100922.l */                      \
+    QV_ATL(K.at[RS_ea5], l_ea5) SET_D(0, qv_load_at<uint32_t>(rt, master_record_write_pos));  /*~ move.l $906D02.l,d0 */             \
+    QV_ATL(K.at[RS_ea6], l_ea6) SET_D(0, qv_sub<uint32_t>(c, 17280, D(0)));        /*~ subi.l #17280,d0 */                           \
+    QV_ATL(K.at[RS_ea7], l_ea7) SET_D(0, qv_and<uint32_t>(c, 0x7FFF, D(0)));       /*~ andi.l #$7FFF,d0 */                           \
+    QV_ATL(K.at[RS_ea8], l_ea8) qv_wr<uint32_t>(rt, master_record_read_pos, qv_move<uint32_t>(c, D(0)));  /*~ move.l d0,$10C460.l */ \
+    QV_ATL(K.at[RS_ea9], l_ea9) QV_RTS(K.at[RS_ea9]);                              /*~ rts */
+
+#define RS_END_ORBIT(K)                                                                                                                                    \
+    /* step: end: state 43 with the orbit words */                                                                                                         \
+    QV_ATL(K.at[RS_eb1], l_eb1) qv_move_at<uint16_t>(rt, master_state, 43);        /*~ move.w #43,$100900.l */                                             \
+    QV_ATL(K.at[RS_eb2], l_eb2) qv_move_at<uint16_t>(rt, master_state_timer, 480); /*~ move.w #480,$100922.l */                                            \
+    QV_ATL(K.at[RS_eb3], l_eb3) qv_move_at<uint16_t>(rt, master_orbit_press_limit, 360);  /*~ move.w #360,$10C46E.l */                                     \
+    QV_ATL(K.at[RS_eb4], l_eb4) SET_DW(0, qv_load_at<uint16_t>(rt, master_stage_arena));  /*~ move.w $901D80.l,d0 */                                       \
+    QV_ATL(K.at[RS_eb5], l_eb5) SET_A(0, master_orbit_path_table_b);               /*~ lea $FE70.l,a0 */                                                   \
+    QV_ATL(K.at[RS_eb6], l_eb6)                                                                                                                            \
+    qv_wr<uint32_t>(rt, master_orbit_path, qv_move<uint32_t>(c, qv_rd<uint32_t>(rt, qv_ea_idx(A(0), 0, D(0), true))));  /*~ move.l 0(a0,d0.w),$100950.l */ \
+    QV_ATL(K.at[RS_eb7], l_eb7) qv_move_at<uint16_t>(rt, master_orbit_view_sel, 1); /*~ move.w #1,$10C46A.l */                                             \
+    QV_ATL(K.at[RS_eb8], l_eb8) qv_clr_at<uint16_t>(rt, master_orbit_angle_b);      /*~ clr.w $10C46C.l */                                                 \
+    QV_ATL(K.at[RS_eb9], l_eb9) QV_RTS(K.at[RS_eb9]);                              /*~ rts */
+
+#define RS_GO_REWIND_RTS(AT) QV_GOTOL(AT, K.at[RS_ea9], l_ea9)
+
+#define RS_GO_ORBIT_RTS(AT) QV_GOTOL(AT, K.at[RS_eb9], l_eb9)
+
+// start: at the end the playback rewound.
+template <const rs_desc& K>
+uint32_t master_state_record_start_rewind(uint32_t pc) {
+    static_assert(K.end_a && !K.free_camera);
+    QV_BEGIN(qvm_rt, K.at[0])
+    RS_CAMERA(K)
+    RS_STEPS(K)
+    RS_VIEW(K)
+    RS_COUNT(K, RS_GO_REWIND_RTS)
+    RS_END_REWIND(K)
+    QV_END((master_state_record_start_rewind<K>))
 }
+
+// start_b, start_c: at the end state 43 with the orbit words.
+template <const rs_desc& K>
+uint32_t master_state_record_start_orbit(uint32_t pc) {
+    static_assert(!K.end_a && !K.free_camera);
+    QV_BEGIN(qvm_rt, K.at[0])
+    RS_CAMERA(K)
+    RS_STEPS(K)
+    RS_VIEW(K)
+    RS_COUNT(K, RS_GO_ORBIT_RTS)
+    RS_END_ORBIT(K)
+    QV_END((master_state_record_start_orbit<K>))
+}
+
+// start_e: as start_b with the free camera.
+template <const rs_desc& K>
+uint32_t master_state_record_start_free(uint32_t pc) {
+    static_assert(!K.end_a && K.free_camera);
+    QV_BEGIN(qvm_rt, K.at[0])
+    RS_CAMERA(K)
+    RS_FREE_CAMERA(K)
+    RS_STEPS(K)
+    RS_GROUND(K)
+    RS_VIEW(K)
+    RS_COUNT(K, RS_GO_ORBIT_RTS)
+    RS_END_ORBIT(K)
+    QV_END((master_state_record_start_free<K>))
+}
+
+#undef RS_CAMERA
+#undef RS_FREE_CAMERA
+#undef RS_STEPS
+#undef RS_GROUND
+#undef RS_VIEW
+#undef RS_COUNT
+#undef RS_END_REWIND
+#undef RS_END_ORBIT
+#undef RS_GO_REWIND_RTS
+#undef RS_GO_ORBIT_RTS
 
 uint32_t master_state_record_start_d(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x01093E)
@@ -359,15 +425,15 @@ const uint32_t rd_cases_d[] = {0x01093E, 0x010946, 0x01094E, 0x010956, 0x01095E,
 }  // namespace
 
 extern const qv_fn_desc master_record_starts_fns[] = {
-    {"master_state_record_start", 0x0105E4, 0x010700, 54, master_state_record_start<rs_a>, rs_cases_a,
+    {"master_state_record_start", 0x0105E4, 0x010700, 54, master_state_record_start_rewind<rs_a>, rs_cases_a,
      std::size(rs_cases_a)},
-    {"master_state_record_start_b", 0x010702, 0x01081E, 54, master_state_record_start<rs_b>, rs_cases_b,
+    {"master_state_record_start_b", 0x010702, 0x01081E, 54, master_state_record_start_orbit<rs_b>, rs_cases_b,
      std::size(rs_cases_b)},
-    {"master_state_record_start_c", 0x010820, 0x01093C, 54, master_state_record_start<rs_c>, rs_cases_c,
+    {"master_state_record_start_c", 0x010820, 0x01093C, 54, master_state_record_start_orbit<rs_c>, rs_cases_c,
      std::size(rs_cases_c)},
     {"master_state_record_start_d", 0x01093E, 0x010A38, 64, master_state_record_start_d, rd_cases_d,
      std::size(rd_cases_d)},
-    {"master_state_record_start_e", 0x010A3A, 0x010B9C, 63, master_state_record_start<rs_e>, rs_cases_e,
+    {"master_state_record_start_e", 0x010A3A, 0x010B9C, 63, master_state_record_start_free<rs_e>, rs_cases_e,
      std::size(rs_cases_e)},
     {"master_record_view_output", 0x010CA0, 0x010CEE, 14, master_record_view_output,
      master_record_view_output_cases, std::size(master_record_view_output_cases)},

@@ -18,37 +18,59 @@ struct slave_cmd_desc {
     uint32_t before;    // routine called first, or 0
     uint32_t after;     // routine called after the screen routine, or 0
 };
-constexpr uint32_t NO_SLOT_A = 0x1000000, NO_SLOT_B = 0x1000001;
 constexpr uint32_t slave_cmd_body(const slave_cmd_desc& K) { return K.entry + (K.before ? 4 : 0); }
 
+// The sub-command's screen routine from the table, from B (the load of the
+// sub-command) on; the load itself is the entry when nothing is called first.
+#define SC_LOAD(AT, L) QV_ATL(AT, L) SET_DW(0, qv_load_at<uint16_t>(rt, 0x900002));  /*~ move.w $900002,d0 */
+#define SC_CALL_SCREEN(K, B)                                                                            \
+    QV_ATL(B + 6, l_add1) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));  /*~ add.w d0,d0 */              \
+    QV_ATL(B + 8, l_add2) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));  /*~ add.w d0,d0 */              \
+    QV_ATL(B + 10, l_lea) SET_A(0, K.table);  /* lea table.w,a0 */                                        \
+    QV_ATL(B + 14, l_nop);  /* nop */                                                                    \
+    QV_ATL(B + 16, l_idx) SET_A(0, qv_table_long(rt, A(0), D(0)));  /* movea.l 0(a0,d0.w),a0 */           \
+    QV_ATL(B + 20, l_call) QV_JSR_IND(B + 20, B + 22, A(0));  /* jsr (a0) */
+
+// Nothing called before or after the screen routine.
 template <const slave_cmd_desc& K>
 uint32_t slave_cmd_routine(uint32_t pc) {
+    static_assert(K.before == 0 && K.after == 0);
     constexpr uint32_t B = slave_cmd_body(K);
     QV_BEGIN(qvs_rt, K.entry)
-    QV_ATL(K.entry, l_entry)
-    if constexpr (K.before != 0) {
-        QV_JSR(K.entry, K.entry + 4, K.before);  /*~ bsr.w before */
-    } else {
-        SET_DW(0, qv_load_at<uint16_t>(rt, 0x900002));  /*~ move.w $900002,d0 */
-        goto l_add1;
-    }
-    QV_ATL(K.before ? B : NO_SLOT_A, l_load)
-    SET_DW(0, qv_load_at<uint16_t>(rt, 0x900002));  /*~ move.w $900002,d0 */
-    QV_ATL(B + 6, l_add1) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));  /*~ add.w d0,d0 */
-    QV_ATL(B + 8, l_add2) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));  /*~ add.w d0,d0 */
-    QV_ATL(B + 10, l_lea) SET_A(0, K.table);  // lea table.w,a0
-    QV_ATL(B + 14, l_nop);  // nop
-    QV_ATL(B + 16, l_idx) SET_A(0, qv_table_long(rt, A(0), D(0)));  // movea.l 0(a0,d0.w),a0
-    QV_ATL(B + 20, l_call) QV_JSR_IND(B + 20, B + 22, A(0));  // jsr (a0)
-    QV_ATL(B + 22, l_after)
-    if constexpr (K.after != 0) {
-        QV_JSR(B + 22, B + 26, K.after);  /*~ bsr.w after */
-    } else {
-        QV_RTS(B + 22);  // rts
-    }
-    QV_ATL(K.after ? B + 26 : NO_SLOT_B, l_rts) QV_RTS(K.after ? B + 26 : NO_SLOT_B);  // rts
+    SC_LOAD(K.entry, l_entry)
+    SC_CALL_SCREEN(K, B)
+    QV_ATL(B + 22, l_after) QV_RTS(B + 22);  // rts
     QV_END((slave_cmd_routine<K>))
 }
+
+// A routine called before the screen routine.
+template <const slave_cmd_desc& K>
+uint32_t slave_cmd_routine_before(uint32_t pc) {
+    static_assert(K.before != 0 && K.after == 0);
+    constexpr uint32_t B = slave_cmd_body(K);
+    QV_BEGIN(qvs_rt, K.entry)
+    QV_ATL(K.entry, l_entry) QV_JSR(K.entry, K.entry + 4, K.before);  /*~ bsr.w before */
+    SC_LOAD(B, l_load)
+    SC_CALL_SCREEN(K, B)
+    QV_ATL(B + 22, l_after) QV_RTS(B + 22);  // rts
+    QV_END((slave_cmd_routine_before<K>))
+}
+
+// A routine called after the screen routine.
+template <const slave_cmd_desc& K>
+uint32_t slave_cmd_routine_after(uint32_t pc) {
+    static_assert(K.before == 0 && K.after != 0);
+    constexpr uint32_t B = slave_cmd_body(K);
+    QV_BEGIN(qvs_rt, K.entry)
+    SC_LOAD(K.entry, l_entry)
+    SC_CALL_SCREEN(K, B)
+    QV_ATL(B + 22, l_after) QV_JSR(B + 22, B + 26, K.after);  /*~ bsr.w after */
+    QV_ATL(B + 26, l_rts) QV_RTS(B + 26);  // rts
+    QV_END((slave_cmd_routine_after<K>))
+}
+
+#undef SC_LOAD
+#undef SC_CALL_SCREEN
 
 constexpr slave_cmd_desc cmd_a{0x0012A6, 0x001404, 0, 0x0012C2};
 constexpr slave_cmd_desc cmd_b{0x0014BA, 0x0014DE, 0x0014D6, 0};
@@ -135,9 +157,9 @@ extern const qv_fn_desc slave_commands_fns[];
 extern const uint32_t slave_commands_fns_n;
 #define SLAVE_FN(name, entry, last, n, fn, cases) {name, entry, last, n, fn, cases, std::size(cases)}
 const qv_fn_desc slave_commands_fns[] = {
-    SLAVE_FN("slave_cmd_sub_a", 0x0012A6, 0x0012C0, 9, slave_cmd_routine<cmd_a>, slave_cmd_sub_a_cases),
+    SLAVE_FN("slave_cmd_sub_a", 0x0012A6, 0x0012C0, 9, slave_cmd_routine_after<cmd_a>, slave_cmd_sub_a_cases),
     SLAVE_FN("slave_cmd1_overlay", 0x0012C2, 0x00138E, 35, slave_cmd1_overlay, slave_cmd1_overlay_cases),
-    SLAVE_FN("slave_cmd_sub_b", 0x0014BA, 0x0014D4, 9, slave_cmd_routine<cmd_b>, slave_cmd_sub_b_cases),
+    SLAVE_FN("slave_cmd_sub_b", 0x0014BA, 0x0014D4, 9, slave_cmd_routine_before<cmd_b>, slave_cmd_sub_b_cases),
     SLAVE_FN("slave_clear_106002", 0x0014D6, 0x0014DC, 2, slave_clear_106002, slave_clear_106002_cases),
     SLAVE_FN("slave_cmd_sub_c", 0x00152E, 0x001544, 8, slave_cmd_routine<cmd_c>, slave_cmd_sub_c_cases),
     SLAVE_FN("slave_rts_12a2", 0x0012A2, 0x0012A2, 1, slave_rts_at<0x0012A2>, rts_12a2),

@@ -121,42 +121,52 @@ constexpr colour_cycle_desc cycle2{0x001972, 1, 0x10D006, 2, 0x0019D4, 0x001A14,
 
 }  // namespace
 
+#define COLOUR_CYCLE_FIRST(K, B)                                                                                                                                 \
+    /* step: the phase moves on every (gate + 1) blanks and wraps at the limit */                                                                                \
+    QV_ATL(B + 0x00, l00) SET_DW(0, qv_load_at<uint16_t>(rt, 0x100004));  /*~ move.w $100004,d0 */                                                               \
+    QV_ATL(B + 0x06, l06) SET_DW(0, qv_and<uint16_t>(c, K.gate, DW(0)));  /*~ andi.w #gate,d0 */                                                                 \
+    QV_ATL(B + 0x0A, l0a) QV_BCCL(qv_cond(c, QV_CC_NE), B + 0x0A, B + 0x16, l16);  /*~ bne.w */                                                                  \
+    QV_ATL(B + 0x0E, l0e) qv_addi_at<uint16_t>(rt, 1, K.phase);  /*~ addi.w #1,phase */                                                                          \
+    QV_ATL(B + 0x16, l16) qv_cmpi_at<uint16_t>(rt, K.limit, K.phase);  /*~ cmpi.w #limit,phase */                                                                \
+    QV_ATL(B + 0x1E, l1e) QV_BCCL(qv_cond(c, QV_CC_MI), B + 0x1E, B + 0x28, l28);  /*~ bmi.w */                                                                  \
+    QV_ATL(B + 0x22, l22) qv_clr_at<uint16_t>(rt, K.phase);  /*~ clr.w phase */                                                                                  \
+    QV_ATL(B + 0x28, l28) SET_DW(1, qv_load_at<uint16_t>(rt, K.phase));  /*~ move.w phase,d1 */                                                                  \
+    QV_ATL(B + 0x2E, l2e) SET_DW(0, qv_move<uint16_t>(c, DW(1)));  /*~ move.w d1,d0 */                                                                           \
+    QV_ATL(B + 0x30, l30) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));  /*~ add.w d0,d0 */                                                                      \
+    /* step: first group */                                                                                                                                      \
+    QV_ATL(B + 0x32, l32) SET_A(0, K.addrs);  /*~ lea addrs.w,a0 */                                                                                              \
+    QV_ATL(B + 0x36, l36) ;  /* nop */                                                                                                                           \
+    QV_ATL(B + 0x38, l38) SET_A(3, K.rg1);  /*~ lea rg1.w,a3 */                                                                                                  \
+    QV_ATL(B + 0x3C, l3c) ;  /* nop */                                                                                                                           \
+    QV_ATL(B + 0x3E, l3e) SET_A(4, K.b1);  /*~ lea b1.w,a4 */                                                                                                    \
+    QV_ATL(B + 0x42, l42) ;  /* nop */                                                                                                                           \
+    QV_ATL(B + 0x44, l44) SET_DW(7, qv_move<uint16_t>(c, 15));  /*~ move.w #15,d7 */                                                                             \
+    QV_ATL(B + 0x48, l48) SET_A(1, qv_rd<uint32_t>(rt, A(0)));                                                                                                   \
+                          SET_A(0, A(0) + 4);  /*~ movea.l (a0)+,a1 */                                                                                           \
+    QV_ATL(B + 0x4A, l4a) SET_A(2, A(1));  /*~ movea.l a1,a2 */                                                                                                  \
+    QV_ATL(B + 0x4C, l4c) SET_A(2, A(2) + 0x10000);  /*~ adda.l #$10000,a2 */                                                                                    \
+    QV_ATL(B + 0x52, l52) qv_wr<uint16_t>(rt, A(1), qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(3), 0, D(0), true))));  /*~ move.w 0(a3,d0.w),(a1) */   \
+    QV_ATL(B + 0x56, l56) qv_wr<uint8_t>(rt, A(2) + 1, qv_move<uint8_t>(c, qv_rd<uint8_t>(rt, qv_ea_idx(A(4), 0, D(1), true))));  /*~ move.b 0(a4,d1.w),1(a2) */ \
+    QV_ATL(B + 0x5C, l5c) QV_DBCCL(QV_CC_F, 7, B + 0x5C, B + 0x48, l48);  /*~ dbra d7,loop */
+
 template <const colour_cycle_desc& K>
 uint32_t slave_colour_cycle(uint32_t pc) {
     constexpr uint32_t B = K.base;
+    static_assert(!K.two_groups);
     QV_BEGIN(qvs_rt, B)
-    // step: the phase moves on every (gate + 1) blanks and wraps at the limit
-    QV_ATL(B + 0x00, l00) SET_DW(0, qv_load_at<uint16_t>(rt, 0x100004));  /*~ move.w $100004,d0 */
-    QV_ATL(B + 0x06, l06) SET_DW(0, qv_and<uint16_t>(c, K.gate, DW(0)));  /*~ andi.w #gate,d0 */
-    QV_ATL(B + 0x0A, l0a) QV_BCCL(qv_cond(c, QV_CC_NE), B + 0x0A, B + 0x16, l16);  /*~ bne.w */
-    QV_ATL(B + 0x0E, l0e) qv_addi_at<uint16_t>(rt, 1, K.phase);  /*~ addi.w #1,phase */
-    QV_ATL(B + 0x16, l16) qv_cmpi_at<uint16_t>(rt, K.limit, K.phase);  /*~ cmpi.w #limit,phase */
-    QV_ATL(B + 0x1E, l1e) QV_BCCL(qv_cond(c, QV_CC_MI), B + 0x1E, B + 0x28, l28);  /*~ bmi.w */
-    QV_ATL(B + 0x22, l22) qv_clr_at<uint16_t>(rt, K.phase);  /*~ clr.w phase */
-    QV_ATL(B + 0x28, l28) SET_DW(1, qv_load_at<uint16_t>(rt, K.phase));  /*~ move.w phase,d1 */
-    QV_ATL(B + 0x2E, l2e) SET_DW(0, qv_move<uint16_t>(c, DW(1)));  /*~ move.w d1,d0 */
-    QV_ATL(B + 0x30, l30) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));  /*~ add.w d0,d0 */
-    // step: first group
-    QV_ATL(B + 0x32, l32) SET_A(0, K.addrs);  /*~ lea addrs.w,a0 */
-    QV_ATL(B + 0x36, l36) ;  // nop
-    QV_ATL(B + 0x38, l38) SET_A(3, K.rg1);  /*~ lea rg1.w,a3 */
-    QV_ATL(B + 0x3C, l3c) ;  // nop
-    QV_ATL(B + 0x3E, l3e) SET_A(4, K.b1);  /*~ lea b1.w,a4 */
-    QV_ATL(B + 0x42, l42) ;  // nop
-    QV_ATL(B + 0x44, l44) SET_DW(7, qv_move<uint16_t>(c, 15));  /*~ move.w #15,d7 */
-    QV_ATL(B + 0x48, l48) SET_A(1, qv_rd<uint32_t>(rt, A(0)));
-                          SET_A(0, A(0) + 4);  /*~ movea.l (a0)+,a1 */
-    QV_ATL(B + 0x4A, l4a) SET_A(2, A(1));  /*~ movea.l a1,a2 */
-    QV_ATL(B + 0x4C, l4c) SET_A(2, A(2) + 0x10000);  /*~ adda.l #$10000,a2 */
-    QV_ATL(B + 0x52, l52) qv_wr<uint16_t>(rt, A(1), qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(3), 0, D(0), true))));  /*~ move.w 0(a3,d0.w),(a1) */
-    QV_ATL(B + 0x56, l56) qv_wr<uint8_t>(rt, A(2) + 1, qv_move<uint8_t>(c, qv_rd<uint8_t>(rt, qv_ea_idx(A(4), 0, D(1), true))));  /*~ move.b 0(a4,d1.w),1(a2) */
-    QV_ATL(B + 0x5C, l5c) QV_DBCCL(QV_CC_F, 7, B + 0x5C, B + 0x48, l48);  /*~ dbra d7,loop */
-    QV_ATL(B + 0x60, l60)
-    if constexpr (!K.two_groups) {
-        QV_RTS(B + 0x60);  // rts
-    } else {
-        SET_A(3, K.rg2);  /*~ lea rg2.w,a3 */
-    }
+    COLOUR_CYCLE_FIRST(K, B)
+    QV_ATL(B + 0x60, l60) QV_RTS(B + 0x60);  // rts
+    QV_END((slave_colour_cycle<K>))
+}
+
+// The three-step cycle: a second group.
+template <const colour_cycle_desc& K>
+uint32_t slave_colour_cycle_two(uint32_t pc) {
+    constexpr uint32_t B = K.base;
+    static_assert(K.two_groups);
+    QV_BEGIN(qvs_rt, B)
+    COLOUR_CYCLE_FIRST(K, B)
+    QV_ATL(B + 0x60, l60) SET_A(3, K.rg2);  /*~ lea rg2.w,a3 */
     // step: second group (the three-step cycle only), A0 running on
     QV_ATL(B + 0x64, l64) ;  // nop
     QV_ATL(B + 0x66, l66) SET_A(4, K.b2);  /*~ lea b2.w,a4 */
@@ -170,8 +180,9 @@ uint32_t slave_colour_cycle(uint32_t pc) {
     QV_ATL(B + 0x7E, l7e) qv_wr<uint8_t>(rt, A(2) + 1, qv_move<uint8_t>(c, qv_rd<uint8_t>(rt, qv_ea_idx(A(4), 0, D(1), true))));  /*~ move.b 0(a4,d1.w),1(a2) */
     QV_ATL(B + 0x84, l84) QV_DBCCL(QV_CC_F, 7, B + 0x84, B + 0x70, l70);  /*~ dbra d7,loop */
     QV_ATL(B + 0x88, l88) QV_RTS(B + 0x88);  // rts
-    QV_END((slave_colour_cycle<K>))
+    QV_END((slave_colour_cycle_two<K>))
 }
+#undef COLOUR_CYCLE_FIRST
 
 uint32_t slave_screen_state_clear(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x007224)
@@ -221,7 +232,7 @@ const qv_fn_desc slave_vblank_fns[] = {
     {"slave_colour_list_copy", 0x001750, 0x001778, 12, slave_colour_list_copy, slave_colour_list_copy_cases,
      std::size(slave_colour_list_copy_cases)},
     x68_stretch_desc<&qvs_rt, rows, 0>("slave_colour_addr_table"),
-    {"slave_colour_cycle3", 0x001856, 0x0018DE, 35, slave_colour_cycle<cycle3>, slave_colour_cycle3_cases.data(),
+    {"slave_colour_cycle3", 0x001856, 0x0018DE, 35, slave_colour_cycle_two<cycle3>, slave_colour_cycle3_cases.data(),
      slave_colour_cycle3_cases.size()},
     {"slave_colour_cycle2", 0x001972, 0x0019D2, 24, slave_colour_cycle<cycle2>, slave_colour_cycle2_cases.data(),
      slave_colour_cycle2_cases.size()},
