@@ -12,15 +12,15 @@ namespace {
 constexpr demo_list_start_desc start_a{0x03DAD6, 0x03DB76, 0x03DB96};
 constexpr demo_list_start_desc start_b{0x040D8A, 0x040E2A, 0x040E4A};
 constexpr demo_list_start_desc start_c{0x0422F6, 0x042396, 0x0423B6};
-constexpr demo_cases start_a_cases = demo_cases_at(0x03DAD6, demo_list_start_off);
-constexpr demo_cases start_b_cases = demo_cases_at(0x040D8A, demo_list_start_off);
-constexpr demo_cases start_c_cases = demo_cases_at(0x0422F6, demo_list_start_off);
+constexpr copy_cases start_a_cases = copy_cases_at(0x03DAD6, demo_list_start_off);
+constexpr copy_cases start_b_cases = copy_cases_at(0x040D8A, demo_list_start_off);
+constexpr copy_cases start_c_cases = copy_cases_at(0x0422F6, demo_list_start_off);
 
 }  // namespace
 
 extern const qv_fn_desc master_demo_abc_list_start_fns[] = {
-    demo_fn_desc<start_a_cases>("master_demo_list_104810_start", 0x03DAD6, master_demo_list_start<start_a>),
-    demo_fn_desc<start_b_cases>("master_demo_list_104810_start_b", 0x040D8A, master_demo_list_start<start_b>),
-    demo_fn_desc<start_c_cases>("master_demo_list_104810_start_c", 0x0422F6, master_demo_list_start<start_c>),
+    copy_fn_desc("master_demo_list_104810_start", start_a_cases, 38, master_demo_list_start<start_a>),
+    copy_fn_desc("master_demo_list_104810_start_b", start_b_cases, 38, master_demo_list_start<start_b>),
+    copy_fn_desc("master_demo_list_104810_start_c", start_c_cases, 38, master_demo_list_start<start_c>),
 };
 extern const uint32_t master_demo_abc_list_start_fns_n = std::size(master_demo_abc_list_start_fns);

@@ -11,6 +11,7 @@
 #include <iterator>
 
 #include "cpu68k/qv_kit.h"
+#include "translated/master/case_lists.h"
 
 namespace {
 
@@ -100,37 +101,24 @@ constexpr uint16_t near_shot_off[] = {
 };
 constexpr uint16_t near_shot_sound_off[] = {0x00, 0x08, 0x10};
 
-struct near_cases {
-    uint32_t a[56];
-    uint32_t n;
-};
-template <size_t N>
-constexpr near_cases near_cases_at(uint32_t entry, const uint16_t (&off)[N]) {
-    static_assert(N <= 56);
-    near_cases k{};
-    for (size_t i = 0; i < N; i++) k.a[i] = entry + off[i];
-    k.n = N;
-    return k;
-}
 
 constexpr near_shot_desc near_a{0x03D304, 0x03D3CA}, near_b{0x0405C2, 0x040688}, near_c{0x041B1A, 0x041BE0};
-constexpr near_cases near_a_cases = near_cases_at(0x03D304, near_shot_off);
-constexpr near_cases near_b_cases = near_cases_at(0x0405C2, near_shot_off);
-constexpr near_cases near_c_cases = near_cases_at(0x041B1A, near_shot_off);
-constexpr near_cases sound_a_cases = near_cases_at(0x03D3CA, near_shot_sound_off);
-constexpr near_cases sound_b_cases = near_cases_at(0x040688, near_shot_sound_off);
-constexpr near_cases sound_c_cases = near_cases_at(0x041BE0, near_shot_sound_off);
+constexpr copy_cases near_a_cases = copy_cases_at(0x03D304, near_shot_off);
+constexpr copy_cases near_b_cases = copy_cases_at(0x0405C2, near_shot_off);
+constexpr copy_cases near_c_cases = copy_cases_at(0x041B1A, near_shot_off);
+constexpr copy_cases sound_a_cases = copy_cases_at(0x03D3CA, near_shot_sound_off);
+constexpr copy_cases sound_b_cases = copy_cases_at(0x040688, near_shot_sound_off);
+constexpr copy_cases sound_c_cases = copy_cases_at(0x041BE0, near_shot_sound_off);
 
-#define NEAR_FN(name, K, fn) {name, K.a[0], K.a[K.n - 1], K.n, fn, K.a, K.n}
 
 }  // namespace
 
 extern const qv_fn_desc master_demo_abc_near_shot_fns[] = {
-    NEAR_FN("master_demo_near_shot", near_a_cases, master_demo_near_shot_at<near_a>),
-    NEAR_FN("master_demo_near_shot_sound", sound_a_cases, master_demo_near_shot_sound_at<0x03D3CA>),
-    NEAR_FN("master_demo_near_shot_b", near_b_cases, master_demo_near_shot_at<near_b>),
-    NEAR_FN("master_demo_near_shot_sound_b", sound_b_cases, master_demo_near_shot_sound_at<0x040688>),
-    NEAR_FN("master_demo_near_shot_c", near_c_cases, master_demo_near_shot_at<near_c>),
-    NEAR_FN("master_demo_near_shot_sound_c", sound_c_cases, master_demo_near_shot_sound_at<0x041BE0>),
+    copy_fn_desc("master_demo_near_shot", near_a_cases, 53, master_demo_near_shot_at<near_a>),
+    copy_fn_desc("master_demo_near_shot_sound", sound_a_cases, 3, master_demo_near_shot_sound_at<0x03D3CA>),
+    copy_fn_desc("master_demo_near_shot_b", near_b_cases, 53, master_demo_near_shot_at<near_b>),
+    copy_fn_desc("master_demo_near_shot_sound_b", sound_b_cases, 3, master_demo_near_shot_sound_at<0x040688>),
+    copy_fn_desc("master_demo_near_shot_c", near_c_cases, 53, master_demo_near_shot_at<near_c>),
+    copy_fn_desc("master_demo_near_shot_sound_c", sound_c_cases, 3, master_demo_near_shot_sound_at<0x041BE0>),
 };
 extern const uint32_t master_demo_abc_near_shot_fns_n = std::size(master_demo_abc_near_shot_fns);

@@ -39,23 +39,22 @@ constexpr replay_pair_desc update_b{0x0403E4, 0x10D3C4, 0x04040E}, update_c{0x04
 constexpr replay_shots_desc record_a{0x03D150, SOUND_PTR_A, 0x03D298, 0x03D2A4};
 constexpr replay_shots_desc record_b{0x04040E, 0x10D3C4, 0x040556, 0x040562};
 constexpr replay_shots_desc record_c{0x041966, 0x10D3D8, 0x041AAE, 0x041ABA};
-constexpr shot_cases update_b_cases = shot_cases_at(0x0403E4, replay_pair_off);
-constexpr shot_cases update_c_cases = shot_cases_at(0x04193C, replay_pair_off);
-constexpr shot_cases record_a_cases = shot_cases_at(0x03D150, replay_shots_off);
-constexpr shot_cases record_b_cases = shot_cases_at(0x04040E, replay_shots_off);
-constexpr shot_cases record_c_cases = shot_cases_at(0x041966, replay_shots_off);
+constexpr copy_cases update_b_cases = copy_cases_at(0x0403E4, replay_pair_off);
+constexpr copy_cases update_c_cases = copy_cases_at(0x04193C, replay_pair_off);
+constexpr copy_cases record_a_cases = copy_cases_at(0x03D150, replay_shots_off);
+constexpr copy_cases record_b_cases = copy_cases_at(0x04040E, replay_shots_off);
+constexpr copy_cases record_c_cases = copy_cases_at(0x041966, replay_shots_off);
 
-#define DEMO_SHOTS_FN(name, K, fn) {name, K.a[0], K.a[K.n - 1], K.n, fn, K.a, K.n}
 
 }  // namespace
 
 extern const qv_fn_desc master_demo_abc_shots_fns[] = {
     {"master_demo_shots_update", 0x03D104, 0x03D136, 10, master_demo_shots_update, update_a_cases,
      std::size(update_a_cases)},
-    DEMO_SHOTS_FN("master_demo_record_shots", record_a_cases, master_replay_shots_at<record_a>),
-    DEMO_SHOTS_FN("master_demo_shots_update_b", update_b_cases, master_replay_shots_pair_at<update_b>),
-    DEMO_SHOTS_FN("master_demo_record_shots_b", record_b_cases, master_replay_shots_at<record_b>),
-    DEMO_SHOTS_FN("master_demo_shots_update_c", update_c_cases, master_replay_shots_pair_at<update_c>),
-    DEMO_SHOTS_FN("master_demo_record_shots_c", record_c_cases, master_replay_shots_at<record_c>),
+    copy_fn_desc("master_demo_record_shots", record_a_cases, 85, master_replay_shots_at<record_a>),
+    copy_fn_desc("master_demo_shots_update_b", update_b_cases, 7, master_replay_shots_pair_at<update_b>),
+    copy_fn_desc("master_demo_record_shots_b", record_b_cases, 85, master_replay_shots_at<record_b>),
+    copy_fn_desc("master_demo_shots_update_c", update_c_cases, 7, master_replay_shots_pair_at<update_c>),
+    copy_fn_desc("master_demo_record_shots_c", record_c_cases, 85, master_replay_shots_at<record_c>),
 };
 extern const uint32_t master_demo_abc_shots_fns_n = std::size(master_demo_abc_shots_fns);

@@ -27,9 +27,9 @@ constexpr uint32_t TAKEN = 0x10C3FC;
 // copies of the demo pick-up family.
 constexpr demo_pickup_desc d_pickup{0x00AB78, TAKEN};
 constexpr demo_list_start_desc d_object_hit{0x00AEE0, 0x00AF80, 0x00AFA0};
-constexpr demo_cases d_pickup_cases = demo_cases_at(0x00AB78, demo_items_marked_off);
-constexpr demo_cases d_bonus_place_cases = demo_cases_at(0x00AC1C, demo_bonus_place_off);
-constexpr demo_cases d_object_hit_cases = demo_cases_at(0x00AEE0, demo_list_start_off);
+constexpr copy_cases d_pickup_cases = copy_cases_at(0x00AB78, demo_items_marked_off);
+constexpr copy_cases d_bonus_place_cases = copy_cases_at(0x00AC1C, demo_bonus_place_off);
+constexpr copy_cases d_object_hit_cases = copy_cases_at(0x00AEE0, demo_list_start_off);
 
 uint32_t master_demo_d_bonus_pickup(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x00AC50)
@@ -68,9 +68,9 @@ const uint32_t master_demo_d_bonus_pickup_cases[] = {
 }  // namespace
 
 extern const qv_fn_desc master_demo_d_pickups_fns[] = {
-    demo_fn_desc<d_pickup_cases>("master_demo_d_pickup", 0x00AB78, master_demo_items_pickup_marked<d_pickup>),
-    demo_fn_desc<d_bonus_place_cases>("master_demo_d_bonus_place", 0x00AC1C, master_demo_bonus_place_at<0x00AC1C>),
+    copy_fn_desc("master_demo_d_pickup", d_pickup_cases, 33, master_demo_items_pickup_marked<d_pickup>),
+    copy_fn_desc("master_demo_d_bonus_place", d_bonus_place_cases, 9, master_demo_bonus_place_at<0x00AC1C>),
     PICKUP_FN(master_demo_d_bonus_pickup, 0x00AC50, 0x00ACB4, 19),
-    demo_fn_desc<d_object_hit_cases>("master_demo_d_object_hit", 0x00AEE0, master_demo_list_start<d_object_hit>),
+    copy_fn_desc("master_demo_d_object_hit", d_object_hit_cases, 38, master_demo_list_start<d_object_hit>),
 };
 extern const uint32_t master_demo_d_pickups_fns_n = std::size(master_demo_d_pickups_fns);

@@ -23,6 +23,7 @@
 #include <iterator>
 
 #include "cpu68k/qv_kit.h"
+#include "translated/master/case_lists.h"
 
 struct demo_pickup_desc {
     uint32_t entry;
@@ -33,23 +34,6 @@ struct demo_list_start_desc {
     uint32_t table1, table2;   // eight longs; eight groups of four words
 };
 
-// A copy's case list, for its descriptor.
-struct demo_cases {
-    uint32_t a[48];
-    uint32_t n;
-};
-template <size_t N>
-constexpr demo_cases demo_cases_at(uint32_t entry, const uint16_t (&off)[N]) {
-    static_assert(N <= 48);
-    demo_cases k{};
-    for (size_t i = 0; i < N; i++) k.a[i] = entry + off[i];
-    k.n = N;
-    return k;
-}
-template <const demo_cases& K>
-constexpr qv_fn_desc demo_fn_desc(const char* name, uint32_t entry, qv_fn fn) {
-    return {name, entry, K.a[K.n - 1], K.n, fn, K.a, K.n};
-}
 
 // ---- item pick-up ---------------------------------------------------------------
 // The instructions before the hit stores; S is how far the later ones move down

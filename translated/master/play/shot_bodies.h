@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "cpu68k/qv_kit.h"
+#include "translated/master/case_lists.h"
 
 namespace shot_body {
 constexpr uint32_t LOOKUP_LONG = 0x02A220, COS = 0x02A234, SIN = 0x02A238, SINCOS_B = 0x02A26C, SIN_B = 0x02A292;
@@ -29,18 +30,6 @@ struct replay_pair_desc {
     uint32_t replay;      // the replay's entry
 };
 
-struct shot_cases {
-    uint32_t a[96];
-    uint32_t n;
-};
-template <size_t N>
-constexpr shot_cases shot_cases_at(uint32_t entry, const uint16_t (&off)[N]) {
-    static_assert(N <= 96);
-    shot_cases k{};
-    for (size_t i = 0; i < N; i++) k.a[i] = entry + off[i];
-    k.n = N;
-    return k;
-}
 
 // The new shot from A4 + D5 on: the slot at the record's position, 75
 // above it, its heading and lifetime; A1 the kind's launch entry when done,

@@ -275,8 +275,8 @@ uint32_t master_shot_fire_b(uint32_t pc) {
 #undef SHOT_FLIGHT
 
 constexpr replay_pair_desc pair_d{0x00A4B4, 0x10C406, REPLAY};
-constexpr shot_cases pair_cases = shot_cases_at(0x00A4B4, replay_pair_off);
-constexpr shot_cases replay_cases = shot_cases_at(0x00A4DE, replay_shots_off);
+constexpr copy_cases pair_cases = copy_cases_at(0x00A4B4, replay_pair_off);
+constexpr copy_cases replay_cases = copy_cases_at(0x00A4DE, replay_shots_off);
 constexpr replay_shots_desc replay_d{0x00A4DE, 0x10C406, 0x00A626, 0x00A632};
 const uint32_t fire_c_cases[] = {
     0x011584, 0x01158A, 0x011594, 0x01159A, 0x0115A0, 0x0115A6, 0x0115A8, 0x0115AC,
