@@ -1,5 +1,5 @@
 // Shared set-up of the tests of the support routines that demo blocks A, B
-// and C each carry a copy of: the copies' lists registered on a fresh board
+// and C (and sometimes E) each carry a copy of: the copies' lists registered on a fresh board
 // (stubs for what they call), word access to memory and ROM.
 #pragma once
 #include <gtest/gtest.h>
@@ -12,7 +12,8 @@
 #include "tests/harness.h"
 
 #define DEMO_ABC_LISTS(X) \
-    X(master_demo_abc_pickups) X(master_demo_abc_list_start) X(master_demo_abc_shots) X(master_demo_abc_near_shot)
+    X(master_demo_abc_pickups) X(master_demo_abc_list_start) X(master_demo_abc_shots) X(master_demo_abc_near_shot) \
+        X(master_demo_ae_event_mask)
 #define DEMO_ABC_DECLARE(name)            \
     extern const qv_fn_desc name##_fns[]; \
     extern const uint32_t name##_fns_n;
