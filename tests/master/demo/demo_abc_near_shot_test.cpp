@@ -34,7 +34,7 @@ void fresh_with_atan2() {
 }
 // A published shot (slot 0: +24, slot 1: +48) of the record at offset.
 void shot(uint16_t offset, int slot, uint16_t x, uint16_t z, uint16_t heading) {
-    const uint32_t r = RECORDS + offset + (slot ? 48u : 24u);
+    const uint32_t r = uint32_t(int32_t(RECORDS) + int16_t(offset)) + (slot ? 48u : 24u);   // signed offset
     set_w(r, x);
     set_w(r + 2, z);
     set_w(r + 4, heading);
@@ -79,22 +79,22 @@ TEST_F(DemoAbcNearShot, DistanceAndConeBounds) {
 
 // A shot with x 0 is never tested; of two near shots in two records only
 // the first starts the sound; the hold-off then passes 59 calls over and the
-// sixtieth tests again.
+// sixtieth tests again. Offsets are signed: 0xFF00 lies below 0x904000.
 TEST_F(DemoAbcNearShot, OnlyTheFirstNearShotAndTheHoldOff) {
     for (const copy& k : copies) {
         fresh_with_atan2();
         bearing = 0x4000;
-        set_w(0x900A10, 0x0F00);
-        set_w(0x900A00, 1);                            // two records: 0x0F00, 0x1000
-        shot(0x0F00, 0, 0, 0x5000, 0);                 // x 0: passed over
-        shot(0x0F00, 1, 0x3000 + 100, 0x5000, 0);      // near, outside the cone
-        shot(0x1000, 0, 0x3000 + 50, 0x5000, 0);       // near too
+        set_w(0x900A10, 0xFF00);
+        set_w(0x900A00, 1);                            // two records: 0xFF00, 0x0000
+        shot(0xFF00, 0, 0, 0x5000, 0);                 // x 0: passed over
+        shot(0xFF00, 1, 0x3000 + 100, 0x5000, 0);      // near, outside the cone
+        shot(0x0000, 0, 0x3000 + 50, 0x5000, 0);       // near too
         run(k.entry);
         SCOPED_TRACE(k.name);
         EXPECT_EQ(hx_writes_at(0x102050), std::vector<uint32_t>{1});
         EXPECT_EQ(hx_writes_at(HOLDOFF), (std::vector<uint32_t>{60, 59}));
         EXPECT_EQ(hx_calls_to(ATAN2), 2);
-        EXPECT_EQ(qv_d<uint16_t>(qvm_cpu, 4), 0x1100);
+        EXPECT_EQ(qv_d<uint16_t>(qvm_cpu, 4), 0x0100);
         EXPECT_EQ(qv_d<uint16_t>(qvm_cpu, 7), 0xFFFF);
         EXPECT_EQ(qv_a(qvm_cpu, 2), RECORDS);
         for (int call = 1; call <= 59; ++call) {
