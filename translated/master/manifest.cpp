@@ -143,6 +143,11 @@
     X(master_demo_scene) \
     X(master_demo_cameras) \
     X(master_demo_events) \
+    X(master_demo_abc_pickups) \
+    X(master_demo_abc_list_start) \
+    X(master_demo_abc_shots) \
+    X(master_demo_abc_near_shot) \
+    X(master_demo_ae_event_mask) \
     X(master_kind6_hold) \
     X(master_kind_halts) \
     X(master_special_objects) \

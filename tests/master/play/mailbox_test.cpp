@@ -9,7 +9,7 @@ using namespace pt;
 
 constexpr uint32_t HIT = 0x1009DE, GATE = 0x9002B6;
 
-enum kind { FIXED, COUNTED, GATED };
+enum kind { FIXED, COUNTED, GATED, GATED_FIXED };
 struct mailbox_copy {
     uint32_t entry;
     kind k;
@@ -20,7 +20,7 @@ const mailbox_copy copies[] = {
     {0x00B29C, GATED, 0, 13},    {0x00B2EC, FIXED, 0, 8},    {0x00E89C, COUNTED, 2, 11},
     {0x00E8E4, FIXED, 1, 8},     {0x00E918, FIXED, 0, 8},    {0x011F4A, COUNTED, 2, 11},
     {0x011F92, FIXED, 1, 8},     {0x011FC6, FIXED, 0, 8},    {0x0148A6, COUNTED, 2, 11},
-    {0x0148EE, FIXED, 1, 8},     {0x014922, FIXED, 0, 8},
+    {0x0148EE, FIXED, 1, 8},     {0x014922, FIXED, 0, 8},    {0x03DBD6, GATED_FIXED, 1, 10},
 };
 
 // The mailbox bytes (0xA00091, 93, 95, 97, 99) after a request.
@@ -43,7 +43,7 @@ TEST_F(Play, MailboxCopiesPostTheirParameterOnlyIntoAFreeMailbox) {
                 set_w(GATE, 1);
                 hx_fill_registers(qvm_cpu);
                 hx_result r = run(m.entry);
-                bool counts = m.k != FIXED && countdown != 0;
+                bool counts = (m.k == COUNTED || m.k == GATED) && countdown != 0;
                 uint8_t param = uint8_t(m.param + (counts ? 1 : 0));
                 box got = read_box();
                 EXPECT_EQ(got.cmd, standing ? standing : 2) << std::hex << m.entry;
@@ -62,7 +62,7 @@ TEST_F(Play, MailboxCopiesPostTheirParameterOnlyIntoAFreeMailbox) {
                 std::set<uint32_t> outside = written();
                 outside.erase(HIT);
                 EXPECT_EQ(outside, std::set<uint32_t>(want.begin(), want.end()));
-                if (m.k == FIXED) {
+                if (m.k == FIXED || m.k == GATED_FIXED) {
                     hx_expect_kept(qvm_cpu, 0xFF, 0x7F);
                 } else {
                     EXPECT_EQ(qv_d(qvm_cpu, 0), 0x11110000u | param) << "the parameter in D0.w";
@@ -75,16 +75,21 @@ TEST_F(Play, MailboxCopiesPostTheirParameterOnlyIntoAFreeMailbox) {
     }
 }
 
+// tst.w $9002B6; beq.s: both demo copies (blocks D and A) do nothing while
+// the gate word is 0.
 TEST_F(Play, DemoMailboxCopyDoesNothingWhileItsGateIsZero) {
-    fill_box(0);
-    set_w(HIT, 5);
-    set_w(GATE, 0);
-    hx_fill_registers(qvm_cpu);
-    hx_result r = run(0x00B29C);
-    EXPECT_TRUE(written().empty());
-    EXPECT_EQ(w(HIT), 5);
-    hx_expect_kept(qvm_cpu, 0xFF, 0x7F);
-    EXPECT_EQ(r.insns, 3);
+    for (uint32_t entry : {0x00B29Cu, 0x03DBD6u}) {
+        fresh();
+        fill_box(0);
+        set_w(HIT, 5);
+        set_w(GATE, 0);
+        hx_fill_registers(qvm_cpu);
+        hx_result r = run(entry);
+        EXPECT_TRUE(written().empty()) << std::hex << entry;
+        EXPECT_EQ(w(HIT), 5);
+        hx_expect_kept(qvm_cpu, 0xFF, 0x7F);
+        EXPECT_EQ(r.insns, 3);
+    }
 }
 
 TEST_F(Play, CountdownOfOneSendsTheHigherParameterOnceThenTheLowerOne) {

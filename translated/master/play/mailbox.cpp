@@ -9,7 +9,8 @@
 // counted kind sends lo + 1 (and takes one from master_hit_countdown
 // 0x1009DE) while that countdown runs, lo otherwise, and leaves the parameter
 // in D0.w; the demo block's copy first returns when the shared word 0x9002B6
-// is 0.
+// is 0. Demo block A's post is the fixed kind (parameter 1) with the same
+// gate.
 // The output writers copy a work word to the output word 0xA00A02 and the two
 // bytes of a second work word with movep to 0xA00A04/0xA00A06, even bytes
 // that the dual-port RAM drops (the play states' copies write the odd bytes
@@ -29,20 +30,40 @@ struct mailbox_fixed_desc {
     uint32_t base;
     uint16_t param;
 };
+#define MAILBOX_FIXED_BODY(B, PARAM) \
+    QV_ATL(B + 0, l0) qv_move_at<uint16_t>(rt, MB_P2, 0);                            /*~ move.w #0,$A00096 */ \
+    QV_ATL(B + 8, l8) qv_move_at<uint16_t>(rt, MB_P3, 8);                            /*~ move.w #8,$A00098 */ \
+    QV_ATL(B + 16, l16) qv_move_at<uint16_t>(rt, MB_P0, 0);                          /*~ move.w #0,$A00092 */ \
+    QV_ATL(B + 24, l24) qv_move_at<uint16_t>(rt, MB_PARAM, PARAM);                   /*~ move.w #param,$A00094 */ \
+    QV_ATL(B + 32, l32) qv_tst_at<uint8_t>(rt, MB_CMD + 1);                          /*~ tst.b $A00091 */ \
+    QV_ATL(B + 38, l38) QV_BCCL(qv_cond(c, QV_CC_NE), B + 38, B + 50, l50);          /*~ bne.w +50 */ \
+    QV_ATL(B + 42, l42) qv_move_at<uint16_t>(rt, MB_CMD, 2);                         /*~ move.w #2,$A00090 */ \
+    QV_ATL(B + 50, l50) QV_RTS(B + 50);                                              /*~ rts */
+
 template <const mailbox_fixed_desc& K>
 uint32_t master_mailbox_fixed(uint32_t pc) {
     constexpr uint32_t B = K.base;
     QV_BEGIN(qvm_rt, B)
-    QV_ATL(B + 0, l0) qv_move_at<uint16_t>(rt, MB_P2, 0);                            /*~ move.w #0,$A00096 */
-    QV_ATL(B + 8, l8) qv_move_at<uint16_t>(rt, MB_P3, 8);                            /*~ move.w #8,$A00098 */
-    QV_ATL(B + 16, l16) qv_move_at<uint16_t>(rt, MB_P0, 0);                          /*~ move.w #0,$A00092 */
-    QV_ATL(B + 24, l24) qv_move_at<uint16_t>(rt, MB_PARAM, K.param);                 /*~ move.w #param,$A00094 */
-    QV_ATL(B + 32, l32) qv_tst_at<uint8_t>(rt, MB_CMD + 1);                          /*~ tst.b $A00091 */
-    QV_ATL(B + 38, l38) QV_BCCL(qv_cond(c, QV_CC_NE), B + 38, B + 50, l50);          /*~ bne.w +50 */
-    QV_ATL(B + 42, l42) qv_move_at<uint16_t>(rt, MB_CMD, 2);                         /*~ move.w #2,$A00090 */
-    QV_ATL(B + 50, l50) QV_RTS(B + 50);                                              /*~ rts */
+    MAILBOX_FIXED_BODY(B, K.param)
     QV_END((master_mailbox_fixed<K>))
 }
+
+// Demo block A's gated copy of the fixed kind (parameter 1): returns at once
+// while 0x9002B6 is 0.
+constexpr uint32_t demo_post_gate = 0x03DBD6;
+uint32_t master_demo_mailbox_post(uint32_t pc) {
+    constexpr uint32_t G = demo_post_gate, B = G + 8;
+    QV_BEGIN(qvm_rt, G)
+    QV_ATL(G + 0, g0) qv_tst_at<uint16_t>(rt, DEMO_GATE);                            /*~ tst.w $9002B6 */
+    QV_ATL(G + 6, g6) QV_BCCL(qv_cond(c, QV_CC_EQ), G + 6, B + 50, l50);             /*~ beq.s +58 */
+    MAILBOX_FIXED_BODY(B, 1)
+    QV_END(master_demo_mailbox_post)
+}
+#undef MAILBOX_FIXED_BODY
+constexpr uint32_t demo_post_cases[] = {demo_post_gate,      demo_post_gate + 6,  demo_post_gate + 8,
+                                        demo_post_gate + 16, demo_post_gate + 24, demo_post_gate + 32,
+                                        demo_post_gate + 40, demo_post_gate + 46, demo_post_gate + 50,
+                                        demo_post_gate + 58};
 template <const mailbox_fixed_desc& K>
 constexpr uint32_t mailbox_fixed_cases[] = {K.base,      K.base + 8,  K.base + 16, K.base + 24,
                                             K.base + 32, K.base + 38, K.base + 42, K.base + 50};
@@ -166,5 +187,7 @@ extern const qv_fn_desc master_mailbox_fns[] = {
     counted<send_n2b>("master_mailbox_send_n2b"),
     fixed<send_1b>("master_mailbox_send_1b"),
     fixed<send_0b>("master_mailbox_send_0b"),
+    {"master_demo_mailbox_post", demo_post_gate, demo_post_gate + 58, 10, master_demo_mailbox_post, demo_post_cases,
+     std::size(demo_post_cases)},
 };
 extern const uint32_t master_mailbox_fns_n = std::size(master_mailbox_fns);

@@ -15,142 +15,16 @@
 #include <iterator>
 
 #include "cpu68k/qv_kit.h"
+#include "translated/master/play/shot_bodies.h"
 
 namespace {
 
 constexpr uint32_t LOOKUP_LONG = 0x02A220, COS = 0x02A234, SIN = 0x02A238, SINCOS_B = 0x02A26C, SIN_B = 0x02A292;
+
 constexpr uint32_t FLAGS876_CLEAR = 0x02602C, COUNT_1009B6 = 0x02622C, SHOT_MAP_TEST = 0x026258,
                    OWN_SHOTS_CHECK = 0x025C10, SHOTS_MOVE = 0x025B68, REPLAY = 0x00A4DE;
 constexpr uint32_t OWN_OFFSET = 0x90020E, GAUGE = 0x901D06, DELAY = 0x100986, OWN_MASK = 0x100876,
                    HALF_SEL = 0x1009C4, PREV_MASK = 0x10C45A;
-
-uint32_t master_replay_shots_pair(uint32_t pc) {
-    QV_BEGIN(qvm_rt, 0x00A4B4)
-    QV_AT(0x00A4B4) SET_DW(4, qv_load_at<uint16_t>(rt, OWN_OFFSET));                                /*~ move.w $90020E,d4 */
-    QV_AT(0x00A4BA) qv_wr<uint32_t>(rt, 0x10C406, qv_move<uint32_t>(c, 0x00102000));                /*~ move.l #$102000,$10C406 */
-    QV_AT(0x00A4C4) QV_JSR(0x00A4C4, 0x00A4C8, REPLAY);                                             /*~ bsr.w $00A4DE */
-    QV_AT(0x00A4C8) SET_DW(4, qv_load_at<uint16_t>(rt, 0x900A10));                                  /*~ move.w $900A10,d4 */
-    QV_AT(0x00A4CE) qv_wr<uint32_t>(rt, 0x10C406, qv_move<uint32_t>(c, 0x00102068));                /*~ move.l #$102068,$10C406 */
-    QV_AT(0x00A4D8) QV_JSR(0x00A4D8, 0x00A4DC, REPLAY);                                             /*~ bsr.w $00A4DE */
-    QV_AT(0x00A4DC) QV_RTS(0x00A4DC);                                                               // rts
-    QV_END(master_replay_shots_pair)
-}
-
-// The new shot from A4 + D5 on: the slot at the record's position, 75
-// above it, its heading and lifetime; A1 the kind's launch entry when done,
-// D1.w the offset of the half.
-#define SHOT_NEW(B, LIFE)                                                                                                                                            \
-    /* step: the shot at its slot (A4 moved onto it): alive, at the record, 75 above it */                                                                           \
-    QV_ATL(B + 0x00, n_0) SET_A(4, A(4) + qv_sx16(DW(5)));                                                /*~ adda.w d5,a4 */                                        \
-    QV_ATL(B + 0x02, n_2) qv_wr<uint8_t>(rt, A(4) + 6, qv_scc(c, QV_CC_T));                               /*~ st 6(a4) */                                            \
-    QV_ATL(B + 0x06, n_6) qv_wr<uint16_t>(rt, A(4), qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 0, D(4), true)))); /*~ move.w 0(a2,d4.w),(a4) */        \
-    QV_ATL(B + 0x0A, n_A) qv_wr<uint16_t>(rt, A(4) + 2, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 2, D(4), true)))); /*~ move.w 2(a2,d4.w),2(a4) */   \
-    QV_ATL(B + 0x10, n_10) SET_D(0, qv_moveq(c, 75));                                                     /*~ moveq #75,d0 */                                        \
-    QV_ATL(B + 0x12, n_12) SET_DW(0, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 8, D(4), true)), DW(0))); /*~ add.w 8(a2,d4.w),d0 */                    \
-    QV_ATL(B + 0x16, n_16) qv_wr<uint16_t>(rt, A(4) + 10, qv_move<uint16_t>(c, DW(0)));                   /*~ move.w d0,10(a4) */                                    \
-    QV_ATL(B + 0x1A, n_1A) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 10, D(4), true)))); /*~ move.w 10(a2,d4.w),d0 */                       \
-    QV_ATL(B + 0x1E, n_1E) qv_wr<uint16_t>(rt, A(4) + 4, qv_move<uint16_t>(c, DW(0)));                    /*~ move.w d0,4(a4) */                                     \
-    QV_ATL(B + 0x22, n_22) SET_DW(0, qv_neg<uint16_t>(c, DW(0)));                                         /*~ neg.w d0 */                                            \
-    QV_ATL(B + 0x24, n_24) QV_JSR(B + 0x24, B + 0x2A, LOOKUP_LONG);                                       /*~ jsr $02A220 */                                         \
-    QV_ATL(B + 0x2A, n_2A) qv_wr<uint32_t>(rt, A(4) + 20, qv_move<uint32_t>(c, D(0)));                    /*~ move.l d0,20(a4) */                                    \
-    /* step: the lifetime by the kind; the mirror half selector */                                                                                                   \
-    QV_ATL(B + 0x2E, n_2E) SET_DW(1, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 38, D(4), true)))); /*~ move.w 38(a2,d4.w),d1 */                       \
-    QV_ATL(B + 0x32, n_32) SET_DW(1, qv_add<uint16_t>(c, DW(1), DW(1)));                                  /*~ add.w d1,d1 */                                         \
-    QV_ATL(B + 0x34, n_34) SET_A(1, LIFE);                                                                /*~ lea life(pc),a1 */                                     \
-    QV_ATL(B + 0x38, n_38)                                                                                /*~ nop */                                                 \
-    QV_ATL(B + 0x3A, n_3A) qv_wr<uint16_t>(rt, A(4) + 8, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(1), 0, D(1), true)))); /*~ move.w 0(a1,d1.w),8(a4) */  \
-    QV_ATL(B + 0x40, n_40) SET_DW(1, qv_lsl<uint16_t>(c, DW(1), 3));                                      /*~ lsl.w #3,d1 */                                         \
-    QV_ATL(B + 0x42, n_42) SET_DW(1, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(3), 94, D(4), true)), DW(1))); /*~ add.w 94(a3,d4.w),d1 */
-
-// The half's angle and distance move the shot from the record; the
-// rotation longs and the half selector.
-#define SHOT_AIM(B, VANGLE)                                                                                                                                                                  \
-    /* step: the vertical angle (the launch half is at A1 + D1.w) */                                                                                                                         \
-    QV_ATL(B + 0x00, a_0) SET_DW(0, qv_move<uint16_t>(c, VANGLE));                                        /*~ move.w vangle,d0 */                                                            \
-    QV_ATL(B + 0x04, a_4) qv_wr<uint16_t>(rt, A(4) + 12, qv_move<uint16_t>(c, DW(0)));                    /*~ move.w d0,12(a4) */                                                            \
-    QV_ATL(B + 0x08, a_8) QV_JSR(B + 0x08, B + 0x0E, LOOKUP_LONG);                                        /*~ jsr $02A220 */                                                                 \
-    QV_ATL(B + 0x0E, a_E) qv_wr<uint32_t>(rt, A(4) + 16, qv_move<uint32_t>(c, D(0)));                     /*~ move.l d0,16(a4) */                                                            \
-    /* step: the launch offset along heading + half angle */                                                                                                                                 \
-    QV_ATL(B + 0x12, a_12) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(4) + 4)));                /*~ move.w 4(a4),d0 */                                                             \
-    QV_ATL(B + 0x16, a_16) SET_DW(0, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(1), 0, D(1), true)), DW(0))); /*~ add.w 0(a1,d1.w),d0 */                                            \
-    QV_ATL(B + 0x1A, a_1A) SET_DW(2, qv_move<uint16_t>(c, DW(0)));                                        /*~ move.w d0,d2 */                                                                \
-    QV_ATL(B + 0x1C, a_1C) QV_JSR(B + 0x1C, B + 0x22, COS);                                               /*~ jsr $02A234 */                                                                 \
-    QV_ATL(B + 0x22, a_22) SET_D(0, qv_muls(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(1), 2, D(1), true)), DW(0))); /*~ muls.w 2(a1,d1.w),d0 */                                                     \
-    QV_ATL(B + 0x26, a_26) SET_D(0, qv_swap(c, D(0)));                                                    /*~ swap d0 */                                                                     \
-    QV_ATL(B + 0x28, a_28) qv_wr<uint16_t>(rt, A(4) + 2, qv_sub<uint16_t>(c, DW(0), qv_rd<uint16_t>(rt, A(4) + 2))); /*~ sub.w d0,2(a4) */                                                   \
-    QV_ATL(B + 0x2C, a_2C) SET_DW(0, qv_move<uint16_t>(c, DW(2)));                                        /*~ move.w d2,d0 */                                                                \
-    QV_ATL(B + 0x2E, a_2E) QV_JSR(B + 0x2E, B + 0x34, SIN);                                               /*~ jsr $02A238 */                                                                 \
-    QV_ATL(B + 0x34, a_34) SET_D(0, qv_muls(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(1), 2, D(1), true)), DW(0))); /*~ muls.w 2(a1,d1.w),d0 */                                                     \
-    QV_ATL(B + 0x38, a_38) SET_D(0, qv_swap(c, D(0)));                                                    /*~ swap d0 */                                                                     \
-    QV_ATL(B + 0x3A, a_3A) qv_wr<uint16_t>(rt, A(4), qv_add<uint16_t>(c, DW(0), qv_rd<uint16_t>(rt, A(4)))); /*~ add.w d0,(a4) */                                                            \
-    /* step: S / 2 and the rotation of S / 2 + S / 4; the other half next time */                                                                                                            \
-    QV_ATL(B + 0x3C, a_3C) SET_DW(2, qv_asr<uint16_t>(c, DW(2), 1));                                      /*~ asr.w #1,d2 */                                                                 \
-    QV_ATL(B + 0x3E, a_3E) qv_wr<uint16_t>(rt, A(4) + 14, qv_move<uint16_t>(c, DW(2)));                   /*~ move.w d2,14(a4) */                                                            \
-    QV_ATL(B + 0x42, a_42) SET_DW(0, qv_move<uint16_t>(c, DW(2)));                                        /*~ move.w d2,d0 */                                                                \
-    QV_ATL(B + 0x44, a_44) SET_DW(2, qv_asr<uint16_t>(c, DW(2), 1));                                      /*~ asr.w #1,d2 */                                                                 \
-    QV_ATL(B + 0x46, a_46) SET_DW(0, qv_add<uint16_t>(c, DW(2), DW(0)));                                  /*~ add.w d2,d0 */                                                                 \
-    QV_ATL(B + 0x48, a_48) QV_JSR(B + 0x48, B + 0x4E, LOOKUP_LONG);                                       /*~ jsr $02A220 */                                                                 \
-    QV_ATL(B + 0x4E, a_4E) qv_wr<uint32_t>(rt, A(4) + 24, qv_move<uint32_t>(c, D(0)));                    /*~ move.l d0,24(a4) */                                                            \
-    QV_ATL(B + 0x52, a_52) qv_wr<uint16_t>(rt, qv_ea_idx(A(3), 94, D(4), true), qv_eor<uint16_t>(c, 8, qv_rd<uint16_t>(rt, qv_ea_idx(A(3), 94, D(4), true)))); /*~ eori.w #8,94(a3,d4.w) */
-
-// Every alive shot of the record (A4 = 0x105800, D5.w = its offset) moves;
-// a negative height ends it, else its lifetime counts down to the end.
-#define SHOT_FLIGHT(B)                                                                                                                                                                          \
-    /* step: move and age the eight shots of the record */                                                                                                                                      \
-    QV_ATL(B + 0x00, f_0) SET_DW(7, qv_move<uint16_t>(c, 7));                                             /*~ move.w #7,d7 */                                                                   \
-    QV_ATL(B + 0x04, f_4) qv_tst<uint8_t>(c, qv_rd<uint8_t>(rt, qv_ea_idx(A(4), 6, D(5), true)));         /*~ tst.b 6(a4,d5.w) */                                                               \
-    QV_ATL(B + 0x08, f_8) QV_BCCL(qv_cond(c, QV_CC_EQ), B + 0x08, B + 0x50, f_50);                        /*~ beq.w next */                                                                     \
-    QV_ATL(B + 0x0C, f_C) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(4), 4, D(5), true)))); /*~ move.w 4(a4,d5.w),d0 */                                                     \
-    QV_ATL(B + 0x10, f_10) QV_JSR(B + 0x10, B + 0x16, SINCOS_B);                                          /*~ jsr $02A26C */                                                                    \
-    QV_ATL(B + 0x16, f_16) qv_wr<uint16_t>(rt, qv_ea_idx(A(4), 0, D(5), true), qv_add<uint16_t>(c, DW(0), qv_rd<uint16_t>(rt, qv_ea_idx(A(4), 0, D(5), true)))); /*~ add.w d0,0(a4,d5.w) */     \
-    QV_ATL(B + 0x1A, f_1A) qv_wr<uint16_t>(rt, qv_ea_idx(A(4), 2, D(5), true), qv_sub<uint16_t>(c, DW(1), qv_rd<uint16_t>(rt, qv_ea_idx(A(4), 2, D(5), true)))); /*~ sub.w d1,2(a4,d5.w) */     \
-    QV_ATL(B + 0x1E, f_1E) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(4), 12, D(5), true)))); /*~ move.w 12(a4,d5.w),d0 */                                                  \
-    QV_ATL(B + 0x22, f_22) QV_JSR(B + 0x22, B + 0x28, SIN_B);                                             /*~ jsr $02A292 */                                                                    \
-    QV_ATL(B + 0x28, f_28) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                                  /*~ add.w d0,d0 */                                                                    \
-    QV_ATL(B + 0x2A, f_2A) qv_wr<uint16_t>(rt, qv_ea_idx(A(4), 10, D(5), true), qv_add<uint16_t>(c, DW(0), qv_rd<uint16_t>(rt, qv_ea_idx(A(4), 10, D(5), true)))); /*~ add.w d0,10(a4,d5.w) */  \
-    QV_ATL(B + 0x2E, f_2E) QV_BCCL(qv_cond(c, QV_CC_MI), B + 0x2E, B + 0x44, f_44);                       /*~ bmi.w end */                                                                      \
-    QV_ATL(B + 0x32, f_32) qv_cmp<uint16_t>(c, 0, qv_rd<uint16_t>(rt, qv_ea_idx(A(4), 8, D(5), true)));   /*~ cmpi.w #0,8(a4,d5.w) */                                                           \
-    QV_ATL(B + 0x38, f_38) QV_BCCL(qv_cond(c, QV_CC_EQ), B + 0x38, B + 0x50, f_50);                       /*~ beq.w next */                                                                     \
-    QV_ATL(B + 0x3C, f_3C) qv_wr<uint16_t>(rt, qv_ea_idx(A(4), 8, D(5), true), qv_sub<uint16_t>(c, 1, qv_rd<uint16_t>(rt, qv_ea_idx(A(4), 8, D(5), true)))); /*~ subq.w #1,8(a4,d5.w) */        \
-    QV_ATL(B + 0x40, f_40) QV_BCCL(qv_cond(c, QV_CC_NE), B + 0x40, B + 0x50, f_50);                       /*~ bne.w next */                                                                     \
-    QV_ATL(B + 0x44, f_44) qv_wr<uint8_t>(rt, qv_ea_idx(A(4), 6, D(5), true), qv_move<uint8_t>(c, 0));    /*~ move.b #0,6(a4,d5.w) */                                                           \
-    QV_ATL(B + 0x4A, f_4A) qv_wr<uint16_t>(rt, qv_ea_idx(A(4), 8, D(5), true), qv_move<uint16_t>(c, 0));  /*~ move.w #0,8(a4,d5.w) */                                                           \
-    QV_ATL(B + 0x50, f_50) SET_DW(5, qv_add<uint16_t>(c, 32, DW(5)));                                     /*~ addi.w #32,d5 */                                                                  \
-    QV_ATL(B + 0x54, f_54) QV_DBCCL(QV_CC_F, 7, B + 0x54, B + 0x04, f_4);                                 /*~ dbf d7,loop */                                                                    \
-    QV_ATL(B + 0x58, f_58) QV_RTS(B + 0x58);                                                              /* rts */
-
-uint32_t master_replay_shots(uint32_t pc) {
-    QV_BEGIN(qvm_rt, 0x00A4DE)
-    // step: the record, its mirror, its shot set and mask
-    QV_AT(0x00A4DE) SET_A(2, 0x904000);                                                             /*~ lea $904000,a2 */
-    QV_AT(0x00A4E4) SET_A(3, 0x107880);                                                             /*~ lea $107880,a3 */
-    QV_AT(0x00A4EA) SET_A(4, 0x105800);                                                             /*~ lea $105800,a4 */
-    QV_AT(0x00A4F0) SET_DW(5, qv_move<uint16_t>(c, DW(4)));                                         /*~ move.w d4,d5 */
-    QV_AT(0x00A4F2) SET_DW(6, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 58, D(4), true)))); /*~ move.w 58(a2,d4.w),d6 */
-    QV_AT(0x00A4F6) SET_DW(7, qv_move<uint16_t>(c, 7));                                             /*~ move.w #7,d7 */
-    // step: scan: a clear bit ends its slot; the first set bit over a free slot gets a shot
-    QV_AT(0x00A4FA) qv_btst<uint32_t>(c, D(6), D(7));                                               /*~ btst d7,d6 */
-    QV_AT(0x00A4FC) QV_BCC(qv_cond(c, QV_CC_NE), 0x00A4FC, 0x00A504);                               /*~ bne.s set */
-    QV_AT(0x00A4FE) qv_wr<uint8_t>(rt, qv_ea_idx(A(4), 6, D(5), true), qv_clr<uint8_t>(c));         /*~ clr.b 6(a4,d5.w) */
-    QV_AT(0x00A502) QV_GOTO(0x00A502, 0x00A50A);                                                    /*~ bra.s next */
-    QV_AT(0x00A504) qv_tst<uint8_t>(c, qv_rd<uint8_t>(rt, qv_ea_idx(A(4), 6, D(5), true)));         /*~ tst.b 6(a4,d5.w) */
-    QV_AT(0x00A508) QV_BCC(qv_cond(c, QV_CC_EQ), 0x00A508, 0x00A516);                               /*~ beq.s new */
-    QV_AT(0x00A50A) SET_DW(5, qv_add<uint16_t>(c, 32, DW(5)));                                      /*~ addi.w #32,d5 */
-    QV_AT(0x00A50E) QV_DBCC(QV_CC_F, 7, 0x00A50E, 0x00A4FA);                                        /*~ dbf d7,scan */
-    QV_AT(0x00A512) QV_GOTO(0x00A512, 0x00A5C4);                                                    /*~ bra.w flight */
-    // step: a new shot: the sound flag first
-    QV_AT(0x00A516) SET_A(0, qv_rd<uint32_t>(rt, 0x10C406));                                        /*~ movea.l $10C406,a0 */
-    QV_AT(0x00A51C) qv_wr<uint16_t>(rt, A(0), qv_move<uint16_t>(c, 1));                             /*~ move.w #1,(a0) */
-    SHOT_NEW(0x00A520, 0x00A626)
-    QV_AT(0x00A566) SET_A(1, 0x00A632);                                                             /*~ lea $00A632(pc),a1 */
-    QV_AT(0x00A56A)                                                                                 /*~ nop */
-    SHOT_AIM(0x00A56C, 0)
-    // step: flight and ageing
-    QV_AT(0x00A5C4) SET_A(4, 0x105800);                                                             /*~ lea $105800,a4 */
-    QV_AT(0x00A5CA) SET_DW(5, qv_move<uint16_t>(c, DW(4)));                                         /*~ move.w d4,d5 */
-    SHOT_FLIGHT(0x00A5CC)
-    QV_END(master_replay_shots)
-}
 
 uint32_t master_shot_fire_c(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x011584)
@@ -400,22 +274,10 @@ uint32_t master_shot_fire_b(uint32_t pc) {
 #undef SHOT_AIM
 #undef SHOT_FLIGHT
 
-const uint32_t pair_cases[] = {
-    0x00A4B4, 0x00A4BA, 0x00A4C4, 0x00A4C8, 0x00A4CE, 0x00A4D8, 0x00A4DC,
-};
-const uint32_t replay_cases[] = {
-    0x00A4DE, 0x00A4E4, 0x00A4EA, 0x00A4F0, 0x00A4F2, 0x00A4F6, 0x00A4FA, 0x00A4FC,
-    0x00A4FE, 0x00A502, 0x00A504, 0x00A508, 0x00A50A, 0x00A50E, 0x00A512, 0x00A516,
-    0x00A51C, 0x00A520, 0x00A522, 0x00A526, 0x00A52A, 0x00A530, 0x00A532, 0x00A536,
-    0x00A53A, 0x00A53E, 0x00A542, 0x00A544, 0x00A54A, 0x00A54E, 0x00A552, 0x00A554,
-    0x00A558, 0x00A55A, 0x00A560, 0x00A562, 0x00A566, 0x00A56A, 0x00A56C, 0x00A570,
-    0x00A574, 0x00A57A, 0x00A57E, 0x00A582, 0x00A586, 0x00A588, 0x00A58E, 0x00A592,
-    0x00A594, 0x00A598, 0x00A59A, 0x00A5A0, 0x00A5A4, 0x00A5A6, 0x00A5A8, 0x00A5AA,
-    0x00A5AE, 0x00A5B0, 0x00A5B2, 0x00A5B4, 0x00A5BA, 0x00A5BE, 0x00A5C4, 0x00A5CA,
-    0x00A5CC, 0x00A5D0, 0x00A5D4, 0x00A5D8, 0x00A5DC, 0x00A5E2, 0x00A5E6, 0x00A5EA,
-    0x00A5EE, 0x00A5F4, 0x00A5F6, 0x00A5FA, 0x00A5FE, 0x00A604, 0x00A608, 0x00A60C,
-    0x00A610, 0x00A616, 0x00A61C, 0x00A620, 0x00A624,
-};
+constexpr replay_pair_desc pair_d{0x00A4B4, 0x10C406, REPLAY};
+constexpr copy_cases pair_cases = copy_cases_at(0x00A4B4, replay_pair_off);
+constexpr copy_cases replay_cases = copy_cases_at(0x00A4DE, replay_shots_off);
+constexpr replay_shots_desc replay_d{0x00A4DE, 0x10C406, 0x00A626, 0x00A632};
 const uint32_t fire_c_cases[] = {
     0x011584, 0x01158A, 0x011594, 0x01159A, 0x0115A0, 0x0115A6, 0x0115A8, 0x0115AC,
     0x0115B0, 0x0115B2, 0x0115B4, 0x0115B8, 0x0115BA, 0x0115C0, 0x0115C2, 0x0115C4,
@@ -471,8 +333,8 @@ const uint32_t fire_b_cases[] = {
 }  // namespace
 
 extern const qv_fn_desc master_shot_sets_fns[] = {
-    {"master_replay_shots_pair", 0x00A4B4, 0x00A4DC, 7, master_replay_shots_pair, pair_cases, std::size(pair_cases)},
-    {"master_replay_shots", 0x00A4DE, 0x00A624, 85, master_replay_shots, replay_cases, std::size(replay_cases)},
+    {"master_replay_shots_pair", 0x00A4B4, 0x00A4DC, 7, master_replay_shots_pair_at<pair_d>, pair_cases.a, pair_cases.n},
+    {"master_replay_shots", 0x00A4DE, 0x00A624, 85, master_replay_shots_at<replay_d>, replay_cases.a, replay_cases.n},
     {"master_shot_fire_c", 0x011584, 0x0116E6, 89, master_shot_fire_c, fire_c_cases, std::size(fire_c_cases)},
     {"master_shots_step", 0x025962, 0x025B64, 114, master_shots_step, step_cases, std::size(step_cases)},
     {"master_shots_move", 0x025B68, 0x025BBC, 22, master_shots_move, move_cases, std::size(move_cases)},
