@@ -15,8 +15,12 @@
 #include "cpu68k/qv_kit.h"
 #include "tests/harness.h"
 
-extern const qv_fn_desc master_demo_e_script_fns[];
-extern const uint32_t master_demo_e_script_fns_n;
+#define DEMO_BCE_LISTS(X) X(master_demo_e_script) X(master_demo_e_setup)
+#define DEMO_BCE_DECLARE(name)            \
+    extern const qv_fn_desc name##_fns[]; \
+    extern const uint32_t name##_fns_n;
+DEMO_BCE_LISTS(DEMO_BCE_DECLARE)
+#undef DEMO_BCE_DECLARE
 
 namespace demo_bce_t {
 
@@ -69,13 +73,24 @@ inline void stub_maths() {
                   }}});
 }
 
+// The routines of other areas that the blocks call (call recorders).
+inline const std::vector<uint32_t>& callees() {
+    static const std::vector<uint32_t> v = {
+        0x014382, 0x03EC02, 0x02B0D4, 0x02810A, 0x025FBE, 0x03EBE4, 0x03F282, 0x02B9A2, 0x02F800, 0x00B6D0, 0x0303F4,
+    };
+    return v;
+}
+
 class DemoBce : public ::testing::Test {
 public:
     void SetUp() override { fresh(); }
     static void fresh() {
         hx_fresh();
-        ASSERT_TRUE(hx_register(qvm_rt, master_demo_e_script_fns, master_demo_e_script_fns_n));
+#define DEMO_BCE_REGISTER(name) ASSERT_TRUE(hx_register(qvm_rt, name##_fns, name##_fns_n));
+        DEMO_BCE_LISTS(DEMO_BCE_REGISTER)
+#undef DEMO_BCE_REGISTER
         stub_maths();
+        hx_stub_all(qvm_rt, callees());
     }
     static hx_result run(uint32_t entry) { return hx_run_returning(qvm_rt, entry, SP); }
 };
