@@ -10,6 +10,7 @@
 #include <functional>
 #include <initializer_list>
 #include <set>
+#include <algorithm>
 #include <vector>
 
 #include "cpu68k/qv_kit.h"
