@@ -64,7 +64,7 @@ TEST_F(DemoEScript, EasingRoundsTheTurnDown) {
             set_w(0x100102, 0x3000);
             set_w(REC1 + 0, 0x2010);
             set_w(REC1 + 2, 0x2FF0);
-            atan2_model() = [d = d, heading](int16_t, int16_t) { return uint16_t(heading + d); };
+            atan2_model() = [d = d, h = heading](int16_t, int16_t) { return uint16_t(h + d); };
             hx_result r = op(t.entry);
             const int turn = (d * t.k) >> 16;
             EXPECT_EQ(w(HEADING), uint16_t(heading + turn)) << std::hex << t.entry << std::dec << " d " << d;
