@@ -148,6 +148,10 @@
     X(master_demo_abc_shots) \
     X(master_demo_abc_near_shot) \
     X(master_demo_ae_event_mask) \
+    X(master_demo_e_script) \
+    X(master_demo_e_setup) \
+    X(master_demo_bc_frames) \
+    X(master_demo_d_frame) \
     X(master_kind6_hold) \
     X(master_kind_halts) \
     X(master_special_objects) \

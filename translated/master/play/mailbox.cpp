@@ -98,16 +98,45 @@ uint32_t master_mailbox_counted(uint32_t pc) {
     QV_END((master_mailbox_counted<K>))
 }
 
-// The gated copy: returns at once while 0x9002B6 is 0.
-constexpr uint32_t toggle_a_gate = 0x00B29C;
-uint32_t master_mailbox_post_toggle_a(uint32_t pc) {
-    constexpr uint32_t G = toggle_a_gate, B = G + 8;
+// The gated copies (the play states' and demo block B's): return at once
+// while 0x9002B6 is 0.
+template <uint32_t G>
+uint32_t master_mailbox_gated(uint32_t pc) {
+    constexpr uint32_t B = G + 8;
     QV_BEGIN(qvm_rt, G)
     QV_ATL(G + 0, g0) qv_tst_at<uint16_t>(rt, DEMO_GATE);                            /*~ tst.w $9002B6 */
     QV_ATL(G + 6, g6) QV_BCCL(qv_cond(c, QV_CC_EQ), G + 6, B + 70, l70);             /*~ beq.s +70 */
     MAILBOX_COUNTED_BODY(B, 0)
-    QV_END(master_mailbox_post_toggle_a)
+    QV_END((master_mailbox_gated<G>))
 }
+constexpr uint32_t toggle_a_gate = 0x00B29C, demo_b_gate = 0x040E8A;
+
+// Demo block C's copy: always posts; sends 3 (and counts down) only while
+// both 0x9002B6 and the hit countdown are non-zero, 2 otherwise.
+template <uint32_t B>
+uint32_t master_mailbox_counted_gated(uint32_t pc) {
+    QV_BEGIN(qvm_rt, B)
+    QV_ATL(B + 0, l0) qv_move_at<uint16_t>(rt, MB_P2, 0);                            /*~ move.w #0,$A00096 */
+    QV_ATL(B + 8, l8) qv_move_at<uint16_t>(rt, MB_P3, 8);                            /*~ move.w #8,$A00098 */
+    QV_ATL(B + 16, l16) qv_move_at<uint16_t>(rt, MB_P0, 0);                          /*~ move.w #0,$A00092 */
+    QV_ATL(B + 24, l24) SET_DW(0, qv_move<uint16_t>(c, 2));                          /*~ move.w #2,d0 */
+    QV_ATL(B + 28, l28) qv_tst_at<uint16_t>(rt, DEMO_GATE);                          /*~ tst.w $9002B6 */
+    QV_ATL(B + 34, l34) QV_BCCL(qv_cond(c, QV_CC_EQ), B + 34, B + 54, l54);          /*~ beq.s +54 */
+    QV_ATL(B + 36, l36) qv_tst_at<uint16_t>(rt, HIT_COUNTDOWN);                      /*~ tst.w $1009DE */
+    QV_ATL(B + 42, l42) QV_BCCL(qv_cond(c, QV_CC_EQ), B + 42, B + 54, l54);          /*~ beq.s +54 */
+    QV_ATL(B + 44, l44) qv_subi_at<uint16_t>(rt, 1, HIT_COUNTDOWN);                  /*~ subq.w #1,$1009DE */
+    QV_ATL(B + 50, l50) SET_DW(0, qv_move<uint16_t>(c, 3));                          /*~ move.w #3,d0 */
+    QV_ATL(B + 54, l54) qv_wr<uint16_t>(rt, MB_PARAM, qv_move<uint16_t>(c, DW(0)));  /*~ move.w d0,$A00094 */
+    QV_ATL(B + 60, l60) qv_tst_at<uint8_t>(rt, MB_CMD + 1);                          /*~ tst.b $A00091 */
+    QV_ATL(B + 66, l66) QV_BCCL(qv_cond(c, QV_CC_NE), B + 66, B + 78, l78);          /*~ bne.w +78 */
+    QV_ATL(B + 70, l70) qv_move_at<uint16_t>(rt, MB_CMD, 2);                         /*~ move.w #2,$A00090 */
+    QV_ATL(B + 78, l78) QV_RTS(B + 78);                                              /*~ rts */
+    QV_END((master_mailbox_counted_gated<B>))
+}
+constexpr uint32_t demo_c_post = 0x0423F6;
+template <uint32_t B>
+constexpr uint32_t counted_gated_cases[] = {B,      B + 8,  B + 16, B + 24, B + 28, B + 34, B + 36, B + 42,
+                                            B + 44, B + 50, B + 54, B + 60, B + 66, B + 70, B + 78};
 
 #undef MAILBOX_COUNTED_BODY
 
@@ -144,6 +173,7 @@ constexpr mailbox_fixed_desc post0_b{0x00B2EC, 0}, post1{0x00E8E4, 1}, post0_c{0
     send_1{0x011F92, 1}, send_0{0x011FC6, 0};
 constexpr mailbox_counted_desc toggle_b{0x00E89C, 2}, send_n2{0x011F4A, 2}, send_n2b{0x0148A6, 2};
 constexpr mailbox_fixed_desc send_1b{0x0148EE, 1}, send_0b{0x014922, 0};
+constexpr mailbox_fixed_desc demo_post0_b{0x040EDA, 0}, demo_post0_c{0x042446, 0};
 constexpr dpram_out_desc out_a{0x00E864, 0x102200, 0x102202, 0xA00A04},
     out_b{0x00E880, 0x10C430, 0x10C432, 0xA00A04}, out_102200{0x011F12, 0x102200, 0x102202, 0xA00A04},
     out_10c454{0x011F2E, 0x10C454, 0x10C456, 0xA00A04};
@@ -169,7 +199,7 @@ constexpr qv_fn_desc out(const char* name) {
 }  // namespace
 
 extern const qv_fn_desc master_mailbox_fns[] = {
-    {"master_mailbox_post_toggle_a", toggle_a_gate, toggle_a_gate + 78, 15, master_mailbox_post_toggle_a,
+    {"master_mailbox_post_toggle_a", toggle_a_gate, toggle_a_gate + 78, 15, master_mailbox_gated<toggle_a_gate>,
      gated_cases<toggle_a_gate>, std::size(gated_cases<toggle_a_gate>)},
     fixed<post0_b>("master_mailbox_post0_b"),
     out<out_a>("master_dpram_out_a"),
@@ -189,5 +219,11 @@ extern const qv_fn_desc master_mailbox_fns[] = {
     fixed<send_0b>("master_mailbox_send_0b"),
     {"master_demo_mailbox_post", demo_post_gate, demo_post_gate + 58, 10, master_demo_mailbox_post, demo_post_cases,
      std::size(demo_post_cases)},
+    {"master_demo_mailbox_post_b", demo_b_gate, demo_b_gate + 78, 15, master_mailbox_gated<demo_b_gate>,
+     gated_cases<demo_b_gate>, std::size(gated_cases<demo_b_gate>)},
+    fixed<demo_post0_b>("master_demo_mailbox_post0_b"),
+    {"master_demo_mailbox_post_c", demo_c_post, demo_c_post + 78, 15, master_mailbox_counted_gated<demo_c_post>,
+     counted_gated_cases<demo_c_post>, std::size(counted_gated_cases<demo_c_post>)},
+    fixed<demo_post0_c>("master_demo_mailbox_post0_c"),
 };
 extern const uint32_t master_mailbox_fns_n = std::size(master_mailbox_fns);
