@@ -39,6 +39,8 @@
     X(slave_link_driver) \
     X(slave_link_frame) \
     X(slave_exceptions) \
+    X(slave_event_dispatch) \
+    X(slave_fe_start) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
