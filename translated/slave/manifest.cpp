@@ -41,6 +41,7 @@
     X(slave_exceptions) \
     X(slave_event_dispatch) \
     X(slave_fe_start) \
+    X(slave_mode_resets) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
