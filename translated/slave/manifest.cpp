@@ -42,6 +42,7 @@
     X(slave_event_dispatch) \
     X(slave_fe_start) \
     X(slave_mode_resets) \
+    X(slave_screen_steps) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
