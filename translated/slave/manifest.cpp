@@ -43,6 +43,7 @@
     X(slave_fe_start) \
     X(slave_mode_resets) \
     X(slave_screen_steps) \
+    X(slave_screen_setups) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
