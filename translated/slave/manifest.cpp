@@ -44,6 +44,7 @@
     X(slave_mode_resets) \
     X(slave_screen_steps) \
     X(slave_screen_setups) \
+    X(slave_screen_phases) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
