@@ -45,6 +45,8 @@
     X(slave_screen_steps) \
     X(slave_screen_setups) \
     X(slave_screen_phases) \
+    X(slave_caption_groups) \
+    X(slave_fade_screens) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
