@@ -47,6 +47,7 @@
     X(slave_screen_phases) \
     X(slave_caption_groups) \
     X(slave_fade_screens) \
+    X(slave_typed_pages) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
