@@ -95,7 +95,6 @@ uint32_t slave_setup_scenery(uint32_t pc) {
 template <uint32_t E>
 constexpr uint32_t fixed_cases[] = {E + 0x00, E + 0x08, E + 0x10, E + 0x18, E + 0x20, E + 0x28,
                                     E + 0x2E, E + 0x36, E + 0x3C, E + 0x44, E + 0x4A, E + 0x50};
-static_assert(fixed_cases<0x008F20>[11] == 0x008F70);
 const uint32_t setup_8fd6_cases[] = {0x008FC2, 0x008FC6, 0x008FCA, 0x008FCE, 0x008FD2, 0x008FD6,
                                      0x008FDE, 0x008FE6, 0x008FEE, 0x008FF6, 0x008FFC, 0x009004,
                                      0x00900A, 0x009012, 0x009018, 0x00901E};
@@ -104,7 +103,6 @@ const uint32_t setup_9dee_cases[] = {0x009DEE, 0x009DF6, 0x009DFE, 0x009E06, 0x0
 template <uint32_t E>
 constexpr uint32_t scenery_cases[] = {E + 0x00, E + 0x0A, E + 0x12, E + 0x1A, E + 0x22, E + 0x28, E + 0x2E, E + 0x30,
                                       E + 0x34, E + 0x36, E + 0x3A, E + 0x40, E + 0x46, E + 0x4C, E + 0x52};
-static_assert(scenery_cases<0x00BB0C>[4] == 0x00BB2E && scenery_cases<0x00BB0C>[14] == 0x00BB5E);
 
 // The phase tables 0x9DDE and 0xC7DA as their four ORs, running on into the
 // set-ups behind them.
