@@ -14,6 +14,8 @@
 
 extern const qv_fn_desc slave_mode_resets_fns[];
 extern const uint32_t slave_mode_resets_fns_n;
+extern const qv_fn_desc slave_screen_phases_fns[];
+extern const uint32_t slave_screen_phases_fns_n;
 
 namespace mode_resets_test {
 
@@ -39,6 +41,7 @@ protected:
     void SetUp() override {
         hx_fresh();
         ASSERT_TRUE(hx_register(qvs_rt, slave_mode_resets_fns, slave_mode_resets_fns_n));
+        ASSERT_TRUE(hx_register(qvs_rt, slave_screen_phases_fns, slave_screen_phases_fns_n));
         for (auto [lo, hi] : RANGES)
             for (uint32_t a = lo; a < hi; a += 2) poke(a, sentinel(a));
         // The shape-set tables: words 0, 1, 0, 0, 3, 4, 0, 0 read as
@@ -129,8 +132,9 @@ TEST_F(SlaveModeResets, TableHeadsLeaveTheFlagsOfDZeroLowByte) {
     for (auto [head, reset] : heads) {
         for (uint32_t d0 : {0x0000FF00u, 0x000000FEu, 0x00000070u}) {
             hx_fresh();
+            ASSERT_TRUE(hx_register(qvs_rt, slave_screen_phases_fns, slave_screen_phases_fns_n));
             ASSERT_TRUE(hx_stub_all(qvs_rt, slave_mode_resets_fns, slave_mode_resets_fns_n,
-                                    {0x00BB70, 0x00BDF8, 0x00C84E, 0x00BB60, 0x00C83E}));
+                                    {0x00BDF8, 0x00BB60, 0x00C83E}));
             for (uint32_t t : {0x00BB60u, 0x00BDF8u, 0x00C83Eu}) {
                 const uint16_t words[8] = {0, 1, 0, 0, 3, 4, 0, 0};
                 for (uint32_t i = 0; i < 8; i++) hx_rom_w16(BOARD_SLAVE, t + 2 * i, words[i]);

@@ -5,10 +5,11 @@
 // seven state words 0x901BE0-0x901BEC.
 //
 // Each reset is run by a two-instruction drawing entry of its screen's phase
-// table; the shape-set tables of the screens' set-ups lie in front of three
-// of them and are held as instructions too (rows for 0xBB60 and 0xC83E, which
-// run on into their drawing entries; the table 0xBDF8 as the head of its
-// entry's function).
+// table (0x9E38, 0xBB70 and 0xC84E are with the other phase routines); the
+// shape-set tables of the screens' set-ups lie in front of three of them and
+// are held as instructions too (rows for 0xBB60 and 0xC83E, which run on into
+// their drawing entries; the table 0xBDF8 as the head of its entry's
+// function, with the drawing entry 0xBE08).
 #include <iterator>
 
 #include "cpu68k/exec68k.h"
@@ -84,15 +85,6 @@ uint32_t slave_mode_reset_c866(uint32_t pc) {
     QV_END(slave_mode_reset_c866)
 }
 
-// A drawing entry: the reset, return.
-template <uint32_t E, uint32_t RESET>
-uint32_t slave_draw_reset(uint32_t pc) {
-    QV_BEGIN(qvs_rt, E)
-    QV_ATL(E + 0, d0) QV_JSR(E + 0, E + 4, RESET);   /*~ bsr.w <reset> */
-    QV_ATL(E + 4, d4) QV_RTS(E + 4);                 // rts
-    QV_END((slave_draw_reset<E, RESET>))
-}
-
 // The shape-set table 0xBDF8 run as its four OR instructions, then the
 // drawing entry 0xBE08 that the phase table names.
 uint32_t slave_draw_bdf8(uint32_t pc) {
@@ -119,8 +111,6 @@ constexpr uint32_t reset_c866_cases[] = {
     0x00C8CC, 0x00C8D2, 0x00C8D8, 0x00C8DE, 0x00C8E4, 0x00C8EA, 0x00C8F0, 0x00C8F6, 0x00C8FC, 0x00C902,
     0x00C908, 0x00C90E, 0x00C914, 0x00C91A, 0x00C920, 0x00C926, 0x00C92C, 0x00C932, 0x00C938, 0x00C93E,
     0x00C942, 0x00C946, 0x00C94C, 0x00C950};
-template <uint32_t E>
-constexpr uint32_t draw_cases[] = {E, E + 4};
 constexpr uint32_t draw_bdf8_cases[] = {0x00BDF8, 0x00BDFC, 0x00BE00, 0x00BE04, 0x00BE08, 0x00BE0C};
 
 // The shape-set tables 0xBB60 and 0xC83E as their four instructions, running
@@ -133,21 +123,15 @@ constexpr x68_stretch rows[] = {
 }  // namespace
 
 extern const qv_fn_desc slave_mode_resets_fns[] = {
-    {"slave_draw_9e38", 0x009E38, 0x009E3C, 2, slave_draw_reset<0x009E38, 0x009E58>, draw_cases<0x009E38>,
-     std::size(draw_cases<0x009E38>)},
     {"slave_mode_reset_9e58", 0x009E58, 0x009F18, 34, slave_mode_reset<0x009E58>, reset_cases<0x009E58>,
      std::size(reset_cases<0x009E58>)},
     x68_stretch_desc<&qvs_rt, rows, 0>("slave_draw_bb60"),
-    {"slave_draw_bb70", 0x00BB70, 0x00BB74, 2, slave_draw_reset<0x00BB70, 0x00BB88>, draw_cases<0x00BB70>,
-     std::size(draw_cases<0x00BB70>)},
     {"slave_mode_reset_bb88", 0x00BB88, 0x00BC48, 34, slave_mode_reset<0x00BB88>, reset_cases<0x00BB88>,
      std::size(reset_cases<0x00BB88>)},
     {"slave_draw_bdf8", 0x00BDF8, 0x00BE0C, 6, slave_draw_bdf8, draw_bdf8_cases, std::size(draw_bdf8_cases)},
     {"slave_mode_reset_be20", 0x00BE20, 0x00BEE0, 34, slave_mode_reset<0x00BE20>, reset_cases<0x00BE20>,
      std::size(reset_cases<0x00BE20>)},
     x68_stretch_desc<&qvs_rt, rows, 1>("slave_draw_c83e"),
-    {"slave_draw_c84e", 0x00C84E, 0x00C852, 2, slave_draw_reset<0x00C84E, 0x00C866>, draw_cases<0x00C84E>,
-     std::size(draw_cases<0x00C84E>)},
     {"slave_mode_reset_c866", 0x00C866, 0x00C950, 41, slave_mode_reset_c866, reset_c866_cases,
      std::size(reset_c866_cases)},
 };

@@ -1,5 +1,5 @@
 // Phase routines of the phased screens other than the set-ups and the
-// mode-word resets: the blank routines that start a screen (display blank,
+// mode-word resets: the drawing entries that run a reset, the blank routines that start a screen (display blank,
 // phase word 1), the two delay phases of the screen 0x8F92 (phase 2 -> 4 ->
 // 3), the show routines that switch the display back on, the drawing entries
 // that clear countdown words, and the small routines they call.
@@ -72,7 +72,8 @@ uint32_t slave_clear_902180(uint32_t pc) {
     QV_END(slave_clear_902180)
 }
 
-// A drawing entry that only runs the routine R.
+// A drawing entry that only runs the routine R (a countdown clear or a
+// mode-word reset).
 template <uint32_t E, uint32_t R>
 uint32_t slave_draw_call(uint32_t pc) {
     QV_BEGIN(qvs_rt, E)
@@ -143,9 +144,12 @@ extern const qv_fn_desc slave_screen_phases_fns[] = {
     x68_stretch_desc<&qvs_rt, rows, 0>("slave_data_92b6"),
     CLEAR_WORD("slave_show_9cb0", 0x009CB0, display_blank),
     BLANK("slave_blank_9d0a", 0x009D0A, phase_b),
+    DRAW_CALL("slave_draw_9e38", 0x009E38, 0x009E58),
     BLANK_BACKDROP("slave_blank_9e3e", 0x009E3E),
+    DRAW_CALL("slave_draw_bb70", 0x00BB70, 0x00BB88),
     BLANK("slave_blank_bb76", 0x00BB76, phase_a),
     BLANK("slave_blank_be0e", 0x00BE0E, phase_a),
+    DRAW_CALL("slave_draw_c84e", 0x00C84E, 0x00C866),
     BLANK("slave_blank_c854", 0x00C854, phase_a),
 };
 extern const uint32_t slave_screen_phases_fns_n = std::size(slave_screen_phases_fns);
