@@ -94,5 +94,6 @@ extern const qv_fn_desc slave_caption_groups_fns[] = {
     CAPTIONS_3("slave_captions_c1e8", 0x00C1E8, 0x00C448, attr63, 0x00C468, attr63, 0x00C48A, attr63),
     CAPTIONS_2("slave_captions_c222", 0x00C222, 0x00C3EE, attr63, 0x00C41A, attr63),
     CAPTIONS_1("slave_captions_c24c", 0x00C24C, 0x00C3DA, attr63),
+    CAPTIONS_1("slave_page_caption", 0x00D3E8, 0x00D820, attr63),
 };
 extern const uint32_t slave_caption_groups_fns_n = std::size(slave_caption_groups_fns);

@@ -1,4 +1,4 @@
-// Typed text pages: the page text buffer (216 word cells from 0x10D818,
+// Typed text pages and the list page. The page text buffer (216 word cells from 0x10D818,
 // block A of six rows of 24 narrow glyphs, block B of three rows of 24 wide
 // ones) filled from a template and seven strings a page, and the drawer that
 // turns its cells into glyph sprites in reading order up to a limit, one
@@ -177,6 +177,92 @@ uint32_t slave_typed_glyph(uint32_t pc) {
     QV_END((slave_typed_glyph<E, W>))
 }
 
+
+// ---- the pages -----------------------------------------------------------------
+
+constexpr uint32_t page_counts[7] = {0x901BE0, 0x901BE2, 0x901BE4, 0x901BE6, 0x901BE8, 0x901BEA, 0x901BEC};
+constexpr uint32_t page_caption = 0x00D3E8, sprite_put_fixed = 0x00D9D0, page_template_copy = 0x00D3CA,
+                   page_draw = 0x00D228, attr63 = 0x0106AC, attr60 = 0x01067C;
+
+// A typed page: counter word number K (0-5), its top routine and its string
+// routine. The six other counter words are cleared in address order.
+template <uint32_t E, int K, uint32_t TOP, uint32_t TEXT>
+uint32_t slave_typed_page(uint32_t pc) {
+    constexpr uint32_t CNT = page_counts[K];
+    constexpr uint32_t O0 = page_counts[K <= 0 ? 1 : 0], O1 = page_counts[K <= 1 ? 2 : 1],
+                       O2 = page_counts[K <= 2 ? 3 : 2], O3 = page_counts[K <= 3 ? 4 : 3],
+                       O4 = page_counts[K <= 4 ? 5 : 4], O5 = page_counts[6];
+    QV_BEGIN(qvs_rt, E)
+    // step: the other pages start over
+    QV_ATL(E + 0x00, p00) qv_clr_at<uint16_t>(rt, O0);   /*~ clr.w <other counter>.l */
+    QV_ATL(E + 0x06, p06) qv_clr_at<uint16_t>(rt, O1);   /*~ clr.w <other counter>.l */
+    QV_ATL(E + 0x0C, p0c) qv_clr_at<uint16_t>(rt, O2);   /*~ clr.w <other counter>.l */
+    QV_ATL(E + 0x12, p12) qv_clr_at<uint16_t>(rt, O3);   /*~ clr.w <other counter>.l */
+    QV_ATL(E + 0x18, p18) qv_clr_at<uint16_t>(rt, O4);   /*~ clr.w <other counter>.l */
+    QV_ATL(E + 0x1E, p1e) qv_clr_at<uint16_t>(rt, O5);   /*~ clr.w $901BEC.l */
+    // step: caption, picture, title; the page set up on its first frame
+    QV_ATL(E + 0x24, p24) QV_JSR(E + 0x24, E + 0x28, TOP);                             /*~ bsr.w <top> */
+    QV_ATL(E + 0x28, p28) qv_tst_at<uint16_t>(rt, CNT);                                 /*~ tst.w <counter>.l */
+    QV_ATL(E + 0x2E, p2e) QV_BCCL(qv_cond(c, QV_CC_NE), E + 0x2E, E + 0x3A, p3a);      /*~ bne.w <limit> */
+    QV_ATL(E + 0x32, p32) QV_JSR(E + 0x32, E + 0x36, page_template_copy);              /*~ bsr.w $D3CA */
+    QV_ATL(E + 0x36, p36) QV_JSR(E + 0x36, E + 0x3A, TEXT);                            /*~ bsr.w <text> */
+    // step: the counter held at 216, the limit, the drawing, the count
+    QV_ATL(E + 0x3A, p3a) qv_cmpi_at<uint16_t>(rt, 216, CNT);                           /*~ cmpi.w #216,<counter>.l */
+    QV_ATL(E + 0x42, p42) QV_BCCL(qv_cond(c, QV_CC_MI), E + 0x42, E + 0x4E, p4e);      /*~ bmi.w <limit> */
+    QV_ATL(E + 0x46, p46) qv_move_at<uint16_t>(rt, CNT, 216);                           /*~ move.w #216,<counter>.l */
+    QV_ATL(E + 0x4E, p4e) qv_copy_at<uint16_t>(rt, CNT, limit);                         /*~ move.w <counter>.l,$10D7F2.l */
+    QV_ATL(E + 0x58, p58) QV_JSR(E + 0x58, E + 0x5C, page_draw);                        /*~ bsr.w $D228 */
+    QV_ATL(E + 0x5C, p5c) qv_addi_at<uint16_t>(rt, 1, CNT);                             /*~ addq.w #1,<counter>.l */
+    QV_ATL(E + 0x62, p62) QV_RTS(E + 0x62);                                             // rts
+    QV_END((slave_typed_page<E, K, TOP, TEXT>))
+}
+
+// The top of a typed page: the shared caption, the picture, the title. S is
+// the size of the caption call (2 where a short branch reaches it).
+template <uint32_t E, uint32_t S, uint32_t PICTURE, uint32_t TITLE>
+uint32_t slave_page_top(uint32_t pc) {
+    QV_BEGIN(qvs_rt, E)
+    QV_ATL(E + 0x00, t00) QV_JSR(E, E + S, page_caption);                              /*~ bsr.s/bsr.w $D3E8 */
+    QV_ATL(E + S + 0x00, t02) SET_A(1, PICTURE);                                        /*~ lea <picture>(pc),a1 */
+    QV_ATL(E + S + 0x04, t06)                                                           /*~ nop */
+    QV_ATL(E + S + 0x06, t08) QV_JSR(E + S + 0x06, E + S + 0x0A, sprite_put_fixed);    /*~ bsr.w $D9D0 */
+    QV_ATL(E + S + 0x0A, t0c) qv_move_at<uint16_t>(rt, 0x105004, 0);                    /*~ move.w #0,$105004.l */
+    QV_ATL(E + S + 0x12, t14) qv_move_at<uint32_t>(rt, 0x105000, TITLE);                /*~ move.l #<title>,$105000.l */
+    QV_ATL(E + S + 0x1C, t1e) QV_JSR(E + S + 0x1C, E + S + 0x22, attr63);               /*~ jsr $106AC.l */
+    QV_ATL(E + S + 0x22, t24) QV_RTS(E + S + 0x22);                                     // rts
+    QV_END((slave_page_top<E, S, PICTURE, TITLE>))
+}
+
+// One list line from B: its descriptor, the printer entry.
+#define SLAVE_LIST_LINE(B, DESC, PRINT, L1, L2)                                                   \
+    QV_ATL(B, L1) qv_move_at<uint32_t>(rt, 0x105000, DESC);   /*~ move.l #<desc>,$105000.l */   \
+    QV_ATL(B + 10, L2) QV_JSR(B + 10, B + 16, PRINT);        /*~ jsr <print entry>.l */
+
+// The list page: the six typed pages start over; ten lines; its own count.
+uint32_t slave_page_901bec(uint32_t pc) {
+    QV_BEGIN(qvs_rt, 0x00D154)
+    QV_AT(0x00D154) qv_clr_at<uint16_t>(rt, page_counts[0]);   /*~ clr.w $901BE0.l */
+    QV_AT(0x00D15A) qv_clr_at<uint16_t>(rt, page_counts[1]);   /*~ clr.w $901BE2.l */
+    QV_AT(0x00D160) qv_clr_at<uint16_t>(rt, page_counts[2]);   /*~ clr.w $901BE4.l */
+    QV_AT(0x00D166) qv_clr_at<uint16_t>(rt, page_counts[3]);   /*~ clr.w $901BE6.l */
+    QV_AT(0x00D16C) qv_clr_at<uint16_t>(rt, page_counts[4]);   /*~ clr.w $901BE8.l */
+    QV_AT(0x00D172) qv_clr_at<uint16_t>(rt, page_counts[5]);   /*~ clr.w $901BEA.l */
+    QV_AT(0x00D178) qv_move_at<uint16_t>(rt, 0x105004, 0);     /*~ move.w #0,$105004.l */
+    SLAVE_LIST_LINE(0x00D180, 0x00D930, attr60, l0a, l0b)
+    SLAVE_LIST_LINE(0x00D190, 0x00D946, attr60, l1a, l1b)
+    SLAVE_LIST_LINE(0x00D1A0, 0x00D958, attr60, l2a, l2b)
+    SLAVE_LIST_LINE(0x00D1B0, 0x00D96E, attr60, l3a, l3b)
+    SLAVE_LIST_LINE(0x00D1C0, 0x00D980, attr60, l4a, l4b)
+    SLAVE_LIST_LINE(0x00D1D0, 0x00D996, attr60, l5a, l5b)
+    SLAVE_LIST_LINE(0x00D1E0, 0x00D9A8, attr60, l6a, l6b)
+    SLAVE_LIST_LINE(0x00D1F0, 0x00D9BE, attr60, l7a, l7b)
+    SLAVE_LIST_LINE(0x00D200, 0x00D908, attr63, l8a, l8b)
+    SLAVE_LIST_LINE(0x00D210, 0x00D91E, attr63, l9a, l9b)
+    QV_AT(0x00D220) qv_addi_at<uint16_t>(rt, 1, page_counts[6]);   /*~ addq.w #1,$901BEC.l */
+    QV_AT(0x00D226) QV_RTS(0x00D226);                              // rts
+    QV_END(slave_page_901bec)
+}
+
 const uint32_t template_cases[] = {0x00D3CA, 0x00D3CE, 0x00D3D0, 0x00D3D6, 0x00D3DA,
                                    0x00D3DC, 0x00D3E0, 0x00D3E2, 0x00D3E6};
 #define STRING_CASES(L) L, L + 4, L + 6, L + 8, L + 12, L + 16, L + 18
@@ -196,18 +282,43 @@ constexpr uint32_t glyph_cases[] = {E,        E + 0x08, E + 0x0C, E + 0x12, E + 
                                     E + 0x22, E + 0x28, E + 0x2C, E + 0x30, E + 0x34, E + 0x38,
                                     E + 0x3E, E + 0x44, E + 0x4A, E + 0x50, E + 0x56};
 
+template <uint32_t E>
+constexpr uint32_t page_cases[] = {E,        E + 0x06, E + 0x0C, E + 0x12, E + 0x18, E + 0x1E,
+                                   E + 0x24, E + 0x28, E + 0x2E, E + 0x32, E + 0x36, E + 0x3A,
+                                   E + 0x42, E + 0x46, E + 0x4E, E + 0x58, E + 0x5C, E + 0x62};
+template <uint32_t E, uint32_t S>
+constexpr uint32_t top_cases[] = {E, E + S, E + S + 0x04, E + S + 0x06, E + S + 0x0A, E + S + 0x12, E + S + 0x1C,
+                                  E + S + 0x22};
+#define LINE_CASES(B) B, B + 10
+const uint32_t list_page_cases[] = {0x00D154, 0x00D15A, 0x00D160, 0x00D166, 0x00D16C, 0x00D172, 0x00D178,
+                                    LINE_CASES(0x00D180), LINE_CASES(0x00D190), LINE_CASES(0x00D1A0),
+                                    LINE_CASES(0x00D1B0), LINE_CASES(0x00D1C0), LINE_CASES(0x00D1D0),
+                                    LINE_CASES(0x00D1E0), LINE_CASES(0x00D1F0), LINE_CASES(0x00D200),
+                                    LINE_CASES(0x00D210), 0x00D220, 0x00D226};
+#define TYPED_PAGE(name, e, k, top, text) \
+    {name, e, e + 0x62, 18, slave_typed_page<e, k, top, text>, page_cases<e>, 18}
+#define PAGE_TOP(name, e, s, picture, title) \
+    {name, e, e + s + 0x22, 8, slave_page_top<e, s, picture, title>, top_cases<e, s>, 8}
+
 #define TYPED_TEXT(name, k) \
     {name, k.entry, k.entry + 0xB6, 57, slave_typed_text<k>, text_cases<k.entry>, std::size(text_cases<k.entry>)}
 
 }  // namespace
 
 extern const qv_fn_desc slave_typed_pages_fns[] = {
+    TYPED_PAGE("slave_page_901bea", 0x00CAAC, 5, 0x00D4C4, 0x00CB10),
     TYPED_TEXT("slave_typed_text_cb10", text_cb10),
+    TYPED_PAGE("slave_page_901be8", 0x00CBC8, 4, 0x00D49C, 0x00CC2C),
     TYPED_TEXT("slave_typed_text_cc2c", text_cc2c),
+    TYPED_PAGE("slave_page_901be6", 0x00CCE4, 3, 0x00D474, 0x00CD48),
     TYPED_TEXT("slave_typed_text_cd48", text_cd48),
+    TYPED_PAGE("slave_page_901be4", 0x00CE00, 2, 0x00D44E, 0x00CE64),
     TYPED_TEXT("slave_typed_text_ce64", text_ce64),
+    TYPED_PAGE("slave_page_901be2", 0x00CF1C, 1, 0x00D428, 0x00CF80),
     TYPED_TEXT("slave_typed_text_cf80", text_cf80),
+    TYPED_PAGE("slave_page_901be0", 0x00D038, 0, 0x00D402, 0x00D09C),
     TYPED_TEXT("slave_typed_text_d09c", text_d09c),
+    {"slave_page_901bec", 0x00D154, 0x00D226, 29, slave_page_901bec, list_page_cases, std::size(list_page_cases)},
     {"slave_typed_page_draw", 0x00D228, 0x00D318, 47, slave_typed_page_draw, draw_cases, std::size(draw_cases)},
     {"slave_typed_glyph_narrow", 0x00D31A, 0x00D370, 17, slave_typed_glyph<0x00D31A, 8>, glyph_cases<0x00D31A>,
      std::size(glyph_cases<0x00D31A>)},
@@ -215,5 +326,11 @@ extern const qv_fn_desc slave_typed_pages_fns[] = {
      std::size(glyph_cases<0x00D372>)},
     {"slave_typed_page_template", 0x00D3CA, 0x00D3E6, 9, slave_typed_page_template, template_cases,
      std::size(template_cases)},
+    PAGE_TOP("slave_page_top_d402", 0x00D402, 2, 0x00D8C0, 0x00D830),
+    PAGE_TOP("slave_page_top_d428", 0x00D428, 2, 0x00D8CC, 0x00D848),
+    PAGE_TOP("slave_page_top_d44e", 0x00D44E, 2, 0x00D8D8, 0x00D860),
+    PAGE_TOP("slave_page_top_d474", 0x00D474, 4, 0x00D8E4, 0x00D878),
+    PAGE_TOP("slave_page_top_d49c", 0x00D49C, 4, 0x00D8F0, 0x00D890),
+    PAGE_TOP("slave_page_top_d4c4", 0x00D4C4, 4, 0x00D8FC, 0x00D8A8),
 };
 extern const uint32_t slave_typed_pages_fns_n = std::size(slave_typed_pages_fns);
