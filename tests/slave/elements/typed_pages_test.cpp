@@ -12,6 +12,8 @@
 
 extern const qv_fn_desc slave_typed_pages_fns[];
 extern const uint32_t slave_typed_pages_fns_n;
+extern const qv_fn_desc slave_caption_groups_fns[];
+extern const uint32_t slave_caption_groups_fns_n;
 
 namespace typed_pages_test {
 
@@ -202,6 +204,87 @@ TEST_F(SlaveTypedPages, TypingSoundOnEvenFramesWhileIncomplete) {
             EXPECT_EQ(qv_d(qvs_cpu, 0), d0) << "a complete page leaves D0";
         }
     }
+}
+
+
+constexpr uint32_t PUT_FIXED = 0x00D9D0, P63 = 0x0106AC, P60 = 0x01067C;
+
+class SlaveTypedPageScreens : public SlaveTypedPages {
+protected:
+    std::vector<uint32_t> printed;   // descriptors, in order
+    void SetUp() override {
+        SlaveTypedPages::SetUp();
+        ASSERT_TRUE(hx_register(qvs_rt, slave_caption_groups_fns, slave_caption_groups_fns_n));
+        printed.clear();
+        for (uint32_t a : {P63, P60}) hx_stub(qvs_rt, a, [this] { printed.push_back(peek_l(0x105000)); });
+        hx_stub(qvs_rt, PUT_FIXED, [this] { printed.push_back(qv_a(qvs_cpu, 1)); });
+        // Template: all 'T'; every page's strings: "S" (one character each).
+        for (uint32_t n = 0; n < 216; n += 2) hx_rom_w16(BOARD_SLAVE, 0xD4EC + n, 0x5454);
+    }
+};
+
+// bsr <top> / tst.w <counter>.l / cmpi.w #216: the first frame sets the page
+// up and types nothing; each frame one more; the counter then alternates
+// 216 / 217; the six other counters are cleared every frame.
+TEST_F(SlaveTypedPageScreens, PageTypesOneCharacterAFrameThenHolds) {
+    poke(0x901BE2, 0);
+    std::vector<uint32_t> glyphs;
+    std::vector<uint16_t> limits;
+    for (int f = 0; f < 219; f++) {
+        for (uint32_t a : {0x901BE0u, 0x901BE4u, 0x901BE6u, 0x901BE8u, 0x901BEAu, 0x901BECu}) poke(a, 5);
+        poke_l(0x109000, 0x710000);
+        poke_l(0x109004, 0x714000);
+        poke(0x109008, 0);
+        printed.clear();
+        run(0x00CF1C);
+        glyphs.push_back(entries());
+        limits.push_back(peek(0x10D7F2));
+        for (uint32_t a : {0x901BE0u, 0x901BE4u, 0x901BE6u, 0x901BE8u, 0x901BEAu, 0x901BECu})
+            ASSERT_EQ(peek(a), 0) << std::hex << a;
+        ASSERT_EQ(printed, (std::vector<uint32_t>{0xD820, 0xD8CC, 0xD848})) << "caption, picture, title";
+    }
+    EXPECT_EQ(glyphs[0], 0u);
+    EXPECT_EQ(glyphs[1], 1u);
+    EXPECT_EQ(glyphs[100], 100u);
+    EXPECT_EQ(glyphs[216], 216u);
+    EXPECT_EQ(glyphs[218], 216u);
+    EXPECT_EQ(limits[217], 216);
+    EXPECT_EQ(peek(0x901BE2), 217) << "held at 216, one added";
+}
+
+// Page A, then B (which clears A's counter), then A again: A's buffer is set
+// up anew from the template and its own strings.
+TEST_F(SlaveTypedPageScreens, PageAAfterPageBStartsOver) {
+    rom_string(0xD5C4, "AAA");   // page 0x901BE0, string 1
+    rom_string(0xD626, "BBB");   // page 0x901BE2, string 1
+    for (int f = 0; f < 3; f++) run(0x00D038);
+    EXPECT_EQ(peek(0x901BE0), 3);
+    EXPECT_EQ(peek(TEXT + 2 * 7), 'A');
+    run(0x00CF1C);
+    EXPECT_EQ(peek(0x901BE0), 0);
+    EXPECT_EQ(peek(TEXT + 2 * 7), 'B');
+    poke(TEXT + 2 * 100, 0x9999);
+    run(0x00D038);
+    EXPECT_EQ(peek(0x901BE0), 1);
+    EXPECT_EQ(peek(0x901BE2), 0);
+    EXPECT_EQ(peek(TEXT + 2 * 7), 'A');
+    EXPECT_EQ(peek(TEXT + 2 * 100), 'T') << "the template again";
+}
+
+// The list page: the six page counters cleared, ten lines (eight with
+// attribute 60, then two with 63), its own count up by one.
+TEST_F(SlaveTypedPageScreens, ListPagePrintsTenLinesAndCounts) {
+    std::vector<uint32_t> entries_seen;
+    hx_stub(qvs_rt, P60, [&entries_seen, this] { entries_seen.push_back(60); printed.push_back(peek_l(0x105000)); });
+    for (uint32_t a = 0x901BE0; a <= 0x901BEA; a += 2) poke(a, 7);
+    poke(0x901BEC, 0xFFFF);
+    run(0x00D154);
+    for (uint32_t a = 0x901BE0; a <= 0x901BEA; a += 2) EXPECT_EQ(peek(a), 0) << std::hex << a;
+    EXPECT_EQ(peek(0x901BEC), 0) << "wraps";
+    EXPECT_EQ(printed, (std::vector<uint32_t>{0xD930, 0xD946, 0xD958, 0xD96E, 0xD980, 0xD996, 0xD9A8, 0xD9BE,
+                                              0xD908, 0xD91E}));
+    EXPECT_EQ(entries_seen.size(), 8u);
+    EXPECT_EQ(peek(0x105004), 0);
 }
 
 }  // namespace
