@@ -40,6 +40,15 @@
     X(slave_link_driver) \
     X(slave_link_frame) \
     X(slave_exceptions) \
+    X(slave_event_dispatch) \
+    X(slave_fe_start) \
+    X(slave_mode_resets) \
+    X(slave_screen_steps) \
+    X(slave_screen_setups) \
+    X(slave_screen_phases) \
+    X(slave_caption_groups) \
+    X(slave_fade_screens) \
+    X(slave_typed_pages) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
