@@ -15,6 +15,7 @@
     X(slave_fe_records) \
     X(slave_fe_panels) \
     X(slave_fe_big_text) \
+    X(slave_fe_credit) \
     X(slave_printer) \
     X(slave_random) \
     X(slave_sprite_copies) \
