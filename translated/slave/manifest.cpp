@@ -16,6 +16,7 @@
     X(slave_fe_panels) \
     X(slave_fe_big_text) \
     X(slave_fe_credit) \
+    X(slave_fe_two_panels) \
     X(slave_printer) \
     X(slave_random) \
     X(slave_sprite_copies) \
