@@ -18,6 +18,7 @@
     X(slave_fe_credit) \
     X(slave_fe_two_panels) \
     X(slave_fe_timed) \
+    X(slave_fixed_sprites) \
     X(slave_printer) \
     X(slave_random) \
     X(slave_sprite_copies) \
