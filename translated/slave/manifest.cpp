@@ -19,6 +19,7 @@
     X(slave_fe_two_panels) \
     X(slave_fe_timed) \
     X(slave_fixed_sprites) \
+    X(slave_caption_panels) \
     X(slave_printer) \
     X(slave_random) \
     X(slave_sprite_copies) \
