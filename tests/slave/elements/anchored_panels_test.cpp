@@ -5,27 +5,20 @@
 #include <vector>
 
 #include "tests/harness.h"
+#include "tests/slave/elements/panel_calls.h"
 #include "tests/slave/slave_fixture.h"
 
 namespace anchored_panels_test {
 
 namespace {
 
-constexpr uint32_t PANEL = 0x00A9DE, TEXT = 0x00AE2E, ICON = 0x00AA54;
+using namespace panel_calls;
 
-struct seen {
-    uint32_t addr;
-    std::vector<uint32_t> words;
-    bool operator==(const seen&) const = default;
-};
-std::vector<seen> calls;
 void fresh(uint32_t entry) {
     hx_fresh();
     calls.clear();
     hx_actions act;
-    act[PANEL] = [] {
-        calls.push_back({PANEL, {st::w(0x10D704), st::w(0x10D706), st::w(0x10D70A), st::w(0x10D70C)}});
-    };
+    act[PANEL] = [] { calls.push_back({PANEL, panel_words()}); };
     act[TEXT] = [] {
         calls.push_back({TEXT,
                          {st::l(0x105000), st::w(0x105004), st::w(0x10D720), st::w(0x10D722), st::w(0x10D724),
@@ -35,7 +28,7 @@ void fresh(uint32_t entry) {
         qv_set_d(qvs_cpu, 0, 0xD0D0D0D0u);
     };
     act[ICON] = [] {
-        calls.push_back({ICON, {st::w(0x10D70E), st::w(0x10D710), st::w(0x10D712), st::w(0x10D714), st::w(0x10D716)}});
+        calls.push_back({ICON, icon_words()});
     };
     ASSERT_TRUE(st::program({entry}, {}, act));
 }

@@ -4,27 +4,21 @@
 #include <vector>
 
 #include "tests/harness.h"
+#include "tests/slave/elements/panel_calls.h"
 #include "tests/slave/slave_fixture.h"
 
 namespace caption_panels_test {
 
 namespace {
 
-constexpr uint32_t PANEL = 0x00A9DE, TEXT = 0x00AE2E, ICON = 0x00AA54;
+using namespace panel_calls;
 
-// One part call and the words it saw.
-struct seen {
-    uint32_t addr;
-    std::vector<uint32_t> words;
-    bool operator==(const seen&) const = default;
-};
-std::vector<seen> calls;
 void fresh(uint32_t entry) {
     hx_fresh();
     calls.clear();
     hx_actions act;
     act[PANEL] = [] {
-        calls.push_back({PANEL, {st::w(0x10D704), st::w(0x10D706), st::w(0x10D70A), st::w(0x10D70C)}});
+        calls.push_back({PANEL, panel_words()});
         qv_set_d(qvs_cpu, 0, 0xD0D0D0D0u);   // the parts change D0, D1, A0-A2
         qv_set_a(qvs_cpu, 2, 0xA2A2A2u);
     };
@@ -33,7 +27,7 @@ void fresh(uint32_t entry) {
         qv_set_d(qvs_cpu, 1, 0xD1D1D1D1u);
     };
     act[ICON] = [] {
-        calls.push_back({ICON, {st::w(0x10D70E), st::w(0x10D710), st::w(0x10D712), st::w(0x10D714), st::w(0x10D716)}});
+        calls.push_back({ICON, icon_words()});
         qv_set_a(qvs_cpu, 0, 0xA0A0A0u);
     };
     act[st::SPRITE_PUT] = [] { calls.push_back({st::SPRITE_PUT, {qv_a(qvs_cpu, 1)}}); };
