@@ -21,6 +21,7 @@
     X(slave_fixed_sprites) \
     X(slave_caption_panels) \
     X(slave_anchored_panels) \
+    X(slave_event_panels) \
     X(slave_printer) \
     X(slave_random) \
     X(slave_sprite_copies) \
