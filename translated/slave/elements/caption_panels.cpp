@@ -92,24 +92,6 @@ uint32_t slave_panel_caption_a290(uint32_t pc) {
 
 const uint32_t slave_panel_caption_a290_cases[] = {0x00A290, 0x00A298, 0x00A2A0, 0x00A2A8, 0x00A2B0, 0x00A2B4, 0x00A2BC, 0x00A2C6, 0x00A2CA, 0x00A2CC, 0x00A2D6, 0x00A2DA, 0x00A2DC};
 
-uint32_t slave_panel_caption_a2de(uint32_t pc) {
-    QV_BEGIN(qvs_rt, 0x00A2DE)
-    CAP_PANEL(0x00A2DE, la2de, 416, 158, 15, 2)
-    CAP_BASE(0x00A302, la302)
-    CAP_TEXT(0x00A30A, la30a, 0x00AB7C)
-    CAP_TEXT(0x00A31A, la31a, 0x00AB88)
-    CAP_STORE(0x00A32A, la32a, icon_shape, 1112)
-    CAP_STORE(0x00A332, la332, icon_x, 329)
-    CAP_STORE(0x00A33A, la33a, icon_y, 102)
-    CAP_ADD16(0x00A342, la342, icon_y)
-    CAP_STORE(0x00A34A, la34a, icon_w, 32)
-    CAP_STORE(0x00A352, la352, icon_h, 0x0020)
-    CAP_ICON(0x00A35A, la35a)
-    QV_AT(0x00A35E) QV_RTS(0x00A35E);                                                // rts
-    QV_END(slave_panel_caption_a2de)
-}
-
-const uint32_t slave_panel_caption_a2de_cases[] = {0x00A2DE, 0x00A2E6, 0x00A2EE, 0x00A2F6, 0x00A2FE, 0x00A302, 0x00A30A, 0x00A314, 0x00A318, 0x00A31A, 0x00A324, 0x00A328, 0x00A32A, 0x00A332, 0x00A33A, 0x00A342, 0x00A34A, 0x00A352, 0x00A35A, 0x00A35E};
 
 uint32_t slave_panel_caption_a360(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x00A360)
@@ -129,24 +111,6 @@ uint32_t slave_panel_caption_a360(uint32_t pc) {
 
 const uint32_t slave_panel_caption_a360_cases[] = {0x00A360, 0x00A368, 0x00A370, 0x00A378, 0x00A380, 0x00A384, 0x00A38C, 0x00A396, 0x00A39A, 0x00A39C, 0x00A3A4, 0x00A3AC, 0x00A3B4, 0x00A3BC, 0x00A3C4, 0x00A3CC, 0x00A3D0};
 
-uint32_t slave_panel_caption_a3d2(uint32_t pc) {
-    QV_BEGIN(qvs_rt, 0x00A3D2)
-    CAP_PANEL(0x00A3D2, la3d2, 424, 190, 16, 2)
-    CAP_BASE(0x00A3F6, la3f6)
-    CAP_TEXT(0x00A3FE, la3fe, 0x00AB58)
-    CAP_TEXT(0x00A40E, la40e, 0x00AB64)
-    CAP_STORE(0x00A41E, la41e, icon_shape, 1112)
-    CAP_STORE(0x00A426, la426, icon_x, 329)
-    CAP_STORE(0x00A42E, la42e, icon_y, 134)
-    CAP_ADD16(0x00A436, la436, icon_y)
-    CAP_STORE(0x00A43E, la43e, icon_w, 32)
-    CAP_STORE(0x00A446, la446, icon_h, 0x0020)
-    CAP_ICON(0x00A44E, la44e)
-    QV_AT(0x00A452) QV_RTS(0x00A452);                                                // rts
-    QV_END(slave_panel_caption_a3d2)
-}
-
-const uint32_t slave_panel_caption_a3d2_cases[] = {0x00A3D2, 0x00A3DA, 0x00A3E2, 0x00A3EA, 0x00A3F2, 0x00A3F6, 0x00A3FE, 0x00A408, 0x00A40C, 0x00A40E, 0x00A418, 0x00A41C, 0x00A41E, 0x00A426, 0x00A42E, 0x00A436, 0x00A43E, 0x00A446, 0x00A44E, 0x00A452};
 
 uint32_t slave_panel_caption_a546(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x00A546)
@@ -225,6 +189,39 @@ uint32_t slave_panel_caption_a884(uint32_t pc) {
 }
 
 const uint32_t slave_panel_caption_a884_cases[] = {0x00A884, 0x00A88C, 0x00A894, 0x00A89C, 0x00A8A4, 0x00A8A8, 0x00A8AA, 0x00A8B2, 0x00A8BC, 0x00A8C0, 0x00A8C2, 0x00A8CA, 0x00A8D2, 0x00A8DA, 0x00A8E2, 0x00A8EA, 0x00A8F2, 0x00A8F6, 0x00A8F8};
+// Two lines and an icon moved 16 down (0xA2DE, 0xA3D2).
+struct two_line_panel {
+    uint32_t entry;
+    uint16_t x, y, w, h;
+    uint32_t text1, text2;
+    uint16_t icon_x, icon_y;
+};
+constexpr two_line_panel a2de{0x00A2DE, 416, 158, 15, 2, 0x00AB7C, 0x00AB88, 329, 102};
+constexpr two_line_panel a3d2{0x00A3D2, 424, 190, 16, 2, 0x00AB58, 0x00AB64, 329, 134};
+template <const two_line_panel& T>
+uint32_t slave_panel_caption_two_lines(uint32_t pc) {
+    QV_BEGIN(qvs_rt, T.entry)
+    CAP_PANEL(T.entry, lp, T.x, T.y, T.w, T.h)
+    CAP_BASE(T.entry + 36, lb)
+    CAP_TEXT(T.entry + 44, lt1, T.text1)
+    CAP_TEXT(T.entry + 60, lt2, T.text2)
+    CAP_STORE(T.entry + 76, li0, icon_shape, 1112)
+    CAP_STORE(T.entry + 84, li1, icon_x, T.icon_x)
+    CAP_STORE(T.entry + 92, li2, icon_y, T.icon_y)
+    CAP_ADD16(T.entry + 100, li3, icon_y)
+    CAP_STORE(T.entry + 108, li4, icon_w, 32)
+    CAP_STORE(T.entry + 116, li5, icon_h, 32)
+    CAP_ICON(T.entry + 124, li6)
+    QV_ATL(T.entry + 128, lr) QV_RTS(T.entry + 128);                                 // rts
+    QV_END((slave_panel_caption_two_lines<T>))
+}
+#define TWO_LINE_CASES(E)                                                                                    \
+    {E, E + 8, E + 16, E + 24, E + 32, E + 36, E + 44, E + 54, E + 58, E + 60, E + 70, E + 74, E + 76, E + 84, \
+     E + 92, E + 100, E + 108, E + 116, E + 124, E + 128}
+const uint32_t slave_panel_caption_a2de_cases[] = TWO_LINE_CASES(0x00A2DE);
+const uint32_t slave_panel_caption_a3d2_cases[] = TWO_LINE_CASES(0x00A3D2);
+#undef TWO_LINE_CASES
+
 #undef CAP_PANEL
 #undef CAP_BASE
 #undef CAP_TEXT
@@ -240,9 +237,9 @@ extern const qv_fn_desc slave_caption_panels_fns[] = {
     {"slave_panel_caption_9f80", 0x009F80, 0x00A030, 34, slave_panel_caption_9f80, slave_panel_caption_9f80_cases, std::size(slave_panel_caption_9f80_cases)},
     {"slave_panel_caption_a1f6", 0x00A1F6, 0x00A28E, 24, slave_panel_caption_a1f6, slave_panel_caption_a1f6_cases, std::size(slave_panel_caption_a1f6_cases)},
     {"slave_panel_caption_a290", 0x00A290, 0x00A2DC, 13, slave_panel_caption_a290, slave_panel_caption_a290_cases, std::size(slave_panel_caption_a290_cases)},
-    {"slave_panel_caption_a2de", 0x00A2DE, 0x00A35E, 20, slave_panel_caption_a2de, slave_panel_caption_a2de_cases, std::size(slave_panel_caption_a2de_cases)},
+    {"slave_panel_caption_a2de", 0x00A2DE, 0x00A35E, 20, slave_panel_caption_two_lines<a2de>, slave_panel_caption_a2de_cases, std::size(slave_panel_caption_a2de_cases)},
     {"slave_panel_caption_a360", 0x00A360, 0x00A3D0, 17, slave_panel_caption_a360, slave_panel_caption_a360_cases, std::size(slave_panel_caption_a360_cases)},
-    {"slave_panel_caption_a3d2", 0x00A3D2, 0x00A452, 20, slave_panel_caption_a3d2, slave_panel_caption_a3d2_cases, std::size(slave_panel_caption_a3d2_cases)},
+    {"slave_panel_caption_a3d2", 0x00A3D2, 0x00A452, 20, slave_panel_caption_two_lines<a3d2>, slave_panel_caption_a3d2_cases, std::size(slave_panel_caption_a3d2_cases)},
     {"slave_panel_caption_a546", 0x00A546, 0x00A5B6, 17, slave_panel_caption_a546, slave_panel_caption_a546_cases, std::size(slave_panel_caption_a546_cases)},
     {"slave_panel_caption_a5b8", 0x00A5B8, 0x00A640, 21, slave_panel_caption_a5b8, slave_panel_caption_a5b8_cases, std::size(slave_panel_caption_a5b8_cases)},
     {"slave_panel_caption_a642", 0x00A642, 0x00A6C4, 21, slave_panel_caption_a642, slave_panel_caption_a642_cases, std::size(slave_panel_caption_a642_cases)},
