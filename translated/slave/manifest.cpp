@@ -15,6 +15,14 @@
     X(slave_fe_records) \
     X(slave_fe_panels) \
     X(slave_fe_choices) \
+    X(slave_fe_big_text) \
+    X(slave_fe_credit) \
+    X(slave_fe_two_panels) \
+    X(slave_fe_timed) \
+    X(slave_fixed_sprites) \
+    X(slave_caption_panels) \
+    X(slave_anchored_panels) \
+    X(slave_event_panels) \
     X(slave_printer) \
     X(slave_random) \
     X(slave_sprite_copies) \
