@@ -40,6 +40,7 @@
     X(slave_link_driver) \
     X(slave_link_frame) \
     X(slave_exceptions) \
+    X(slave_result_steps) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
