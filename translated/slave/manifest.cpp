@@ -41,6 +41,7 @@
     X(slave_link_frame) \
     X(slave_exceptions) \
     X(slave_result_steps) \
+    X(slave_result_panels) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
