@@ -42,6 +42,7 @@
     X(slave_exceptions) \
     X(slave_result_steps) \
     X(slave_result_panels) \
+    X(slave_result_icons) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
