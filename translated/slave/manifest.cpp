@@ -43,6 +43,7 @@
     X(slave_result_steps) \
     X(slave_result_panels) \
     X(slave_result_icons) \
+    X(slave_result_text) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
