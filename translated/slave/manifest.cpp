@@ -44,6 +44,7 @@
     X(slave_result_panels) \
     X(slave_result_icons) \
     X(slave_result_text) \
+    X(slave_result_pairs) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
