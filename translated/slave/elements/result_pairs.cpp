@@ -6,20 +6,11 @@
 #include <iterator>
 
 #include "cpu68k/qv_kit.h"
+#include "translated/slave/elements/result_sprite_pair.h"
 
 namespace {
 
-constexpr uint32_t sprite_put = 0x007244, particles_update_link = 0x010408, extra_pair = 0x00FDD2;
-
-// The shared steps: A1 = each descriptor in turn, sprite_put; six
-// instructions from S, 24 bytes.
-#define RESULT_PAIR_SPRITES(S, D1, D2)                                                    \
-    QV_ATL((S) + 0x00, l_desc1) SET_A(1, (D1));                             /*~ lea <descriptor>(pc),a1 */ \
-    QV_ATL((S) + 0x04, l_nop1)                                              /*~ nop */ \
-    QV_ATL((S) + 0x06, l_put1) QV_JSR((S) + 0x06, (S) + 0x0C, sprite_put);  /*~ jsr $7244.l */ \
-    QV_ATL((S) + 0x0C, l_desc2) SET_A(1, (D2));                             /*~ lea <descriptor>(pc),a1 */ \
-    QV_ATL((S) + 0x10, l_nop2)                                              /*~ nop */ \
-    QV_ATL((S) + 0x12, l_put2) QV_JSR((S) + 0x12, (S) + 0x18, sprite_put);  /*~ jsr $7244.l */
+constexpr uint32_t particles_update_link = 0x010408, extra_pair = 0x00FDD2;
 
 struct result_pair {
     uint32_t entry, desc;   // the first descriptor; the second lies 12 bytes on
@@ -30,7 +21,7 @@ template <const result_pair& K>
 uint32_t slave_result_pair_particles(uint32_t pc) {
     constexpr uint32_t E = K.entry;
     QV_BEGIN(qvs_rt, E)
-    RESULT_PAIR_SPRITES(E, K.desc, K.desc + 12)
+    RESULT_SPRITE_PAIR(E, K.desc, K.desc + 12)
     QV_ATL(E + 24, l_particles) QV_JSR(E + 24, E + 28, particles_update_link);   /*~ bsr.w $10408 */
     QV_ATL(E + 28, l_rts) QV_RTS(E + 28);                                         // rts
     QV_END((slave_result_pair_particles<K>))
@@ -41,7 +32,7 @@ template <const result_pair& K>
 uint32_t slave_result_pair(uint32_t pc) {
     constexpr uint32_t E = K.entry;
     QV_BEGIN(qvs_rt, E)
-    RESULT_PAIR_SPRITES(E, K.desc, K.desc + 12)
+    RESULT_SPRITE_PAIR(E, K.desc, K.desc + 12)
     QV_ATL(E + 24, l_rts) QV_RTS(E + 24);                                         // rts
     QV_END((slave_result_pair<K>))
 }
@@ -52,7 +43,7 @@ uint32_t slave_result_pair_extra(uint32_t pc) {
     constexpr uint32_t E = K.entry;
     QV_BEGIN(qvs_rt, E)
     QV_ATL(E + 0, l_extra) QV_JSR(E, E + 4, extra_pair);                          /*~ bsr.w $FDD2 */
-    RESULT_PAIR_SPRITES(E + 4, K.desc, K.desc + 12)
+    RESULT_SPRITE_PAIR(E + 4, K.desc, K.desc + 12)
     QV_ATL(E + 28, l_rts) QV_RTS(E + 28);                                         // rts
     QV_END((slave_result_pair_extra<K>))
 }
@@ -62,12 +53,10 @@ uint32_t slave_result_extra_fdd2(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x00FDD2)
     QV_AT(0x00FDD2) qv_tst_at<uint16_t>(rt, 0x902012);                       /*~ tst.w $902012.l */
     QV_AT(0x00FDD8) QV_BCC(qv_cond(c, QV_CC_NE), 0x00FDD8, 0x00FDF4);        /*~ bne.w $FDF4 */
-    RESULT_PAIR_SPRITES(0x00FDDC, 0x010006, 0x010012)
+    RESULT_SPRITE_PAIR(0x00FDDC, 0x010006, 0x010012)
     QV_AT(0x00FDF4) QV_RTS(0x00FDF4);                                        // rts
     QV_END(slave_result_extra_fdd2)
 }
-
-#undef RESULT_PAIR_SPRITES
 
 constexpr result_pair pair_fbce = {0x00FBCE, 0x00FDF6}, pair_fbec = {0x00FBEC, 0x00FE0E},
                       pair_fc0a = {0x00FC0A, 0x00FE26}, pair_fc28 = {0x00FC28, 0x00FE3E},

@@ -10,12 +10,13 @@
 #include <iterator>
 
 #include "cpu68k/qv_kit.h"
+#include "translated/slave/elements/result_sprite_pair.h"
 
 namespace {
 
 constexpr uint32_t mode_word = 0x902012, first_count = 0x901D20, second_count = 0x901D22;
 constexpr uint32_t result_mode = 0x10DB02, link_word = 0x900210, frame_count = 0x107600;
-constexpr uint32_t sprite_put = 0x007244, result_windows = 0x0100CE;
+constexpr uint32_t result_windows = 0x0100CE;
 
 uint32_t slave_result_mode(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x00F908)
@@ -73,21 +74,13 @@ uint32_t slave_result_dispatch(uint32_t pc) {
 #define RESULT_PANEL_FRAME_GATE(G, E)                                                          \
     QV_ATL((G) + 0x00, l_frames) qv_cmpi_at<uint16_t>(rt, 60, frame_count);     /*~ cmpi.w #60,$107600.l */ \
     QV_ATL((G) + 0x08, l_gate) QV_BCCL(qv_cond(c, QV_CC_MI), (G) + 0x08, (E), l_end); /*~ bmi.w <rts> */
-// The two sprites of the descriptors D1 and D2, at S (six instructions).
-#define RESULT_PANEL_SPRITES(S, D1, D2)                                                        \
-    QV_ATL((S) + 0x00, l_desc1) SET_A(1, (D1));                                 /*~ lea <descriptor>(pc),a1 */ \
-    QV_ATL((S) + 0x04, l_nop1)                                                  /*~ nop */ \
-    QV_ATL((S) + 0x06, l_put1) QV_JSR((S) + 0x06, (S) + 0x0C, sprite_put);      /*~ jsr $7244.l */ \
-    QV_ATL((S) + 0x0C, l_desc2) SET_A(1, (D2));                                 /*~ lea <descriptor>(pc),a1 */ \
-    QV_ATL((S) + 0x10, l_nop2)                                                  /*~ nop */ \
-    QV_ATL((S) + 0x12, l_put2) QV_JSR((S) + 0x12, (S) + 0x18, sprite_put);      /*~ jsr $7244.l */
 
 // The variant, then from frame 60 on the sprites 0xFFBE and 0xFFD6.
 uint32_t slave_result_fa5e(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x00FA5E)
     RESULT_PANEL_VARIANT(0x00FA5E, 0x00FA9A)
     RESULT_PANEL_FRAME_GATE(0x00FA74, 0x00FA98)
-    RESULT_PANEL_SPRITES(0x00FA80, 0x00FFBE, 0x00FFD6)
+    RESULT_SPRITE_PAIR(0x00FA80, 0x00FFBE, 0x00FFD6)
     QV_ATL(0x00FA98, l_end) QV_RTS(0x00FA98);                                   // rts
     QV_END(slave_result_fa5e)
 }
@@ -98,7 +91,7 @@ uint32_t slave_result_fab2(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x00FAB2)
     QV_AT(0x00FAB2) QV_JSR(0x00FAB2, 0x00FAB6, result_windows);              /*~ bsr.w $100CE */
     RESULT_PANEL_VARIANT(0x00FAB6, 0x00FAFA)
-    RESULT_PANEL_SPRITES(0x00FACC, 0x00FFA6, 0x00FFB2)
+    RESULT_SPRITE_PAIR(0x00FACC, 0x00FFA6, 0x00FFB2)
     QV_AT(0x00FAE4) qv_addi_at<uint32_t>(rt, 0x19999, 0x10DB04);             /*~ addi.l #$19999,$10DB04.l */
     QV_AT(0x00FAEE) qv_addi_at<uint32_t>(rt, 0x4CCCC, 0x10DB08);             /*~ addi.l #$4CCCC,$10DB08.l */
     QV_AT(0x00FAF8) QV_RTS(0x00FAF8);                                        // rts
@@ -120,14 +113,13 @@ uint32_t slave_result_gated(uint32_t pc) {
     RESULT_PANEL_FRAME_GATE(E + 0x16, E + 0x44)
     QV_ATL(E + 0x22, l_mode) qv_tst_at<uint16_t>(rt, mode_word);                             /*~ tst.w $902012.l */
     QV_ATL(E + 0x28, l_mode_gate) QV_BCCL(qv_cond(c, QV_CC_EQ), E + 0x28, E + 0x44, l_end);   /*~ beq.w <rts> */
-    RESULT_PANEL_SPRITES(E + 0x2C, K.desc1, K.desc2)
+    RESULT_SPRITE_PAIR(E + 0x2C, K.desc1, K.desc2)
     QV_ATL(E + 0x44, l_end) QV_RTS(E + 0x44);                                                 // rts
     QV_END((slave_result_gated<K>))
 }
 
 #undef RESULT_PANEL_VARIANT
 #undef RESULT_PANEL_FRAME_GATE
-#undef RESULT_PANEL_SPRITES
 
 const uint32_t slave_result_mode_cases[] = {0x00F908, 0x00F90E, 0x00F912, 0x00F91A, 0x00F922, 0x00F926,
                                             0x00F92E, 0x00F930, 0x00F936, 0x00F93C, 0x00F93E, 0x00F942,
