@@ -57,6 +57,11 @@
     X(slave_caption_groups) \
     X(slave_fade_screens) \
     X(slave_typed_pages) \
+    X(slave_result_steps) \
+    X(slave_result_panels) \
+    X(slave_result_icons) \
+    X(slave_result_text) \
+    X(slave_result_pairs) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
