@@ -40,6 +40,7 @@
     X(slave_link_driver) \
     X(slave_link_frame) \
     X(slave_exceptions) \
+    X(slave_play_state) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
