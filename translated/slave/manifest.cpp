@@ -41,6 +41,7 @@
     X(slave_link_frame) \
     X(slave_exceptions) \
     X(slave_play_state) \
+    X(slave_countdown_signs) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
