@@ -42,6 +42,7 @@
     X(slave_exceptions) \
     X(slave_play_state) \
     X(slave_countdown_signs) \
+    X(slave_event_states) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \

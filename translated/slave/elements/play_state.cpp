@@ -13,12 +13,14 @@
 
 #include "cpu68k/qv_kit.h"
 #include "translated/slave/elements/sprite_append.h"
+#include "translated/slave/elements/state_jump.h"
 
 namespace {
 
 constexpr uint32_t STATE_WORD = 0x901C00, SHOW_WORD = 0x902010, NUMBER_WORD = 0x901C24;
 constexpr uint32_t SPRITE_PUT = 0x007244, MODE_901C34 = 0x01A19E;
-constexpr uint32_t STATE_TABLE = 0x00E7FE, NUMBER_SHAPES = 0x00E95C;
+constexpr uint32_t NUMBER_SHAPES = 0x00E95C;
+constexpr slave_state_jump_desc jump_901c00{0x00E7E2, STATE_WORD};
 
 }  // namespace
 
@@ -27,20 +29,6 @@ uint32_t slave_state_901c00(uint32_t pc) {
     QV_AT(0x00E7D0) QV_JSR(0x00E7D0, 0x00E7D4, 0x00E7E2);                            /*~ bsr.w $E7E2 */
     QV_AT(0x00E7D4) QV_RTS(0x00E7D4);                                                /*~ rts */
     QV_END(slave_state_901c00)
-}
-
-uint32_t slave_jump_901c00(uint32_t pc) {
-    QV_BEGIN(qvs_rt, 0x00E7E2)
-    QV_AT(0x00E7E2) SET_DW(0, qv_load_at<uint16_t>(rt, STATE_WORD));                /*~ move.w $901C00,d0 */
-    QV_AT(0x00E7E8) SET_DW(0, qv_and<uint16_t>(c, 3, DW(0)));                       /*~ andi.w #3,d0 */
-    QV_AT(0x00E7EC) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                   /*~ add.w d0,d0 */
-    QV_AT(0x00E7EE) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                   /*~ add.w d0,d0 */
-    QV_AT(0x00E7F0) SET_A(0, STATE_TABLE);                                          /*~ lea $E7FE(pc),a0 */
-    QV_AT(0x00E7F4)                                                                 /*~ nop */
-    QV_AT(0x00E7F6) SET_A(0, qv_rd<uint32_t>(rt, qv_ea_idx(A(0), 0, D(0), true))); /*~ movea.l 0(a0,d0.w),a0 */
-    QV_AT(0x00E7FA) QV_JSR_IND(0x00E7FA, 0x00E7FC, A(0));                           // jsr (a0)
-    QV_AT(0x00E7FC) QV_RTS(0x00E7FC);                                               /*~ rts */
-    QV_END(slave_jump_901c00)
 }
 
 uint32_t slave_rts_e80e(uint32_t pc) {
@@ -132,8 +120,7 @@ uint32_t slave_number_901c24(uint32_t pc) {
 
 namespace {
 const uint32_t state_cases[] = {0x00E7D0, 0x00E7D4};
-const uint32_t jump_cases[] = {0x00E7E2, 0x00E7E8, 0x00E7EC, 0x00E7EE, 0x00E7F0,
-                               0x00E7F4, 0x00E7F6, 0x00E7FA, 0x00E7FC};
+const uint32_t jump_cases[] = SLAVE_STATE_JUMP_CASES(0x00E7E2);
 const uint32_t rts_cases[] = {0x00E80E};
 const uint32_t e810_cases[] = {0x00E810, 0x00E814, 0x00E816, 0x00E81C, 0x00E820, 0x00E822, 0x00E828, 0x00E82C};
 const uint32_t e846_cases[] = {0x00E846, 0x00E84A, 0x00E84C, 0x00E852, 0x00E856};
@@ -150,7 +137,7 @@ const uint32_t number_cases[] = {
 
 extern const qv_fn_desc slave_play_state_fns[] = {
     {"slave_state_901c00", 0x00E7D0, 0x00E7D4, 2, slave_state_901c00, state_cases, std::size(state_cases)},
-    {"slave_jump_901c00", 0x00E7E2, 0x00E7FC, 9, slave_jump_901c00, jump_cases, std::size(jump_cases)},
+    {"slave_jump_901c00", 0x00E7E2, 0x00E7FC, 9, slave_state_jump<jump_901c00>, jump_cases, std::size(jump_cases)},
     {"slave_rts_e80e", 0x00E80E, 0x00E80E, 1, slave_rts_e80e, rts_cases, std::size(rts_cases)},
     {"slave_elem_e810", 0x00E810, 0x00E82C, 8, slave_elem_e810, e810_cases, std::size(e810_cases)},
     {"slave_elem_e846", 0x00E846, 0x00E856, 5, slave_elem_e846, e846_cases, std::size(e846_cases)},
