@@ -43,6 +43,7 @@
     X(slave_play_state) \
     X(slave_countdown_signs) \
     X(slave_event_states) \
+    X(slave_icon_row) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \

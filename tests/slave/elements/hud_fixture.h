@@ -35,10 +35,12 @@ inline entry put_entry(uint16_t s, int16_t dx = 0, int16_t dy = 0) {
 }
 
 // The slave program with real the real routines, slave_sprite_put modelled
-// and the other routines stubbed (more stubs at extra).
-inline void program(const hx_addrs& real, const hx_addrs& extra = {}) {
+// and the other routines stubbed (more stubs at extra, actions of stubs in
+// more_actions).
+inline void program(const hx_addrs& real, const hx_addrs& extra = {}, hx_actions more_actions = {}) {
     hx_fresh();
-    ASSERT_TRUE(st::program(real, extra, {{SPRITE_PUT, model_sprite_put}}));
+    more_actions.emplace(SPRITE_PUT, model_sprite_put);
+    ASSERT_TRUE(st::program(real, extra, more_actions));
     list_at(0);
 }
 
