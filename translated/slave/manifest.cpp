@@ -44,6 +44,7 @@
     X(slave_countdown_signs) \
     X(slave_event_states) \
     X(slave_icon_row) \
+    X(slave_icon_parts) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
