@@ -45,6 +45,7 @@
     X(slave_event_states) \
     X(slave_icon_row) \
     X(slave_icon_parts) \
+    X(slave_timed_messages) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
