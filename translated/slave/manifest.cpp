@@ -46,6 +46,7 @@
     X(slave_icon_row) \
     X(slave_icon_parts) \
     X(slave_timed_messages) \
+    X(slave_pickup_icons) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
