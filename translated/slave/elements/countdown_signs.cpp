@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "cpu68k/qv_kit.h"
+#include "translated/slave/elements/three_calls.h"
 
 namespace {
 
@@ -23,14 +24,9 @@ constexpr sign_desc sign_d68{0x00EBE8, 0x901D68, 0};
 
 }  // namespace
 
-uint32_t slave_signs_901d60(uint32_t pc) {
-    QV_BEGIN(qvs_rt, 0x00E976)
-    QV_AT(0x00E976) QV_JSR(0x00E976, 0x00E97A, sign_d60.entry);                   /*~ bsr.w $EB50 */
-    QV_AT(0x00E97A) QV_JSR(0x00E97A, 0x00E97E, sign_d64.entry);                   /*~ bsr.w $EB9C */
-    QV_AT(0x00E97E) QV_JSR(0x00E97E, 0x00E982, sign_d68.entry);                   /*~ bsr.w $EBE8 */
-    QV_AT(0x00E982) QV_RTS(0x00E982);                                             /*~ rts */
-    QV_END(slave_signs_901d60)
-}
+namespace {
+constexpr slave_three_calls_desc calls_901d60{0x00E976, sign_d60.entry, sign_d64.entry, sign_d68.entry};
+}  // namespace
 
 // One sign (13 instructions); its descriptor follows its rts at entry + 0x40.
 template <const sign_desc& S>
@@ -56,7 +52,7 @@ uint32_t slave_sign(uint32_t pc) {
 }
 
 namespace {
-const uint32_t signs_cases[] = {0x00E976, 0x00E97A, 0x00E97E, 0x00E982};
+const uint32_t signs_cases[] = SLAVE_THREE_CALLS_CASES(0x00E976);
 constexpr uint32_t sign_offsets[] = {0, 6, 10, 16, 20, 26, 32, 36, 40, 48, 52, 58, 62};
 template <uint32_t E>
 struct sign_cases {
@@ -70,7 +66,7 @@ struct sign_cases {
 }  // namespace
 
 extern const qv_fn_desc slave_countdown_signs_fns[] = {
-    {"slave_signs_901d60", 0x00E976, 0x00E982, 4, slave_signs_901d60, signs_cases, std::size(signs_cases)},
+    {"slave_signs_901d60", 0x00E976, 0x00E982, 4, slave_three_calls<calls_901d60>, signs_cases, std::size(signs_cases)},
     {"slave_sign_901d60", 0x00EB50, 0x00EB8E, 13, slave_sign<sign_d60>, sign_cases<0x00EB50>::v.data(),
      sign_cases<0x00EB50>::v.size()},
     {"slave_sign_901d64", 0x00EB9C, 0x00EBDA, 13, slave_sign<sign_d64>, sign_cases<0x00EB9C>::v.data(),

@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "cpu68k/qv_kit.h"
+#include "translated/slave/elements/three_calls.h"
 #include "translated/slave/elements/state_jump.h"
 
 namespace {
@@ -33,14 +34,9 @@ constexpr event_desc ev_c44{0x901C44, 0x107444, 0x00EACC, 0x00EABE, 0x00EADE, 7}
 
 }  // namespace
 
-uint32_t slave_states_901c40(uint32_t pc) {
-    QV_BEGIN(qvs_rt, 0x00E968)
-    QV_AT(0x00E968) QV_JSR(0x00E968, 0x00E96C, jump_c40.entry);                   /*~ bsr.w $E984 */
-    QV_AT(0x00E96C) QV_JSR(0x00E96C, 0x00E970, jump_c42.entry);                   /*~ bsr.w $EA1C */
-    QV_AT(0x00E970) QV_JSR(0x00E970, 0x00E974, jump_c44.entry);                   /*~ bsr.w $EA92 */
-    QV_AT(0x00E974) QV_RTS(0x00E974);                                             /*~ rts */
-    QV_END(slave_states_901c40)
-}
+namespace {
+constexpr slave_three_calls_desc calls_901c40{0x00E968, jump_c40.entry, jump_c42.entry, jump_c44.entry};
+}  // namespace
 
 uint32_t slave_rts_e9b0(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x00E9B0)
@@ -116,7 +112,7 @@ uint32_t slave_run_901c40(uint32_t pc) {
 }
 
 namespace {
-const uint32_t states_cases[] = {0x00E968, 0x00E96C, 0x00E970, 0x00E974};
+const uint32_t states_cases[] = SLAVE_THREE_CALLS_CASES(0x00E968);
 const uint32_t jump_c40_cases[] = SLAVE_STATE_JUMP_CASES(0x00E984);
 const uint32_t jump_c42_cases[] = SLAVE_STATE_JUMP_CASES(0x00EA1C);
 const uint32_t jump_c44_cases[] = SLAVE_STATE_JUMP_CASES(0x00EA92);
@@ -137,7 +133,7 @@ const uint32_t run_c40_cases[] = {0x00E9C4, 0x00E9CA, 0x00E9CE, 0x00E9D4, 0x00E9
 
 #define SLAVE_EV_FN(name, entry, last, n, fn, cases) {name, entry, last, n, fn, cases, std::size(cases)}
 extern const qv_fn_desc slave_event_states_fns[] = {
-    SLAVE_EV_FN("slave_states_901c40", 0x00E968, 0x00E974, 4, slave_states_901c40, states_cases),
+    SLAVE_EV_FN("slave_states_901c40", 0x00E968, 0x00E974, 4, slave_three_calls<calls_901c40>, states_cases),
     SLAVE_EV_FN("slave_jump_901c40", 0x00E984, 0x00E99E, 9, slave_state_jump<jump_c40>, jump_c40_cases),
     SLAVE_EV_FN("slave_rts_e9b0", 0x00E9B0, 0x00E9B0, 1, slave_rts_e9b0, rts_cases),
     SLAVE_EV_FN("slave_start_901c40", 0x00E9B2, 0x00E9C2, 3, slave_event_start<ev_c40>, start_c40_cases),
