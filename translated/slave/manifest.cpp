@@ -62,6 +62,13 @@
     X(slave_result_icons) \
     X(slave_result_text) \
     X(slave_result_pairs) \
+    X(slave_play_state) \
+    X(slave_countdown_signs) \
+    X(slave_event_states) \
+    X(slave_icon_row) \
+    X(slave_icon_parts) \
+    X(slave_timed_messages) \
+    X(slave_pickup_icons) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
