@@ -148,7 +148,9 @@ TEST_F(VehicleShots, ShotAndParticleEntriesStopAtAFullBankAndTheFlightRunsOn) {
             frame();
             frame();
             flight[at != room_kit::BANK0] = words(g->parts, 64);
-            if (at != room_kit::BANK0) EXPECT_EQ(l(LIST_PTR), at);
+            if (at != room_kit::BANK0) {
+                EXPECT_EQ(l(LIST_PTR), at);
+            }
         }
         EXPECT_EQ(flight[0], flight[1]);
         master_list_room::reset();

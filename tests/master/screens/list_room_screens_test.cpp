@@ -130,7 +130,9 @@ TEST_F(ListRoom, TheClosingRoutineAppendsItsThreeWordsOnlyWithRoom) {
         for (uint32_t entry : {0x00BBB4u, 0x00C1A6u, 0x00C46Cu}) {
             for (const row& r : rows) {
                 board();
-                if (r.refuse_first) EXPECT_FALSE(master_list_room::fits(r.a2, 40));
+                if (r.refuse_first) {
+                    EXPECT_FALSE(master_list_room::fits(r.a2, 40));
+                }
                 std::vector<uint32_t> stray;
                 int id = hx_watch(qvm_rt, HX_WRITES, room_kit::BANK0, limit + 0x400, [&](const hx_access& a) {
                     if (a.addr < r.a2 || a.addr >= r.end + 2) stray.push_back(a.addr);

@@ -145,7 +145,9 @@ TEST_F(CameraPath, TrackRunsItsPhasesOver128Frames) {
     std::vector<uint16_t> phases;
     int frames = 0;
     while (w(STATE) == 0 && frames < 200) {
-        if (w(COUNTER) == 65) EXPECT_EQ(w(0x900302), 0);
+        if (w(COUNTER) == 65) {
+            EXPECT_EQ(w(0x900302), 0);
+        }
         frame(TRACK);
         phases.push_back(w(0x9020F0));
         EXPECT_EQ(w(0x900002), 11);

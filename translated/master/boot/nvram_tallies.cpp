@@ -18,7 +18,6 @@ constexpr uint32_t master_nvram_wait_entry = 0x002A18;
 constexpr uint32_t master_nvram_store_totals_entry = 0x0026D4;
 constexpr uint32_t master_totals_timer = 0x100070;
 constexpr uint32_t master_total_counters = 0x100050;
-constexpr uint32_t master_watchdog = 0x1E6000;
 
 // ---- the single bumps: one body --------------------------------------------------
 // Two copies bump one fixed tally: lea, the bump, rts.

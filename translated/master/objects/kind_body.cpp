@@ -19,7 +19,7 @@ namespace {
 constexpr uint32_t master_move_takeover = 0x101c40;
 constexpr uint32_t master_move_mode_table = 0x01c6ce;
 constexpr uint32_t master_turn_rate_table = 0x01caae;
-constexpr uint32_t master_side_scale = 0x101900, master_forward_scale = 0x101902;
+constexpr uint32_t master_forward_scale = 0x101902;
 constexpr uint32_t travel_heading = 0x10cd1e;
 constexpr uint32_t side_x = 0x10cd20, side_z = 0x10cd22;
 constexpr uint32_t own_x = 0x10cd24, own_z = 0x10cd26;
