@@ -37,6 +37,11 @@ run_result run_kestrun(const std::vector<std::string>& args, const std::vector<e
     std::string exe = kestrun_path();
     int out[2], err[2];
     if (pipe(out) != 0 || pipe(err) != 0) return r;
+    // Everything the child needs after the address-space limit is made here:
+    // under a tight limit the forked copy of this process can allocate nothing.
+    std::vector<char*> argv{const_cast<char*>(exe.c_str())};
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
     pid_t pid = fork();
     if (pid == 0) {
         dup2(out[1], 1);
@@ -56,9 +61,6 @@ run_result run_kestrun(const std::vector<std::string>& args, const std::vector<e
             rlimit lim{rlim_t(address_space), rlim_t(address_space)};
             if (setrlimit(RLIMIT_AS, &lim) != 0) _exit(126);
         }
-        std::vector<char*> argv{const_cast<char*>(exe.c_str())};
-        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
         execv(exe.c_str(), argv.data());
         _exit(127);
     }
