@@ -194,14 +194,26 @@ static void app_shot(const std::string& dir, int n, bool* failed) {
 }
 
 // What start-up is getting when memory runs out (named in the one line).
-static const char* app_getting = "memory";
+static const char* app_getting = "memory to start";
 
 static void app_out_of_memory() {
     std::fprintf(stderr, "[kbrd] out of memory: cannot have %s -- stopping\n", app_getting);
     std::_Exit(APP_EXIT_NO_MEMORY);
 }
 
+// The handler stands from before the other static objects are made.
+namespace {
+struct app_memory_guard {
+    app_memory_guard() { std::set_new_handler(app_out_of_memory); }
+};
+__attribute__((init_priority(101))) app_memory_guard app_memory_guard_at_start;
+}  // namespace
+
 int app_main(int argc, char** argv) {
+    // From the first allocation on, memory that cannot be had ends the run
+    // with status 7 and one line naming what start-up was getting.
+    std::set_new_handler(app_out_of_memory);
+    app_getting = "the command line";
     bool any_set = false;
     for (int i = 1; i < argc; i++)
         if (std::strcmp(argv[i], "--set") == 0) any_set = true;
@@ -218,7 +230,6 @@ int app_main(int argc, char** argv) {
     }
     if (!o.shots_dir.empty() && !app_shots_folder_ok(o.shots_dir)) return 2;
 
-    std::set_new_handler(app_out_of_memory);
     app_getting = "the ROM images";
     if (!board_load(o.romdir.c_str())) return 1;
     dsp_init();
