@@ -41,6 +41,31 @@ inline uint32_t qv_nocase(qv_rt& rt, uint32_t pc, uint32_t at, qv_fn self) {
     return QV_JUMP;
 }
 
+// ---- direct targets ---------------------------------------------------------
+// Every constant target of a call, a jump out of the function or a run into
+// the next routine is noted before main, one record per site, so that a check
+// over both programs can ask whether each lands on a translated instruction.
+// The translated programs' sources are built with QV_NOTE_EDGES set to their
+// program (QV_EDGE_MASTER, QV_EDGE_SLAVE); elsewhere (test routines with
+// targets chosen at run time) nothing is noted.
+enum : uint8_t { QV_EDGE_MASTER = 1, QV_EDGE_SLAVE = 2 };
+enum : uint8_t { QV_EDGE_CALL, QV_EDGE_JUMP, QV_EDGE_FALL };
+struct qv_edge {
+    uint8_t program;   // QV_EDGE_MASTER / QV_EDGE_SLAVE
+    uint8_t kind;
+    uint32_t at;       // the instruction that leaves (for a run-on: the target)
+    uint32_t target;
+};
+const std::vector<qv_edge>& qv_edges();
+bool qv_edge_note(uint8_t program, uint8_t kind, uint32_t at, uint32_t target);
+template <uint8_t P, uint8_t K, uint32_t AT, uint32_t T>
+inline const bool qv_edge_noted = qv_edge_note(P, K, AT, T);
+#ifdef QV_NOTE_EDGES
+#define QV_EDGE_(AT, T, K) ((void)qv_edge_noted<(QV_NOTE_EDGES), (K), uint32_t(AT), uint32_t(T)>)
+#else
+#define QV_EDGE_(AT, T, K) ((void)0)
+#endif
+
 // ---- function frame ---------------------------------------------------------
 // uint32_t master_foo(uint32_t pc) {
 //     QV_BEGIN(qvm_rt, 0x001000)
@@ -123,6 +148,7 @@ consteval uint32_t qv_case_addr(uint32_t a) {
 // target after this function has returned, so the host stack does not grow.
 #define QV_JMP(AT, T)                         \
     do {                                      \
+        QV_EDGE_(AT, T, QV_EDGE_JUMP);        \
         if ((T) <= (AT)) QV_CHECK();          \
         return qv_jump(rt, (T), (AT));        \
     } while (0)
@@ -140,7 +166,7 @@ consteval uint32_t qv_case_addr(uint32_t a) {
         goto qv_top_;                         \
     } while (0)
 // Execution runs on past the last instruction into the next routine's entry.
-#define QV_FALL(NEXT) return qv_jump(rt, (NEXT), (NEXT))
+#define QV_FALL(NEXT) return (QV_EDGE_(NEXT, NEXT, QV_EDGE_FALL), qv_jump(rt, (NEXT), (NEXT)))
 // Execution runs past the last instruction into what is not code.
 #define QV_FELL_OFF(ENTRY, NEXT)                                \
     do {                                                        \
@@ -222,6 +248,7 @@ uint32_t qv_rom_case(qv_rt& rt, qv_rom_site& site, uint32_t at, uint32_t* to);
     }
 #define QV_JSR(AT, RET, TARGET)                                          \
     do {                                                                 \
+        QV_EDGE_(AT, TARGET, QV_EDGE_CALL);                              \
         static qv_site qv_site_;                                         \
         uint32_t qv_r_ = qv_call(rt, qv_site_, (RET), (TARGET), (AT));   \
         if (qv_r_) return qv_r_;                                         \

@@ -740,3 +740,19 @@ void qv_park(qv_rt& rt) {
     co.stopped = true;
     co_park(rt);
 }
+
+// ---- direct targets -----------------------------------------------------------
+
+static std::vector<qv_edge>& qv_edge_list() {
+    static std::vector<qv_edge> list;   // made at its first use, whatever the order of the notes
+    return list;
+}
+
+bool qv_edge_note(uint8_t program, uint8_t kind, uint32_t at, uint32_t target) {
+    qv_edge_list().push_back({program, kind, at, target});
+    return true;
+}
+
+const std::vector<qv_edge>& qv_edges() {
+    return qv_edge_list();
+}
