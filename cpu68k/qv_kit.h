@@ -43,27 +43,38 @@ inline uint32_t qv_nocase(qv_rt& rt, uint32_t pc, uint32_t at, qv_fn self) {
 
 // ---- direct targets ---------------------------------------------------------
 // Every constant target of a call, a jump out of the function or a run into
-// the next routine is noted before main, one record per site, so that a check
-// over both programs can ask whether each lands on a translated instruction.
-// The translated programs' sources are built with QV_NOTE_EDGES set to their
-// program (QV_EDGE_MASTER, QV_EDGE_SLAVE); elsewhere (test routines with
-// targets chosen at run time) nothing is noted.
+// the next routine is noted at build time, one record per site in the
+// section "qv_edges", so that a check over both programs can ask whether
+// each lands on a translated instruction. The translated programs' sources
+// are built with QV_NOTE_EDGES set to their program (QV_EDGE_MASTER,
+// QV_EDGE_SLAVE); elsewhere (test routines with targets chosen at run time)
+// nothing is noted.
 enum : uint8_t { QV_EDGE_MASTER = 1, QV_EDGE_SLAVE = 2 };
 enum : uint8_t { QV_EDGE_CALL, QV_EDGE_JUMP, QV_EDGE_FALL };
-struct qv_edge {
+// 16 bytes at 16-byte alignment, so that the compilers' alignment of each
+// record leaves no gap between them.
+struct alignas(16) qv_edge {
     uint8_t program;   // QV_EDGE_MASTER / QV_EDGE_SLAVE
     uint8_t kind;
     uint32_t at;       // the instruction that leaves (for a run-on: the target)
     uint32_t target;
 };
-const std::vector<qv_edge>& qv_edges();
-bool qv_edge_note(uint8_t program, uint8_t kind, uint32_t at, uint32_t target);
-template <uint8_t P, uint8_t K, uint32_t AT, uint32_t T>
-inline const bool qv_edge_noted = qv_edge_note(P, K, AT, T);
+static_assert(sizeof(qv_edge) == 16);
+struct qv_edge_span {
+    const qv_edge* begin;
+    const qv_edge* end;
+};
+qv_edge_span qv_edges();   // every record of the program
 #ifdef QV_NOTE_EDGES
-#define QV_EDGE_(AT, T, K) ((void)qv_edge_noted<(QV_NOTE_EDGES), (K), uint32_t(AT), uint32_t(T)>)
+#define QV_EDGE_(AT, T, K)                                                              \
+    do {                                                                                \
+        [[gnu::used, gnu::section("qv_edges")]] static const qv_edge qv_edge_ = {      \
+            (QV_NOTE_EDGES), (K), uint32_t(AT), uint32_t(T)};                           \
+    } while (0)
 #else
-#define QV_EDGE_(AT, T, K) ((void)0)
+#define QV_EDGE_(AT, T, K) \
+    do {                   \
+    } while (0)
 #endif
 
 // ---- function frame ---------------------------------------------------------
@@ -166,7 +177,11 @@ consteval uint32_t qv_case_addr(uint32_t a) {
         goto qv_top_;                         \
     } while (0)
 // Execution runs on past the last instruction into the next routine's entry.
-#define QV_FALL(NEXT) return (QV_EDGE_(NEXT, NEXT, QV_EDGE_FALL), qv_jump(rt, (NEXT), (NEXT)))
+#define QV_FALL(NEXT)                          \
+    do {                                       \
+        QV_EDGE_(NEXT, NEXT, QV_EDGE_FALL);    \
+        return qv_jump(rt, (NEXT), (NEXT));    \
+    } while (0)
 // Execution runs past the last instruction into what is not code.
 #define QV_FELL_OFF(ENTRY, NEXT)                                \
     do {                                                        \

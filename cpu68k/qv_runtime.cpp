@@ -743,16 +743,13 @@ void qv_park(qv_rt& rt) {
 
 // ---- direct targets -----------------------------------------------------------
 
-static std::vector<qv_edge>& qv_edge_list() {
-    static std::vector<qv_edge> list;   // made at its first use, whatever the order of the notes
-    return list;
+// The linker's bounds of the records' section (absent when nothing is noted).
+extern "C" {
+extern const qv_edge __start_qv_edges[] __attribute__((weak));
+extern const qv_edge __stop_qv_edges[] __attribute__((weak));
 }
 
-bool qv_edge_note(uint8_t program, uint8_t kind, uint32_t at, uint32_t target) {
-    qv_edge_list().push_back({program, kind, at, target});
-    return true;
-}
-
-const std::vector<qv_edge>& qv_edges() {
-    return qv_edge_list();
+qv_edge_span qv_edges() {
+    if (!__start_qv_edges || !__stop_qv_edges) return {nullptr, nullptr};
+    return {__start_qv_edges, __stop_qv_edges};
 }

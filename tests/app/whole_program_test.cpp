@@ -22,11 +22,12 @@ struct open_target {
     uint32_t target;
     const char* why;
 };
-const open_target open_targets[] = {
-    {QV_EDGE_MASTER, 0x000000,
-     "the closing branch of the stage-cleared sequences that end in their own rts: a branch of a "
-     "constant condition that is compiled out, no instruction of the program"},
-};
+const std::vector<open_target> open_targets = {};
+
+std::vector<qv_edge> edges() {
+    qv_edge_span s = qv_edges();
+    return std::vector<qv_edge>(s.begin, s.end);
+}
 
 qv_rt& runtime_of(uint8_t program) {
     return program == QV_EDGE_MASTER ? qvm_rt : qvs_rt;
@@ -42,7 +43,7 @@ bool is_open(const qv_edge& e) {
 // runtime's current tables do not hold.
 std::map<uint32_t, std::vector<uint32_t>> landing_on_nothing(uint8_t program) {
     std::map<uint32_t, std::vector<uint32_t>> out;
-    for (const qv_edge& e : qv_edges())
+    for (const qv_edge& e : edges())
         if (e.program == program && !qv_lookup(runtime_of(program), e.target & 0xFFFFFF) && !is_open(e))
             out[e.target].push_back(e.at);
     return out;
@@ -69,7 +70,7 @@ TEST(WholeProgram, EveryDirectTargetLandsOnATranslatedInstruction) {
     auto m = landing_on_nothing(QV_EDGE_MASTER);
     auto s = landing_on_nothing(QV_EDGE_SLAVE);
     size_t noted[3] = {};
-    for (const qv_edge& e : qv_edges()) noted[e.program]++;
+    for (const qv_edge& e : edges()) noted[e.program]++;
     EXPECT_GT(noted[QV_EDGE_MASTER], 1000u);
     EXPECT_GT(noted[QV_EDGE_SLAVE], 1000u);
     EXPECT_TRUE(m.empty()) << "master targets on nothing:\n" << listing(m);
@@ -83,7 +84,7 @@ TEST(WholeProgram, EveryNamedExceptionIsStillOpen) {
     for (const open_target& o : open_targets) {
         EXPECT_EQ(qv_lookup(runtime_of(o.program), o.target), nullptr) << std::hex << o.target;
         bool reached = false;
-        for (const qv_edge& e : qv_edges()) reached |= e.program == o.program && e.target == o.target;
+        for (const qv_edge& e : edges()) reached |= e.program == o.program && e.target == o.target;
         EXPECT_TRUE(reached) << std::hex << o.target << " is reached by no translated routine";
     }
 }
@@ -103,7 +104,7 @@ TEST(WholeProgram, ARoutineLeftOutIsFoundByItsCallers) {
         // The routine that the most sites call.
         ASSERT_TRUE(qv_init(*r.rt));
         std::map<uint32_t, uint32_t> calls;
-        for (const qv_edge& e : qv_edges())
+        for (const qv_edge& e : edges())
             if (e.program == r.program && e.kind == QV_EDGE_CALL) calls[e.target]++;
         const qv_fn_desc* left_out = nullptr;
         uint32_t most = 0;
