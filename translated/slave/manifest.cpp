@@ -70,6 +70,7 @@
     X(slave_timed_messages) \
     X(slave_pickup_icons) \
     X(slave_particles) \
+    X(slave_sight_parts) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
