@@ -71,6 +71,7 @@
     X(slave_pickup_icons) \
     X(slave_particles) \
     X(slave_sight_parts) \
+    X(slave_map_dots) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
