@@ -270,6 +270,29 @@ TEST(SlaveParticles, EveryActiveRecordInOrder) {
     EXPECT_TRUE(writes_stay_inside(80));
 }
 
+// One unit a slice: the update checks the budget at each call (the window,
+// 80 entries) and at each of the 79 loop-backs, and ends as in one slice.
+int budget_checks = 0;
+TEST(SlaveParticles, UpdateChecksAtItsBlockEnds) {
+    setup();
+    limits(0, 0, 0, 0x7FFFFFFF, 0);
+    for (uint32_t n = 0; n < 80; n++) put(n, {.shape = uint16_t(n), .x = 0x10000 * n, .size = 1});
+    budget_checks = 0;
+    qvs_rt.trace_on = true;
+    qvs_rt.trace_hook = [] { budget_checks++; };
+    hx_opts o;
+    o.per_slice = 1;
+    o.sp = SP;
+    hx_result r = hx_run(qvs_rt, UPDATE, o);
+    qvs_rt.trace_on = false;
+    EXPECT_TRUE(r.returned);
+    EXPECT_TRUE(r.balanced);
+    EXPECT_EQ(budget_checks, 1 + 1 + 80 + 79);   // the driver's call first
+    EXPECT_EQ(r.insns, 1 + 10 + 9 + 80 * 43 + 1);
+    EXPECT_EQ(w(COUNT), 80);
+    EXPECT_EQ(entry_at(79), ent(80, 79, 0, 1, 1, 0x13D));
+}
+
 }  // namespace
 
 }  // namespace particles_test
