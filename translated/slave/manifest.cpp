@@ -69,6 +69,9 @@
     X(slave_icon_parts) \
     X(slave_timed_messages) \
     X(slave_pickup_icons) \
+    X(slave_particles) \
+    X(slave_sight_parts) \
+    X(slave_map_dots) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
