@@ -71,6 +71,8 @@
     X(slave_pickup_icons) \
     X(slave_matrices) \
     X(slave_view_points) \
+    X(slave_perspective) \
+    X(slave_digit_split) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
