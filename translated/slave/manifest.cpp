@@ -73,6 +73,7 @@
     X(slave_view_points) \
     X(slave_perspective) \
     X(slave_digit_split) \
+    X(slave_display_services) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
