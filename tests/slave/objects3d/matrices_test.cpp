@@ -173,7 +173,7 @@ TEST_F(SlaveMatrices, MatrixAFillsItsBlockOnlyAtTheEnd) {
         }
     }
     EXPECT_EQ(order, range(0x902400, 0x902410));
-
+    EXPECT_EQ(first_block + 9, hx_writes.size()) << "the nine copies are the last writes";
     for (int i = 0; i < 9; i++) EXPECT_EQ(st::w(0x10FD4E + 2 * i), st::w(0x902400 + 2 * i)) << i;
 
     // Matrix B: m12 first holds s1 (the copy), then its negation.
