@@ -88,7 +88,7 @@ inline uint16_t vec_word(qv_rt& rt, uint32_t abs, int8_t disp) {
     )                                                                                                              \
     /* step: vx = (x - cam x) doubled */                                                                           \
     QV_ATL(E + Lo.x0, l_x0) SET_DW(5, qv_move<uint16_t>(c, vec_word<V>(rt, V.x, 0)));                              \
-                                                                       /*~ move.w $900800.l,d5 / move.w 0(a2,d4.w),d5 */ \
+                                                                       /*~ move.w <x>.l,d5 / move.w 0(a2,d4.w),d5 */ \
     QV_ATL(E + Lo.x0 + Lo.load, l_x1) SET_DW(5, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, CAM_X), DW(5)));           \
                                                                                   /*~ sub.w $900808.l,d5 */        \
     QV_ATL(E + Lo.x0 + Lo.load + 6, l_x2) SET_DW(5, qv_add<uint16_t>(c, DW(5), DW(5)));   /*~ add.w d5,d5 */       \
@@ -99,7 +99,7 @@ inline uint16_t vec_word(qv_rt& rt, uint32_t abs, int8_t disp) {
     )                                                                                                              \
     /* step: vy = y (P: -y) - (-cam y), then + 50 in memory */                                                     \
     QV_ATL(E + Lo.y0, l_y0) SET_DW(5, qv_move<uint16_t>(c, vec_word<V>(rt, V.y, 8)));                              \
-                                                                       /*~ move.w $900802.l,d5 / move.w 8(a2,d4.w),d5 */ \
+                                                                       /*~ move.w <y>.l,d5 / move.w 8(a2,d4.w),d5 */ \
     NEG_Y(                                                                                                         \
     QV_ATL(E + Lo.y0 + Lo.load, l_yn) SET_DW(5, qv_neg<uint16_t>(c, DW(5)));      /*~ neg.w d5 */                  \
     )                                                                                                              \
@@ -110,7 +110,7 @@ inline uint16_t vec_word(qv_rt& rt, uint32_t abs, int8_t disp) {
     QV_ATL(E + Lo.y1 + 16, l_y5) qv_addi_at<uint16_t>(rt, 50, VY);                /*~ addi.w #50,$107008.l */      \
     /* step: vz = -((z - cam z) doubled), negated in memory */                                                     \
     QV_ATL(E + Lo.z0, l_z0) SET_DW(5, qv_move<uint16_t>(c, vec_word<V>(rt, V.z, 2)));                              \
-                                                                       /*~ move.w $900804.l,d5 / move.w 2(a2,d4.w),d5 */ \
+                                                                       /*~ move.w <z>.l,d5 / move.w 2(a2,d4.w),d5 */ \
     QV_ATL(E + Lo.z0 + Lo.load, l_z1) SET_DW(5, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, CAM_Z), DW(5)));           \
                                                                                   /*~ sub.w $90080C.l,d5 */        \
     QV_ATL(E + Lo.z0 + Lo.load + 6, l_z2) SET_DW(5, qv_add<uint16_t>(c, DW(5), DW(5)));   /*~ add.w d5,d5 */       \
