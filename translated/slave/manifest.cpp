@@ -69,6 +69,14 @@
     X(slave_icon_parts) \
     X(slave_timed_messages) \
     X(slave_pickup_icons) \
+    X(slave_particles) \
+    X(slave_sight_parts) \
+    X(slave_map_dots) \
+    X(slave_matrices) \
+    X(slave_view_points) \
+    X(slave_perspective) \
+    X(slave_digit_split) \
+    X(slave_display_services) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
