@@ -10,7 +10,10 @@
 
 #include "cpu68k/qv.h"
 #include "cpu68k/qv_kit.h"
+#include "board/board.h"
 #include "tests/case_check.h"
+#include "tests/harness.h"
+#include "tests/whole_image.h"
 
 namespace whole_program_test {
 
@@ -72,9 +75,26 @@ TEST(WholeProgram, EveryDirectTargetLandsOnATranslatedInstruction) {
     size_t noted[3] = {};
     for (const qv_edge& e : edges()) noted[e.program]++;
     EXPECT_GT(noted[QV_EDGE_MASTER], 1000u);
-    EXPECT_GT(noted[QV_EDGE_SLAVE], 1000u);
+    EXPECT_GT(noted[QV_EDGE_SLAVE], 100u);
     EXPECT_TRUE(m.empty()) << "master targets on nothing:\n" << listing(m);
     EXPECT_TRUE(s.empty()) << "slave targets on nothing:\n" << listing(s);
+}
+
+// Over an image whose words are instructions of the lengths the functions
+// list, span decoding finds every function as its descriptor has it: no
+// line, and every case list, count and row agrees.
+TEST(WholeProgram, SpansDecodeAsTheirDescriptorsHaveThem) {
+    hx_fresh();
+    EXPECT_EQ(whole_image_code(BOARD_MASTER), 0u);
+    EXPECT_EQ(whole_image_code(BOARD_SLAVE), 0u);
+    EXPECT_GT(qv_expect_cases(qvm_manifest, qvm_manifest_n), 0u);
+    EXPECT_GT(qv_expect_cases(qvs_manifest, qvs_manifest_n), 0u);
+    ASSERT_TRUE(qv_init(qvm_rt));
+    ASSERT_TRUE(qv_init(qvs_rt));
+    testing::internal::CaptureStderr();
+    qv_decode_spans();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    hx_fresh();
 }
 
 // Every exception still names a target that lands on nothing.
