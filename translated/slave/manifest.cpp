@@ -70,6 +70,7 @@
     X(slave_timed_messages) \
     X(slave_pickup_icons) \
     X(slave_hud_modes) \
+    X(slave_marker_families) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
