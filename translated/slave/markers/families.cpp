@@ -20,11 +20,12 @@
 #include <iterator>
 
 #include "cpu68k/qv_kit.h"
+#include "translated/slave/elements/sprite_append.h"
 
 namespace {
 
 constexpr uint32_t PERSPECTIVE = 0x01C18A;
-constexpr uint32_t LIST_ENTRY = 0x109000, LIST_LINK = 0x109004, LIST_COUNT = 0x109008;
+constexpr uint32_t LIST_ENTRY = 0x109000;
 constexpr uint32_t STYLE_902012 = 0x902012, SIZE_107602 = 0x107602;
 
 enum fam_size : uint8_t { SIZE_ZOOM, SIZE_SLOT8, SIZE_IMM };
@@ -362,15 +363,11 @@ uint32_t slave_markers_f94_zoom(uint32_t pc) {
     QV_ATL(B + 0x06, h06) qv_move_postinc<uint16_t>(rt, 0, DW(0));                   /*~ move.w d0,(a0)+ */ \
     QV_ATL(B + 0x08, h08) qv_move_postinc<uint16_t>(rt, 0, DW(1));                   /*~ move.w d1,(a0)+ */
 
-// The last word, the pointers, the link word and the count from B.
+// The last word, then the entry pointer, the link word and the count, from B.
 #define SLAVE_SPRITE_TAIL(B) \
-    QV_ATL(B + 0x00, t00) qv_move_postinc<uint16_t>(rt, 0, 0);                                    /*~ move.w #0,(a0)+ */ \
-    QV_ATL(B + 0x04, t04) qv_wr<uint32_t>(rt, LIST_ENTRY, qv_move<uint32_t>(c, A(0)));           /*~ move.l a0,$109000.l */ \
-    QV_ATL(B + 0x0A, t0a) SET_A(0, qv_rd<uint32_t>(rt, LIST_LINK));                               /*~ movea.l $109004.l,a0 */ \
-    QV_ATL(B + 0x10, t10) qv_move_postinc<uint16_t>(rt, 0, qv_rd<uint16_t>(rt, LIST_COUNT));      /*~ move.w $109008.l,(a0)+ */ \
-    QV_ATL(B + 0x16, t16) qv_wr<uint32_t>(rt, LIST_LINK, qv_move<uint32_t>(c, A(0)));            /*~ move.l a0,$109004.l */ \
-    QV_ATL(B + 0x1C, t1c) qv_wr<uint16_t>(rt, LIST_COUNT, qv_add<uint16_t>(c, 1, qv_rd<uint16_t>(rt, LIST_COUNT)));   /* addq.w #1,$109008.l */ \
-    QV_ATL(B + 0x22, t22) QV_RTS(B + 0x22);                                                       /* rts */
+    QV_ATL(B + 0x00, t00) qv_move_postinc<uint16_t>(rt, 0, 0);   /*~ move.w #0,(a0)+ */ \
+    SLAVE_LINK_TAIL(B + 0x04, lt)                                 \
+    QV_ATL(B + 0x22, t22) QV_RTS(B + 0x22);                       /* rts */
 
 // The sprite of the slot at A1: shape 1025 - frame, width and height (the
 // zoom word, slot +8 or a constant), attribute (the attribute word or 0x30)
