@@ -5,11 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "tests/harness.h"
 #include "tests/slave/elements/print_fixture.h"
 #include "tests/slave/slave_fixture.h"
+
+extern const qv_fn_desc slave_marker_families_fns[];
+extern const uint32_t slave_marker_families_fns_n;
 
 namespace families_test {
 
@@ -406,6 +412,55 @@ TEST(SlaveMarkerFamilies, UnitsOfWaitingSlots) {
         hx_result r = run(f.frame);
         int64_t head = std::string(f.name) == "f82" ? 4 : 2;
         EXPECT_EQ(r.insns, head + 5 * int64_t(n) + 2 + 1);
+    }
+}
+
+// Every routine of the families with its entry, last instruction and count.
+TEST(SlaveMarkerFamilies, RoutinesHaveTheirSpansAndCounts) {
+    struct span {
+        const char* name;
+        uint32_t entry, last, count;
+    } spans[] = {
+        {"slave_markers_f82_init", 0x0171B4, 0x0171EC, 15},    {"slave_markers_f82", 0x0171EE, 0x017264, 27},
+        {"slave_markers_f82_project", 0x017266, 0x0172BA, 17}, {"slave_markers_f82_attr", 0x0172BC, 0x017310, 18},
+        {"slave_markers_f82_zoom", 0x017312, 0x017354, 17},    {"slave_markers_f82_sprite", 0x017356, 0x0173B0, 21},
+        {"slave_markers_f82_offset", 0x0173B2, 0x0173CE, 8},   {"slave_markers_f84_init", 0x017480, 0x0174A4, 10},
+        {"slave_markers_f84", 0x0174A6, 0x01750E, 24},         {"slave_markers_f84_project", 0x017510, 0x017564, 17},
+        {"slave_markers_f84_attr", 0x017566, 0x0175BA, 18},    {"slave_markers_f84_zoom", 0x0175BC, 0x0175FE, 17},
+        {"slave_markers_f84_sprite", 0x017600, 0x01765A, 21},  {"slave_markers_f84_offset", 0x01765C, 0x017678, 8},
+        {"slave_markers_f90_init", 0x017742, 0x017766, 9},     {"slave_markers_f90", 0x017768, 0x0177D0, 24},
+        {"slave_markers_f90_project", 0x0177D2, 0x017826, 17}, {"slave_markers_f90_attr", 0x017828, 0x01787C, 18},
+        {"slave_markers_f90_zoom", 0x01787E, 0x0178B6, 16},    {"slave_markers_f90_sprite", 0x0178C0, 0x017914, 21},
+        {"slave_markers_f90_offset", 0x017916, 0x01793A, 10},  {"slave_markers_f92_init", 0x017AAA, 0x017ACE, 9},
+        {"slave_markers_f92", 0x017AD0, 0x017B38, 24},         {"slave_markers_f92_project", 0x017B3A, 0x017B8E, 17},
+        {"slave_markers_f92_attr", 0x017B90, 0x017BE4, 18},    {"slave_markers_f92_zoom", 0x017BE6, 0x017C1E, 16},
+        {"slave_markers_f92_sprite", 0x017C28, 0x017C7C, 21},  {"slave_markers_f92_offset", 0x017C7E, 0x017C9A, 8},
+        {"slave_markers_f94_init", 0x017FCA, 0x017FEE, 9},     {"slave_markers_f94", 0x017FF0, 0x018058, 24},
+        {"slave_markers_f94_project", 0x01805A, 0x0180AE, 17}, {"slave_markers_f94_attr", 0x0180B0, 0x018104, 18},
+        {"slave_markers_f94_zoom", 0x018106, 0x018152, 22},    {"slave_markers_f94_sprite", 0x01815C, 0x0181CA, 26},
+        {"slave_markers_f94_offset", 0x0181CC, 0x0181E8, 8},   {"slave_markers_f86_init", 0x01828A, 0x0182AE, 9},
+        {"slave_markers_f86", 0x0182B0, 0x018318, 24},         {"slave_markers_f86_project", 0x01831A, 0x01836E, 17},
+        {"slave_markers_f86_attr", 0x018370, 0x0183C4, 18},    {"slave_markers_f86_zoom", 0x0183C6, 0x0183FE, 16},
+        {"slave_markers_f86_sprite", 0x018408, 0x01845C, 21},  {"slave_markers_f86_offset", 0x01845E, 0x01847A, 8},
+        {"slave_markers_f88_init", 0x0184B0, 0x0184D4, 9},     {"slave_markers_f88", 0x0184D6, 0x01853E, 24},
+        {"slave_markers_f88_project", 0x018540, 0x018594, 17}, {"slave_markers_f88_attr", 0x018596, 0x0185EA, 18},
+        {"slave_markers_f88_zoom", 0x0185EC, 0x018624, 16},    {"slave_markers_f88_sprite", 0x01862E, 0x018682, 21},
+        {"slave_markers_f88_offset", 0x018684, 0x0186A0, 8},   {"slave_markers_f8a_init", 0x018770, 0x018794, 9},
+        {"slave_markers_f8a", 0x018796, 0x0187FE, 24},         {"slave_markers_f8a_project", 0x018800, 0x018854, 17},
+        {"slave_markers_f8a_attr", 0x018856, 0x0188AE, 19},    {"slave_markers_f8a_zoom", 0x0188B0, 0x0188E8, 16},
+        {"slave_markers_f8a_sprite", 0x0188F2, 0x018946, 21},  {"slave_markers_f8a_offset", 0x018948, 0x01896C, 10},
+        {"slave_markers_18b18_init", 0x018ADC, 0x018B16, 16},  {"slave_markers_18b18", 0x018B18, 0x018B80, 24},
+        {"slave_markers_18b18_project", 0x018B82, 0x018BD6, 17}, {"slave_markers_18b18_attr", 0x018BD8, 0x018C24, 15},
+        {"slave_markers_18b18_zoom", 0x018C26, 0x018C68, 17},  {"slave_markers_18b18_sprite", 0x018C6A, 0x018CC0, 20},
+        {"slave_markers_18b18_offset", 0x018CC2, 0x018CDE, 8},
+    };
+    ASSERT_EQ(slave_marker_families_fns_n, std::size(spans));
+    for (uint32_t i = 0; i < slave_marker_families_fns_n; i++) {
+        const qv_fn_desc& d = slave_marker_families_fns[i];
+        EXPECT_STREQ(d.name, spans[i].name);
+        EXPECT_EQ(d.entry, spans[i].entry) << d.name;
+        EXPECT_EQ(d.last, spans[i].last) << d.name;
+        EXPECT_EQ(d.insns, spans[i].count) << d.name;
     }
 }
 
