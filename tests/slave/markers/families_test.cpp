@@ -415,6 +415,34 @@ TEST(SlaveMarkerFamilies, UnitsOfWaitingSlots) {
     }
 }
 
+// With the real dispatchers: mode word 0x900F80 changed to 3 arms
+// slave_markers_f84 in frame 1 (state 3, nothing drawn), frame 2 loads its
+// countdown and leaves 2 (nothing drawn), frame 3 draws its first shape.
+TEST(SlaveMarkerFamilies, ArmedFamilyStartsInTheSecondFrameAndDrawsInTheThird) {
+    const family& f = by_name("f84");
+    hx_fresh();
+    st::rom_table(0x017176, {0x01715E, 0x017160, 0x017162, 0x01716C});
+    st::rom_table(0x0171A2, {0x0171B2, 0x0171B2, 0x0171EE, 0x0171B4});
+    st::rom_table(0x01746E, {0x01747E, 0x01747E, 0x0174A6, 0x017480});
+    rom_words(f.starts, {45, 6, 0xFFFE});   // countdown 45; offset {6, -2}
+    ASSERT_TRUE(st::program({0x017128, 0x01715E, 0x017160, 0x017162, 0x01716C, 0x017186, 0x0171B2, 0x017452,
+                             0x01747E, f.frame, f.init, f.project, f.attr, f.zoom, f.sprite, f.offset},
+                            {}, {{PERSPECTIVE, model_perspective}}));
+    list_at(1);
+    view(f, 10, 20, 1000);
+    set_w(0x900F80, 3);
+    run(0x017128);
+    EXPECT_EQ(w(f.mode_word), 3);
+    EXPECT_EQ(w(COUNT), 1);
+    run(0x017128);
+    EXPECT_EQ(w(f.mode_word), 2);
+    EXPECT_EQ(w(f.slot0), 45);
+    EXPECT_EQ(w(COUNT), 1);
+    run(0x017128);
+    expect_appended(1, {ent(1003, 16 + 512, uint16_t(screen_y(18) + 264), 122, 122, attr_of(1000))});
+    EXPECT_EQ(w(f.slot0), 44);
+}
+
 // Every routine of the families with its entry, last instruction and count.
 TEST(SlaveMarkerFamilies, RoutinesHaveTheirSpansAndCounts) {
     struct span {

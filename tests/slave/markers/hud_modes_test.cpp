@@ -102,7 +102,15 @@ TEST(SlaveHudModes, ChangeArmsThenSetUpThenDrawsFromTheThirdFrame) {
             SCOPED_TRACE(testing::Message() << d->name << " value " << v);
             program(*d);
             set_w(d->word, v);
+            set_w(0x900A10, 0x0300);
             EXPECT_EQ(frame(*d), std::vector<uint32_t>{});
+            // the small scene's copy and five calls run on a change too
+            std::vector<hx_call_want> before;
+            for (uint32_t b : d->before) before.push_back({b, {}});
+            EXPECT_TRUE(hx_calls_match(before));
+            if (!d->before.empty()) {
+                EXPECT_EQ(w(0x107580), 0x0300);
+            }
             EXPECT_EQ(w(d->copy), v);
             EXPECT_EQ(w(e.word), 3);
             EXPECT_EQ(frame(*d), std::vector<uint32_t>{e.setup});
