@@ -109,7 +109,7 @@ uint16_t fam_attr_word(qv_rt& rt) {
 // stamped with its screen position and frame, and drawn; every countdown then
 // falls by one.
 #define SLAVE_FAMILY_LOOP(L, F) \
-    QV_ATL(L + 0x00, p00) qv_cmp<uint16_t>(c, F.window, qv_rd<uint16_t>(rt, A(1)));       /*~ cmpi.w #<window>,(a1) */ \
+    QV_ATL(L + 0x00, p00) qv_cmp<uint16_t>(c, F.window, qv_rd<uint16_t>(rt, A(1)));       /* cmpi.w #<window>,(a1) */ \
     QV_ATL(L + 0x04, p04) QV_BCCL(qv_cond(c, QV_CC_PL), L + 0x04, L + 0x52, p52);         /*~ bpl.w <next> */ \
     QV_ATL(L + 0x08, p08) qv_tst<uint16_t>(c, qv_rd<uint16_t>(rt, A(1)));                 /* tst.w (a1) */ \
     QV_ATL(L + 0x0A, p0a) QV_BCCL(qv_cond(c, QV_CC_MI), L + 0x0A, L + 0x52, p52);         /*~ bmi.w <next> */ \
@@ -127,9 +127,9 @@ uint16_t fam_attr_word(qv_rt& rt) {
     QV_ATL(L + 0x48, p48) SET_DW(0, qv_lsr<uint16_t>(c, DW(0), 1));                       /* lsr.w #1,d0 */ \
     QV_ATL(L + 0x4A, p4a) qv_wr<uint16_t>(rt, A(1) + 6, qv_move<uint16_t>(c, DW(0)));     /*~ move.w d0,6(a1) */ \
     QV_ATL(L + 0x4E, p4e) QV_JSR(L + 0x4E, L + 0x52, F.sprite);                           /*~ bsr.w <sprite> */ \
-    QV_ATL(L + 0x52, p52) qv_wr<uint16_t>(rt, A(1), qv_sub<uint16_t>(c, 1, qv_rd<uint16_t>(rt, A(1))));   /*~ subq.w #1,(a1) */ \
+    QV_ATL(L + 0x52, p52) qv_wr<uint16_t>(rt, A(1), qv_sub<uint16_t>(c, 1, qv_rd<uint16_t>(rt, A(1))));   /* subq.w #1,(a1) */ \
     QV_ATL(L + 0x54, p54) SET_A(1, A(1) + F.stride);                                      /*~ adda.l #<stride>,a1 */ \
-    QV_ATL(L + 0x5A, p5a) QV_DBCCL(QV_CC_F, 7, L + 0x5A, L + 0x00, p00);                  /*~ dbf d7,<loop> */ \
+    QV_ATL(L + 0x5A, p5a) QV_DBCCL(QV_CC_F, 7, L + 0x5A, L + 0x00, p00);                  /* dbf d7,<loop> */ \
     QV_ATL(L + 0x5E, p5e) QV_RTS(L + 0x5E);                                               /* rts */
 
 // slave_markers_f82: 8 slots, or 18 while the shared word 0x902012 is
@@ -174,17 +174,17 @@ uint32_t slave_markers_project(uint32_t pc) {
     QV_ATL(B + 0x12, j12) SET_DW(1, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, F.off_y), DW(1)));     /*~ add.w <offset y>.l,d1 */
     QV_ATL(B + 0x18, j18) SET_DW(2, qv_load_at<uint16_t>(rt, F.view + 4));                       /*~ move.w <view depth>.l,d2 */
     QV_ATL(B + 0x1E, j1e) QV_JSR(B + 0x1E, B + 0x24, PERSPECTIVE);                               /*~ jsr $1C18A.l */
-    QV_ATL(B + 0x24, j24) SET_D(1, qv_muls(c, 0x5555, DW(1)));                                   /*~ muls.w #$5555,d1 */
-    QV_ATL(B + 0x28, j28) SET_D(1, qv_add<uint32_t>(c, D(1), D(1)));                             /* add.l d1,d1 */
-    QV_ATL(B + 0x2A, j2a) SET_D(1, qv_add<uint32_t>(c, D(1), D(1)));                             /* add.l d1,d1 */
-    QV_ATL(B + 0x2C, j2c) SET_D(1, qv_swap(c, D(1)));                                            /* swap d1 */
-    QV_ATL(B + 0x2E, j2e) qv_cmp<uint32_t>(c, 0xFFFFFFFFu, D(0));                                 /* cmpi.l #-1,d0 */
+    QV_ATL(B + 0x24, j24) SET_D(1, qv_muls(c, 0x5555, DW(1)));                                   // muls.w #$5555,d1
+    QV_ATL(B + 0x28, j28) SET_D(1, qv_add<uint32_t>(c, D(1), D(1)));                             // add.l d1,d1
+    QV_ATL(B + 0x2A, j2a) SET_D(1, qv_add<uint32_t>(c, D(1), D(1)));                             // add.l d1,d1
+    QV_ATL(B + 0x2C, j2c) SET_D(1, qv_swap(c, D(1)));                                            // swap d1
+    QV_ATL(B + 0x2E, j2e) qv_cmp<uint32_t>(c, 0xFFFFFFFFu, D(0));                                 // cmpi.l #-1,d0
     QV_ATL(B + 0x34, j34) QV_BCCL(qv_cond(c, QV_CC_EQ), B + 0x34, B + 0x54, j54);                /*~ beq.w <rts> */
     QV_ATL(B + 0x38, j38) qv_wr<uint16_t>(rt, F.sx, qv_move<uint16_t>(c, DW(0)));                /*~ move.w d0,<x>.l */
-    QV_ATL(B + 0x3E, j3e) qv_addi_at<uint16_t>(rt, 512, F.sx);                                   /*~ addi.w #512,<x>.l */
+    QV_ATL(B + 0x3E, j3e) qv_addi_at<uint16_t>(rt, 512, F.sx);                                   // addi.w #512,<x>.l
     QV_ATL(B + 0x46, j46) qv_wr<uint16_t>(rt, F.sy, qv_move<uint16_t>(c, DW(1)));                /*~ move.w d1,<y>.l */
-    QV_ATL(B + 0x4C, j4c) qv_addi_at<uint16_t>(rt, 264, F.sy);                                   /*~ addi.w #264,<y>.l */
-    QV_ATL(B + 0x54, j54) QV_RTS(B + 0x54);                                                      /* rts */
+    QV_ATL(B + 0x4C, j4c) qv_addi_at<uint16_t>(rt, 264, F.sy);                                   // addi.w #264,<y>.l
+    QV_ATL(B + 0x54, j54) QV_RTS(B + 0x54);                                                      // rts
     QV_END((slave_markers_project<F>))
 }
 
@@ -201,7 +201,7 @@ uint32_t slave_markers_project(uint32_t pc) {
 // negative, & 0xFF.
 #define SLAVE_ATTR_STORE(B, F) \
     QV_ATL(B + 0x00, s00) qv_wr<uint16_t>(rt, F.attr_word, qv_move<uint16_t>(c, DW(3)));   /*~ move.w d3,<attr>.l */ \
-    QV_ATL(B + 0x06, s06) qv_subi_at<uint16_t>(rt, 1, F.attr_word);                        /*~ subq.w #1,<attr>.l */ \
+    QV_ATL(B + 0x06, s06) qv_subi_at<uint16_t>(rt, 1, F.attr_word);                        /* subq.w #1,<attr>.l */ \
     QV_ATL(B + 0x0C, s0c) QV_BCCL(qv_cond(c, QV_CC_PL), B + 0x0C, B + 0x18, s18);          /*~ bpl.w +12 */ \
     QV_ATL(B + 0x10, s10) qv_move_at<uint16_t>(rt, F.attr_word, 0x30);                     /*~ move.w #$30,<attr>.l */ \
     QV_ATL(B + 0x18, s18) qv_andi_at<uint16_t>(rt, 0xFF, F.attr_word);                     /*~ andi.w #$FF,<attr>.l */ \
@@ -255,7 +255,7 @@ uint32_t slave_markers_18b18_attr(uint32_t pc) {
     QV_AT(0x018BF6) qv_subi_at<uint16_t>(rt, 1, b18.attr_word);                      /*~ subq.w #1,$10FA26.l */
     QV_AT(0x018BFC) qv_andi_at<uint16_t>(rt, 0xFF, b18.attr_word);                   /*~ andi.w #$FF,$10FA26.l */
     QV_AT(0x018C04) QV_RTS(0x018C04);                                                /*~ rts */
-    QV_ATL(0x018C06, band) qv_divu(rt, 3, 1024);                                     /*~ divu.w #1024,d3 */
+    QV_ATL(0x018C06, band) qv_divu(rt, 3, 1024);                                     // divu.w #1024,d3
     QV_AT(0x018C0A) SET_D(3, qv_and<uint32_t>(c, 7, D(3)));                          /*~ andi.l #7,d3 */
     QV_AT(0x018C10) qv_wr<uint16_t>(rt, b18.attr_word, qv_move<uint16_t>(c, DW(3)));  /*~ move.w d3,$10FA26.l */
     QV_AT(0x018C16) qv_subi_at<uint16_t>(rt, 1, b18.attr_word);                      /*~ subq.w #1,$10FA26.l */
@@ -276,16 +276,16 @@ uint32_t slave_markers_18b18_attr(uint32_t pc) {
     QV_ATL(B + 0x06, z06) qv_tst<uint16_t>(c, DW(2));                                  /* tst.w d2 */ \
     QV_ATL(B + 0x08, z08) QV_BCCL(qv_cond(c, QV_CC_EQ), B + 0x08, OFF, off);           /*~ beq.w <off> */ \
     QV_ATL(B + 0x0C, z0c) QV_BCCL(qv_cond(c, QV_CC_MI), B + 0x0C, OFF, off);           /*~ bmi.w <off> */ \
-    QV_ATL(B + 0x10, z10) SET_D(2, qv_and<uint32_t>(c, 0xFFFF, D(2)));                 /* andi.l #$FFFF,d2 */ \
-    QV_ATL(B + 0x16, z16) SET_D(3, qv_moveq(c, F.k));                                  /*~ moveq #<k>,d3 */ \
-    QV_ATL(B + 0x18, z18) SET_D(3, qv_mulu(c, 1280, DW(3)));                           /*~ mulu.w #1280,d3 */ \
+    QV_ATL(B + 0x10, z10) SET_D(2, qv_and<uint32_t>(c, 0xFFFF, D(2)));                 /*~ andi.l #$FFFF,d2 */ \
+    QV_ATL(B + 0x16, z16) SET_D(3, qv_moveq(c, F.k));                                  /* moveq #<k>,d3 */ \
+    QV_ATL(B + 0x18, z18) SET_D(3, qv_mulu(c, 1280, DW(3)));                           /* mulu.w #1280,d3 */ \
     QV_ATL(B + 0x1C, z1c) qv_divu(rt, 3, DW(2));                                       /* divu.w d2,d3 */ \
     QV_ATL(B + 0x1E, z1e) SET_DW(2, qv_move<uint16_t>(c, DW(3)));                      /* move.w d3,d2 */ \
     QV_ATL(B + 0x20, z20) QV_BCCL(qv_cond(c, QV_CC_MI), B + 0x20, OFF, off);           /*~ bmi.w <off> */
 
 // The clamp below L and the store, from B.
 #define SLAVE_ZOOM_CLAMP_STORE(B, F) \
-    QV_ATL(B + 0x00, c00) qv_cmp<uint16_t>(c, F.limit, DW(2));                         /*~ cmpi.w #<L>,d2 */ \
+    QV_ATL(B + 0x00, c00) qv_cmp<uint16_t>(c, F.limit, DW(2));                         /* cmpi.w #<L>,d2 */ \
     QV_ATL(B + 0x04, c04) QV_BCCL(qv_cond(c, QV_CC_MI), B + 0x04, B + 0x0C, c0c);      /*~ bmi.w <store> */ \
     QV_ATL(B + 0x08, c08) SET_DW(2, qv_move<uint16_t>(c, uint16_t(F.limit - 1)));      /*~ move.w #<L-1>,d2 */ \
     QV_ATL(B + 0x0C, c0c) qv_wr<uint16_t>(rt, F.zoom_long, qv_move<uint16_t>(c, DW(2)));   /*~ move.w d2,<zoom>.l */ \
@@ -331,7 +331,7 @@ uint32_t slave_markers_f94_zoom(uint32_t pc) {
     QV_AT(0x01812E) QV_BCC(qv_cond(c, QV_CC_MI), 0x01812E, 0x018136);                    /*~ bmi.w $18136 */
     QV_AT(0x018132) SET_DW(2, qv_move<uint16_t>(c, 359));                                /*~ move.w #359,d2 */
     QV_AT(0x018136) SET_D(2, qv_mulu(c, 0x1800, DW(2)));                                 // mulu.w #$1800,d2
-    QV_AT(0x01813A) SET_D(2, qv_swap(c, D(2)));                                          /*~ swap d2 */
+    QV_AT(0x01813A) SET_D(2, qv_swap(c, D(2)));                                          // swap d2
     QV_AT(0x01813C) SET_DW(2, qv_lsl<uint16_t>(c, DW(2), 4));                            // lsl.w #4,d2
     QV_AT(0x01813E) qv_cmp<uint16_t>(c, 384, DW(2));                                     /*~ cmpi.w #384,d2 */
     QV_AT(0x018142) QV_BCC(qv_cond(c, QV_CC_MI), 0x018142, 0x01814A);                    /*~ bmi.w $1814A */
@@ -442,7 +442,7 @@ uint32_t slave_markers_offset(uint32_t pc) {
     QV_ATL(B + 0x02, o02) SET_DW(6, qv_add<uint16_t>(c, DW(6), DW(6)));                     /*~ add.w d6,d6 */
     QV_ATL(B + 0x04, o04) SET_DW(6, qv_add<uint16_t>(c, DW(6), DW(6)));                     /*~ add.w d6,d6 */
     QV_ATL(B + 0x06, o06) SET_A(0, F.offsets);                                              /*~ lea <offsets>(pc),a0 */
-    QV_ATL(B + 0x0A, o0a)                                                                   /*~ nop */
+    QV_ATL(B + 0x0A, o0a)                                                                   // nop
     QV_ATL(B + 0x0C, o0c) qv_wr<uint16_t>(rt, F.off_x, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(6), true))));   /*~ move.w 0(a0,d6.w),<offset x>.l */
     QV_ATL(B + 0x14, o14) qv_wr<uint16_t>(rt, F.off_y, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 2, D(6), true))));   /*~ move.w 2(a0,d6.w),<offset y>.l */
     QV_ATL(B + 0x1C, o1c) QV_RTS(B + 0x1C);                                                 /*~ rts */
@@ -459,7 +459,7 @@ uint32_t slave_markers_offset8(uint32_t pc) {
     QV_ATL(B + 0x04, o04) SET_DW(6, qv_add<uint16_t>(c, DW(6), DW(6)));                     /*~ add.w d6,d6 */
     QV_ATL(B + 0x06, o06) SET_DW(6, qv_add<uint16_t>(c, DW(6), DW(6)));                     /*~ add.w d6,d6 */
     QV_ATL(B + 0x08, o08) SET_A(0, F.offsets);                                              /*~ lea <offsets>(pc),a0 */
-    QV_ATL(B + 0x0C, o0c)                                                                   /*~ nop */
+    QV_ATL(B + 0x0C, o0c)                                                                   // nop
     QV_ATL(B + 0x0E, o0e) qv_wr<uint16_t>(rt, F.off_x, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(6), true))));   /*~ move.w 0(a0,d6.w),<offset x>.l */
     QV_ATL(B + 0x16, o16) qv_wr<uint16_t>(rt, F.off_y, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 2, D(6), true))));   /*~ move.w 2(a0,d6.w),<offset y>.l */
     QV_ATL(B + 0x1E, o1e) qv_wr<uint16_t>(rt, A(1) + 8, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 4, D(6), true))));  /*~ move.w 4(a0,d6.w),8(a1) */
@@ -474,7 +474,7 @@ uint32_t slave_markers_offset8(uint32_t pc) {
 #define SLAVE_INIT_INDEXED(L, WORD) \
     QV_ATL(L + 0x00, i00) fam_copy_indexed(rt, 1, 0);                                 /*~ move.w (a1)+,0(a0,d6.w) */ \
     QV_ATL(L + 0x04, i04) SET_DW(6, qv_add<uint16_t>(c, 8, DW(6)));                     /*~ addq.w #8,d6 */ \
-    QV_ATL(L + 0x06, i06) QV_DBCCL(QV_CC_F, 7, L + 0x06, L + 0x00, i00);                /*~ dbf d7,<loop> */ \
+    QV_ATL(L + 0x06, i06) QV_DBCCL(QV_CC_F, 7, L + 0x06, L + 0x00, i00);                /* dbf d7,<loop> */ \
     QV_ATL(L + 0x0A, i0a) qv_move_at<uint16_t>(rt, WORD, 2);                            /*~ move.w #2,<state>.l */ \
     QV_ATL(L + 0x12, i12) QV_RTS(L + 0x12);                                             /*~ rts */
 
@@ -485,12 +485,12 @@ uint32_t slave_markers_f82_init(uint32_t pc) {
     QV_AT(0x0171B4) SET_A(0, f82.slot0);                                 /*~ lea $10EE8A.l,a0 */
     QV_AT(0x0171BA) SET_D(6, qv_moveq(c, 0));                            /*~ moveq #0,d6 */
     QV_AT(0x0171BC) SET_A(1, 0x0173E6);                                  /*~ lea $173E6(pc),a1 */
-    QV_AT(0x0171C0)                                                      /*~ nop */
+    QV_AT(0x0171C0)                                                      // nop
     QV_AT(0x0171C2) SET_DW(7, qv_move<uint16_t>(c, 7));                  /*~ move.w #7,d7 */
     QV_AT(0x0171C6) qv_tst_at<uint16_t>(rt, STYLE_902012);               // tst.w $902012.l
     QV_AT(0x0171CC) QV_BCCL(qv_cond(c, QV_CC_EQ), 0x0171CC, 0x0171DA, i00);    /*~ beq.w $171DA */
     QV_AT(0x0171D0) SET_A(1, 0x0173D0);                                  /*~ lea $173D0(pc),a1 */
-    QV_AT(0x0171D4)                                                      /*~ nop */
+    QV_AT(0x0171D4)                                                      // nop
     QV_AT(0x0171D6) SET_DW(7, qv_move<uint16_t>(c, 17));                 /*~ move.w #17,d7 */
     SLAVE_INIT_INDEXED(0x0171DA, f82.mode_word)
     QV_END(slave_markers_f82_init)
@@ -501,7 +501,7 @@ uint32_t slave_markers_f84_init(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x017480)
     QV_AT(0x017480) SET_A(0, f84.slot0);                                 /*~ lea $10EF26.l,a0 */
     QV_AT(0x017486) SET_A(1, f84.starts);                                /*~ lea $1767A(pc),a1 */
-    QV_AT(0x01748A)                                                      /*~ nop */
+    QV_AT(0x01748A)                                                      // nop
     QV_AT(0x01748C) SET_D(6, qv_moveq(c, 0));                            /*~ moveq #0,d6 */
     QV_AT(0x01748E) SET_DW(7, qv_move<uint16_t>(c, 0));                  /*~ move.w #0,d7 */
     SLAVE_INIT_INDEXED(0x017492, f84.mode_word)
@@ -518,11 +518,11 @@ uint32_t slave_markers_init(uint32_t pc) {
     QV_BEGIN(qvs_rt, B)
     QV_ATL(B + 0x00, n00) SET_A(0, F.slot0);                                    /*~ lea <slot0>.l,a0 */
     QV_ATL(B + 0x06, n06) SET_A(1, F.starts);                                   /*~ lea <starts>(pc),a1 */
-    QV_ATL(B + 0x0A, n0a)                                                       /*~ nop */
+    QV_ATL(B + 0x0A, n0a)                                                       // nop
     QV_ATL(B + 0x0C, n0c) SET_DW(7, qv_move<uint16_t>(c, F.last));              /*~ move.w #<slots-1>,d7 */
     QV_ATL(B + 0x10, n10) qv_wr<uint16_t>(rt, A(0), qv_move<uint16_t>(c, fam_postinc_word(rt, 1)));   /*~ move.w (a1)+,(a0) */
     QV_ATL(B + 0x12, n12) SET_A(0, A(0) + F.stride);                            /*~ adda.l #<stride>,a0 */
-    QV_ATL(B + 0x18, n18) QV_DBCCL(QV_CC_F, 7, B + 0x18, B + 0x10, n10);        /*~ dbf d7,<loop> */
+    QV_ATL(B + 0x18, n18) QV_DBCCL(QV_CC_F, 7, B + 0x18, B + 0x10, n10);        // dbf d7,<loop>
     QV_ATL(B + 0x1C, n1c) qv_move_at<uint16_t>(rt, F.mode_word, 2);             /*~ move.w #2,<state>.l */
     QV_ATL(B + 0x24, n24) QV_RTS(B + 0x24);                                     /*~ rts */
     QV_END((slave_markers_init<F>))
