@@ -139,7 +139,8 @@ uint16_t attr_of(uint16_t d) {
 int16_t screen_y(int16_t y) { return int16_t(uint32_t(int32_t(y) * 0x5555 * 4) >> 16); }
 
 // The countdown window: 46 (28) waits, 45 (27) draws the first shape, 1 and
-// 0 the last, -1 has finished; every countdown falls by one, drawn or not.
+// 0 the last, -1 has finished; every countdown falls by one, drawn or not,
+// and -32768 wraps to 32767.
 // One slot in the window; the others wait at 1000.
 TEST(SlaveMarkerFamilies, CountdownWindowShapesAndTheFirstSlotOnTheLastOffset) {
     for (const family& f : fams) {
@@ -154,6 +155,7 @@ TEST(SlaveMarkerFamilies, CountdownWindowShapesAndTheFirstSlotOnTheLastOffset) {
             {1, true, f.shape_base},
             {0, true, f.shape_base},
             {-1, false, 0},
+            {int16_t(-32768), false, 0},   // wraps to 32767
         };
         for (const auto& k : cases) {
             SCOPED_TRACE(testing::Message() << f.name << " countdown " << k.n);
