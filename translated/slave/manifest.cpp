@@ -77,6 +77,8 @@
     X(slave_perspective) \
     X(slave_digit_split) \
     X(slave_display_services) \
+    X(slave_hud_modes) \
+    X(slave_marker_families) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
