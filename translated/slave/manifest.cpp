@@ -70,6 +70,7 @@
     X(slave_timed_messages) \
     X(slave_pickup_icons) \
     X(slave_slider) \
+    X(slave_time_gauge) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
