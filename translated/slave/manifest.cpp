@@ -71,6 +71,7 @@
     X(slave_pickup_icons) \
     X(slave_slider) \
     X(slave_time_gauge) \
+    X(slave_play_scenes) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
