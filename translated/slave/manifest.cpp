@@ -72,6 +72,8 @@
     X(slave_slider) \
     X(slave_time_gauge) \
     X(slave_play_scenes) \
+    X(slave_effect_groups) \
+    X(slave_play_effects) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
