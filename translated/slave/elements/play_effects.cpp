@@ -60,10 +60,13 @@ uint32_t slave_effect_902708(uint32_t pc) {
     QV_END(slave_effect_902708)
 }
 
-uint32_t slave_rts_ec6e(uint32_t pc) {
-    QV_BEGIN(qvs_rt, 0x00EC6E)
-    QV_AT(0x00EC6E) QV_RTS(0x00EC6E);                                             /*~ rts */
-    QV_END(slave_rts_ec6e)
+// A lone return (the one after the warning's jump, the one the mode table
+// holds).
+template <uint32_t AT>
+uint32_t slave_effect_rts(uint32_t pc) {
+    QV_BEGIN(qvs_rt, AT)
+    QV_ATL(AT, l0) QV_RTS(AT);                                                    /*~ rts */
+    QV_END((slave_effect_rts<AT>))
 }
 
 uint32_t slave_effect_full(uint32_t pc) {
@@ -130,12 +133,6 @@ uint32_t slave_msg_elements_ecf8(uint32_t pc) {
 }
 #undef SLAVE_HIGHEST_BIT
 
-uint32_t slave_rts_edd2(uint32_t pc) {
-    QV_BEGIN(qvs_rt, 0x00EDD2)
-    QV_AT(0x00EDD2) QV_RTS(0x00EDD2);                                             /*~ rts */
-    QV_END(slave_rts_edd2)
-}
-
 uint32_t slave_flag_901c02(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x00F7C2)
     QV_AT(0x00F7C2) qv_move_at<uint16_t>(rt, EDGE, 0);                            /*~ move.w #0,$902902 */
@@ -181,7 +178,7 @@ const uint32_t flag_cases[] = {0x00F7C2, 0x00F7CA, 0x00F7D0, 0x00F7D4, 0x00F7DA,
 
 extern const qv_fn_desc slave_play_effects_fns[] = {
     {"slave_effect_902708", 0x00EC34, 0x00ECB2, 21, slave_effect_902708, effect_cases, std::size(effect_cases)},
-    {"slave_rts_ec6e", 0x00EC6E, 0x00EC6E, 1, slave_rts_ec6e, rts_ec6e_cases, std::size(rts_ec6e_cases)},
+    {"slave_rts_ec6e", 0x00EC6E, 0x00EC6E, 1, slave_effect_rts<0x00EC6E>, rts_ec6e_cases, std::size(rts_ec6e_cases)},
     {"slave_effect_full", 0x00EC7E, 0x00EC9E, 8, slave_effect_full, full_cases, std::size(full_cases)},
     {"slave_msg_sprite_107300", 0x00ECB4, 0x00ECF6, 17, slave_msg_sprite_107300, msg_a_cases,
      std::size(msg_a_cases)},
@@ -193,7 +190,7 @@ extern const qv_fn_desc slave_play_effects_fns[] = {
      std::size(jump_902010_cases)},
     {"slave_jump_902014", 0x00EDAE, 0x00EDC8, 9, slave_state_jump<jump_902014>, jump_902014_cases,
      std::size(jump_902014_cases)},
-    {"slave_rts_edd2", 0x00EDD2, 0x00EDD2, 1, slave_rts_edd2, rts_edd2_cases, std::size(rts_edd2_cases)},
+    {"slave_rts_edd2", 0x00EDD2, 0x00EDD2, 1, slave_effect_rts<0x00EDD2>, rts_edd2_cases, std::size(rts_edd2_cases)},
     {"slave_flag_901c02", 0x00F7C2, 0x00F80A, 13, slave_flag_901c02, flag_cases, std::size(flag_cases)},
 };
 extern const uint32_t slave_play_effects_fns_n = std::size(slave_play_effects_fns);
