@@ -88,12 +88,12 @@ uint32_t slave_effect_full(uint32_t pc) {
 #define SLAVE_HIGHEST_BIT(B, P, L, T)                                                                         \
     QV_ATL((B), P##_0) SET_D(0, qv_load_at<uint32_t>(rt, (L)));                  /*~ move.l long,d0 */       \
     QV_ATL((B) + 6, P##_6) SET_D(7, qv_move<uint32_t>(c, 31));                   /*~ move.l #31,d7 */        \
-    QV_ATL((B) + 12, P##_12) qv_btst<uint32_t>(c, D(0), D(7));                   /*~ btst d7,d0 */           \
+    QV_ATL((B) + 12, P##_12) qv_btst<uint32_t>(c, D(0), D(7));                   /* btst d7,d0 */            \
     QV_ATL((B) + 14, P##_14) QV_BCCL(qv_cond(c, QV_CC_NE), (B) + 14, (B) + 24, P##_24); /*~ bne.w +10 */    \
-    QV_ATL((B) + 18, P##_18) QV_DBCCL(QV_CC_F, 7, (B) + 18, (B) + 12, P##_12);   /*~ dbf d7,-6 */            \
+    QV_ATL((B) + 18, P##_18) QV_DBCCL(QV_CC_F, 7, (B) + 18, (B) + 12, P##_12);   /* dbf d7,-6 */             \
     QV_ATL((B) + 22, P##_22) QV_RTS((B) + 22);                                   /*~ rts */                  \
-    QV_ATL((B) + 24, P##_24) SET_DW(7, qv_add<uint16_t>(c, DW(7), DW(7)));       /*~ add.w d7,d7 */          \
-    QV_ATL((B) + 26, P##_26) SET_DW(7, qv_add<uint16_t>(c, DW(7), DW(7)));       /*~ add.w d7,d7 */          \
+    QV_ATL((B) + 24, P##_24) SET_DW(7, qv_add<uint16_t>(c, DW(7), DW(7)));       /* add.w d7,d7 */           \
+    QV_ATL((B) + 26, P##_26) SET_DW(7, qv_add<uint16_t>(c, DW(7), DW(7)));       /* add.w d7,d7 */           \
     QV_ATL((B) + 28, P##_28) SET_DW(7, qv_and<uint16_t>(c, 0x7C, DW(7)));        /*~ andi.w #$7C,d7 */       \
     QV_ATL((B) + 32, P##_32) SET_A(0, (T));                                      /*~ lea table(pc),a0 */     \
     QV_ATL((B) + 36, P##_36)                                                     /*~ nop */                  \
