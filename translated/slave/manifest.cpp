@@ -79,6 +79,11 @@
     X(slave_display_services) \
     X(slave_hud_modes) \
     X(slave_marker_families) \
+    X(slave_slider) \
+    X(slave_time_gauge) \
+    X(slave_play_scenes) \
+    X(slave_effect_groups) \
+    X(slave_play_effects) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
