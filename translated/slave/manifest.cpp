@@ -70,6 +70,7 @@
     X(slave_timed_messages) \
     X(slave_pickup_icons) \
     X(slave_summary_table) \
+    X(slave_summary_scores) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
