@@ -71,6 +71,7 @@
     X(slave_pickup_icons) \
     X(slave_summary_table) \
     X(slave_summary_scores) \
+    X(slave_ranking) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
