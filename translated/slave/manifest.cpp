@@ -72,6 +72,7 @@
     X(slave_summary_table) \
     X(slave_summary_scores) \
     X(slave_ranking) \
+    X(slave_stage_screens) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
