@@ -494,11 +494,6 @@ constexpr uint32_t list_call_cases[] = {D.entry, D.entry + 4, D.entry + 6, D.ent
 const uint32_t print_list_cases[] = {0x0134C0, 0x0134C2, 0x0134C8, 0x0134CA, 0x0134D2, 0x0134D8, 0x0134DE, 0x0134E2};
 const uint32_t sprites_13122_cases[] = {0x0130FA, 0x013102, 0x013106, 0x01310A, 0x01310C,
                                         0x013112, 0x013114, 0x013118, 0x01311A, 0x013120};
-const uint32_t sprites_12af0_cases[] = SLAVE_PUT_THREE_CASES(0x012ACA);
-const uint32_t sprites_13160_cases[] = SLAVE_PUT_THREE_CASES(0x01313A);
-const uint32_t sprites_1321a_cases[] = SLAVE_PUT_TWO_CASES(0x0131CC);
-const uint32_t sprites_1323e_cases[] = SLAVE_PUT_TWO_CASES(0x0131E6);
-const uint32_t sprites_1324a_cases[] = SLAVE_PUT_TWO_CASES(0x013200);
 
 }  // namespace
 
@@ -513,7 +508,7 @@ extern const qv_fn_desc slave_stage_screens_fns[] = {
     STAGE_FN("slave_screen_setup_129aa", 0x0129AA, 0x0129EC, 14, slave_screen_setup<setup_129aa>,
              setup_cases<setup_129aa>),
     STAGE_FN("slave_stage_caption_10ea46", 0x012A46, 0x012A84, 10, slave_stage_caption_10ea46, caption_10ea46_cases),
-    STAGE_FN("slave_stage_sprites_12af0", 0x012ACA, 0x012AEE, 10, slave_put_three<sprites_12af0>, sprites_12af0_cases),
+    SLAVE_PUT_FN("slave_stage_sprites_12af0", sprites_12af0, 3),
     STAGE_FN("slave_stage_slide", 0x012B14, 0x012B34, 9, slave_slide<stage_slide>, slide_cases<stage_slide>),
     STAGE_FN("slave_stage_slide_sprite", 0x012B36, 0x012B78, 15, slave_slide_sprite<stage_slide>,
              slide_sprite_cases<stage_slide>),
@@ -536,10 +531,10 @@ extern const qv_fn_desc slave_stage_screens_fns[] = {
     STAGE_FN("slave_screen_setup_1306c", 0x01306C, 0x0130AE, 14, slave_screen_setup<setup_1306c>,
              setup_cases<setup_1306c>),
     STAGE_FN("slave_stage_sprites_13122", 0x0130FA, 0x013120, 10, slave_stage_sprites_13122, sprites_13122_cases),
-    STAGE_FN("slave_stage_sprites_13160", 0x01313A, 0x01315E, 10, slave_put_three<sprites_13160>, sprites_13160_cases),
-    STAGE_FN("slave_stage_sprites_1321a", 0x0131CC, 0x0131E4, 7, slave_put_two<sprites_1321a>, sprites_1321a_cases),
-    STAGE_FN("slave_stage_sprites_1323e", 0x0131E6, 0x0131FE, 7, slave_put_two<sprites_1323e>, sprites_1323e_cases),
-    STAGE_FN("slave_stage_sprites_1324a", 0x013200, 0x013218, 7, slave_put_two<sprites_1324a>, sprites_1324a_cases),
+    SLAVE_PUT_FN("slave_stage_sprites_13160", sprites_13160, 3),
+    SLAVE_PUT_FN("slave_stage_sprites_1321a", sprites_1321a, 2),
+    SLAVE_PUT_FN("slave_stage_sprites_1323e", sprites_1323e, 2),
+    SLAVE_PUT_FN("slave_stage_sprites_1324a", sprites_1324a, 2),
     STAGE_FN("slave_stage_slide_13256", 0x013256, 0x013276, 9, slave_slide<number_slide>, slide_cases<number_slide>),
     STAGE_FN("slave_stage_slide_sprite_13278", 0x013278, 0x0132BA, 15, slave_slide_sprite<number_slide>,
              slide_sprite_cases<number_slide>),

@@ -18,12 +18,13 @@
 
 namespace {
 
-constexpr uint32_t SPRITE_PUT = 0x007244, PRINT_ATTR63 = 0x0106AC;
+constexpr uint32_t PRINT_ATTR63 = 0x0106AC;
 constexpr uint32_t PRINT_DESC = 0x105000, PRINT_BASE = 0x105004;
 // the formatter's working words: a shown digit met, the group is negative
 constexpr uint32_t SEEN = 0x10E7C6, MINUS = 0x10E7C4;
 
 constexpr slave_put_group_desc sprites_11020{0x010FFA, {0x011038, 0x011020, 0x01102C}};
+constexpr slave_put_group_desc caption_sprites{0x011072, {0x011166, 0x011172, 0x01117E}};
 
 }  // namespace
 
@@ -47,15 +48,9 @@ uint32_t slave_captions_1118a(uint32_t pc) {
     QV_AT(0x011068) QV_JSR(0x011068, 0x01106E, PRINT_ATTR63);                         /*~ jsr $106AC.l */
     QV_AT(0x01106E) QV_DBCC(QV_CC_F, 7, 0x01106E, 0x011054);                          /*~ dbra d7,$11054 */
     // step: the three sprites
-    QV_AT(0x011072) SET_A(1, 0x011166);                                               /*~ lea $11166(pc),a1 */
-    QV_AT(0x011076)                                                                   /*~ nop */
-    QV_AT(0x011078) QV_JSR(0x011078, 0x01107E, SPRITE_PUT);                           /*~ jsr $7244.l */
-    QV_AT(0x01107E) SET_A(1, 0x011172);                                               /*~ lea $11172(pc),a1 */
-    QV_AT(0x011082)                                                                   /*~ nop */
-    QV_AT(0x011084) QV_JSR(0x011084, 0x01108A, SPRITE_PUT);                           /*~ jsr $7244.l */
-    QV_AT(0x01108A) SET_A(1, 0x01117E);                                               /*~ lea $1117E(pc),a1 */
-    QV_AT(0x01108E)                                                                   /*~ nop */
-    QV_AT(0x011090) QV_JSR(0x011090, 0x011096, SPRITE_PUT);                           /*~ jsr $7244.l */
+    SLAVE_PUT_GROUP(0x011072, s0, caption_sprites, 0)
+    SLAVE_PUT_GROUP(0x01107E, s1, caption_sprites, 1)
+    SLAVE_PUT_GROUP(0x01108A, s2, caption_sprites, 2)
     QV_AT(0x011096) QV_RTS(0x011096);                                                 /*~ rts */
     QV_END(slave_captions_1118a)
 }
@@ -289,7 +284,6 @@ constexpr case_list format_case_list() {
 constexpr case_list format_cases = format_case_list();
 static_assert(format_cases.n == 207);
 
-const uint32_t sprites_11020_cases[] = SLAVE_PUT_THREE_CASES(0x010FFA);
 const uint32_t captions_1118a_cases[] = {
     0x011044, 0x011048, 0x01104A, 0x01104E, 0x011050, 0x011054, 0x011056, 0x011058, 0x01105A, 0x011062, 0x011068,
     0x01106E, 0x011072, 0x011076, 0x011078, 0x01107E, 0x011082, 0x011084, 0x01108A, 0x01108E, 0x011090, 0x011096};
@@ -299,8 +293,7 @@ const uint32_t table_marks_cases[] = {0x0111D8, 0x0111DC, 0x0111DE, 0x0111E4, 0x
 }  // namespace
 
 extern const qv_fn_desc slave_summary_table_fns[] = {
-    {"slave_sprites_11020", 0x010FFA, 0x01101E, 10, slave_put_three<sprites_11020>, sprites_11020_cases,
-     std::size(sprites_11020_cases)},
+    SLAVE_PUT_FN("slave_sprites_11020", sprites_11020, 3),
     {"slave_captions_1118a", 0x011044, 0x011096, 22, slave_captions_1118a, captions_1118a_cases,
      std::size(captions_1118a_cases)},
     {"slave_table_marks_111f8", 0x0111D8, 0x0111F6, 9, slave_table_marks_111f8, table_marks_cases,
