@@ -23,12 +23,17 @@ constexpr uint32_t SHAPE = 0x10E7BE, GX = 0x10E7C0, GY = 0x10E7C2;
 
 std::vector<std::pair<uint32_t, uint16_t>> glyphs;   // (stub, x word) of each glyph call
 std::vector<std::pair<uint32_t, uint16_t>> prints;   // descriptor, shape base
+std::vector<uint16_t> print_counts;                  // the sprite list's count at each print
 
 void fresh(std::initializer_list<uint32_t> real, bool stub_glyphs = false) {
     hx_fresh();
     glyphs.clear();
     prints.clear();
-    hx_actions a = {{st::PRINT_ATTR63, [] { prints.push_back({st::l(0x105000), st::w(0x105004)}); }}};
+    print_counts.clear();
+    hx_actions a = {{st::PRINT_ATTR63, [] {
+                         prints.push_back({st::l(0x105000), st::w(0x105004)});
+                         print_counts.push_back(st::w(st::LIST_COUNT));
+                     }}};
     if (stub_glyphs) {
         a[GLYPH] = [] { glyphs.push_back({GLYPH, st::w(GX)}); };
         a[GLYPH_96] = [] { glyphs.push_back({GLYPH_96, st::w(GX)}); };
@@ -242,6 +247,7 @@ TEST(SlaveSummaryGradeDisplay, MarkerBeforeTheNameOnItsFrames) {
         st::set_b(FRAME_LOW, frame);
         hx_run_returning(qvs_rt, GRADE_DISPLAY, st::SP);
         EXPECT_EQ(prints, (std::vector<std::pair<uint32_t, uint16_t>>{{0x030004, 192}}));
+        EXPECT_EQ(print_counts, (std::vector<uint16_t>{uint16_t((frame & 4) ? 1 : 0)}));   // the marker first
         if (frame & 4) {
             EXPECT_TRUE(st::list_is(1, {{985, 0, 304, 408, 32, 16, 63, 0}}));
         } else {
