@@ -20,21 +20,21 @@ constexpr uint32_t STEP = 0x106002, BLANK = 0x106000, ARENA = 0x901D80, SHAPE_SE
 constexpr uint32_t PALETTE_INIT = 0x003D54, UPLOAD_BOTH = 0x00DA12, PALETTE_SELECT = 0x003E02, LOAD_SHAPES = 0x004130;
 constexpr uint32_t RESET_12846 = 0x012846, RESET_12F02 = 0x012F02, RESET_13848 = 0x013848;
 
-std::vector<uint32_t> log;   // stubs and what they saw
+std::vector<uint32_t> seen;   // stubs and what they saw
 
 void fresh(std::initializer_list<uint32_t> real) {
     hx_fresh();
-    log.clear();
+    seen.clear();
     hx_actions a = {
-        {st::PRINT_ATTR63, [] { log.push_back(st::l(0x105000)); }},
-        {st::SPRITE_PUT, [] { log.push_back(qv_a(qvs_cpu, 1)); }},
-        {PALETTE_INIT, [] { log.push_back(PALETTE_INIT); }},
-        {UPLOAD_BOTH, [] { log.push_back(UPLOAD_BOTH); }},
-        {PALETTE_SELECT, [] { log.push_back(PALETTE_SELECT); }},
-        {LOAD_SHAPES, [] { log.push_back(0x4130000u | st::w(SHAPE_SET)); }},
+        {st::PRINT_ATTR63, [] { seen.push_back(st::l(0x105000)); }},
+        {st::SPRITE_PUT, [] { seen.push_back(qv_a(qvs_cpu, 1)); }},
+        {PALETTE_INIT, [] { seen.push_back(PALETTE_INIT); }},
+        {UPLOAD_BOTH, [] { seen.push_back(UPLOAD_BOTH); }},
+        {PALETTE_SELECT, [] { seen.push_back(PALETTE_SELECT); }},
+        {LOAD_SHAPES, [] { seen.push_back(0x4130000u | st::w(SHAPE_SET)); }},
     };
     for (uint32_t e : {RESET_12846, 0x012B7Au, 0x0132BCu})
-        a[e] = [e] { log.push_back(e); };
+        a[e] = [e] { seen.push_back(e); };
     for (uint32_t r : real) a.erase(r);
     ASSERT_TRUE(st::program(real, {}, a));
     st::set_l(st::LIST_ENTRY, 0x710000);
@@ -57,7 +57,7 @@ TEST(SlaveStepScreens, BlankSetUpThenDraw) {
         SCOPED_TRACE(::testing::Message() << std::hex << s.setup);
         fresh({s.blank, s.setup, 0x01283A, RESET_12846});
         uint32_t third = s.third ? s.third : 0x07E000;
-        if (!s.third) hx_stub(qvs_rt, third, [] { log.push_back(0x07E000); });
+        if (!s.third) hx_stub(qvs_rt, third, [] { seen.push_back(0x07E000); });
         st::rom_table(s.table, {s.blank, s.setup, third, third});
         for (uint32_t k = 0; k < 8; k++) hx_rom_w16(BOARD_SLAVE, s.sets + 2 * k, uint16_t(0x40 + k));
         st::set_w(ARENA, 8);   // byte offset 8 >> 1 = 4: the third word
@@ -66,7 +66,7 @@ TEST(SlaveStepScreens, BlankSetUpThenDraw) {
         step_frame(s.table);
         EXPECT_EQ(st::w(STEP), 1);
         EXPECT_EQ(st::w(BLANK), 0xFFFF);
-        EXPECT_TRUE(log.empty());
+        EXPECT_TRUE(seen.empty());
         step_frame(s.table);
         EXPECT_EQ(st::w(STEP), 2);
         EXPECT_EQ(st::w(BLANK), 0xFFFF);   // the set-up leaves the display off
@@ -77,17 +77,17 @@ TEST(SlaveStepScreens, BlankSetUpThenDraw) {
             want.erase(want.begin());
             EXPECT_EQ(st::w(0x901D40), 144);
         }
-        EXPECT_EQ(log, want);
-        log.clear();
+        EXPECT_EQ(seen, want);
+        seen.clear();
         step_frame(s.table);
         step_frame(s.table);
         EXPECT_EQ(st::w(STEP), 2);
         if (s.third) {
             EXPECT_EQ(st::w(BLANK), 0);
-            EXPECT_TRUE(log.empty());   // the real reset ran
+            EXPECT_TRUE(seen.empty());   // the real reset ran
             EXPECT_EQ(st::w(0x901D40), 144);
         } else {
-            EXPECT_EQ(log, (std::vector<uint32_t>{0x07E000, 0x07E000}));
+            EXPECT_EQ(seen, (std::vector<uint32_t>{0x07E000, 0x07E000}));
         }
     }
 }
@@ -199,13 +199,13 @@ TEST(SlaveStageScreen, PictureMaskedNumberNotAndItsCaption) {
         EXPECT_TRUE(st::list_is(2, {{uint16_t(800 + (stage & 3)), 0, 512, 84, 48, 64, 61, 0},
                                     {stage, 0, 456, 144, 16, 16, 63, 0}}));
         EXPECT_EQ(st::w(0x10EA46), stage);
-        EXPECT_EQ(log, (std::vector<uint32_t>{stage == 1 ? 0x012AA8u : 0x012A86u}));
+        EXPECT_EQ(seen, (std::vector<uint32_t>{stage == 1 ? 0x012AA8u : 0x012A86u}));
     }
     // shape word 0 takes the other caption too
     fresh({0x012A46});
     st::set_w(0x10EA46, 0);
     hx_run_returning(qvs_rt, 0x012A46, st::SP);
-    EXPECT_EQ(log, (std::vector<uint32_t>{0x012A86}));
+    EXPECT_EQ(seen, (std::vector<uint32_t>{0x012A86}));
 }
 
 TEST(SlaveStageScreen, FixedSpritesAndCaptionLists) {
@@ -218,7 +218,7 @@ TEST(SlaveStageScreen, FixedSpritesAndCaptionLists) {
     hx_run_returning(qvs_rt, 0x012CF0, st::SP);
     hx_run_returning(qvs_rt, 0x012D28, st::SP);
     hx_run_returning(qvs_rt, 0x0131E6, st::SP);
-    EXPECT_EQ(log, (std::vector<uint32_t>{0x012AF0, 0x012AFC, 0x012B08, 0x020000, 0x020001, 0x020002, 0x020003,
+    EXPECT_EQ(seen, (std::vector<uint32_t>{0x012AF0, 0x012AFC, 0x012B08, 0x020000, 0x020001, 0x020002, 0x020003,
                                           0x020004, 0x021000, 0x021001, 0x021002, 0x021003, 0x021004, 0x01323E,
                                           0x013232}));
     EXPECT_EQ(qv_a(qvs_cpu, 3), 0x012E1C + 20u);
@@ -243,7 +243,7 @@ TEST(SlaveStageNumberScreen, NumbersFourAndFive) {
         st::set_w(STAGE, k.n);
         hx_run_returning(qvs_rt, 0x0130FA, st::SP);
         hx_run_returning(qvs_rt, 0x01335C, st::SP);
-        EXPECT_EQ(log, (std::vector<uint32_t>{k.desc}));
+        EXPECT_EQ(seen, (std::vector<uint32_t>{k.desc}));
         EXPECT_TRUE(st::list_is(1, {k.entry}));
     }
 }
@@ -261,7 +261,7 @@ TEST(SlaveStageNumberScreen, CaptionListsUpToTheirEndMark) {
     hx_result r = hx_run_returning(qvs_rt, 0x013484, st::SP);
     EXPECT_EQ(qv_a(qvs_cpu, 3), 0x0137A8u);
     EXPECT_EQ(r.insns, 3 + 3 + 1 + 1);   // lea, nop, bsr; the end-mark test; two rts
-    EXPECT_EQ(log, (std::vector<uint32_t>{0x020000, 0x020001, 0x020002, 0x020003, 0x020004, 0x030000, 0x030001}));
+    EXPECT_EQ(seen, (std::vector<uint32_t>{0x020000, 0x020001, 0x020002, 0x020003, 0x020004, 0x030000, 0x030001}));
 }
 
 }  // namespace
