@@ -84,6 +84,10 @@
     X(slave_play_scenes) \
     X(slave_effect_groups) \
     X(slave_play_effects) \
+    X(slave_summary_table) \
+    X(slave_summary_scores) \
+    X(slave_ranking) \
+    X(slave_stage_screens) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
