@@ -70,6 +70,7 @@
     X(slave_timed_messages) \
     X(slave_pickup_icons) \
     X(slave_countdown_markers) \
+    X(slave_marker_lists) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \

@@ -32,10 +32,15 @@ constexpr persp on_screen(int16_t x, int16_t y) { return {uint16_t(x), uint16_t(
 constexpr persp off_screen() { return {0xFFFFFFFFu, 0x12345678u}; }
 
 // The rotation stub: copies the relative vector 0x107006-0x10700A to the
-// rotated words 0x107040-0x107044 plus the offsets in rot_add.
+// rotated words 0x107040-0x107044 plus the offsets in rot_add, or writes
+// rot_out there when rot_fixed.
 inline int16_t rot_add[3];
+inline bool rot_fixed;
+inline int16_t rot_out[3];
 inline void model_rotate3() {
-    for (uint32_t i = 0; i < 3; i++) set_w(ROT + 2 * i, uint16_t(w(REL + 2 * i) + rot_add[i]));
+    for (uint32_t i = 0; i < 3; i++) {
+        set_w(ROT + 2 * i, uint16_t(rot_fixed ? rot_out[i] : w(REL + 2 * i) + rot_add[i]));
+    }
 }
 
 // The program with real the given routines, the perspective and rotation
@@ -45,6 +50,7 @@ inline void markers(const hx_addrs& real, persp p = {}, bool odd = false) {
     persp_out = p;
     persp_calls = 0;
     rot_add[0] = rot_add[1] = rot_add[2] = 0;
+    rot_fixed = false;
     list_at(3);
     set_w(FRAME_COUNT, odd ? 0x0101 : 0x0100);
 }
