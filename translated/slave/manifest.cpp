@@ -71,6 +71,7 @@
     X(slave_pickup_icons) \
     X(slave_countdown_markers) \
     X(slave_marker_lists) \
+    X(slave_marker_p_parts) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \

@@ -10,10 +10,11 @@
 #include "cpu68k/qv_kit.h"
 #include "translated/slave/elements/sprite_append.h"
 #include "translated/slave/markers/lone_rts.h"
+#include "translated/slave/markers/marker_place.h"
 
 namespace {
 
-constexpr uint32_t PERSPECTIVE = 0x01C18A, FRAME_COUNT_LOW = 0x100007;
+constexpr uint32_t PERSPECTIVE = 0x01C18A;
 
 struct cm_desc {
     uint32_t main, project, animate, attr, zoom, draw;   // entries
@@ -122,28 +123,8 @@ uint32_t slave_cm_project(uint32_t pc) {
     QV_ATL(P + 6, l6) SET_DW(1, qv_load_at<uint16_t>(rt, S + 2));                /*~ move.w slot y,d1 */
     QV_ATL(P + 12, l12) SET_DW(2, qv_load_at<uint16_t>(rt, S + 4));              /*~ move.w slot z,d2 */
     QV_ATL(P + 18, l18) QV_JSR(P + 18, P + 24, PERSPECTIVE);                     /*~ jsr $1C18A */
-    QV_ATL(P + 24, l24) SET_D(1, qv_muls(c, 0x5555, DW(1)));                     /*~ muls.w #$5555,d1 */
-    QV_ATL(P + 28, l28) SET_D(1, qv_add<uint32_t>(c, D(1), D(1)));               /*~ add.l d1,d1 */
-    QV_ATL(P + 30, l30) SET_D(1, qv_add<uint32_t>(c, D(1), D(1)));               /*~ add.l d1,d1 */
-    QV_ATL(P + 32, l32) SET_D(1, qv_swap(c, D(1)));                              /*~ swap d1 */
-    QV_ATL(P + 34, l34) qv_wr<uint16_t>(rt, W + 2, qv_move<uint16_t>(c, DW(0))); /*~ move.w d0,work+2 */
-    QV_ATL(P + 40, l40) qv_wr<uint16_t>(rt, W + 4, qv_move<uint16_t>(c, DW(1))); /*~ move.w d1,work+4 */
-    QV_ATL(P + 46, l46) qv_addi_at<uint16_t>(rt, 512, W + 2);                    /*~ addi.w #512,work+2 */
-    QV_ATL(P + 54, l54) qv_addi_at<uint16_t>(rt, 264, W + 4);                    /*~ addi.w #264,work+4 */
-    QV_ATL(P + 62, l62) QV_RTS(P + 62);                                          /*~ rts */
+    SLAVE_MARKER_PLACE(P + 24, lp, W + 2, W + 4)
     QV_END((slave_cm_project<M>))
-}
-
-// Shape step (4): +1 on odd frames, no limit.
-template <const cm_desc& M>
-uint32_t slave_cm_animate(uint32_t pc) {
-    constexpr uint32_t A = M.animate;
-    QV_BEGIN(qvs_rt, A)
-    QV_ATL(A, l0) qv_btst_at(rt, 0, FRAME_COUNT_LOW);                            /*~ btst #0,$100007 */
-    QV_ATL(A + 8, l8) QV_BCCL(qv_cond(c, QV_CC_EQ), A + 8, A + 18, l18);         /*~ beq.w +rts */
-    QV_ATL(A + 12, l12) qv_addi_at<uint16_t>(rt, 1, M.work);                     /*~ addq.w #1,work */
-    QV_ATL(A + 18, l18) QV_RTS(A + 18);                                          /*~ rts */
-    QV_END((slave_cm_animate<M>))
 }
 
 // Attribute step (17): 7 when z - 0x2000 has bit 15 clear, else k = ((z - 64)
@@ -245,7 +226,6 @@ static_assert(e2_main_cases[0] == 0x01B26A && e2_at.rts3 == 0x01B2C8);
         static constexpr auto v = make();                               \
     };
 CM_OFFSETS(cm_project_cases, 0, 6, 12, 18, 24, 28, 30, 32, 34, 40, 46, 54, 62)
-CM_OFFSETS(cm_animate_cases, 0, 8, 12, 18)
 CM_OFFSETS(cm_attr_cases, 0, 2, 4, 10, 12, 16, 20, 24, 28, 34, 38, 40, 46, 48, 56, 58, 66)
 CM_OFFSETS(cm_zoom_cases, 0, 2, 8, 10, 14, 18, 20, 24, 26, 28, 32, 36, 40, 48, 50, 56)
 CM_OFFSETS(cm_draw_cases, 0, 6, 12, 16, 22, 28, 34, 40, 46, 50, 56, 62, 68, 74, 80)
@@ -255,7 +235,7 @@ CM_OFFSETS(cm_draw_cases, 0, 6, 12, 16, 22, 28, 34, 40, 46, 50, 56, 62, 68, 74, 
     {NAME, ENTRY, LAST, N, FN<M>, CASES<ENTRY>::v.data(), CASES<ENTRY>::v.size()}
 #define CM_PARTS(P, M, PRJ, ANI, ATT, ZOO, DRW)                                              \
     CM_PART(P "_project", slave_cm_project, cm_project_cases, PRJ, PRJ + 62, 13, M),          \
-    CM_PART(P "_animate", slave_cm_animate, cm_animate_cases, ANI, ANI + 18, 4, M),           \
+    SLAVE_ODD_STEP_DESC(P "_animate", ANI, M.work),                                            \
     CM_PART(P "_attr", slave_cm_attr, cm_attr_cases, ATT, ATT + 66, 17, M),                   \
     CM_PART(P "_zoom", slave_cm_zoom, cm_zoom_cases, ZOO, ZOO + 56, 16, M),                   \
     CM_PART(P "_draw", slave_cm_draw, cm_draw_cases, DRW, DRW + 80, 15, M)
