@@ -72,6 +72,7 @@
     X(slave_countdown_markers) \
     X(slave_marker_lists) \
     X(slave_marker_p_parts) \
+    X(slave_radar_points) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
