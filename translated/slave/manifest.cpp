@@ -73,6 +73,7 @@
     X(slave_marker_lists) \
     X(slave_marker_p_parts) \
     X(slave_radar_points) \
+    X(slave_marker_fa0) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \

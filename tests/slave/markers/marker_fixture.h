@@ -42,6 +42,13 @@ inline void model_rotate3() {
         set_w(ROT + 2 * i, uint16_t(rot_fixed ? rot_out[i] : w(REL + 2 * i) + rot_add[i]));
     }
 }
+// The rotation stub writes (x, y, z).
+inline void rotated(int16_t x, int16_t y, int16_t z) {
+    rot_fixed = true;
+    rot_out[0] = x;
+    rot_out[1] = y;
+    rot_out[2] = z;
+}
 
 // The program with real the given routines, the perspective and rotation
 // modelled, the list at entry 3 and an even or odd frame.

@@ -29,12 +29,6 @@ void record(uint32_t i, uint16_t offset, uint16_t count, uint16_t shape) {
     set_w(LIST + 8 * i + 4, shape);
     set_w(LIST + 8 * i + 6, 0x6666);
 }
-void rotated(int16_t x, int16_t y, int16_t z) {
-    rot_fixed = true;
-    rot_out[0] = x;
-    rot_out[1] = y;
-    rot_out[2] = z;
-}
 
 // Countdown 46 in record 1: one waiting frame (shape 1003, stepped on that
 // odd frame), then 45 showing frames with the shape rising on odd frames and
