@@ -201,38 +201,41 @@ uint32_t slave_cm_draw(uint32_t pc) {
 
 namespace {
 
-template <uint32_t E, uint32_t H>
-struct cm_main_cases {
-    static constexpr cm_main_at a = cm_main_addrs(E, H);
-    static constexpr uint32_t v[] = {a.move, a.bne, a.clr, a.rts1, a.sub, a.bmi, a.base, a.dec1, a.rts2,
-                                     a.proj, a.cmp, a.beq, a.attr, a.zoom, a.draw, a.anim, a.dec2, a.rts3};
-};
+template <uint32_t E>
+constexpr auto cm_main_cases = [] {
+    constexpr cm_main_at a = cm_main_addrs(E, 0);
+    return std::array<uint32_t, 18>{a.move, a.bne,  a.clr,  a.rts1, a.sub,  a.bmi,  a.base, a.dec1, a.rts2,
+                                    a.proj, a.cmp,  a.beq,  a.attr, a.zoom, a.draw, a.anim, a.dec2, a.rts3};
+}();
 constexpr cm_main_at e2_at = cm_main_addrs(0x01B26A, 4);
-constexpr uint32_t e2_main_cases[] = {0x01B26A, e2_at.move, e2_at.bne,  e2_at.clr,  e2_at.h1,   e2_at.rts1,
-                                      e2_at.sub,     e2_at.bmi,  e2_at.base, e2_at.dec1, e2_at.h2,   e2_at.rts2,
-                                      e2_at.proj,    e2_at.cmp,  e2_at.beq,  e2_at.attr, e2_at.zoom, e2_at.draw,
-                                      e2_at.anim,    e2_at.dec2, e2_at.h3,   e2_at.rts3};
+constexpr uint32_t e2_main_cases[] = {0x01B26A,   e2_at.move, e2_at.bne,  e2_at.clr,  e2_at.h1,   e2_at.rts1,
+                                      e2_at.sub,  e2_at.bmi,  e2_at.base, e2_at.dec1, e2_at.h2,   e2_at.rts2,
+                                      e2_at.proj, e2_at.cmp,  e2_at.beq,  e2_at.attr, e2_at.zoom, e2_at.draw,
+                                      e2_at.anim, e2_at.dec2, e2_at.h3,   e2_at.rts3};
 static_assert(e2_main_cases[0] == 0x01B26A && e2_at.rts3 == 0x01B2C8);
 
-#define CM_OFFSETS(NAME, ...)                                           \
-    template <uint32_t B>                                               \
-    struct NAME {                                                       \
-        static constexpr uint32_t o[] = {__VA_ARGS__};                  \
-        static constexpr auto make() {                                  \
-            std::array<uint32_t, std::size(o)> r{};                     \
-            for (size_t i = 0; i < r.size(); i++) r[i] = B + o[i];      \
-            return r;                                                   \
-        }                                                               \
-        static constexpr auto v = make();                               \
-    };
-CM_OFFSETS(cm_project_cases, 0, 6, 12, 18, 24, 28, 30, 32, 34, 40, 46, 54, 62)
-CM_OFFSETS(cm_attr_cases, 0, 2, 4, 10, 12, 16, 20, 24, 28, 34, 38, 40, 46, 48, 56, 58, 66)
-CM_OFFSETS(cm_zoom_cases, 0, 2, 8, 10, 14, 18, 20, 24, 26, 28, 32, 36, 40, 48, 50, 56)
-CM_OFFSETS(cm_draw_cases, 0, 6, 12, 16, 22, 28, 34, 40, 46, 50, 56, 62, 68, 74, 80)
-#undef CM_OFFSETS
+// A part's case list: its offsets from the entry B.
+template <uint32_t B, size_t N>
+constexpr std::array<uint32_t, N> cm_shift(const uint32_t (&o)[N]) {
+    std::array<uint32_t, N> r{};
+    for (size_t i = 0; i < N; i++) r[i] = B + o[i];
+    return r;
+}
+constexpr uint32_t cm_project_offsets[] = {0, 6, 12, 18, 24, 28, 30, 32, 34, 40, 46, 54, 62};
+constexpr uint32_t cm_attr_offsets[] = {0, 2, 4, 10, 12, 16, 20, 24, 28, 34, 38, 40, 46, 48, 56, 58, 66};
+constexpr uint32_t cm_zoom_offsets[] = {0, 2, 8, 10, 14, 18, 20, 24, 26, 28, 32, 36, 40, 48, 50, 56};
+constexpr uint32_t cm_draw_offsets[] = {0, 6, 12, 16, 22, 28, 34, 40, 46, 50, 56, 62, 68, 74, 80};
+template <uint32_t B>
+constexpr auto cm_project_cases = cm_shift<B>(cm_project_offsets);
+template <uint32_t B>
+constexpr auto cm_attr_cases = cm_shift<B>(cm_attr_offsets);
+template <uint32_t B>
+constexpr auto cm_zoom_cases = cm_shift<B>(cm_zoom_offsets);
+template <uint32_t B>
+constexpr auto cm_draw_cases = cm_shift<B>(cm_draw_offsets);
 
 #define CM_PART(NAME, FN, CASES, ENTRY, LAST, N, M) \
-    {NAME, ENTRY, LAST, N, FN<M>, CASES<ENTRY>::v.data(), CASES<ENTRY>::v.size()}
+    {NAME, ENTRY, LAST, N, FN<M>, CASES<ENTRY>.data(), CASES<ENTRY>.size()}
 #define CM_PARTS(P, M, PRJ, ANI, ATT, ZOO, DRW)                                              \
     CM_PART(P "_project", slave_cm_project, cm_project_cases, PRJ, PRJ + 62, 13, M),          \
     SLAVE_ODD_STEP_DESC(P "_animate", ANI, M.work),                                            \
@@ -243,11 +246,11 @@ CM_OFFSETS(cm_draw_cases, 0, 6, 12, 16, 22, 28, 34, 40, 46, 50, 56, 62, 68, 74, 
 }  // namespace
 
 extern const qv_fn_desc slave_countdown_markers_fns[] = {
-    {"slave_marker_t", 0x01AF82, 0x01AFD0, 18, slave_cm_main<cm_t>, cm_main_cases<0x01AF82, 0>::v,
-     std::size(cm_main_cases<0x01AF82, 0>::v)},
+    {"slave_marker_t", 0x01AF82, 0x01AFD0, 18, slave_cm_main<cm_t>, cm_main_cases<0x01AF82>.data(),
+     cm_main_cases<0x01AF82>.size()},
     CM_PARTS("slave_marker_t", cm_t, 0x01AFD2, 0x01B012, 0x01B026, 0x01B06A, 0x01B0A4),
-    {"slave_marker_e1", 0x01B0F6, 0x01B144, 18, slave_cm_main<cm_e1>, cm_main_cases<0x01B0F6, 0>::v,
-     std::size(cm_main_cases<0x01B0F6, 0>::v)},
+    {"slave_marker_e1", 0x01B0F6, 0x01B144, 18, slave_cm_main<cm_e1>, cm_main_cases<0x01B0F6>.data(),
+     cm_main_cases<0x01B0F6>.size()},
     CM_PARTS("slave_marker_e1", cm_e1, 0x01B146, 0x01B186, 0x01B19A, 0x01B1DE, 0x01B218),
     {"slave_marker_e2", 0x01B26A, 0x01B2C8, 22, slave_cm_main_hooked<cm_e2>, e2_main_cases, std::size(e2_main_cases)},
     CM_PARTS("slave_marker_e2", cm_e2, 0x01B2CA, 0x01B30A, 0x01B31E, 0x01B362, 0x01B39C),
