@@ -88,6 +88,11 @@
     X(slave_summary_scores) \
     X(slave_ranking) \
     X(slave_stage_screens) \
+    X(slave_countdown_markers) \
+    X(slave_marker_lists) \
+    X(slave_marker_p_parts) \
+    X(slave_radar_points) \
+    X(slave_marker_fa0) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
