@@ -53,25 +53,39 @@ bool put_run(int cpu, uint32_t at, uint32_t bytes, uint32_t m) {
 uint32_t whole_image_code(int cpu) {
     const qv_desc_list* lists = cpu == BOARD_MASTER ? qvm_manifest : qvs_manifest;
     uint32_t n = cpu == BOARD_MASTER ? qvm_manifest_n : qvs_manifest_n;
+    // Every case of every function, sorted: an instruction reaches up to the
+    // next one, whoever's it is (a function's span may hold another's code).
+    std::vector<uint32_t> all;
+    for (uint32_t l = 0; l < n; l++)
+        for (uint32_t i = 0; i < lists[l].n; i++)
+            for (uint32_t k = 0; k < lists[l].descs[i].ncases; k++) all.push_back(lists[l].descs[i].cases[k] & 0xFFFFFF);
+    std::sort(all.begin(), all.end());
+    auto next_case = [&](uint32_t a) {
+        auto it = std::upper_bound(all.begin(), all.end(), a);
+        return it == all.end() ? a + 2 : *it;
+    };
     uint32_t misfits = 0;
     for (uint32_t l = 0; l < n; l++)
         for (uint32_t i = 0; i < lists[l].n; i++) {
             const qv_fn_desc& d = lists[l].descs[i];
-            std::vector<uint32_t> cases(d.cases, d.cases + d.ncases);
-            std::sort(cases.begin(), cases.end());
-            if (cases.empty()) continue;
+            if (d.ncases == 0) continue;
             if (d.row && d.row->limit) continue;   // decided at load from whatever is there
             bool ok = true;
             if (d.row) {
                 // Only the ends are known: the count decides the lengths.
                 ok = put_run(cpu, d.row->first, d.row->last - d.row->first, d.insns - 1) &&
-                     put_insn(cpu, d.row->last, 2);
+                     put_insn(cpu, d.row->last, std::min<uint32_t>(next_case(d.row->last) - d.row->last, 10));
             } else {
-                for (size_t k = 0; k + 1 < cases.size(); k++) {
-                    uint32_t gap = cases[k + 1] - cases[k];
-                    ok = (gap <= 10 ? put_insn(cpu, cases[k], gap) : put_branch(cpu, cases[k], cases[k + 1])) && ok;
+                uint32_t last = d.last & 0xFFFFFF;
+                for (uint32_t k = 0; k < d.ncases; k++) {
+                    uint32_t a = d.cases[k] & 0xFFFFFF, gap = next_case(a) - a;
+                    if (gap <= 10)
+                        ok = put_insn(cpu, a, gap) && ok;
+                    else if (a < last)
+                        ok = put_branch(cpu, a, next_case(a)) && ok;   // over data to the next code
+                    else
+                        ok = put_insn(cpu, a, 2) && ok;
                 }
-                ok = put_insn(cpu, cases.back(), 2) && ok;
             }
             misfits += !ok;
         }
