@@ -9,6 +9,7 @@
 
 #include "cpu68k/qv_kit.h"
 #include "tests/harness.h"
+#include "tests/master/demo/demo_support_fixture.h"
 
 extern const qv_fn_desc master_demo_ae_frames_fns[];
 extern const uint32_t master_demo_ae_frames_fns_n;
@@ -19,7 +20,6 @@ namespace demo_ae_frames_test {
 
 namespace {
 
-constexpr uint32_t SP = 0x10F000;
 constexpr uint32_t FRAME_A = 0x03C60E, FRAME_E = 0x03DF4A, OPS_1 = 0x03E024, OPS_2 = 0x03E09C, OPS_3 = 0x03E13C;
 constexpr uint32_t EVENT_MASK_A = 0x03C8A0, EVENT_MASK_E = 0x03E1BC;
 constexpr uint32_t SCENE_LIST = 0x0C1000, CAM1 = 0x0C2000, CAM2 = 0x0C2100, VIEW1 = 0x0C2200, VIEW2 = 0x0C2300;
@@ -28,12 +28,7 @@ constexpr uint32_t VARIANT = 0x101016, COUNTDOWN = 0x101010, MODE = 0x10D376, OF
                    COUNT = 0x10D37C, CAM = 0x10D37E, DEMO_WORD = 0x100E00, SUBCMD = 0x900002;
 constexpr uint32_t CLOCK_A = 0x10D3A6, CLOCK_B = 0x10D3A8, EVENT_CLOCK = 0x10D39A;
 
-uint16_t w(uint32_t a) { return uint16_t(hx_peek(BOARD_MASTER, a, 2)); }
-uint32_t l(uint32_t a) { return hx_peek(BOARD_MASTER, a, 4); }
-void set_w(uint32_t a, uint16_t v) { hx_poke(BOARD_MASTER, a, 2, v); }
-void set_l(uint32_t a, uint32_t v) { hx_poke(BOARD_MASTER, a, 4, v); }
-void rom_w(uint32_t a, uint16_t v) { hx_rom_w16(BOARD_MASTER, a, v); }
-void rom_l(uint32_t a, uint32_t v) { hx_rom_l(BOARD_MASTER, a, v); }
+using namespace demo_sup_t;
 
 const std::vector<uint32_t> played = {0x03D104, 0x03C920, 0x03CEB6, 0x0257E6, 0x03CF42, 0x03C986, 0x0158B6,
                                       0x0164B8, 0x03DAD6, 0x03D7E4, 0x03D870, 0x03D8A4, 0x032BA0, 0x03D304};

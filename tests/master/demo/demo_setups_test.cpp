@@ -10,6 +10,7 @@
 
 #include "cpu68k/qv_kit.h"
 #include "tests/harness.h"
+#include "tests/master/demo/demo_support_fixture.h"
 
 extern const qv_fn_desc master_demo_setups_fns[];
 extern const uint32_t master_demo_setups_fns_n;
@@ -18,18 +19,12 @@ namespace demo_setups_test {
 
 namespace {
 
-constexpr uint32_t SP = 0x10F000;
 constexpr uint32_t SETUP_A = 0x03BE02, SETUP_A2 = 0x03C2B6, SETUP_B = 0x03F91A, SETUP_C = 0x040F0E,
                    SETUP_D = 0x0095B2;
 constexpr uint32_t RECORDING = 0x0C0000, SCENE_LIST = 0x0C1000, CAMERA = 0x0C2000, D_ROUTINE = 0x0C3000;
 constexpr uint32_t DEMO_WORD = 0x100E00, STREAM = 0x101002, SUBCMD = 0x900002;
 
-uint16_t w(uint32_t a) { return uint16_t(hx_peek(BOARD_MASTER, a, 2)); }
-uint32_t l(uint32_t a) { return hx_peek(BOARD_MASTER, a, 4); }
-void set_w(uint32_t a, uint16_t v) { hx_poke(BOARD_MASTER, a, 2, v); }
-void set_l(uint32_t a, uint32_t v) { hx_poke(BOARD_MASTER, a, 4, v); }
-void rom_w(uint32_t a, uint16_t v) { hx_rom_w16(BOARD_MASTER, a, v); }
-void rom_l(uint32_t a, uint32_t v) { hx_rom_l(BOARD_MASTER, a, v); }
+using namespace demo_sup_t;
 
 // One block's row: its entry, words, tables and callees.
 struct block {

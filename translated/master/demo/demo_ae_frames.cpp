@@ -14,6 +14,14 @@
 
 namespace {
 
+// The display-list writers of both blocks, in their order: sixteen jsr abs.l from B.
+#define AE_WRITER(B, N, T) QV_ATL(B + 6 * N, l_w##N) QV_JSR(B + 6 * N, B + 6 * N + 6, T);   /*~ jsr <T>.l */
+#define AE_WRITERS(B)                                                                                            \
+    AE_WRITER(B, 0, 0x02B9E8) AE_WRITER(B, 1, 0x02C958) AE_WRITER(B, 2, 0x02CA32) AE_WRITER(B, 3, 0x02C974)      \
+    AE_WRITER(B, 4, 0x02CA4E) AE_WRITER(B, 5, 0x02C812) AE_WRITER(B, 6, 0x02C842) AE_WRITER(B, 7, 0x02EBFA)      \
+    AE_WRITER(B, 8, 0x02ED9E) AE_WRITER(B, 9, 0x02EE4C) AE_WRITER(B, 10, 0x02B6AE) AE_WRITER(B, 11, 0x02F700)    \
+    AE_WRITER(B, 12, 0x02ADEE) AE_WRITER(B, 13, 0x02B26E) AE_WRITER(B, 14, 0x02B3C6) AE_WRITER(B, 15, 0x02B176)
+
 // ---- block A ------------------------------------------------------------------------------------
 
 uint32_t master_demo_frame_a(uint32_t pc) {
@@ -61,22 +69,7 @@ uint32_t master_demo_frame_a(uint32_t pc) {
     QV_AT(0x03C6B0) SET_A(0, qv_rd<uint32_t>(rt, qv_ea_idx(A(0), 0, D(0), true)));            /*~ movea.l 0(a0,d0.w),a0 */
     QV_AT(0x03C6B4) QV_JSR_IND(0x03C6B4, 0x03C6B6, A(0));                                     /*~ jsr (a0) */
     // step: the display lists
-    QV_AT(0x03C6B6) QV_JSR(0x03C6B6, 0x03C6BC, 0x02B9E8);                                     /*~ jsr $02B9E8 */
-    QV_AT(0x03C6BC) QV_JSR(0x03C6BC, 0x03C6C2, 0x02C958);                                     /*~ jsr $02C958 */
-    QV_AT(0x03C6C2) QV_JSR(0x03C6C2, 0x03C6C8, 0x02CA32);                                     /*~ jsr $02CA32 */
-    QV_AT(0x03C6C8) QV_JSR(0x03C6C8, 0x03C6CE, 0x02C974);                                     /*~ jsr $02C974 */
-    QV_AT(0x03C6CE) QV_JSR(0x03C6CE, 0x03C6D4, 0x02CA4E);                                     /*~ jsr $02CA4E */
-    QV_AT(0x03C6D4) QV_JSR(0x03C6D4, 0x03C6DA, 0x02C812);                                     /*~ jsr $02C812 */
-    QV_AT(0x03C6DA) QV_JSR(0x03C6DA, 0x03C6E0, 0x02C842);                                     /*~ jsr $02C842 */
-    QV_AT(0x03C6E0) QV_JSR(0x03C6E0, 0x03C6E6, 0x02EBFA);                                     /*~ jsr $02EBFA */
-    QV_AT(0x03C6E6) QV_JSR(0x03C6E6, 0x03C6EC, 0x02ED9E);                                     /*~ jsr $02ED9E */
-    QV_AT(0x03C6EC) QV_JSR(0x03C6EC, 0x03C6F2, 0x02EE4C);                                     /*~ jsr $02EE4C */
-    QV_AT(0x03C6F2) QV_JSR(0x03C6F2, 0x03C6F8, 0x02B6AE);                                     /*~ jsr $02B6AE */
-    QV_AT(0x03C6F8) QV_JSR(0x03C6F8, 0x03C6FE, 0x02F700);                                     /*~ jsr $02F700 */
-    QV_AT(0x03C6FE) QV_JSR(0x03C6FE, 0x03C704, 0x02ADEE);                                     /*~ jsr $02ADEE */
-    QV_AT(0x03C704) QV_JSR(0x03C704, 0x03C70A, 0x02B26E);                                     /*~ jsr $02B26E */
-    QV_AT(0x03C70A) QV_JSR(0x03C70A, 0x03C710, 0x02B3C6);                                     /*~ jsr $02B3C6 */
-    QV_AT(0x03C710) QV_JSR(0x03C710, 0x03C716, 0x02B176);                                     /*~ jsr $02B176 */
+    AE_WRITERS(0x03C6B6)
     // step: the frame count and the event bits for the slave
     QV_AT(0x03C716) qv_move_at<uint16_t>(rt, 0x901F42, 1);                                    /*~ move.w #1,$901F42 */
     QV_AT(0x03C71E) qv_addi_at<uint16_t>(rt, 1, 0x10D37C);                                    /*~ addq.w #1,$10D37C */
@@ -140,22 +133,7 @@ uint32_t master_demo_frame_e(uint32_t pc) {
     // step: the view from the own vehicle and the display lists
     QV_AT(0x03DF5A) QV_JSR(0x03DF5A, 0x03DF60, 0x00B6D0);                                     /*~ jsr $00B6D0 */
     QV_AT(0x03DF60) QV_JSR(0x03DF60, 0x03DF66, 0x0303F4);                                     /*~ jsr $0303F4 */
-    QV_AT(0x03DF66) QV_JSR(0x03DF66, 0x03DF6C, 0x02B9E8);                                     /*~ jsr $02B9E8 */
-    QV_AT(0x03DF6C) QV_JSR(0x03DF6C, 0x03DF72, 0x02C958);                                     /*~ jsr $02C958 */
-    QV_AT(0x03DF72) QV_JSR(0x03DF72, 0x03DF78, 0x02CA32);                                     /*~ jsr $02CA32 */
-    QV_AT(0x03DF78) QV_JSR(0x03DF78, 0x03DF7E, 0x02C974);                                     /*~ jsr $02C974 */
-    QV_AT(0x03DF7E) QV_JSR(0x03DF7E, 0x03DF84, 0x02CA4E);                                     /*~ jsr $02CA4E */
-    QV_AT(0x03DF84) QV_JSR(0x03DF84, 0x03DF8A, 0x02C812);                                     /*~ jsr $02C812 */
-    QV_AT(0x03DF8A) QV_JSR(0x03DF8A, 0x03DF90, 0x02C842);                                     /*~ jsr $02C842 */
-    QV_AT(0x03DF90) QV_JSR(0x03DF90, 0x03DF96, 0x02EBFA);                                     /*~ jsr $02EBFA */
-    QV_AT(0x03DF96) QV_JSR(0x03DF96, 0x03DF9C, 0x02ED9E);                                     /*~ jsr $02ED9E */
-    QV_AT(0x03DF9C) QV_JSR(0x03DF9C, 0x03DFA2, 0x02EE4C);                                     /*~ jsr $02EE4C */
-    QV_AT(0x03DFA2) QV_JSR(0x03DFA2, 0x03DFA8, 0x02B6AE);                                     /*~ jsr $02B6AE */
-    QV_AT(0x03DFA8) QV_JSR(0x03DFA8, 0x03DFAE, 0x02F700);                                     /*~ jsr $02F700 */
-    QV_AT(0x03DFAE) QV_JSR(0x03DFAE, 0x03DFB4, 0x02ADEE);                                     /*~ jsr $02ADEE */
-    QV_AT(0x03DFB4) QV_JSR(0x03DFB4, 0x03DFBA, 0x02B26E);                                     /*~ jsr $02B26E */
-    QV_AT(0x03DFBA) QV_JSR(0x03DFBA, 0x03DFC0, 0x02B3C6);                                     /*~ jsr $02B3C6 */
-    QV_AT(0x03DFC0) QV_JSR(0x03DFC0, 0x03DFC6, 0x02B176);                                     /*~ jsr $02B176 */
+    AE_WRITERS(0x03DF66)
     // step: the scripts on their clocks, then the event bits
     QV_AT(0x03DFC6) qv_addi_at<uint16_t>(rt, 1, 0x10D3A8);                                    /*~ addq.w #1,$10D3A8 */
     QV_AT(0x03DFCC) QV_JSR(0x03DFCC, 0x03DFD0, 0x03E09C);                                     /*~ bsr.w $03E09C */

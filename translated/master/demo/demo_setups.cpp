@@ -74,18 +74,21 @@ constexpr setup_desc setup_a{
     .controls = 0x03C920, .frame_state = 0x03C986, .routine_table = 0,
     .view_calls = {0x00BDE4, 0x0303F4, 0x02B9C6, 0x03DBD6}, .near_view_call = 0x03DBD6};
 
-constexpr setup_desc setup_a2{
-    .entry = 0x03C2B6, .leadin = false, .block_a = false, .fillers = false,
-    .all_drive_words = false, .dsp_reset = false,
-    .addi_next = false, .clears_count = false, .sound = false, .d_play = false,
-    .countdown = 0x101010, .mode = 0x10D376, .variant = 0x101016, .header_table = 0x03C25E, .recording = 0,
-    .start_table = 0x03C276, .subcmd_start = 43, .f08 = 1, .view_table = 0x03C20E, .word_103b20_table = 0x03C23E,
-    .word_103b18 = false, .words_101670 = true, .word9_28 = 0x100288,
-    .scene_calls = {0x03CE26, 0x03CE90, 0x02B0D4, 0x02810A, 0x025FBE, 0x03CE72, 0x03D560, 0x03D9B6, 0x02B9A2, 0x02F800},
-    .play_count = 720, .scene_lists = 0x03C7E8, .scene_offset = 0x10D378, .scene_frames = 0x10D37A,
-    .frame_count = 0x10D37C, .cam_routine = 0x10D37E, .events_long = 0, .events_call = 0x03C8A0, .subcmd_end = 0,
-    .controls = 0x03C920, .frame_state = 0x03C986, .routine_table = 0,
-    .view_calls = {0x00BDE4, 0x0303F4, 0x02B9C6, 0}, .near_view_call = 0};
+// Block A's second set-up: the first's words and tables, run straight through.
+constexpr setup_desc second_setup_a() {
+    setup_desc k = setup_a;
+    k.entry = 0x03C2B6;
+    k.leadin = k.block_a = k.fillers = k.all_drive_words = k.dsp_reset = k.clears_count = k.sound = false;
+    k.subcmd_start = 43;
+    k.f08 = 1;
+    k.words_101670 = true;
+    k.events_long = 0;
+    k.events_call = 0x03C8A0;
+    k.view_calls[3] = 0;
+    k.near_view_call = 0;
+    return k;
+}
+constexpr setup_desc setup_a2 = second_setup_a();
 
 constexpr setup_desc setup_b{
     .entry = 0x03F91A, .leadin = true, .block_a = false, .fillers = true,
@@ -100,18 +103,30 @@ constexpr setup_desc setup_b{
     .controls = 0x040012, .frame_state = 0x040078, .routine_table = 0,
     .view_calls = {0x00B6D0, 0x02EEEE, 0x0303F4, 0x02BF90}, .near_view_call = 0};
 
-constexpr setup_desc setup_c{
-    .entry = 0x040F0E, .leadin = true, .block_a = false, .fillers = true,
-    .all_drive_words = true, .dsp_reset = true,
-    .addi_next = false, .clears_count = true, .sound = false, .d_play = false,
-    .countdown = 0x101000, .mode = 0x10D3D0, .variant = 0x101056, .header_table = 0, .recording = 0xC3F054,
-    .start_table = 0, .subcmd_start = 39, .f08 = 1, .view_table = 0x0412CA, .word_103b20_table = 0x0412FA,
-    .word_103b18 = false, .words_101670 = true, .word9_28 = 0,
-    .scene_calls = {0x04167E, 0x0416E8, 0x02B0D4, 0x02810A, 0x025FBE, 0x0416CA, 0x041D7C, 0x0421EA, 0x02B9A2, 0x02F800},
-    .play_count = 710, .scene_lists = 0x041464, .scene_offset = 0x10D3D2, .scene_frames = 0x10D3D4,
-    .frame_count = 0x10D3D6, .cam_routine = 0, .events_long = 0x902894, .events_call = 0, .subcmd_end = 40,
-    .controls = 0x04156A, .frame_state = 0x0415D0, .routine_table = 0,
-    .view_calls = {0x00B6D0, 0x02EEEE, 0x0303F4, 0x02BF90}, .near_view_call = 0};
+// Block C: block B's sequence on its own fixed recording, words and copies.
+constexpr setup_desc block_c_setup() {
+    setup_desc k = setup_b;
+    k.entry = 0x040F0E;
+    k.mode = 0x10D3D0;
+    k.header_table = 0;
+    k.recording = 0xC3F054;
+    k.start_table = 0;
+    k.subcmd_start = 39;
+    k.view_table = 0x0412CA;
+    k.word_103b20_table = 0x0412FA;
+    k.scene_calls = {0x04167E, 0x0416E8, 0x02B0D4, 0x02810A, 0x025FBE, 0x0416CA, 0x041D7C, 0x0421EA, 0x02B9A2, 0x02F800};
+    k.play_count = 710;
+    k.scene_lists = 0x041464;
+    k.scene_offset = 0x10D3D2;
+    k.scene_frames = 0x10D3D4;
+    k.frame_count = 0x10D3D6;
+    k.events_long = 0x902894;
+    k.subcmd_end = 40;
+    k.controls = 0x04156A;
+    k.frame_state = 0x0415D0;
+    return k;
+}
+constexpr setup_desc setup_c = block_c_setup();
 
 constexpr setup_desc setup_d{
     .entry = 0x0095B2, .leadin = true, .block_a = false, .fillers = true,
@@ -125,10 +140,6 @@ constexpr setup_desc setup_d{
     .frame_count = 0x10C404, .cam_routine = 0, .events_long = 0, .events_call = 0, .subcmd_end = 35,
     .controls = 0x009D8C, .frame_state = 0x00A1B6, .routine_table = 0x009C28,
     .view_calls = {0x00B6D0, 0x0303F4, 0x02BF90, 0}, .near_view_call = 0};
-
-// The scene routines that lie in reach of the short call form (the block's
-// own copies); the shared routines are called by absolute address.
-constexpr bool scene_call_near(int i) { return i == 0 || i == 1 || i == 5 || i == 6 || i == 7; }
 
 // Bytes of each step (index = step number; block D runs step 40 before 39).
 constexpr uint32_t step_bytes(const setup_desc& K, int s) {
