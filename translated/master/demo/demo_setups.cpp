@@ -209,13 +209,20 @@ constexpr auto lay_a = setup_layout(setup_a);
 static_assert(lay_a[2] == 0x03BE0A && lay_a[12] == 0x03BE86 && lay_a[14] == 0x03BEC8 && lay_a[19] == 0x03BF7A &&
               lay_a[23] == 0x03BFE2 && lay_a[24] == 0x03C008 && lay_a[29] == 0x03C0B4 && lay_a[31] == 0x03C14A &&
               lay_a[34] == 0x03C16C && lay_a[37] == 0x03C19E && lay_a[40] == 0x03C1D6 && lay_a[42] == 0x03C1F4);
+// the instructions without effect
+static_assert(lay_a[4] + 10 == 0x03BE28 && lay_a[8] + 4 == 0x03BE4C && lay_a[14] + 4 == 0x03BECC &&
+              lay_a[22] + 4 == 0x03BFD2 && lay_a[29] + 34 == 0x03C0D6 && lay_a[29] + 40 == 0x03C0DC &&
+              lay_a[33] + 4 == 0x03C160);
 constexpr auto lay_a2 = setup_layout(setup_a2);
+static_assert(lay_a2[13] + 48 == 0x03C34C && lay_a2[19] + 18 == 0x03C416 && lay_a2[23] + 38 == 0x03C464 &&
+              lay_a2[29] + 34 == 0x03C530 && lay_a2[29] + 40 == 0x03C536 && lay_a2[33] + 4 == 0x03C5B0 &&
+              lay_a2[40] + 6 == 0x03C5F8);
 static_assert(lay_a2[11] == 0x03C2FA && lay_a2[12] == 0x03C312 && lay_a2[20] == 0x03C424 && lay_a2[22] == 0x03C42C &&
               lay_a2[25] == 0x03C474 && lay_a2[32] == 0x03C5A4 && lay_a2[35] == 0x03C5D6 && lay_a2[38] == 0x03C5E0 &&
               lay_a2[41] == 0x03C5FA && lay_a2[42] == 0x03C60C);
 static_assert(setup_layout(setup_b)[42] == 0x03FCD6 && setup_layout(setup_c)[42] == 0x0412B0);
 constexpr auto lay_d = setup_layout(setup_d);
-static_assert(lay_d[24] == 0x0097A6 && lay_d[31] == 0x0098E8 && lay_d[38] + 12 == 0x009948 && lay_d[40] + 4 == 0x009952 && lay_d[42] == 0x00997C);
+static_assert(lay_d[2] == 0x0095B2 && lay_d[4] + 10 == 0x0095D0 && lay_d[24] == 0x0097A6 && lay_d[31] == 0x0098E8 && lay_d[38] + 12 == 0x009948 && lay_d[40] + 4 == 0x009952 && lay_d[42] == 0x00997C);
 
 // ---- the steps ---------------------------------------------------------------------------------
 // S is the copy's layout, K its descriptor.
