@@ -69,6 +69,7 @@
     X(slave_icon_parts) \
     X(slave_timed_messages) \
     X(slave_pickup_icons) \
+    X(slave_scope) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
