@@ -70,6 +70,8 @@
     X(slave_timed_messages) \
     X(slave_pickup_icons) \
     X(slave_scope) \
+    X(slave_radar_plot) \
+    X(slave_direction_marks) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \

@@ -30,4 +30,26 @@
     QV_ATL((B) + 48, P##_48) qv_wr<uint16_t>(rt, (YW), qv_add<uint16_t>(c, DW(DT), qv_rd<uint16_t>(rt, (YW)))); \
     /*~ add.w dt,yw */
 
-#define SLAVE_PLAN_TURN_OFFSETS 0, 2, 4, 6, 12, 14, 16, 18, 24, 30, 32, 34, 36, 42, 44, 46, 48
+// The plan views' range: the sum of the squares of the doubled differences
+// below this (compared unsigned).
+constexpr uint32_t SLAVE_PLAN_RANGE = 0x6400000;
+
+// The word at d(a6,d6.w): a field of the record the walk is at.
+inline uint16_t slave_walk_w(qv_rt& rt, qv_cpu& c, int8_t d) {
+    return qv_rd<uint16_t>(rt, qv_ea_idx(qv_a(c, 6), d, qv_d(c, 6), true));
+}
+
+// The record at d6.w from a6 relative to the camera (words 0x900808 x and
+// 0x90080C z): D2.w = (+0 - x) doubled, D3.w = -((+2 - z) doubled), all
+// wrapping in 16 bits. 7 instructions, 26 bytes, cases at B + 0, 4, 10, 12,
+// 16, 22, 24.
+#define SLAVE_PLAN_RELATIVE(B, P)                                                                            \
+    QV_ATL((B), P##_0) SET_DW(2, qv_move<uint16_t>(c, slave_walk_w(rt, c, 0)));   /*~ move.w 0(a6,d6.w),d2 */ \
+    QV_ATL((B) + 4, P##_4) SET_DW(2, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, 0x900808), DW(2)));             \
+    /*~ sub.w $900808,d2 */                                                                                  \
+    QV_ATL((B) + 10, P##_10) SET_DW(2, qv_add<uint16_t>(c, DW(2), DW(2)));        /*~ add.w d2,d2 */          \
+    QV_ATL((B) + 12, P##_12) SET_DW(3, qv_move<uint16_t>(c, slave_walk_w(rt, c, 2))); /*~ move.w 2(a6,d6.w),d3 */ \
+    QV_ATL((B) + 16, P##_16) SET_DW(3, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, 0x90080C), DW(3)));           \
+    /*~ sub.w $90080C,d3 */                                                                                  \
+    QV_ATL((B) + 22, P##_22) SET_DW(3, qv_add<uint16_t>(c, DW(3), DW(3)));        /*~ add.w d3,d3 */          \
+    QV_ATL((B) + 24, P##_24) SET_DW(3, qv_neg<uint16_t>(c, DW(3)));               /*~ neg.w d3 */

@@ -18,16 +18,13 @@ namespace {
 constexpr uint32_t BACKDROP = 0x016A2A, CENTRE = 0x016A68, BLIPS = 0x016AB0, SCOPE_SPRITE = 0x016BEC,
                    SINCOS = 0x01F43C;
 constexpr uint32_t BACKDROP_SHAPES = 0x016A64, CENTRE_SHAPES = 0x016AA4, BLIP_TABLE = 0x016C3C;
-constexpr uint32_t BLIPS_ON = 0x901D62, SHAPE_INDEX = 0x900210, HEADING = 0x900806, CAMERA_X = 0x900808,
-                   CAMERA_Z = 0x90080C, FIRST_RECORD = 0x900A10, LAST_RECORD = 0x900A00, RECORDS = 0x904000;
+constexpr uint32_t BLIPS_ON = 0x901D62, SHAPE_INDEX = 0x900210, HEADING = 0x900806,
+                   FIRST_RECORD = 0x900A10, LAST_RECORD = 0x900A00, RECORDS = 0x904000;
 constexpr uint32_t S_SHAPE = 0x10EB68, S_X = 0x10EB6A, S_Y = 0x10EB6C, S_WIDTH = 0x10EB6E, S_HEIGHT = 0x10EB70,
                    SCR_X = 0x10EB72, SCR_Y = 0x10EB74, LAST_X = 0x101200, LAST_Y = 0x101202;
-constexpr uint32_t SLAVE_PLAN_RANGE = 0x6400000;
 
 // move.w <v>,(a0)+
 inline void put_word(qv_rt& rt, uint16_t v) { qv_move_postinc<uint16_t>(rt, 0, v); }
-// The word at d(a6,d6.w): a field of the current record.
-inline uint16_t rec_w(qv_rt& rt, qv_cpu& c, int8_t d) { return qv_rd<uint16_t>(rt, qv_ea_idx(qv_a(c, 6), d, qv_d(c, 6), true)); }
 
 }  // namespace
 
@@ -81,18 +78,12 @@ uint32_t slave_scope_blips(uint32_t pc) {
     QV_AT(0x016AB6) SET_DW(6, qv_load_at<uint16_t>(rt, FIRST_RECORD));                               /*~ move.w $900A10,d6 */
     QV_AT(0x016ABC) SET_DW(7, qv_load_at<uint16_t>(rt, LAST_RECORD));                                /*~ move.w $900A00,d7 */
     // step: the active records only
-    QV_AT(0x016AC2) SET_DW(0, qv_move<uint16_t>(c, rec_w(rt, c, 20)));                               /*~ move.w 20(a6,d6.w),d0 */
+    QV_AT(0x016AC2) SET_DW(0, qv_move<uint16_t>(c, slave_walk_w(rt, c, 20)));                        /*~ move.w 20(a6,d6.w),d0 */
     QV_AT(0x016AC6) SET_DW(0, qv_and<uint16_t>(c, 6, DW(0)));                                        /*~ andi.w #6,d0 */
     QV_AT(0x016ACA) QV_BCC(qv_cond(c, QV_CC_EQ), 0x016ACA, 0x016BE2);                                /*~ beq.w $16BE2 */
     // step: the record relative to the camera
-    QV_AT(0x016ACE) SET_DW(2, qv_move<uint16_t>(c, rec_w(rt, c, 0)));                                /*~ move.w 0(a6,d6.w),d2 */
-    QV_AT(0x016AD2) SET_DW(2, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, CAMERA_X), DW(2)));            /*~ sub.w $900808,d2 */
-    QV_AT(0x016AD8) SET_DW(2, qv_add<uint16_t>(c, DW(2), DW(2)));                                    /*~ add.w d2,d2 */
-    QV_AT(0x016ADA) SET_DW(3, qv_move<uint16_t>(c, rec_w(rt, c, 2)));                                /*~ move.w 2(a6,d6.w),d3 */
-    QV_AT(0x016ADE) SET_DW(3, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, CAMERA_Z), DW(3)));            /*~ sub.w $90080C,d3 */
-    QV_AT(0x016AE4) SET_DW(3, qv_add<uint16_t>(c, DW(3), DW(3)));                                    /*~ add.w d3,d3 */
-    QV_AT(0x016AE6) SET_DW(3, qv_neg<uint16_t>(c, DW(3)));                                           /*~ neg.w d3 */
-    QV_AT(0x016AE8) SET_DW(4, qv_move<uint16_t>(c, rec_w(rt, c, 10)));                               /*~ move.w 10(a6,d6.w),d4 */
+    SLAVE_PLAN_RELATIVE(0x016ACE, m16ace)
+    QV_AT(0x016AE8) SET_DW(4, qv_move<uint16_t>(c, slave_walk_w(rt, c, 10)));                        /*~ move.w 10(a6,d6.w),d4 */
     QV_AT(0x016AEC) SET_DW(4, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, HEADING), DW(4)));             /*~ sub.w $900806,d4 */
     QV_AT(0x016AF2) SET_DW(0, qv_load_at<uint16_t>(rt, HEADING));                                    /*~ move.w $900806,d0 */
     QV_AT(0x016AF8) QV_JSR(0x016AF8, 0x016AFE, SINCOS);                                              /*~ jsr $1F43C */
