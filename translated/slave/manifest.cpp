@@ -72,6 +72,7 @@
     X(slave_scope) \
     X(slave_radar_plot) \
     X(slave_direction_marks) \
+    X(slave_target_marks) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
