@@ -73,6 +73,7 @@
     X(slave_radar_plot) \
     X(slave_direction_marks) \
     X(slave_target_marks) \
+    X(slave_ground_objects) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
