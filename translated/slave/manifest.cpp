@@ -74,6 +74,7 @@
     X(slave_direction_marks) \
     X(slave_target_marks) \
     X(slave_ground_objects) \
+    X(slave_bearing_marker) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
