@@ -20,14 +20,6 @@ constexpr uint32_t A_X = 0x10EAB6, A_Y = 0x10EAB8, A_SHAPE = 0x10EABA, A_WIDTH =
                    M_WIDTH = 0x10EAC2, M_HEIGHT = 0x10EAC4, M_RESULT = 0x10EAC6, M_ATTR = 0x10EAC8,
                    ADJ_X = 0x10EAD8, ADJ_Y = 0x10EADA;
 
-void model_perspective() {
-    if (int16_t(qv_d(qvs_cpu, 2)) <= 0) {
-        qv_set_d<uint32_t>(qvs_cpu, 0, 0xFFFFFFFFu);
-        return;
-    }
-    qv_set_d<uint32_t>(qvs_cpu, 0, qv_d(qvs_cpu, 0) & 0xFFFF);
-    qv_set_d<uint32_t>(qvs_cpu, 1, qv_d(qvs_cpu, 1) & 0xFFFF);
-}
 void bearing_program() {
     program({MARKER, VIEW, ARROW_RIGHT, ARROW_145A4, ARROW_14658}, {ARROW_LEFT, ARROW_SLIDE, MARKER_PUT},
             {{SINCOS, model_sincos}, {PERSPECTIVE, model_perspective}});
@@ -180,7 +172,9 @@ TEST(SlaveBearingMarker, SecondEntryOfTheRightArrow) {
     set_w(ADJ_X, uint16_t(-8));
     set_w(ADJ_Y, 0);
     qv_set_d<uint16_t>(qvs_cpu, 0, 0xC000);
-    hx_result r = hx_run(qvs_rt, 0x0144EC, {.sp = SP});
+    hx_opts o;
+    o.sp = SP;
+    hx_result r = hx_run(qvs_rt, 0x0144EC, o);
     EXPECT_TRUE(r.returned && r.balanced);
     uint16_t x = uint16_t(512 + hi(sine_word(0xC000), 320) - 8);
     expect_appended(0, {ent(983, x, 280, 0x0030, 64, 63)});

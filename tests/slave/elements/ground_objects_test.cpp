@@ -19,22 +19,13 @@ constexpr uint32_t CAMERA_X = 0x900808, CAMERA_Y = 0x90080A, CAMERA_Z = 0x90080C
 constexpr uint32_t PAIRS = 0x101208;
 
 // slave_rotate3: x and y through, the depth chosen by the test (or, when
-// none is chosen, the z word); slave_perspective: x' = x, y' = y for a
-// positive depth, else D0.l = -1.
+// none is chosen, the z word).
 int g_depth = 0;
 bool g_depth_set = false;
 void model_rotate() {
     set_w(0x107040, w(0x107006));
     set_w(0x107042, w(0x107008));
     set_w(0x107044, g_depth_set ? uint16_t(g_depth) : w(0x10700A));
-}
-void model_perspective() {
-    if (int16_t(qv_d(qvs_cpu, 2)) <= 0) {
-        qv_set_d<uint32_t>(qvs_cpu, 0, 0xFFFFFFFFu);
-        return;
-    }
-    qv_set_d<uint32_t>(qvs_cpu, 0, qv_d(qvs_cpu, 0) & 0xFFFF);
-    qv_set_d<uint32_t>(qvs_cpu, 1, qv_d(qvs_cpu, 1) & 0xFFFF);
 }
 void ground_program(int depth = 0, bool depth_set = false) {
     g_depth = depth;

@@ -30,6 +30,16 @@ inline void model_sincos() {
     qv_set_d<uint32_t>(qvs_cpu, 1, w(SINE_TABLE + (uint16_t(a + 0x4000) & 0xFFFEu)));
     qv_set_a(qvs_cpu, 0, SINE_TABLE);
 }
+// slave_perspective, plainly: x' = x and y' = y for a positive depth
+// (D2.w), else D0.l = -1.
+inline void model_perspective() {
+    if (int16_t(qv_d(qvs_cpu, 2)) <= 0) {
+        qv_set_d<uint32_t>(qvs_cpu, 0, 0xFFFFFFFFu);
+        return;
+    }
+    qv_set_d<uint32_t>(qvs_cpu, 0, qv_d(qvs_cpu, 0) & 0xFFFF);
+    qv_set_d<uint32_t>(qvs_cpu, 1, qv_d(qvs_cpu, 1) & 0xFFFF);
+}
 // hi(p): the upper word of the signed product a x b.
 constexpr int16_t hi(int a, int b) { return int16_t(uint32_t(int32_t(int16_t(a)) * int16_t(b)) >> 16); }
 

@@ -22,18 +22,9 @@ constexpr uint32_t MARK_STYLE = 0x902014, CHOSEN = 0x901C10, SHOW_CHOSEN = 0x901
 constexpr uint32_t TARGET_X = 0x101214, TARGET_Y = 0x101216, ARROW_X = 0x101218, ARROW_Y = 0x10121A;
 constexpr uint32_t P_X = 0x10EB3C, P_Y = 0x10EB3E, PHASE = 0x10EB46, OFF_SCREEN = 0x10EB54;
 
-// slave_rotate3 as the identity; slave_perspective as x' = x, y' = y for a
-// positive depth, else D0.l = -1.
+// slave_rotate3 as the identity.
 void model_rotate() {
     for (uint32_t i = 0; i < 3; i++) set_w(0x107040 + 2 * i, w(0x107006 + 2 * i));
-}
-void model_perspective() {
-    if (int16_t(qv_d(qvs_cpu, 2)) <= 0) {
-        qv_set_d<uint32_t>(qvs_cpu, 0, 0xFFFFFFFFu);
-        return;
-    }
-    qv_set_d<uint32_t>(qvs_cpu, 0, qv_d(qvs_cpu, 0) & 0xFFFF);
-    qv_set_d<uint32_t>(qvs_cpu, 1, qv_d(qvs_cpu, 1) & 0xFFFF);
 }
 void lock_program() {
     program({MARKS, PROJECT, DRAW, LABEL, ARROW, LEFT, SIDE, BEARING_ARROW, FIXED, RTS_169CA, RTS_169EE}, {},

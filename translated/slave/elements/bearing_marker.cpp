@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "cpu68k/qv_kit.h"
+#include "translated/slave/elements/arrow_pick.h"
 #include "translated/slave/elements/sprite_append.h"
 
 namespace {
@@ -25,18 +26,6 @@ constexpr uint32_t A_X = 0x10EAB6, A_Y = 0x10EAB8, A_SHAPE = 0x10EABA, A_WIDTH =
                    ADJ_Y = 0x10EADA;
 
 }  // namespace
-
-// One arrow of the circle at B (7 instructions, 42 bytes): shape, width word,
-// x adjustment (through d2) and y adjustment 0, then the arrow routine, then
-// on to the common return at RET.
-#define SLAVE_BEARING_PICK(B, P, SHAPE, WIDTH, ADJ, DRAWER, RET, RET_LABEL)                                   \
-    QV_ATL((B), P##_0) qv_move_at<uint16_t>(rt, A_SHAPE, (SHAPE));               /*~ move.w #shape,$10EABA */  \
-    QV_ATL((B) + 8, P##_8) qv_move_at<uint16_t>(rt, A_WIDTH, (WIDTH));           /*~ move.w #width,$10EABC */  \
-    QV_ATL((B) + 16, P##_16) SET_D(2, qv_moveq(c, (ADJ)));                       /*~ moveq #adj,d2 */          \
-    QV_ATL((B) + 18, P##_18) qv_wr<uint16_t>(rt, ADJ_X, qv_move<uint16_t>(c, DW(2))); /*~ move.w d2,$10EAD8 */ \
-    QV_ATL((B) + 24, P##_24) qv_move_at<uint16_t>(rt, ADJ_Y, 0);                 /*~ move.w #0,$10EADA */      \
-    QV_ATL((B) + 32, P##_32) QV_JSR((B) + 32, (B) + 38, (DRAWER));               /*~ jsr arrow */              \
-    QV_ATL((B) + 38, P##_38) QV_GOTOL((B) + 38, (RET), RET_LABEL);               /*~ bra.w ret */
 
 uint32_t slave_bearing_marker(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x0140B2)
@@ -92,7 +81,7 @@ uint32_t slave_bearing_marker(uint32_t pc) {
     QV_AT(0x0141E6) QV_GOTO(0x0141E6, 0x0143BE);                                                     /*~ bra.w $143BE */
     // step: view mode 0: the sliding arrow at 600 or 424
     QV_AT(0x0141EA) qv_cmpi_at<uint16_t>(rt, 0, VIEW_MODE);                                          /*~ cmpi.w #0,$901F08 */
-    QV_AT(0x0141F2) QV_BCC(qv_cond(c, QV_CC_NE), 0x0141F2, 0x01423E);                                /*~ bne.w $1423E */
+    QV_AT(0x0141F2) QV_BCCL(qv_cond(c, QV_CC_NE), 0x0141F2, 0x01423E, m1423e_0);                     /*~ bne.w $1423E */
     QV_AT(0x0141F6) SET_D(2, qv_move<uint32_t>(c, 983));                                             /*~ move.l #983,d2 */
     QV_AT(0x0141FC) qv_wr<uint16_t>(rt, A_SHAPE, qv_move<uint16_t>(c, DW(2)));                       /*~ move.w d2,$10EABA */
     QV_AT(0x014202) qv_tst<uint16_t>(c, DW(1));                                                      /*~ tst.w d1 */
@@ -106,32 +95,10 @@ uint32_t slave_bearing_marker(uint32_t pc) {
     QV_AT(0x014234) QV_JSR(0x014234, 0x01423A, ARROW_SLIDE);                                         /*~ jsr $1470C */
     QV_AT(0x01423A) QV_GOTO(0x01423A, 0x0143BE);                                                     /*~ bra.w $143BE */
     // step: the circle: the range of |b| from the top, then the side of b
-    QV_AT(0x01423E) qv_cmp<uint16_t>(c, 0x7000, DW(0));                                              /*~ cmpi.w #$7000,d0 */
-    QV_AT(0x014242) QV_BCC(qv_cond(c, QV_CC_PL), 0x014242, 0x014364);                                /*~ bpl.w $14364 */
-    QV_AT(0x014246) qv_cmp<uint16_t>(c, 0x5000, DW(0));                                              /*~ cmpi.w #$5000,d0 */
-    QV_AT(0x01424A) QV_BCC(qv_cond(c, QV_CC_PL), 0x01424A, 0x01430A);                                /*~ bpl.w $1430A */
-    QV_AT(0x01424E) qv_cmp<uint16_t>(c, 0x4000, DW(0));                                              /*~ cmpi.w #$4000,d0 */
-    QV_AT(0x014252) QV_BCC(qv_cond(c, QV_CC_PL), 0x014252, 0x0142B0);                                /*~ bpl.w $142B0 */
-    QV_AT(0x014256) qv_tst<uint16_t>(c, DW(1));                                                      /*~ tst.w d1 */
-    QV_AT(0x014258) QV_BCCL(qv_cond(c, QV_CC_MI), 0x014258, 0x014286, m14286_0);                     /*~ bmi.w $14286 */
-    SLAVE_BEARING_PICK(0x01425C, m1425c, 983, 0x8030, 8, ARROW_RIGHT, 0x0143BE, L_0x0143BE)
-    SLAVE_BEARING_PICK(0x014286, m14286, 983, 0x0030, -8, ARROW_LEFT, 0x0143BE, L_0x0143BE)
-    QV_AT(0x0142B0) qv_tst<uint16_t>(c, DW(1));                                                      /*~ tst.w d1 */
-    QV_AT(0x0142B2) QV_BCCL(qv_cond(c, QV_CC_MI), 0x0142B2, 0x0142E0, m142e0_0);                     /*~ bmi.w $142E0 */
-    SLAVE_BEARING_PICK(0x0142B6, m142b6, 983, 0x8030, 8, ARROW_145A4, 0x0143BE, L_0x0143BE)
-    SLAVE_BEARING_PICK(0x0142E0, m142e0, 983, 0x0030, -8, ARROW_145A4, 0x0143BE, L_0x0143BE)
-    QV_AT(0x01430A) qv_tst<uint16_t>(c, DW(1));                                                      /*~ tst.w d1 */
-    QV_AT(0x01430C) QV_BCCL(qv_cond(c, QV_CC_MI), 0x01430C, 0x01433A, m1433a_0);                     /*~ bmi.w $1433A */
-    SLAVE_BEARING_PICK(0x014310, m14310, 984, 0x8030, -6, ARROW_145A4, 0x0143BE, L_0x0143BE)
-    SLAVE_BEARING_PICK(0x01433A, m1433a, 984, 0x0030, 6, ARROW_145A4, 0x0143BE, L_0x0143BE)
-    QV_AT(0x014364) qv_tst<uint16_t>(c, DW(1));                                                      /*~ tst.w d1 */
-    QV_AT(0x014366) QV_BCCL(qv_cond(c, QV_CC_MI), 0x014366, 0x014394, m14394_0);                     /*~ bmi.w $14394 */
-    SLAVE_BEARING_PICK(0x01436A, m1436a, 985, 0x8030, 8, ARROW_14658, 0x0143BE, L_0x0143BE)
-    SLAVE_BEARING_PICK(0x014394, m14394, 985, 0x0030, 8, ARROW_14658, 0x0143BE, L_0x0143BE)
+    SLAVE_ARROW_CIRCLE(0x01423E, m1423e, A_SHAPE, A_WIDTH, ADJ_X, ADJ_Y, ARROW_RIGHT, ARROW_LEFT, ARROW_145A4, ARROW_145A4, ARROW_14658, 0x0143BE, L_0x0143BE)
     QV_AT(0x0143BE) QV_RTS(0x0143BE);                                                                /*~ rts */
     QV_END(slave_bearing_marker)
 }
-#undef SLAVE_BEARING_PICK
 
 uint32_t slave_bearing_marker_view(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x0143C0)

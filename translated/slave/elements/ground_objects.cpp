@@ -10,6 +10,7 @@
 
 #include "cpu68k/qv_kit.h"
 #include "translated/slave/elements/plan_view.h"
+#include "translated/slave/elements/lone_rts.h"
 #include "translated/slave/elements/sprite_append.h"
 
 namespace {
@@ -217,14 +218,6 @@ constexpr uint32_t list_cases[] = {K.base + 0, K.base + 6, K.base + 10, K.base +
 const uint32_t slave_ground_single_cases[] = {0x0151EE, 0x0151F6, 0x0151FA, 0x015200, 0x015206, 0x015208, 0x01520E, 0x015214, 0x01521A, 0x01521C, 0x01521E, 0x015222, 0x015228, 0x01522E, 0x015234, 0x015236, 0x015238, 0x01523E, 0x015244, 0x015246, 0x015248, 0x01524A, 0x015250, 0x015252, 0x015256, 0x01525C, 0x015262, 0x015268, 0x01526E, 0x015274, 0x015278, 0x01527A, 0x01527C, 0x01527E, 0x015280, 0x015282, 0x015286, 0x01528C, 0x01528E, 0x015292, 0x015296, 0x01529C, 0x0152A0, 0x0152A4, 0x0152AA, 0x0152AC, 0x0152AE, 0x0152B2, 0x0152B6, 0x0152BA, 0x0152BE, 0x0152C0, 0x0152C6, 0x0152CA, 0x0152CE, 0x0152D2, 0x0152D6, 0x0152DA, 0x0152DC, 0x0152E0, 0x0152E4, 0x0152E8, 0x0152EE, 0x0152F4};
 const uint32_t slave_ground_sprite_put_cases[] = {0x01540C, 0x015410, 0x015414, 0x01541A, 0x01541C, 0x01541E, 0x015420, 0x015424, 0x015426, 0x01542A, 0x01542E, 0x015430, 0x015432, 0x015436, 0x015438, 0x01543A, 0x015440, 0x015444, 0x015446, 0x015448, 0x01544C, 0x015450, 0x015454, 0x015458, 0x01545A, 0x01545E, 0x015464, 0x01546A, 0x01546E, 0x015470, 0x015472, 0x015474, 0x015476, 0x015478, 0x01547C, 0x015482, 0x015488, 0x01548E, 0x015494, 0x01549A};
 
-template <uint32_t AT>
-uint32_t slave_rts_lone(uint32_t pc) {
-    QV_BEGIN(qvs_rt, AT)
-    QV_ATL(AT, l0) QV_RTS(AT);                                                    /*~ rts */
-    QV_END((slave_rts_lone<AT>))
-}
-template <uint32_t AT>
-constexpr uint32_t rts_cases[] = {AT};
 }  // namespace
 
 extern const qv_fn_desc slave_ground_objects_fns[] = {
@@ -238,7 +231,7 @@ extern const qv_fn_desc slave_ground_objects_fns[] = {
      std::size(list_cases<ground_list_b>)},
     {"slave_ground_sprite_put", 0x01540C, 0x01549A, 40, slave_ground_sprite_put, slave_ground_sprite_put_cases,
      std::size(slave_ground_sprite_put_cases)},
-    {"slave_rts_154f4", 0x0154F4, 0x0154F4, 1, slave_rts_lone<0x0154F4>, rts_cases<0x0154F4>, 1},
-    {"slave_rts_15518", 0x015518, 0x015518, 1, slave_rts_lone<0x015518>, rts_cases<0x015518>, 1},
+    {"slave_rts_154f4", 0x0154F4, 0x0154F4, 1, slave_rts_lone<0x0154F4>, slave_rts_lone_cases<0x0154F4>, 1},
+    {"slave_rts_15518", 0x015518, 0x015518, 1, slave_rts_lone<0x015518>, slave_rts_lone_cases<0x015518>, 1},
 };
 extern const uint32_t slave_ground_objects_fns_n = std::size(slave_ground_objects_fns);

@@ -11,6 +11,8 @@
 
 #include "cpu68k/qv_kit.h"
 #include "translated/slave/elements/plan_view.h"
+#include "translated/slave/elements/arrow_pick.h"
+#include "translated/slave/elements/lone_rts.h"
 #include "translated/slave/elements/sprite_append.h"
 
 namespace {
@@ -205,18 +207,6 @@ uint32_t slave_target_label(uint32_t pc) {
 
 // ---- the arrow --------------------------------------------------------------
 
-// One arrow of the circle at B (7 instructions, 42 bytes): shape, width word,
-// x adjustment (through d2) and y adjustment 0, then the drawer, then on to
-// the common return at RET.
-#define SLAVE_ARROW_PICK(B, P, SHAPE, WIDTH, ADJ, DRAWER, RET, RET_LABEL)                                     \
-    QV_ATL((B), P##_0) qv_move_at<uint16_t>(rt, P_SHAPE, (SHAPE));               /*~ move.w #shape,$10EB40 */  \
-    QV_ATL((B) + 8, P##_8) qv_move_at<uint16_t>(rt, P_WIDTH, (WIDTH));           /*~ move.w #width,$10EB42 */  \
-    QV_ATL((B) + 16, P##_16) SET_D(2, qv_moveq(c, (ADJ)));                       /*~ moveq #adj,d2 */          \
-    QV_ATL((B) + 18, P##_18) qv_wr<uint16_t>(rt, ADJ_X, qv_move<uint16_t>(c, DW(2))); /*~ move.w d2,$10EB62 */ \
-    QV_ATL((B) + 24, P##_24) qv_move_at<uint16_t>(rt, ADJ_Y, 0);                 /*~ move.w #0,$10EB64 */      \
-    QV_ATL((B) + 32, P##_32) QV_JSR((B) + 32, (B) + 38, (DRAWER));               /*~ jsr drawer */             \
-    QV_ATL((B) + 38, P##_38) QV_GOTOL((B) + 38, (RET), RET_LABEL);               /*~ bra.w ret */
-
 uint32_t slave_target_arrow(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x016588)
     QV_AT(0x016588) qv_tst_at<uint16_t>(rt, OFF_SCREEN);                                             /*~ tst.w $10EB54 */
@@ -229,7 +219,7 @@ uint32_t slave_target_arrow(uint32_t pc) {
     QV_AT(0x0165A0) qv_cmp<uint16_t>(c, 0x1A00, DW(0));                                              /*~ cmpi.w #$1A00,d0 */
     QV_AT(0x0165A4) QV_BCC(qv_cond(c, QV_CC_CS), 0x0165A4, 0x016778);                                /*~ bcs.w $16778 */
     QV_AT(0x0165A8) qv_tst_at<uint16_t>(rt, VIEW_MODE);                                              /*~ tst.w $901F08 */
-    QV_AT(0x0165AE) QV_BCC(qv_cond(c, QV_CC_NE), 0x0165AE, 0x0165F8);                                /*~ bne.w $165F8 */
+    QV_AT(0x0165AE) QV_BCCL(qv_cond(c, QV_CC_NE), 0x0165AE, 0x0165F8, m165f8_0);                     /*~ bne.w $165F8 */
     // step: view mode 0: the sliding arrow at 600 or 424
     QV_AT(0x0165B2) qv_move_at<uint16_t>(rt, P_SHAPE, 983);                                          /*~ move.w #983,$10EB40 */
     QV_AT(0x0165BA) qv_tst_at<uint16_t>(rt, BEARING);                                                /*~ tst.w $901C12 */
@@ -243,32 +233,10 @@ uint32_t slave_target_arrow(uint32_t pc) {
     QV_AT(0x0165F0) QV_JSR(0x0165F0, 0x0165F6, ARROW_FIXED);                                         /*~ jsr $16934 */
     QV_AT(0x0165F6) QV_RTS(0x0165F6);                                                                /*~ rts */
     // step: the circle: the range of |b| from the top, then the side of b
-    QV_AT(0x0165F8) qv_cmp<uint16_t>(c, 0x7000, DW(0));                                              /*~ cmpi.w #$7000,d0 */
-    QV_AT(0x0165FC) QV_BCC(qv_cond(c, QV_CC_PL), 0x0165FC, 0x01671E);                                /*~ bpl.w $1671E */
-    QV_AT(0x016600) qv_cmp<uint16_t>(c, 0x5000, DW(0));                                              /*~ cmpi.w #$5000,d0 */
-    QV_AT(0x016604) QV_BCC(qv_cond(c, QV_CC_PL), 0x016604, 0x0166C4);                                /*~ bpl.w $166C4 */
-    QV_AT(0x016608) qv_cmp<uint16_t>(c, 0x4000, DW(0));                                              /*~ cmpi.w #$4000,d0 */
-    QV_AT(0x01660C) QV_BCC(qv_cond(c, QV_CC_PL), 0x01660C, 0x01666A);                                /*~ bpl.w $1666A */
-    QV_AT(0x016610) qv_tst<uint16_t>(c, DW(1));                                                      /*~ tst.w d1 */
-    QV_AT(0x016612) QV_BCCL(qv_cond(c, QV_CC_MI), 0x016612, 0x016640, m16640_0);                     /*~ bmi.w $16640 */
-    SLAVE_ARROW_PICK(0x016616, m16616, 983, 0x8030, 8, ARROW_SIDE, 0x016778, L_0x016778)
-    SLAVE_ARROW_PICK(0x016640, m16640, 983, 48, -8, ARROW_LEFT, 0x016778, L_0x016778)
-    QV_AT(0x01666A) qv_tst<uint16_t>(c, DW(1));                                                      /*~ tst.w d1 */
-    QV_AT(0x01666C) QV_BCCL(qv_cond(c, QV_CC_MI), 0x01666C, 0x01669A, m1669a_0);                     /*~ bmi.w $1669A */
-    SLAVE_ARROW_PICK(0x016670, m16670, 983, 0x8030, 8, ARROW_BEARING, 0x016778, L_0x016778)
-    SLAVE_ARROW_PICK(0x01669A, m1669a, 983, 48, -8, ARROW_BEARING, 0x016778, L_0x016778)
-    QV_AT(0x0166C4) qv_tst<uint16_t>(c, DW(1));                                                      /*~ tst.w d1 */
-    QV_AT(0x0166C6) QV_BCCL(qv_cond(c, QV_CC_MI), 0x0166C6, 0x0166F4, m166f4_0);                     /*~ bmi.w $166F4 */
-    SLAVE_ARROW_PICK(0x0166CA, m166ca, 984, 0x8030, -6, ARROW_BEARING, 0x016778, L_0x016778)
-    SLAVE_ARROW_PICK(0x0166F4, m166f4, 984, 48, 6, ARROW_BEARING, 0x016778, L_0x016778)
-    QV_AT(0x01671E) qv_tst<uint16_t>(c, DW(1));                                                      /*~ tst.w d1 */
-    QV_AT(0x016720) QV_BCCL(qv_cond(c, QV_CC_MI), 0x016720, 0x01674E, m1674e_0);                     /*~ bmi.w $1674E */
-    SLAVE_ARROW_PICK(0x016724, m16724, 985, 0x8030, 8, ARROW_BEARING, 0x016778, L_0x016778)
-    SLAVE_ARROW_PICK(0x01674E, m1674e, 985, 48, 8, ARROW_BEARING, 0x016778, L_0x016778)
+    SLAVE_ARROW_CIRCLE(0x0165F8, m165f8, P_SHAPE, P_WIDTH, ADJ_X, ADJ_Y, ARROW_SIDE, ARROW_LEFT, ARROW_BEARING, ARROW_BEARING, ARROW_BEARING, 0x016778, L_0x016778)
     QV_AT(0x016778) QV_RTS(0x016778);                                                                /*~ rts */
     QV_END(slave_target_arrow)
 }
-#undef SLAVE_ARROW_PICK
 
 uint32_t slave_target_pointer_1677a(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x01677A)
@@ -351,14 +319,6 @@ const uint32_t slave_target_arrow_fixed_cases[] = {0x016934, 0x01693A, 0x01693E,
 template <const arrow_desc& K>
 constexpr uint32_t arrow_cases[] = {K.base, K.body + 0, K.body + 4, K.body + 6, K.body + 12, K.body + 16, K.body + 20, K.body + 22, K.body + 24, K.body + 30, K.body + 38, K.body + 44, K.body + 52, K.body + 58, K.body + 64, K.body + 70, K.body + 76, K.body + 86, K.body + 96, K.body + 102, K.body + 104, K.body + 110, K.body + 114, K.body + 118, K.body + 124, K.body + 130, K.body + 134, K.body + 140, K.body + 146, K.body + 152, K.body + 156, K.body + 160, K.body + 164, K.body + 170, K.body + 176, K.body + 182, K.body + 188, K.body + 194, K.body + 200, K.body + 204, K.body + 210};
 
-template <uint32_t AT>
-uint32_t slave_rts_lone(uint32_t pc) {
-    QV_BEGIN(qvs_rt, AT)
-    QV_ATL(AT, l0) QV_RTS(AT);                                                    /*~ rts */
-    QV_END((slave_rts_lone<AT>))
-}
-template <uint32_t AT>
-constexpr uint32_t rts_cases[] = {AT};
 }  // namespace
 
 uint32_t slave_target_arrow_fixed(uint32_t pc) {
@@ -413,7 +373,7 @@ extern const qv_fn_desc slave_target_marks_fns[] = {
      arrow_cases<arrow_bearing>, std::size(arrow_cases<arrow_bearing>)},
     {"slave_target_arrow_fixed", 0x016934, 0x0169C8, 30, slave_target_arrow_fixed,
      slave_target_arrow_fixed_cases, std::size(slave_target_arrow_fixed_cases)},
-    {"slave_rts_169ca", 0x0169CA, 0x0169CA, 1, slave_rts_lone<0x0169CA>, rts_cases<0x0169CA>, 1},
-    {"slave_rts_169ee", 0x0169EE, 0x0169EE, 1, slave_rts_lone<0x0169EE>, rts_cases<0x0169EE>, 1},
+    {"slave_rts_169ca", 0x0169CA, 0x0169CA, 1, slave_rts_lone<0x0169CA>, slave_rts_lone_cases<0x0169CA>, 1},
+    {"slave_rts_169ee", 0x0169EE, 0x0169EE, 1, slave_rts_lone<0x0169EE>, slave_rts_lone_cases<0x0169EE>, 1},
 };
 extern const uint32_t slave_target_marks_fns_n = std::size(slave_target_marks_fns);
