@@ -20,7 +20,7 @@ constexpr uint32_t MARK_STYLE = 0x902014, CHOSEN = 0x901C10, SHOW_CHOSEN = 0x901
                    FIRST_RECORD = 0x900A10, LAST_RECORD = 0x900A00, FRAME_BYTE = 0x100007,
                    LABEL_BUDGET = 0x104600, LABEL_SHOWN = 0x104602;
 constexpr uint32_t TARGET_X = 0x101214, TARGET_Y = 0x101216, ARROW_X = 0x101218, ARROW_Y = 0x10121A;
-constexpr uint32_t P_X = 0x10EB3C, P_Y = 0x10EB3E, PHASE = 0x10EB46, OFF_SCREEN = 0x10EB54;
+constexpr uint32_t PHASE = 0x10EB46, OFF_SCREEN = 0x10EB54;
 
 // slave_rotate3 as the identity.
 void model_rotate() {
