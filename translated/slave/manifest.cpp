@@ -75,6 +75,30 @@
     X(slave_target_marks) \
     X(slave_ground_objects) \
     X(slave_bearing_marker) \
+    X(slave_particles) \
+    X(slave_sight_parts) \
+    X(slave_map_dots) \
+    X(slave_matrices) \
+    X(slave_view_points) \
+    X(slave_perspective) \
+    X(slave_digit_split) \
+    X(slave_display_services) \
+    X(slave_hud_modes) \
+    X(slave_marker_families) \
+    X(slave_slider) \
+    X(slave_time_gauge) \
+    X(slave_play_scenes) \
+    X(slave_effect_groups) \
+    X(slave_play_effects) \
+    X(slave_summary_table) \
+    X(slave_summary_scores) \
+    X(slave_ranking) \
+    X(slave_stage_screens) \
+    X(slave_countdown_markers) \
+    X(slave_marker_lists) \
+    X(slave_marker_p_parts) \
+    X(slave_radar_points) \
+    X(slave_marker_fa0) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
