@@ -10,7 +10,7 @@
 
 #include "cpu68k/qv_kit.h"
 #include "translated/slave/elements/plan_view.h"
-#include "translated/slave/elements/lone_rts.h"
+#include "translated/slave/markers/lone_rts.h"
 #include "translated/slave/elements/sprite_append.h"
 
 namespace {
@@ -231,7 +231,7 @@ extern const qv_fn_desc slave_ground_objects_fns[] = {
      std::size(list_cases<ground_list_b>)},
     {"slave_ground_sprite_put", 0x01540C, 0x01549A, 40, slave_ground_sprite_put, slave_ground_sprite_put_cases,
      std::size(slave_ground_sprite_put_cases)},
-    {"slave_rts_154f4", 0x0154F4, 0x0154F4, 1, slave_rts_lone<0x0154F4>, slave_rts_lone_cases<0x0154F4>, 1},
-    {"slave_rts_15518", 0x015518, 0x015518, 1, slave_rts_lone<0x015518>, slave_rts_lone_cases<0x015518>, 1},
+    SLAVE_LONE_RTS_DESC("slave_rts_154f4", 0x0154F4),
+    SLAVE_LONE_RTS_DESC("slave_rts_15518", 0x015518),
 };
 extern const uint32_t slave_ground_objects_fns_n = std::size(slave_ground_objects_fns);

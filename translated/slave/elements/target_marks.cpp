@@ -12,7 +12,7 @@
 #include "cpu68k/qv_kit.h"
 #include "translated/slave/elements/plan_view.h"
 #include "translated/slave/elements/arrow_pick.h"
-#include "translated/slave/elements/lone_rts.h"
+#include "translated/slave/markers/lone_rts.h"
 #include "translated/slave/elements/sprite_append.h"
 
 namespace {
@@ -373,7 +373,7 @@ extern const qv_fn_desc slave_target_marks_fns[] = {
      arrow_cases<arrow_bearing>, std::size(arrow_cases<arrow_bearing>)},
     {"slave_target_arrow_fixed", 0x016934, 0x0169C8, 30, slave_target_arrow_fixed,
      slave_target_arrow_fixed_cases, std::size(slave_target_arrow_fixed_cases)},
-    {"slave_rts_169ca", 0x0169CA, 0x0169CA, 1, slave_rts_lone<0x0169CA>, slave_rts_lone_cases<0x0169CA>, 1},
-    {"slave_rts_169ee", 0x0169EE, 0x0169EE, 1, slave_rts_lone<0x0169EE>, slave_rts_lone_cases<0x0169EE>, 1},
+    SLAVE_LONE_RTS_DESC("slave_rts_169ca", 0x0169CA),
+    SLAVE_LONE_RTS_DESC("slave_rts_169ee", 0x0169EE),
 };
 extern const uint32_t slave_target_marks_fns_n = std::size(slave_target_marks_fns);
