@@ -29,29 +29,29 @@ inline void put_word(qv_rt& rt, uint16_t v) { qv_move_postinc<uint16_t>(rt, 0, v
 
 uint32_t slave_ground_objects(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x014F08)
-    QV_AT(0x014F08) QV_JSR(0x014F08, 0x014F0E, RTS_154F4);                                           /*~ jsr $154F4 */
+    QV_AT(0x014F08) QV_JSR(0x014F08, 0x014F0E, RTS_154F4);                                /*~ jsr $154F4 */
     // step: the three position pairs back to (896, 0)
-    QV_AT(0x014F0E) qv_move_at<uint16_t>(rt, POS_A_X, 896);                                          /*~ move.w #896,$101208 */
-    QV_AT(0x014F16) qv_move_at<uint16_t>(rt, POS_S_X, 896);                                          /*~ move.w #896,$10120C */
-    QV_AT(0x014F1E) qv_move_at<uint16_t>(rt, POS_B_X, 896);                                          /*~ move.w #896,$101210 */
-    QV_AT(0x014F26) qv_clr_at<uint16_t>(rt, POS_A_X + 2);                                            /*~ clr.w $10120A */
-    QV_AT(0x014F2C) qv_clr_at<uint16_t>(rt, POS_S_X + 2);                                            /*~ clr.w $10120E */
-    QV_AT(0x014F32) qv_clr_at<uint16_t>(rt, POS_B_X + 2);                                            /*~ clr.w $101212 */
+    QV_AT(0x014F0E) qv_move_at<uint16_t>(rt, POS_A_X, 896);                               /*~ move.w #896,$101208 */
+    QV_AT(0x014F16) qv_move_at<uint16_t>(rt, POS_S_X, 896);                               /*~ move.w #896,$10120C */
+    QV_AT(0x014F1E) qv_move_at<uint16_t>(rt, POS_B_X, 896);                               /*~ move.w #896,$101210 */
+    QV_AT(0x014F26) qv_clr_at<uint16_t>(rt, POS_A_X + 2);                                 /*~ clr.w $10120A */
+    QV_AT(0x014F2C) qv_clr_at<uint16_t>(rt, POS_S_X + 2);                                 /*~ clr.w $10120E */
+    QV_AT(0x014F32) qv_clr_at<uint16_t>(rt, POS_B_X + 2);                                 /*~ clr.w $101212 */
     // step: each table with its shape and kind
-    QV_AT(0x014F38) qv_move_at<uint16_t>(rt, G_SHAPE, 1046);                                         /*~ move.w #1046,$10EAFE */
-    QV_AT(0x014F40) qv_move_at<uint16_t>(rt, G_KIND, 0);                                             /*~ move.w #0,$10EAFC */
-    QV_AT(0x014F48) QV_JSR(0x014F48, 0x014F4C, LIST_A);                                              /*~ bsr.w $150D8 */
-    QV_AT(0x014F4C) qv_move_at<uint16_t>(rt, G_SHAPE, 1047);                                         /*~ move.w #1047,$10EAFE */
-    QV_AT(0x014F54) qv_move_at<uint16_t>(rt, G_KIND, 1);                                             /*~ move.w #1,$10EAFC */
-    QV_AT(0x014F5C) QV_JSR(0x014F5C, 0x014F62, SINGLE_REC);                                          /*~ jsr $151EE */
-    QV_AT(0x014F62) qv_move_at<uint16_t>(rt, G_SHAPE, 1048);                                         /*~ move.w #1048,$10EAFE */
-    QV_AT(0x014F6A) qv_btst_at(rt, 2, FRAME_BYTE);                                                   /*~ btst #2,$100007 */
-    QV_AT(0x014F72) QV_BCC(qv_cond(c, QV_CC_EQ), 0x014F72, 0x014F7A);                                /*~ beq.s $14F7A */
-    QV_AT(0x014F74) qv_addi_at<uint16_t>(rt, 1, G_SHAPE);                                            /*~ addq.w #1,$10EAFE */
-    QV_AT(0x014F7A) qv_move_at<uint16_t>(rt, G_KIND, 2);                                             /*~ move.w #2,$10EAFC */
-    QV_AT(0x014F82) QV_JSR(0x014F82, 0x014F88, LIST_B);                                              /*~ jsr $152F6 */
-    QV_AT(0x014F88) QV_JSR(0x014F88, 0x014F8E, RTS_15518);                                           /*~ jsr $15518 */
-    QV_AT(0x014F8E) QV_RTS(0x014F8E);                                                                /*~ rts */
+    QV_AT(0x014F38) qv_move_at<uint16_t>(rt, G_SHAPE, 1046);                              /*~ move.w #1046,$10EAFE */
+    QV_AT(0x014F40) qv_move_at<uint16_t>(rt, G_KIND, 0);                                  /*~ move.w #0,$10EAFC */
+    QV_AT(0x014F48) QV_JSR(0x014F48, 0x014F4C, LIST_A);                                   /*~ bsr.w $150D8 */
+    QV_AT(0x014F4C) qv_move_at<uint16_t>(rt, G_SHAPE, 1047);                              /*~ move.w #1047,$10EAFE */
+    QV_AT(0x014F54) qv_move_at<uint16_t>(rt, G_KIND, 1);                                  /*~ move.w #1,$10EAFC */
+    QV_AT(0x014F5C) QV_JSR(0x014F5C, 0x014F62, SINGLE_REC);                               /*~ jsr $151EE */
+    QV_AT(0x014F62) qv_move_at<uint16_t>(rt, G_SHAPE, 1048);                              /*~ move.w #1048,$10EAFE */
+    QV_AT(0x014F6A) qv_btst_at(rt, 2, FRAME_BYTE);                                        /*~ btst #2,$100007 */
+    QV_AT(0x014F72) QV_BCC(qv_cond(c, QV_CC_EQ), 0x014F72, 0x014F7A);                     /*~ beq.s $14F7A */
+    QV_AT(0x014F74) qv_addi_at<uint16_t>(rt, 1, G_SHAPE);                                 /*~ addq.w #1,$10EAFE */
+    QV_AT(0x014F7A) qv_move_at<uint16_t>(rt, G_KIND, 2);                                  /*~ move.w #2,$10EAFC */
+    QV_AT(0x014F82) QV_JSR(0x014F82, 0x014F88, LIST_B);                                   /*~ jsr $152F6 */
+    QV_AT(0x014F88) QV_JSR(0x014F88, 0x014F8E, RTS_15518);                                /*~ jsr $15518 */
+    QV_AT(0x014F8E) QV_RTS(0x014F8E);                                                     /*~ rts */
     QV_END(slave_ground_objects)
 }
 
@@ -68,7 +68,7 @@ uint32_t slave_ground_objects(uint32_t pc) {
     QV_ATL((B) + 26, P##_26) SET_DW(1, qv_neg<uint16_t>(c, DW(1)));               /*~ neg.w d1 */             \
     QV_ATL((B) + 28, P##_28) SET_DW(0, qv_sub<uint16_t>(c, DW(1), DW(0)));        /*~ sub.w d1,d0 */          \
     QV_ATL((B) + 30, P##_30) SET_DW(0, qv_add<uint16_t>(c, 50, DW(0)));           /*~ addi.w #50,d0 */        \
-    QV_ATL((B) + 34, P##_34) qv_wr<uint16_t>(rt, 0x107008, qv_move<uint16_t>(c, DW(0))); /*~ move.w d0,$107008 */
+    QV_ATL((B) + 34, P##_34) qv_wr<uint16_t>(rt, 0x107008, qv_move<uint16_t>(c, DW(0)));  /*~ move.w d0,$107008 */
 
 // The record's z (read into D0.w) relative to the camera, doubled and
 // negated into 0x10700A; the range test on the squares, the turn into view
@@ -125,7 +125,7 @@ uint32_t slave_ground_objects(uint32_t pc) {
     QV_ATL((B) + 178, P##_178) SET_DW(3, qv_sub<uint16_t>(c, 112, DW(3)));        /*~ subi.w #112,d3 */       \
     QV_ATL((B) + 182, P##_182) qv_divu(rt, 3, 512);                               /*~ divu.w #512,d3 */       \
     QV_ATL((B) + 186, P##_186) SET_D(3, qv_and<uint32_t>(c, 7, D(3)));            /*~ andi.l #7,d3 */         \
-    QV_ATL((B) + 192, P##_192) QV_JSR((B) + 192, (B) + 198, GROUND_PUT);          /*~ jsr $1540C */
+    QV_ATL((B) + 192, P##_192) QV_JSR((B) + 192, (B) + 198, GROUND_PUT);                  /*~ jsr $1540C */
 
 // The two lists of 16 records, alike but for the table.
 struct ground_list_desc {
@@ -137,31 +137,31 @@ constexpr ground_list_desc ground_list_b{0x0152F6, 0x906200};
 template <const ground_list_desc& K>
 uint32_t slave_ground_list(uint32_t pc) {
     QV_BEGIN(qvs_rt, K.base)
-    QV_ATL(K.base + 0, l0) SET_A(6, K.table);                                                        /*~ lea <table>,a6 */
-    QV_ATL(K.base + 6, l6) SET_DW(6, qv_move<uint16_t>(c, 0));                                       /*~ move.w #0,d6 */
-    QV_ATL(K.base + 10, l10) SET_DW(7, qv_move<uint16_t>(c, 15));                                    /*~ move.w #15,d7 */
+    QV_ATL(K.base + 0, l0) SET_A(6, K.table);                                             /*~ lea <table>,a6 */
+    QV_ATL(K.base + 6, l6) SET_DW(6, qv_move<uint16_t>(c, 0));                            /*~ move.w #0,d6 */
+    QV_ATL(K.base + 10, l10) SET_DW(7, qv_move<uint16_t>(c, 15));                         /*~ move.w #15,d7 */
     // step: each present record (word +4 set)
-    QV_ATL(K.base + 14, l14) qv_tst<uint16_t>(c, slave_walk_w(rt, c, 4));                            /*~ tst.w 4(a6,d6.w) */
-    QV_ATL(K.base + 18, l18) QV_BCCL(qv_cond(c, QV_CC_EQ), K.base + 18, K.base + 268, l268);         /*~ beq.w +268 */
-    QV_ATL(K.base + 22, l22) SET_DW(0, qv_move<uint16_t>(c, slave_walk_w(rt, c, 0)));                /*~ move.w 0(a6,d6.w),d0 */
+    QV_ATL(K.base + 14, l14) qv_tst<uint16_t>(c, slave_walk_w(rt, c, 4));                 /*~ tst.w 4(a6,d6.w) */
+    QV_ATL(K.base + 18, l18) QV_BCCL(qv_cond(c, QV_CC_EQ), K.base + 18, K.base + 268, l268);   /*~ beq.w +268 */
+    QV_ATL(K.base + 22, l22) SET_DW(0, qv_move<uint16_t>(c, slave_walk_w(rt, c, 0)));     /*~ move.w 0(a6,d6.w),d0 */
     SLAVE_GROUND_XY(K.base + 26, m26)
-    QV_ATL(K.base + 66, l66) SET_DW(0, qv_move<uint16_t>(c, slave_walk_w(rt, c, 2)));                /*~ move.w 2(a6,d6.w),d0 */
+    QV_ATL(K.base + 66, l66) SET_DW(0, qv_move<uint16_t>(c, slave_walk_w(rt, c, 2)));     /*~ move.w 2(a6,d6.w),d0 */
     SLAVE_GROUND_SPRITE(K.base + 70, m70, K.base + 268, l268)
-    QV_ATL(K.base + 268, l268) SET_DW(6, qv_add<uint16_t>(c, 16, DW(6)));                            /*~ addi.w #16,d6 */
-    QV_ATL(K.base + 272, l272) QV_DBCCL(QV_CC_F, 7, K.base + 272, K.base + 14, l14);                 /*~ dbf d7,+14 */
-    QV_ATL(K.base + 276, l276) QV_RTS(K.base + 276);                                                 /*~ rts */
+    QV_ATL(K.base + 268, l268) SET_DW(6, qv_add<uint16_t>(c, 16, DW(6)));                 /*~ addi.w #16,d6 */
+    QV_ATL(K.base + 272, l272) QV_DBCCL(QV_CC_F, 7, K.base + 272, K.base + 14, l14);      /*~ dbf d7,+14 */
+    QV_ATL(K.base + 276, l276) QV_RTS(K.base + 276);                                      /*~ rts */
     QV_END((slave_ground_list<K>))
 }
 
 uint32_t slave_ground_single(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x0151EE)
-    QV_AT(0x0151EE) qv_cmpi_at<uint16_t>(rt, 0, SINGLE_REC_W);                                       /*~ cmpi.w #0,$906400 */
-    QV_AT(0x0151F6) QV_BCC(qv_cond(c, QV_CC_EQ), 0x0151F6, 0x0152F4);                                /*~ beq.w $152F4 */
-    QV_AT(0x0151FA) SET_DW(0, qv_load_at<uint16_t>(rt, SINGLE_REC_W + 2));                           /*~ move.w $906402,d0 */
+    QV_AT(0x0151EE) qv_cmpi_at<uint16_t>(rt, 0, SINGLE_REC_W);                            /*~ cmpi.w #0,$906400 */
+    QV_AT(0x0151F6) QV_BCC(qv_cond(c, QV_CC_EQ), 0x0151F6, 0x0152F4);                     /*~ beq.w $152F4 */
+    QV_AT(0x0151FA) SET_DW(0, qv_load_at<uint16_t>(rt, SINGLE_REC_W + 2));                /*~ move.w $906402,d0 */
     SLAVE_GROUND_XY(0x015200, m15200)
-    QV_AT(0x015228) SET_DW(0, qv_load_at<uint16_t>(rt, SINGLE_REC_W + 4));                           /*~ move.w $906404,d0 */
+    QV_AT(0x015228) SET_DW(0, qv_load_at<uint16_t>(rt, SINGLE_REC_W + 4));                /*~ move.w $906404,d0 */
     SLAVE_GROUND_SPRITE(0x01522E, m1522e, 0x0152F4, L_0x0152F4)
-    QV_AT(0x0152F4) QV_RTS(0x0152F4);                                                                /*~ rts */
+    QV_AT(0x0152F4) QV_RTS(0x0152F4);                                                     /*~ rts */
     QV_END(slave_ground_single)
 }
 #undef SLAVE_GROUND_XY
@@ -169,54 +169,80 @@ uint32_t slave_ground_single(uint32_t pc) {
 
 uint32_t slave_ground_sprite_put(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x01540C)
-    QV_AT(0x01540C) SET_DW(0, qv_add<uint16_t>(c, 512, DW(0)));                                      /*~ addi.w #512,d0 */
-    QV_AT(0x015410) SET_DW(1, qv_add<uint16_t>(c, 264, DW(1)));                                      /*~ addi.w #264,d1 */
+    QV_AT(0x01540C) SET_DW(0, qv_add<uint16_t>(c, 512, DW(0)));                           /*~ addi.w #512,d0 */
+    QV_AT(0x015410) SET_DW(1, qv_add<uint16_t>(c, 264, DW(1)));                           /*~ addi.w #264,d1 */
     // step: the kind's two destination words through the ROM table
-    QV_AT(0x015414) SET_DW(5, qv_load_at<uint16_t>(rt, G_KIND));                                     /*~ move.w $10EAFC,d5 */
-    QV_AT(0x01541A) SET_DW(5, qv_add<uint16_t>(c, DW(5), DW(5)));                                    /*~ add.w d5,d5 */
-    QV_AT(0x01541C) SET_DW(5, qv_add<uint16_t>(c, DW(5), DW(5)));                                    /*~ add.w d5,d5 */
-    QV_AT(0x01541E) SET_DW(5, qv_add<uint16_t>(c, DW(5), DW(5)));                                    /*~ add.w d5,d5 */
-    QV_AT(0x015420) SET_A(4, POS_TABLE);                                                             /*~ lea $154DC(pc),a4 */
-    QV_AT(0x015424)                                                                                  /*~ nop */
-    QV_AT(0x015426) SET_A(5, qv_rd<uint32_t>(rt, qv_ea_idx(A(4), 0, D(5), true)));                   /*~ movea.l 0(a4,d5.w),a5 */
-    QV_AT(0x01542A) SET_A(4, qv_rd<uint32_t>(rt, qv_ea_idx(A(4), 4, D(5), true)));                   /*~ movea.l 4(a4,d5.w),a4 */
-    QV_AT(0x01542E) qv_wr<uint16_t>(rt, A(5), qv_move<uint16_t>(c, DW(0)));                          /*~ move.w d0,(a5) */
-    QV_AT(0x015430) qv_wr<uint16_t>(rt, A(4), qv_move<uint16_t>(c, DW(1)));                          /*~ move.w d1,(a4) */
+    QV_AT(0x015414) SET_DW(5, qv_load_at<uint16_t>(rt, G_KIND));                          /*~ move.w $10EAFC,d5 */
+    QV_AT(0x01541A) SET_DW(5, qv_add<uint16_t>(c, DW(5), DW(5)));                         /*~ add.w d5,d5 */
+    QV_AT(0x01541C) SET_DW(5, qv_add<uint16_t>(c, DW(5), DW(5)));                         /*~ add.w d5,d5 */
+    QV_AT(0x01541E) SET_DW(5, qv_add<uint16_t>(c, DW(5), DW(5)));                         /*~ add.w d5,d5 */
+    QV_AT(0x015420) SET_A(4, POS_TABLE);                                                  /*~ lea $154DC(pc),a4 */
+    QV_AT(0x015424)                                                                       /*~ nop */
+    QV_AT(0x015426) SET_A(5, qv_rd<uint32_t>(rt, qv_ea_idx(A(4), 0, D(5), true)));        /*~ movea.l 0(a4,d5.w),a5 */
+    QV_AT(0x01542A) SET_A(4, qv_rd<uint32_t>(rt, qv_ea_idx(A(4), 4, D(5), true)));        /*~ movea.l 4(a4,d5.w),a4 */
+    QV_AT(0x01542E) qv_wr<uint16_t>(rt, A(5), qv_move<uint16_t>(c, DW(0)));               /*~ move.w d0,(a5) */
+    QV_AT(0x015430) qv_wr<uint16_t>(rt, A(4), qv_move<uint16_t>(c, DW(1)));               /*~ move.w d1,(a4) */
     // step: the height offset: min(|depth| >> 6, 63) & 31
-    QV_AT(0x015432) SET_A(0, Y_TABLE);                                                               /*~ lea $1549C(pc),a0 */
-    QV_AT(0x015436)                                                                                  /*~ nop */
-    QV_AT(0x015438) SET_D(4, qv_moveq(c, 0));                                                        /*~ moveq #0,d4 */
-    QV_AT(0x01543A) SET_DW(4, qv_load_at<uint16_t>(rt, DEPTH));                                      /*~ move.w $107044,d4 */
-    QV_AT(0x015440) QV_BCC(qv_cond(c, QV_CC_PL), 0x015440, 0x015446);                                /*~ bpl.w $15446 */
-    QV_AT(0x015444) SET_DW(4, qv_neg<uint16_t>(c, DW(4)));                                           /*~ neg.w d4 */
-    QV_AT(0x015446) SET_DW(4, qv_lsr<uint16_t>(c, DW(4), 6));                                        /*~ lsr.w #6,d4 */
-    QV_AT(0x015448) qv_cmp<uint16_t>(c, 64, DW(4));                                                  /*~ cmpi.w #64,d4 */
-    QV_AT(0x01544C) QV_BCC(qv_cond(c, QV_CC_MI), 0x01544C, 0x015454);                                /*~ bmi.w $15454 */
-    QV_AT(0x015450) SET_DW(4, qv_move<uint16_t>(c, 63));                                             /*~ move.w #63,d4 */
-    QV_AT(0x015454) SET_DW(4, qv_and<uint16_t>(c, 31, DW(4)));                                       /*~ andi.w #31,d4 */
-    QV_AT(0x015458) SET_DW(4, qv_add<uint16_t>(c, DW(4), DW(4)));                                    /*~ add.w d4,d4 */
-    QV_AT(0x01545A) SET_DW(1, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(4), true)), DW(1)));   /*~ add.w 0(a0,d4.w),d1 */
+    QV_AT(0x015432) SET_A(0, Y_TABLE);                                                    /*~ lea $1549C(pc),a0 */
+    QV_AT(0x015436)                                                                       /*~ nop */
+    QV_AT(0x015438) SET_D(4, qv_moveq(c, 0));                                             /*~ moveq #0,d4 */
+    QV_AT(0x01543A) SET_DW(4, qv_load_at<uint16_t>(rt, DEPTH));                           /*~ move.w $107044,d4 */
+    QV_AT(0x015440) QV_BCC(qv_cond(c, QV_CC_PL), 0x015440, 0x015446);                     /*~ bpl.w $15446 */
+    QV_AT(0x015444) SET_DW(4, qv_neg<uint16_t>(c, DW(4)));                                /*~ neg.w d4 */
+    QV_AT(0x015446) SET_DW(4, qv_lsr<uint16_t>(c, DW(4), 6));                             /*~ lsr.w #6,d4 */
+    QV_AT(0x015448) qv_cmp<uint16_t>(c, 64, DW(4));                                       /*~ cmpi.w #64,d4 */
+    QV_AT(0x01544C) QV_BCC(qv_cond(c, QV_CC_MI), 0x01544C, 0x015454);                     /*~ bmi.w $15454 */
+    QV_AT(0x015450) SET_DW(4, qv_move<uint16_t>(c, 63));                                  /*~ move.w #63,d4 */
+    QV_AT(0x015454) SET_DW(4, qv_and<uint16_t>(c, 31, DW(4)));                            /*~ andi.w #31,d4 */
+    QV_AT(0x015458) SET_DW(4, qv_add<uint16_t>(c, DW(4), DW(4)));                         /*~ add.w d4,d4 */
+    QV_AT(0x01545A) SET_DW(1, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(4), true)), DW(1)));
+                    /*~ add.w 0(a0,d4.w),d1 */
     // step: the entry
-    QV_AT(0x01545E) SET_A(0, qv_rd<uint32_t>(rt, SLAVE_SPR_ENTRY_PTR));                              /*~ movea.l $109000,a0 */
-    QV_AT(0x015464) put_word(rt, qv_rd<uint16_t>(rt, G_SHAPE));                                      /*~ move.w $10EAFE,(a0)+ */
-    QV_AT(0x01546A) put_word(rt, 0);                                                                 /*~ move.w #0,(a0)+ */
-    QV_AT(0x01546E) put_word(rt, DW(0));                                                             /*~ move.w d0,(a0)+ */
-    QV_AT(0x015470) put_word(rt, DW(1));                                                             /*~ move.w d1,(a0)+ */
-    QV_AT(0x015472) put_word(rt, DW(2));                                                             /*~ move.w d2,(a0)+ */
-    QV_AT(0x015474) put_word(rt, DW(2));                                                             /*~ move.w d2,(a0)+ */
-    QV_AT(0x015476) put_word(rt, DW(3));                                                             /*~ move.w d3,(a0)+ */
-    QV_AT(0x015478) put_word(rt, 0);                                                                 /*~ move.w #0,(a0)+ */
+    QV_AT(0x01545E) SET_A(0, qv_rd<uint32_t>(rt, SLAVE_SPR_ENTRY_PTR));                   /*~ movea.l $109000,a0 */
+    QV_AT(0x015464) put_word(rt, qv_rd<uint16_t>(rt, G_SHAPE));                           /*~ move.w $10EAFE,(a0)+ */
+    QV_AT(0x01546A) put_word(rt, 0);                                                      /*~ move.w #0,(a0)+ */
+    QV_AT(0x01546E) put_word(rt, DW(0));                                                  /*~ move.w d0,(a0)+ */
+    QV_AT(0x015470) put_word(rt, DW(1));                                                  /*~ move.w d1,(a0)+ */
+    QV_AT(0x015472) put_word(rt, DW(2));                                                  /*~ move.w d2,(a0)+ */
+    QV_AT(0x015474) put_word(rt, DW(2));                                                  /*~ move.w d2,(a0)+ */
+    QV_AT(0x015476) put_word(rt, DW(3));                                                  /*~ move.w d3,(a0)+ */
+    QV_AT(0x015478) put_word(rt, 0);                                                      /*~ move.w #0,(a0)+ */
     SLAVE_LINK_TAIL(0x01547C, m1547c)
-    QV_AT(0x01549A) QV_RTS(0x01549A);                                                                /*~ rts */
+    QV_AT(0x01549A) QV_RTS(0x01549A);                                                     /*~ rts */
     QV_END(slave_ground_sprite_put)
 }
 
 namespace {
-const uint32_t slave_ground_objects_cases[] = {0x014F08, 0x014F0E, 0x014F16, 0x014F1E, 0x014F26, 0x014F2C, 0x014F32, 0x014F38, 0x014F40, 0x014F48, 0x014F4C, 0x014F54, 0x014F5C, 0x014F62, 0x014F6A, 0x014F72, 0x014F74, 0x014F7A, 0x014F82, 0x014F88, 0x014F8E};
+const uint32_t slave_ground_objects_cases[] = {
+    0x014F08, 0x014F0E, 0x014F16, 0x014F1E, 0x014F26, 0x014F2C, 0x014F32, 0x014F38, 0x014F40, 0x014F48, 0x014F4C,
+    0x014F54, 0x014F5C, 0x014F62, 0x014F6A, 0x014F72, 0x014F74, 0x014F7A, 0x014F82, 0x014F88, 0x014F8E,
+};
 template <const ground_list_desc& K>
-constexpr uint32_t list_cases[] = {K.base + 0, K.base + 6, K.base + 10, K.base + 14, K.base + 18, K.base + 22, K.base + 26, K.base + 32, K.base + 34, K.base + 40, K.base + 46, K.base + 52, K.base + 54, K.base + 56, K.base + 60, K.base + 66, K.base + 70, K.base + 76, K.base + 78, K.base + 80, K.base + 86, K.base + 92, K.base + 94, K.base + 96, K.base + 98, K.base + 104, K.base + 106, K.base + 110, K.base + 116, K.base + 122, K.base + 128, K.base + 134, K.base + 140, K.base + 144, K.base + 146, K.base + 148, K.base + 150, K.base + 152, K.base + 154, K.base + 158, K.base + 164, K.base + 166, K.base + 170, K.base + 174, K.base + 180, K.base + 184, K.base + 188, K.base + 194, K.base + 196, K.base + 198, K.base + 202, K.base + 206, K.base + 210, K.base + 214, K.base + 216, K.base + 222, K.base + 226, K.base + 230, K.base + 234, K.base + 238, K.base + 242, K.base + 244, K.base + 248, K.base + 252, K.base + 256, K.base + 262, K.base + 268, K.base + 272, K.base + 276};
-const uint32_t slave_ground_single_cases[] = {0x0151EE, 0x0151F6, 0x0151FA, 0x015200, 0x015206, 0x015208, 0x01520E, 0x015214, 0x01521A, 0x01521C, 0x01521E, 0x015222, 0x015228, 0x01522E, 0x015234, 0x015236, 0x015238, 0x01523E, 0x015244, 0x015246, 0x015248, 0x01524A, 0x015250, 0x015252, 0x015256, 0x01525C, 0x015262, 0x015268, 0x01526E, 0x015274, 0x015278, 0x01527A, 0x01527C, 0x01527E, 0x015280, 0x015282, 0x015286, 0x01528C, 0x01528E, 0x015292, 0x015296, 0x01529C, 0x0152A0, 0x0152A4, 0x0152AA, 0x0152AC, 0x0152AE, 0x0152B2, 0x0152B6, 0x0152BA, 0x0152BE, 0x0152C0, 0x0152C6, 0x0152CA, 0x0152CE, 0x0152D2, 0x0152D6, 0x0152DA, 0x0152DC, 0x0152E0, 0x0152E4, 0x0152E8, 0x0152EE, 0x0152F4};
-const uint32_t slave_ground_sprite_put_cases[] = {0x01540C, 0x015410, 0x015414, 0x01541A, 0x01541C, 0x01541E, 0x015420, 0x015424, 0x015426, 0x01542A, 0x01542E, 0x015430, 0x015432, 0x015436, 0x015438, 0x01543A, 0x015440, 0x015444, 0x015446, 0x015448, 0x01544C, 0x015450, 0x015454, 0x015458, 0x01545A, 0x01545E, 0x015464, 0x01546A, 0x01546E, 0x015470, 0x015472, 0x015474, 0x015476, 0x015478, 0x01547C, 0x015482, 0x015488, 0x01548E, 0x015494, 0x01549A};
+constexpr uint32_t list_cases[] = {
+    K.base + 0, K.base + 6, K.base + 10, K.base + 14, K.base + 18, K.base + 22, K.base + 26, K.base + 32, K.base + 34,
+    K.base + 40, K.base + 46, K.base + 52, K.base + 54, K.base + 56, K.base + 60, K.base + 66, K.base + 70, K.base + 76,
+    K.base + 78, K.base + 80, K.base + 86, K.base + 92, K.base + 94, K.base + 96, K.base + 98, K.base + 104,
+    K.base + 106, K.base + 110, K.base + 116, K.base + 122, K.base + 128, K.base + 134, K.base + 140, K.base + 144,
+    K.base + 146, K.base + 148, K.base + 150, K.base + 152, K.base + 154, K.base + 158, K.base + 164, K.base + 166,
+    K.base + 170, K.base + 174, K.base + 180, K.base + 184, K.base + 188, K.base + 194, K.base + 196, K.base + 198,
+    K.base + 202, K.base + 206, K.base + 210, K.base + 214, K.base + 216, K.base + 222, K.base + 226, K.base + 230,
+    K.base + 234, K.base + 238, K.base + 242, K.base + 244, K.base + 248, K.base + 252, K.base + 256, K.base + 262,
+    K.base + 268, K.base + 272, K.base + 276,
+};
+const uint32_t slave_ground_single_cases[] = {
+    0x0151EE, 0x0151F6, 0x0151FA, 0x015200, 0x015206, 0x015208, 0x01520E, 0x015214, 0x01521A, 0x01521C, 0x01521E,
+    0x015222, 0x015228, 0x01522E, 0x015234, 0x015236, 0x015238, 0x01523E, 0x015244, 0x015246, 0x015248, 0x01524A,
+    0x015250, 0x015252, 0x015256, 0x01525C, 0x015262, 0x015268, 0x01526E, 0x015274, 0x015278, 0x01527A, 0x01527C,
+    0x01527E, 0x015280, 0x015282, 0x015286, 0x01528C, 0x01528E, 0x015292, 0x015296, 0x01529C, 0x0152A0, 0x0152A4,
+    0x0152AA, 0x0152AC, 0x0152AE, 0x0152B2, 0x0152B6, 0x0152BA, 0x0152BE, 0x0152C0, 0x0152C6, 0x0152CA, 0x0152CE,
+    0x0152D2, 0x0152D6, 0x0152DA, 0x0152DC, 0x0152E0, 0x0152E4, 0x0152E8, 0x0152EE, 0x0152F4,
+};
+const uint32_t slave_ground_sprite_put_cases[] = {
+    0x01540C, 0x015410, 0x015414, 0x01541A, 0x01541C, 0x01541E, 0x015420, 0x015424, 0x015426, 0x01542A, 0x01542E,
+    0x015430, 0x015432, 0x015436, 0x015438, 0x01543A, 0x015440, 0x015444, 0x015446, 0x015448, 0x01544C, 0x015450,
+    0x015454, 0x015458, 0x01545A, 0x01545E, 0x015464, 0x01546A, 0x01546E, 0x015470, 0x015472, 0x015474, 0x015476,
+    0x015478, 0x01547C, 0x015482, 0x015488, 0x01548E, 0x015494, 0x01549A,
+};
 
 }  // namespace
 
