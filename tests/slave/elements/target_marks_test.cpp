@@ -93,7 +93,8 @@ TEST(SlaveTargetMarks, ChosenTargetMarkAndLabel) {
         set_w(LABEL_BUDGET, 7);
         run(MARKS);
         uint16_t blink = frame ? 981 : 980;
-        expect_appended(0, {ent(979, 532, screen_y(30), 32, 32, 63), ent(982, 532, uint16_t(screen_y(30) + 24), 48, 16, 63),
+        expect_appended(0, {ent(979, 532, screen_y(30), 32, 32, 63),
+                            ent(982, 532, uint16_t(screen_y(30) + 24), 48, 16, 63),
                             ent(blink, 472, 264, 48, 48, 63), ent(982, 472, 288, 48, 16, 63)});
         EXPECT_EQ(w(TARGET_X), 472);
         EXPECT_EQ(w(TARGET_Y), 264);
