@@ -1,7 +1,7 @@
 // The set-ups of demo blocks A, B, C and D: the five-call lead-in of each
 // lead-in copy over one table of the blocks' differences, block A's second
-// set-up in one call, the sound gate of block A's play start, and every case
-// of each copy enterable.
+// set-up in one call, the sound gate and the mailbox post of block A's play
+// start, and every case of each copy enterable.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -14,6 +14,8 @@
 
 extern const qv_fn_desc master_demo_setups_fns[];
 extern const uint32_t master_demo_setups_fns_n;
+extern const qv_fn_desc master_mailbox_fns[];
+extern const uint32_t master_mailbox_fns_n;
 
 namespace demo_setups_test {
 
@@ -232,6 +234,77 @@ TEST_F(DemoSetups, SoundGateOfBlockA) {
         run(SETUP_A);
         EXPECT_EQ(l(0xA00420), t.want) << t.gate << " " << t.quiet;
         EXPECT_EQ(hx_writes_at(0xA00420).size(), t.want ? 1u : 0u);
+    }
+}
+
+// The lead-in with block A's own mailbox post in place of its stub: calls 1-4
+// leave the mailbox alone; the fifth call writes the four parameter words
+// (0xA00096 = 0, 0xA00098 = 8, 0xA00092 = 0, 0xA00094 = 1, in this order) and
+// the command word 2 only when the command byte 0xA00091 reads 0; a standing
+// command stays as it was. With the gate word 0x9002B6 at 0 nothing is posted.
+TEST_F(DemoSetups, LeadInPostsTheMailboxOnlyWhenItIsFree) {
+    constexpr uint32_t POST = 0x03DBD6, GATE = 0x9002B6;
+    struct tc {
+        uint16_t gate;
+        uint8_t standing;   // the command byte 0xA00091 before the fifth call
+    };
+    for (tc t : {tc{1, 0}, tc{1, 3}, tc{0x8000, 0x80}, tc{0, 0}}) {
+        SCOPED_TRACE(::testing::Message() << "gate " << t.gate << " standing " << int(t.standing));
+        hx_fresh();
+        ASSERT_TRUE(hx_register(qvm_rt, master_demo_setups_fns, master_demo_setups_fns_n));
+        ASSERT_TRUE(hx_stub_all(qvm_rt, master_mailbox_fns, master_mailbox_fns_n, {POST}));
+        // the last callee before the post counts the mailbox writes made so far
+        int box_before_view = -1;
+        hx_stub_all(qvm_rt, callees, {POST}, {{0x02B9C6, [&box_before_view] {
+                                                    box_before_view = 0;
+                                                    for (const hx_write_rec& wr : hx_writes)
+                                                        box_before_view += wr.addr >= 0xA00090 && wr.addr <= 0xA00099;
+                                                }}});
+        const block& a = blocks[0];
+        rom_for(a);
+        set_w(a.countdown, 5);
+        set_w(GATE, t.gate);
+        for (uint32_t at = 0xA00091; at <= 0xA00099; at += 2) set_b(at, 0x55);
+        set_b(0xA00091, 0);
+        std::vector<uint32_t> box_writes;
+        auto take_box_writes = [&box_writes] {
+            box_writes.clear();
+            for (const hx_write_rec& wr : hx_writes)
+                if (wr.addr >= 0xA00090 && wr.addr <= 0xA00099) box_writes.push_back(wr.addr);
+        };
+
+        for (int k = 1; k <= 4; ++k) {
+            hx_writes.clear();
+            run(SETUP_A);
+            take_box_writes();
+            EXPECT_TRUE(box_writes.empty()) << k;
+            EXPECT_EQ(b(0xA00095), 0x55) << k;
+        }
+        ASSERT_EQ(w(a.countdown), 1);
+
+        set_b(0xA00091, t.standing);
+        hx_writes.clear();
+        hx_calls.clear();
+        run(SETUP_A);
+        take_box_writes();
+        std::vector<uint32_t> want;
+        if (t.gate) want = {0xA00096, 0xA00098, 0xA00092, 0xA00094};
+        if (t.gate && !t.standing) want.push_back(0xA00090);
+        EXPECT_EQ(box_writes, want);
+        // the post comes last: the other callees in their order, no mailbox write before the view's
+        EXPECT_EQ(call_order(), (std::vector<uint32_t>{0x03C920, 0x03C986, CAMERA, 0x00BDE4, 0x0303F4, 0x02B9C6}));
+        EXPECT_EQ(box_before_view, 0);
+        EXPECT_EQ(w(a.countdown), 720);
+        EXPECT_EQ(w(DEMO_WORD), 1);
+        EXPECT_EQ(b(0xA00091), t.gate && !t.standing ? 2 : t.standing);
+        EXPECT_EQ(b(0xA00093), t.gate ? 0 : 0x55);
+        EXPECT_EQ(b(0xA00095), t.gate ? 1 : 0x55);
+        EXPECT_EQ(b(0xA00097), t.gate ? 0 : 0x55);
+        EXPECT_EQ(b(0xA00099), t.gate ? 8 : 0x55);
+        if (t.gate) {
+            EXPECT_EQ(hx_writes_at(0xA00094), (std::vector<uint32_t>{1}));
+            EXPECT_EQ(hx_writes_at(0xA00090), t.standing ? std::vector<uint32_t>{} : std::vector<uint32_t>{2});
+        }
     }
 }
 
