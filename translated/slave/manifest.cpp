@@ -88,6 +88,7 @@
     X(slave_summary_scores) \
     X(slave_ranking) \
     X(slave_stage_screens) \
+    X(slave_angles) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
