@@ -89,6 +89,7 @@
     X(slave_ranking) \
     X(slave_stage_screens) \
     X(slave_angles) \
+    X(slave_radar_points) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
