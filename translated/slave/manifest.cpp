@@ -90,6 +90,7 @@
     X(slave_stage_screens) \
     X(slave_angles) \
     X(slave_radar_points) \
+    X(slave_hit_marker) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
