@@ -91,6 +91,7 @@
     X(slave_angles) \
     X(slave_radar_points) \
     X(slave_hit_marker) \
+    X(slave_scene_i) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
