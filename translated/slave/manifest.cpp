@@ -92,6 +92,7 @@
     X(slave_radar_points) \
     X(slave_hit_marker) \
     X(slave_scene_i) \
+    X(slave_horizon) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
