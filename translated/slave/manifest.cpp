@@ -93,6 +93,7 @@
     X(slave_hit_marker) \
     X(slave_scene_i) \
     X(slave_horizon) \
+    X(slave_test_pages) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
