@@ -23,7 +23,7 @@ namespace {
 
 constexpr uint32_t SP = 0x10F000;
 constexpr uint32_t PREPARE = 0x01ADFE, ROTATE2 = 0x01AE60, PAIRS = 0x01AEFE, REL = 0x01AE82, PICK = 0x01AEB8,
-                   PAIR_A = 0x01AF32, PAIR_B = 0x01AF58, SINCOS = 0x01F43C;
+                   PAIR_A = 0x01AF32, PAIR_B = 0x01AF58;
 constexpr uint32_t SINE = 0x040000, HEADING = 0x900806, PITCH = 0x901E84, CAM_X = 0x900808, CAM_Z = 0x90080C;
 
 // high word of the doubled long sum p + q (the turn's arithmetic)
