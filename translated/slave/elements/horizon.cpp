@@ -25,6 +25,12 @@ constexpr uint32_t GATE_TABLE = 0x01BFF0, DESC_TABLE = 0x01BFD0, MOVE_TABLE = 0x
 constexpr uint32_t COLOUR_SET = 0x901C28, SCENE_INDEX = 0x900300, HEADING = 0x90080E, SELECTOR = 0x9020F0,
                    HORIZON_Y = 0x107400, VIEW_WORD = 0x901F08, SKY_Y = 0x901F80, SKY_WORD = 0x10FD34;
 constexpr uint32_t LIST_ENTRY = 0x109000, LIST_LINK = 0x109004, LIST_COUNT = 0x109008;
+// move.w (a2)+,(a0)+: a descriptor word into the sprite entry.
+inline void hz_copy_a2_a0(qv_rt& rt) {
+    uint16_t v = qv_rd<uint16_t>(rt, qv_a(*rt.cpu, 2));
+    qv_set_a(*rt.cpu, 2, qv_a(*rt.cpu, 2) + 2);
+    qv_move_postinc<uint16_t>(rt, 0, v);
+}
 }  // namespace
 
 uint32_t slave_scene_horizon(uint32_t pc) {
@@ -84,29 +90,13 @@ uint32_t slave_horizon(uint32_t pc) {
     QV_AT(0x01BE28) SET_A(0, qv_rd<uint32_t>(rt, LIST_ENTRY));                             /*~ movea.l $109000.l,a0 */
     QV_AT(0x01BE2E) SET_A(1, qv_rd<uint32_t>(rt, LIST_LINK));                              /*~ movea.l $109004.l,a1 */
     QV_AT(0x01BE34) SET_DW(7, qv_move<uint16_t>(c, 2));                                    /*~ move.w #2,d7 */
-    QV_AT(0x01BE38) {
-        uint16_t v = qv_rd<uint16_t>(rt, A(2));
-        SET_A(2, A(2) + 2);
-        qv_move_postinc<uint16_t>(rt, 0, v);
-    }                                                                                      /*~ move.w (a2)+,(a0)+ */
+    QV_AT(0x01BE38) hz_copy_a2_a0(rt);                                                     /*~ move.w (a2)+,(a0)+ */
     QV_AT(0x01BE3A) qv_move_postinc<uint16_t>(rt, 0, 0);                                   /*~ move.w #0,(a0)+ */
     QV_AT(0x01BE3E) qv_move_postinc<uint16_t>(rt, 0, DW(0));                               /*~ move.w d0,(a0)+ */
     QV_AT(0x01BE40) qv_move_postinc<uint16_t>(rt, 0, qv_rd<uint16_t>(rt, HORIZON_Y));      /*~ move.w $107400.l,(a0)+ */
-    QV_AT(0x01BE46) {
-        uint16_t v = qv_rd<uint16_t>(rt, A(2));
-        SET_A(2, A(2) + 2);
-        qv_move_postinc<uint16_t>(rt, 0, v);
-    }                                                                                      /*~ move.w (a2)+,(a0)+ */
-    QV_AT(0x01BE48) {
-        uint16_t v = qv_rd<uint16_t>(rt, A(2));
-        SET_A(2, A(2) + 2);
-        qv_move_postinc<uint16_t>(rt, 0, v);
-    }                                                                                      /*~ move.w (a2)+,(a0)+ */
-    QV_AT(0x01BE4A) {
-        uint16_t v = qv_rd<uint16_t>(rt, A(2));
-        SET_A(2, A(2) + 2);
-        qv_move_postinc<uint16_t>(rt, 0, v);
-    }                                                                                      /*~ move.w (a2)+,(a0)+ */
+    QV_AT(0x01BE46) hz_copy_a2_a0(rt);                                                     /*~ move.w (a2)+,(a0)+ */
+    QV_AT(0x01BE48) hz_copy_a2_a0(rt);                                                     /*~ move.w (a2)+,(a0)+ */
+    QV_AT(0x01BE4A) hz_copy_a2_a0(rt);                                                     /*~ move.w (a2)+,(a0)+ */
     QV_AT(0x01BE4C) qv_move_postinc<uint16_t>(rt, 0, 0);                                   /*~ move.w #0,(a0)+ */
     QV_AT(0x01BE50) qv_move_postinc<uint16_t>(rt, 1, qv_rd<uint16_t>(rt, LIST_COUNT));     /*~ move.w $109008.l,(a1)+ */
     QV_AT(0x01BE56) qv_addi_at<uint16_t>(rt, 1, LIST_COUNT);                               /*~ addq.w #1,$109008.l */

@@ -145,6 +145,18 @@ uint32_t slave_test_counters(uint32_t pc) {
 #undef TP_COUNTER_DIGITS
 #undef TP_COUNTER_CAPTION
 
+// The routine of the table T at the word W (masked with 3 where MASK keeps
+// the step, whose M = 4 bytes shift the rest) times 4, then rts (from B).
+#define TP_KEEP(...) __VA_ARGS__
+#define TP_DROP(...)
+#define TP_WORD_DISPATCH(B, P, W, T, M, MASK)                                                               \
+    QV_ATL(B, P##_w) SET_DW(0, qv_load_at<uint16_t>(rt, W));                    /*~ move.w <word>.l,d0 */   \
+    MASK(QV_ATL(B + 6, P##_m) SET_DW(0, qv_and<uint16_t>(c, 3, DW(0)));         /*~ andi.w #3,d0 */)        \
+    QV_ATL(B + 6 + M, P##_a1) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));     /*~ add.w d0,d0 */          \
+    QV_ATL(B + 8 + M, P##_a2) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));     /*~ add.w d0,d0 */          \
+    TP_TABLE_CALL(B + 10 + M, P##t, T)                                                                      \
+    QV_ATL(B + 22 + M, P##_r) QV_RTS(B + 22 + M);                               /* rts */
+
 // Shape base 0 and the descriptor D printed in colour 15 (from B: 3
 // instructions, 24 bytes).
 #define TP_CAPTION15(B, P, D)                                                                               \
@@ -158,26 +170,20 @@ uint32_t slave_test_sound_status(uint32_t pc) {
     TP_CAPTION15(0x01D56E, c1, 0x01D7A4)
     TP_CAPTION15(0x01D586, c2, 0x01D808)
     // step: the status pair of 0x901ED0 & 3
-    QV_AT(0x01D59E) SET_DW(0, qv_load_at<uint16_t>(rt, SOUND_STATUS));                         /*~ move.w $901ED0.l,d0 */
-    QV_AT(0x01D5A4) SET_DW(0, qv_and<uint16_t>(c, 3, DW(0)));                                  /*~ andi.w #3,d0 */
-    QV_AT(0x01D5A8) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                              /*~ add.w d0,d0 */
-    QV_AT(0x01D5AA) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                              /*~ add.w d0,d0 */
-    TP_TABLE_CALL(0x01D5AC, t, 0x01D5BA)
-    QV_AT(0x01D5B8) QV_RTS(0x01D5B8);                                                          // rts
+    TP_WORD_DISPATCH(0x01D59E, sd, SOUND_STATUS, 0x01D5BA, 4, TP_KEEP)
     QV_END(slave_test_sound_status)
 }
 #undef TP_CAPTION15
 
 uint32_t slave_test_select_page(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x01E2FC)
-    QV_AT(0x01E2FC) SET_DW(0, qv_load_at<uint16_t>(rt, SELECT));                               /*~ move.w $901B26.l,d0 */
-    QV_AT(0x01E302) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                              /*~ add.w d0,d0 */
-    QV_AT(0x01E304) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                              /*~ add.w d0,d0 */
-    TP_TABLE_CALL(0x01E306, t, 0x01E314)
-    QV_AT(0x01E312) QV_RTS(0x01E312);                                                          // rts
+    TP_WORD_DISPATCH(0x01E2FC, sp, SELECT, 0x01E314, 0, TP_DROP)
     QV_END(slave_test_select_page)
 }
 #undef TP_TABLE_CALL
+#undef TP_WORD_DISPATCH
+#undef TP_KEEP
+#undef TP_DROP
 
 namespace {
 const uint32_t inputs_page_cases[] = {0x01CC8C, 0x01CC90, 0x01CC94, 0x01CC98, 0x01CC9C,
