@@ -89,7 +89,7 @@
     X(slave_ranking) \
     X(slave_stage_screens) \
     X(slave_angles) \
-    X(slave_radar_points) \
+    X(slave_radar_turns) \
     X(slave_hit_marker) \
     X(slave_scene_i) \
     X(slave_horizon) \

@@ -12,12 +12,12 @@
 #include "tests/harness.h"
 #include "tests/slave/slave_fixture.h"
 
-extern const qv_fn_desc slave_radar_points_fns[];
-extern const uint32_t slave_radar_points_fns_n;
+extern const qv_fn_desc slave_radar_turns_fns[];
+extern const uint32_t slave_radar_turns_fns_n;
 extern const qv_fn_desc slave_angles_fns[];
 extern const uint32_t slave_angles_fns_n;
 
-namespace radar_points_test {
+namespace radar_turns_test {
 
 namespace {
 
@@ -64,11 +64,11 @@ void model_pair_a() {
     st::set_w(qv_a(qvs_cpu, 6), uint16_t(hi(mul(x, co)) + hi(mul(z, s))));
 }
 
-class SlaveRadarPoints : public ::testing::Test {
+class SlaveRadarTurns : public ::testing::Test {
 protected:
     void SetUp() override {
         hx_fresh();
-        ASSERT_TRUE(hx_register(qvs_rt, slave_radar_points_fns, slave_radar_points_fns_n));
+        ASSERT_TRUE(hx_register(qvs_rt, slave_radar_turns_fns, slave_radar_turns_fns_n));
         ASSERT_TRUE(hx_register(qvs_rt, slave_angles_fns, slave_angles_fns_n));
     }
 };
@@ -76,7 +76,7 @@ protected:
 // D4.w = x cos + z sin and D2.w = z cos - x sin from doubled long sums; D0 =
 // -sin, D1 = cos, D3 = z cos, D5 = -z sin as longs; the upper words of D2
 // and D4 the low halves of the doubled sums; 15 + 8 units.
-TEST_F(SlaveRadarPoints, Rotate2TurnsByDoubledProducts) {
+TEST_F(SlaveRadarTurns, Rotate2TurnsByDoubledProducts) {
     struct tc {
         uint16_t angle, s, co;
         int16_t x, z;
@@ -117,7 +117,7 @@ TEST_F(SlaveRadarPoints, Rotate2TurnsByDoubledProducts) {
 
 // A1, A3-A6 at the pair words, D0/D1 the heading's sine and cosine for both
 // pair turns, b first; 10 + 8 + 2 units; nothing written.
-TEST_F(SlaveRadarPoints, PairsSetUpPointersAndTheHeadingsSineCosine) {
+TEST_F(SlaveRadarTurns, PairsSetUpPointersAndTheHeadingsSineCosine) {
     sine_at(0x2345, 0x1111, 0x2222);
     st::set_w(HEADING, 0x2345);
     st::stub_all({PAIR_A, PAIR_B});
@@ -137,7 +137,7 @@ protected:
     static void program(bool real_pairs) {
         hx_addrs real = {PREPARE, ROTATE2};
         if (real_pairs) real.v.push_back(PAIRS);
-        ASSERT_TRUE(hx_stub_all(qvs_rt, slave_radar_points_fns, slave_radar_points_fns_n, real));
+        ASSERT_TRUE(hx_stub_all(qvs_rt, slave_radar_turns_fns, slave_radar_turns_fns_n, real));
         ASSERT_TRUE(hx_register(qvs_rt, slave_angles_fns, slave_angles_fns_n));
         st::stub_all({REL, PICK, PAIR_A, PAIR_B}, {},
                      {{REL, model_rel}, {PICK, model_pick}, {PAIR_A, model_pair_a}, {PAIR_B, model_pair_b}});
@@ -222,4 +222,4 @@ TEST_F(SlaveRadarPrepare, HeadingAndPitchReadAgainForEachPoint) {
 
 }  // namespace
 
-}  // namespace radar_points_test
+}  // namespace radar_turns_test

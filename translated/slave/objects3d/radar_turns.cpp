@@ -114,11 +114,11 @@ const uint32_t radar_pairs_cases[] = {0x01AEFE, 0x01AF04, 0x01AF0A, 0x01AF10, 0x
 static_assert(std::size(radar_prepare_cases) == 24 && std::size(rotate2_cases) == 15);
 }  // namespace
 
-extern const qv_fn_desc slave_radar_points_fns[] = {
+extern const qv_fn_desc slave_radar_turns_fns[] = {
     {"slave_radar_prepare", 0x01ADFE, 0x01AE5E, 24, slave_radar_prepare, radar_prepare_cases,
      std::size(radar_prepare_cases)},
     {"slave_rotate2", 0x01AE60, 0x01AE80, 15, slave_rotate2, rotate2_cases, std::size(rotate2_cases)},
     {"slave_radar_pairs", 0x01AEFE, 0x01AF30, 10, slave_radar_pairs, radar_pairs_cases,
      std::size(radar_pairs_cases)},
 };
-extern const uint32_t slave_radar_points_fns_n = std::size(slave_radar_points_fns);
+extern const uint32_t slave_radar_turns_fns_n = std::size(slave_radar_turns_fns);
