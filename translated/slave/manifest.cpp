@@ -79,6 +79,8 @@
     X(slave_display_services) \
     X(slave_hud_modes) \
     X(slave_marker_families) \
+    X(slave_test_lines) \
+    X(slave_test_digits) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
