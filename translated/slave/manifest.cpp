@@ -81,6 +81,7 @@
     X(slave_marker_families) \
     X(slave_test_lines) \
     X(slave_test_digits) \
+    X(slave_test_inputs) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
