@@ -82,6 +82,7 @@
     X(slave_test_lines) \
     X(slave_test_digits) \
     X(slave_test_inputs) \
+    X(slave_test_settings) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
