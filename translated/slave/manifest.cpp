@@ -83,6 +83,7 @@
     X(slave_test_digits) \
     X(slave_test_inputs) \
     X(slave_test_settings) \
+    X(slave_test_totals_dumps) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
