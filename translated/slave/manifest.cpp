@@ -84,6 +84,7 @@
     X(slave_test_inputs) \
     X(slave_test_settings) \
     X(slave_test_totals_dumps) \
+    X(slave_test_fixed_check) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \

@@ -133,28 +133,8 @@ template <const captions_desc& K>
 constexpr uint32_t captions_cases[] = {K.entry,      K.entry + 8,  K.entry + 12, K.entry + 14,
                                        K.entry + 18, K.entry + 24, K.entry + 30, K.entry + 34};
 
-// ---- titles: one caption, shape base 0 ----
-
-struct title_desc {
-    uint32_t entry;
-    uint32_t caption;
-    uint32_t printer;   // slave_print_attr62 or slave_print_attr63
-};
 constexpr title_desc t_1db50{0x01D8D6, 0x01DB50, print_attr63};
 constexpr title_desc t_1e192{0x01DDA0, 0x01E192, print_attr63};
-
-template <const title_desc& K>
-uint32_t slave_test_title(uint32_t pc) {
-    constexpr uint32_t e = K.entry;
-    QV_BEGIN(qvs_rt, e)
-    QV_ATL(e, l0) qv_move_at<uint16_t>(rt, print_base, 0);                   /*~ move.w #0,$105004.l */
-    QV_ATL(e + 8, l8) qv_move_at<uint32_t>(rt, print_args, K.caption);       /*~ move.l #<caption>,$105000.l */
-    QV_ATL(e + 18, l18) QV_JSR(e + 18, e + 24, K.printer);                   /*~ jsr <printer>.l */
-    QV_ATL(e + 24, l24) QV_RTS(e + 24);                                      /*~ rts */
-    QV_END((slave_test_title<K>))
-}
-template <const title_desc& K>
-constexpr uint32_t title_cases[] = {K.entry, K.entry + 8, K.entry + 18, K.entry + 24};
 
 }  // namespace
 

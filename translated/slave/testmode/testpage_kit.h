@@ -12,7 +12,28 @@ constexpr uint32_t print_base = 0x105004;     // word: shape base
 constexpr uint32_t sprite_put = 0x007244;     // appends the six-word descriptor at A1
 constexpr uint32_t split5 = 0x01C274;         // five decimal digits of D0.w into 0x107806-0x10780E
 
-// tst.w (An) / cmp of a line word: lit when it equals 0x60.
+// A line word lights its line when it equals 0x60.
 constexpr uint16_t lit = 0x60;
+
+// ---- titles: one caption, shape base 0 ----
+
+struct title_desc {
+    uint32_t entry;
+    uint32_t caption;
+    uint32_t printer;   // slave_print_attr62 or slave_print_attr63
+};
+
+template <const title_desc& K>
+uint32_t slave_test_title(uint32_t pc) {
+    constexpr uint32_t e = K.entry;
+    QV_BEGIN(qvs_rt, e)
+    QV_ATL(e, l0) qv_move_at<uint16_t>(rt, print_base, 0);                   /*~ move.w #0,$105004.l */
+    QV_ATL(e + 8, l8) qv_move_at<uint32_t>(rt, print_args, K.caption);       /*~ move.l #<caption>,$105000.l */
+    QV_ATL(e + 18, l18) QV_JSR(e + 18, e + 24, K.printer);                   /*~ jsr <printer>.l */
+    QV_ATL(e + 24, l24) QV_RTS(e + 24);                                      /*~ rts */
+    QV_END((slave_test_title<K>))
+}
+template <const title_desc& K>
+constexpr uint32_t title_cases[] = {K.entry, K.entry + 8, K.entry + 18, K.entry + 24};
 
 }  // namespace testpage
