@@ -171,8 +171,8 @@ uint32_t slave_test_flag(uint32_t pc) {
     QV_ATL(e, l0) qv_move_at<uint16_t>(rt, print_base, 0);                /*~ move.w #0,$105004.l */
     QV_ATL(e + 8, l8) qv_move_at<uint32_t>(rt, print_args, K.first);      /*~ move.l #<first>,$105000.l */
     QV_ATL(e + 18, l18) qv_tst_at<uint16_t>(rt, K.word);                  /*~ tst.w <word>.l */
-    QV_ATL(e + 24, l24)                                                   /*~ bne/beq.<s|w> <print> */
-        QV_BCCL(qv_cond(c, K.keep_nz ? QV_CC_NE : QV_CC_EQ), e + 24, e + 34 + b, lp);
+    QV_ATL(e + 24, l24) QV_BCCL(qv_cond(c, K.keep_nz ? QV_CC_NE : QV_CC_EQ), e + 24, e + 34 + b, lp);
+                                                                          /*~ bne/beq.s or .w <print> */
     QV_ATL(e + 24 + b, lr) qv_move_at<uint32_t>(rt, print_args, K.second); /*~ move.l #<second>,$105000.l */
     QV_ATL(e + 34 + b, lp) QV_JSR(e + 34 + b, e + 40 + b, print_attr63);  /*~ jsr $106AC.l */
     QV_ATL(e + 40 + b, lx) QV_RTS(e + 40 + b);                            /*~ rts */
