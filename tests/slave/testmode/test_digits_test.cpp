@@ -74,7 +74,7 @@ TEST(TestDigits, RowsShowTheirDigitWordsAtTheNextPositions) {
             }
         }
         EXPECT_EQ(entries(), want);   // pointers + 32 k, links + 4 k, count + 2 k for the pairs
-        EXPECT_TRUE(writes_within({LIST, LINKS, PTRS, {0x700000, 0x702400}}));
+        EXPECT_TRUE(writes_within({LIST_W1, LINK_W1, LIST_W2, devpage_t::LINK_W2, PTRS}));
     }
 }
 

@@ -24,25 +24,9 @@ constexpr title_desc s1_900384{0x01F296, 0x01F3B8, print_attr62};
 constexpr title_desc s2_900384{0x01F2B0, 0x01F3D6, print_attr63};
 constexpr title_desc s3_900384{0x01F2CA, 0x01F3F4, print_attr62};
 
-// Two calls, then rts (one call and rts where the second is 0).
-struct chain_desc {
-    uint32_t entry;
-    uint32_t call[2];
-};
-constexpr chain_desc fixed_1e992{0x01E992, {0x01E99C, 0x01E9B6}};
-constexpr chain_desc fixed_1ee3c{0x01EE3C, {0x01EE46, 0x01EE60}};
-
-template <const chain_desc& K>
-uint32_t slave_test_chain2(uint32_t pc) {
-    constexpr uint32_t e = K.entry;
-    QV_BEGIN(qvs_rt, e)
-    QV_ATL(e, l0) QV_JSR(e, e + 4, K.call[0]);                    /*~ bsr.w <call 0> */
-    QV_ATL(e + 4, l4) QV_JSR(e + 4, e + 8, K.call[1]);            /*~ bsr.w <call 1> */
-    QV_ATL(e + 8, l8) QV_RTS(e + 8);                              /*~ rts */
-    QV_END((slave_test_chain2<K>))
-}
-template <const chain_desc& K>
-constexpr uint32_t chain2_cases[] = {K.entry, K.entry + 4, K.entry + 8};
+// Two calls, then rts.
+constexpr chain2_desc fixed_1e992{0x01E992, {0x01E99C, 0x01E9B6}};
+constexpr chain2_desc fixed_1ee3c{0x01EE3C, {0x01EE46, 0x01EE60}};
 
 // Eight sprites of a picture: descriptors 12 bytes apart.
 template <uint32_t E, uint32_t D>

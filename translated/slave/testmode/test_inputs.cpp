@@ -99,48 +99,33 @@ uint32_t slave_test_mark(uint32_t pc) {
 template <const mark_desc& K>
 constexpr uint32_t mark_cases[] = {K.entry, K.entry + (K.offset ? 6 : 4)};
 
-// Two or three marks by calls, then rts.
-struct marks_desc {
-    uint32_t entry;
-    uint32_t call[3];
-    uint32_t n;   // calls
-};
-constexpr marks_desc marks_01{0x01CE1A, {0x01CE46, 0x01CE4E, 0}, 2};
-constexpr marks_desc marks_12{0x01CE24, {0x01CE46, 0x01CE54, 0}, 2};
-constexpr marks_desc marks_02{0x01CE2E, {0x01CE4E, 0x01CE54, 0}, 2};
-constexpr marks_desc count_both{0x01CF1E, {0x01CF28, 0x01CF38, 0}, 2};
+// Two marks (or both counts) by calls, then rts.
+constexpr chain2_desc marks_01{0x01CE1A, {0x01CE46, 0x01CE4E}};
+constexpr chain2_desc marks_12{0x01CE24, {0x01CE46, 0x01CE54}};
+constexpr chain2_desc marks_02{0x01CE2E, {0x01CE4E, 0x01CE54}};
+constexpr chain2_desc count_both{0x01CF1E, {0x01CF28, 0x01CF38}};
 
-template <const marks_desc& K>
-uint32_t slave_test_calls2(uint32_t pc) {
-    constexpr uint32_t e = K.entry;
-    QV_BEGIN(qvs_rt, e)
-    QV_ATL(e, l0) QV_JSR(e, e + 4, K.call[0]);                            /*~ bsr.w <call 0> */
-    QV_ATL(e + 4, l4) QV_JSR(e + 4, e + 8, K.call[1]);                    /*~ bsr.w <call 1> */
-    QV_ATL(e + 8, l8) QV_RTS(e + 8);                                      /*~ rts */
-    QV_END((slave_test_calls2<K>))
-}
-template <const marks_desc& K>
-constexpr uint32_t calls2_cases[] = {K.entry, K.entry + 4, K.entry + 8};
+// A routine over one word and one more address (a countdown, a caption).
+struct word_desc {
+    uint32_t entry;
+    uint32_t word;
+    uint32_t other;
+};
 
 // The counters: +1 (wrapping) and the lamp's countdown set to 10.
-struct count_desc {
-    uint32_t entry;
-    uint32_t counter;
-    uint32_t countdown;
-};
-constexpr count_desc count_b90{0x01CF28, 0x901B90, 0x10FDBC};
-constexpr count_desc count_b92{0x01CF38, 0x901B92, 0x10FDBE};
+constexpr word_desc count_b90{0x01CF28, 0x901B90, 0x10FDBC};
+constexpr word_desc count_b92{0x01CF38, 0x901B92, 0x10FDBE};
 
-template <const count_desc& K>
+template <const word_desc& K>
 uint32_t slave_test_count(uint32_t pc) {
     constexpr uint32_t e = K.entry;
     QV_BEGIN(qvs_rt, e)
-    QV_ATL(e, l0) qv_addi_at<uint16_t>(rt, 1, K.counter);                 /*~ addq.w #1,<counter>.l */
-    QV_ATL(e + 6, l6) qv_move_at<uint16_t>(rt, K.countdown, 10);          /*~ move.w #10,<countdown>.l */
+    QV_ATL(e, l0) qv_addi_at<uint16_t>(rt, 1, K.word);                    /*~ addq.w #1,<counter>.l */
+    QV_ATL(e + 6, l6) qv_move_at<uint16_t>(rt, K.other, 10);              /*~ move.w #10,<countdown>.l */
     QV_ATL(e + 14, l14) QV_RTS(e + 14);                                   /*~ rts */
     QV_END((slave_test_count<K>))
 }
-template <const count_desc& K>
+template <const word_desc& K>
 constexpr uint32_t count_cases[] = {K.entry, K.entry + 6, K.entry + 14};
 
 }  // namespace
@@ -216,15 +201,10 @@ constexpr uint32_t dir_cases[] = {K.entry,      K.entry + 8,  K.entry + 14, K.en
                                   K.entry + 58, K.entry + 62, K.entry + 72, K.entry + 78};
 
 // Far: drawn lit for 48 and up or -36 and down.
-struct far_desc {
-    uint32_t entry;
-    uint32_t word;
-    uint32_t caption;
-};
-constexpr far_desc far_10a00c{0x01D0AE, 0x10A00C, 0x01D52C};
-constexpr far_desc far_10a00a{0x01D0E0, 0x10A00A, 0x01D544};
+constexpr word_desc far_10a00c{0x01D0AE, 0x10A00C, 0x01D52C};
+constexpr word_desc far_10a00a{0x01D0E0, 0x10A00A, 0x01D544};
 
-template <const far_desc& K>
+template <const word_desc& K>
 uint32_t slave_test_axis_far(uint32_t pc) {
     constexpr uint32_t e = K.entry;
     QV_BEGIN(qvs_rt, e)
@@ -235,20 +215,20 @@ uint32_t slave_test_axis_far(uint32_t pc) {
     QV_ATL(e + 18, l18) QV_BCCL(qv_cond(c, QV_CC_MI), e + 18, e + 24, l24); /*~ bmi.w <+24> */
     QV_ATL(e + 22, l22) QV_RTS(e + 22);                                   /*~ rts */
     QV_ATL(e + 24, l24) qv_move_at<uint16_t>(rt, print_base, 0);          /*~ move.w #0,$105004.l */
-    QV_ATL(e + 32, l32) qv_move_at<uint32_t>(rt, print_args, K.caption);  /*~ move.l #<caption>,$105000.l */
+    QV_ATL(e + 32, l32) qv_move_at<uint32_t>(rt, print_args, K.other);  /*~ move.l #<caption>,$105000.l */
     QV_ATL(e + 42, l42) QV_JSR(e + 42, e + 48, print_attr62);             /*~ jsr $10694.l */
     QV_ATL(e + 48, l48) QV_RTS(e + 48);                                   /*~ rts */
     QV_END((slave_test_axis_far<K>))
 }
-template <const far_desc& K>
+template <const word_desc& K>
 constexpr uint32_t far_cases[] = {K.entry,      K.entry + 6,  K.entry + 10, K.entry + 14, K.entry + 18,
                                   K.entry + 22, K.entry + 24, K.entry + 32, K.entry + 42, K.entry + 48};
 
 // Out: drawn lit outside -36 .. 35.
-constexpr far_desc out_10a010{0x01D112, 0x10A010, 0x01D538};
-constexpr far_desc out_10a00e{0x01D13E, 0x10A00E, 0x01D550};
+constexpr word_desc out_10a010{0x01D112, 0x10A010, 0x01D538};
+constexpr word_desc out_10a00e{0x01D13E, 0x10A00E, 0x01D550};
 
-template <const far_desc& K>
+template <const word_desc& K>
 uint32_t slave_test_axis_out(uint32_t pc) {
     constexpr uint32_t e = K.entry;
     QV_BEGIN(qvs_rt, e)
@@ -257,12 +237,12 @@ uint32_t slave_test_axis_out(uint32_t pc) {
     QV_ATL(e + 10, l10) qv_cmp<uint16_t>(c, 72, DW(0));                   /*~ cmpi.w #72,d0 */
     QV_ATL(e + 14, l14) QV_BCCL(qv_cond(c, QV_CC_CS), e + 14, e + 42, l42); /*~ bcs.w <+42> */
     QV_ATL(e + 18, l18) qv_move_at<uint16_t>(rt, print_base, 0);          /*~ move.w #0,$105004.l */
-    QV_ATL(e + 26, l26) qv_move_at<uint32_t>(rt, print_args, K.caption);  /*~ move.l #<caption>,$105000.l */
+    QV_ATL(e + 26, l26) qv_move_at<uint32_t>(rt, print_args, K.other);  /*~ move.l #<caption>,$105000.l */
     QV_ATL(e + 36, l36) QV_JSR(e + 36, e + 42, print_attr62);             /*~ jsr $10694.l */
     QV_ATL(e + 42, l42) QV_RTS(e + 42);                                   /*~ rts */
     QV_END((slave_test_axis_out<K>))
 }
-template <const far_desc& K>
+template <const word_desc& K>
 constexpr uint32_t out_cases[] = {K.entry,      K.entry + 6,  K.entry + 10, K.entry + 14,
                                   K.entry + 18, K.entry + 26, K.entry + 36, K.entry + 42};
 
@@ -308,7 +288,7 @@ uint32_t slave_test_hex_words4(uint32_t pc) {
     QV_END((slave_test_hex_words4<K>))
 }
 #undef TEST_HEX_WORD
-template <const hex_desc& K, uint32_t N>
+template <const hex_desc& K>
 constexpr uint32_t hex_cases[] = {K.entry,      K.entry + 4,  K.entry + 6,  K.entry + 12, K.entry + 16,
                                   K.entry + 20, K.entry + 26, K.entry + 30, K.entry + 34, K.entry + 40,
                                   K.entry + 44, K.entry + 48, K.entry + 54, K.entry + 58, K.entry + 62};
@@ -362,48 +342,43 @@ constexpr uint32_t sound_hex_cases[] = {0x01D6C2, 0x01D6C6, 0x01D6C8, 0x01D6CE, 
 }  // namespace
 
 #define DESC(name, fn, entry, last, n, cases) {name, entry, last, n, fn, cases, std::size(cases)}
+// A copy of a template: its entry and cases from its descriptor.
+#define COPY(name, fn, K, last, n, cases) DESC(name, fn<K>, K.entry, last, n, cases<K>)
 extern const qv_fn_desc slave_test_inputs_fns[] = {
     DESC("slave_test_dip_bits", slave_test_dip_bits, 0x01CCD2, 0x01CD10, 14, dip_bits_cases),
     DESC("slave_test_switch_bit5", slave_test_switch_bit5, 0x01CD12, 0x01CD4C, 10, bit5_cases),
     DESC("slave_test_marks_clear", slave_test_marks_clear, 0x01CD4E, 0x01CD60, 5, marks_clear_cases),
     DESC("slave_test_switch_bit6", slave_test_switch_bit6, 0x01CD62, 0x01CD90, 9, bit6_cases),
     DESC("slave_test_mark_none", slave_test_mark_none, 0x01CE18, 0x01CE18, 1, mark_none_cases),
-    DESC("slave_test_mark_01", slave_test_calls2<marks_01>, 0x01CE1A, 0x01CE22, 3, calls2_cases<marks_01>),
-    DESC("slave_test_mark_12", slave_test_calls2<marks_12>, 0x01CE24, 0x01CE2C, 3, calls2_cases<marks_12>),
-    DESC("slave_test_mark_02", slave_test_calls2<marks_02>, 0x01CE2E, 0x01CE36, 3, calls2_cases<marks_02>),
+    COPY("slave_test_mark_01", slave_test_chain2, marks_01, 0x01CE22, 3, chain2_cases),
+    COPY("slave_test_mark_12", slave_test_chain2, marks_12, 0x01CE2C, 3, chain2_cases),
+    COPY("slave_test_mark_02", slave_test_chain2, marks_02, 0x01CE36, 3, chain2_cases),
     DESC("slave_test_mark_012", slave_test_mark_012, 0x01CE38, 0x01CE44, 4, mark_012_cases),
-    DESC("slave_test_mark_1", slave_test_mark<mark_1>, 0x01CE46, 0x01CE4C, 2, mark_cases<mark_1>),
-    DESC("slave_test_mark_0", slave_test_mark<mark_0>, 0x01CE4E, 0x01CE52, 2, mark_cases<mark_0>),
-    DESC("slave_test_mark_2", slave_test_mark<mark_2>, 0x01CE54, 0x01CE5A, 2, mark_cases<mark_2>),
+    COPY("slave_test_mark_1", slave_test_mark, mark_1, 0x01CE4C, 2, mark_cases),
+    COPY("slave_test_mark_0", slave_test_mark, mark_0, 0x01CE52, 2, mark_cases),
+    COPY("slave_test_mark_2", slave_test_mark, mark_2, 0x01CE5A, 2, mark_cases),
     x68_stretch_desc<&qvs_rt, rows, 0>("slave_test_count_table"),
-    DESC("slave_test_count_both", slave_test_calls2<count_both>, 0x01CF1E, 0x01CF26, 3, calls2_cases<count_both>),
-    DESC("slave_test_count_b90", slave_test_count<count_b90>, 0x01CF28, 0x01CF36, 3, count_cases<count_b90>),
-    DESC("slave_test_count_b92", slave_test_count<count_b92>, 0x01CF38, 0x01CF46, 3, count_cases<count_b92>),
+    COPY("slave_test_count_both", slave_test_chain2, count_both, 0x01CF26, 3, chain2_cases),
+    COPY("slave_test_count_b90", slave_test_count, count_b90, 0x01CF36, 3, count_cases),
+    COPY("slave_test_count_b92", slave_test_count, count_b92, 0x01CF46, 3, count_cases),
     DESC("slave_test_analog", slave_test_analog, 0x01CF48, 0x01CF6C, 10, analog_cases),
-    DESC("slave_test_axis_dir_10a00c", slave_test_axis_dir<dir_10a00c>, 0x01CF6E, 0x01CFBC, 14,
-         dir_cases<dir_10a00c>),
-    DESC("slave_test_axis_dir_10a010", slave_test_axis_dir<dir_10a010>, 0x01CFBE, 0x01D00C, 14,
-         dir_cases<dir_10a010>),
-    DESC("slave_test_axis_dir_10a00a", slave_test_axis_dir<dir_10a00a>, 0x01D00E, 0x01D05C, 14,
-         dir_cases<dir_10a00a>),
-    DESC("slave_test_axis_dir_10a00e", slave_test_axis_dir<dir_10a00e>, 0x01D05E, 0x01D0AC, 14,
-         dir_cases<dir_10a00e>),
-    DESC("slave_test_axis_far_10a00c", slave_test_axis_far<far_10a00c>, 0x01D0AE, 0x01D0DE, 10,
-         far_cases<far_10a00c>),
-    DESC("slave_test_axis_far_10a00a", slave_test_axis_far<far_10a00a>, 0x01D0E0, 0x01D110, 10,
-         far_cases<far_10a00a>),
-    DESC("slave_test_axis_out_10a010", slave_test_axis_out<out_10a010>, 0x01D112, 0x01D13C, 8,
-         out_cases<out_10a010>),
-    DESC("slave_test_axis_out_10a00e", slave_test_axis_out<out_10a00e>, 0x01D13E, 0x01D168, 8,
-         out_cases<out_10a00e>),
+    COPY("slave_test_axis_dir_10a00c", slave_test_axis_dir, dir_10a00c, 0x01CFBC, 14, dir_cases),
+    COPY("slave_test_axis_dir_10a010", slave_test_axis_dir, dir_10a010, 0x01D00C, 14, dir_cases),
+    COPY("slave_test_axis_dir_10a00a", slave_test_axis_dir, dir_10a00a, 0x01D05C, 14, dir_cases),
+    COPY("slave_test_axis_dir_10a00e", slave_test_axis_dir, dir_10a00e, 0x01D0AC, 14, dir_cases),
+    COPY("slave_test_axis_far_10a00c", slave_test_axis_far, far_10a00c, 0x01D0DE, 10, far_cases),
+    COPY("slave_test_axis_far_10a00a", slave_test_axis_far, far_10a00a, 0x01D110, 10, far_cases),
+    COPY("slave_test_axis_out_10a010", slave_test_axis_out, out_10a010, 0x01D13C, 8, out_cases),
+    COPY("slave_test_axis_out_10a00e", slave_test_axis_out, out_10a00e, 0x01D168, 8, out_cases),
     DESC("slave_test_analog_hex", slave_test_hex_words4<analog_hex>, 0x01D16A, 0x01D1A8, 15,
-         (hex_cases<analog_hex, 4>)),
+         hex_cases<analog_hex>),
     x68_stretch_desc<&qvs_rt, rows, 1>("slave_test_sound_lamp_table"),
-    DESC("slave_test_sound_lamps_0", slave_test_sound_lamps<lamps_0>, 0x01D5CA, 0x01D5EA, 5, lamps_cases<lamps_0>),
-    DESC("slave_test_sound_lamps_2", slave_test_sound_lamps<lamps_2>, 0x01D5EC, 0x01D60C, 5, lamps_cases<lamps_2>),
-    DESC("slave_test_sound_lamps_1", slave_test_sound_lamps<lamps_1>, 0x01D60E, 0x01D62E, 5, lamps_cases<lamps_1>),
-    DESC("slave_test_sound_lamps_3", slave_test_sound_lamps<lamps_3>, 0x01D630, 0x01D650, 5, lamps_cases<lamps_3>),
+    COPY("slave_test_sound_lamps_0", slave_test_sound_lamps, lamps_0, 0x01D5EA, 5, lamps_cases),
+    COPY("slave_test_sound_lamps_2", slave_test_sound_lamps, lamps_2, 0x01D60C, 5, lamps_cases),
+    COPY("slave_test_sound_lamps_1", slave_test_sound_lamps, lamps_1, 0x01D62E, 5, lamps_cases),
+    COPY("slave_test_sound_lamps_3", slave_test_sound_lamps, lamps_3, 0x01D650, 5, lamps_cases),
     DESC("slave_test_sound_hex", slave_test_hex_words3<sound_hex>, 0x01D6C2, 0x01D6F2, 12, sound_hex_cases),
 };
+#undef COPY
 #undef DESC
 extern const uint32_t slave_test_inputs_fns_n = std::size(slave_test_inputs_fns);

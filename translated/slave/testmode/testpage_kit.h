@@ -36,4 +36,23 @@ uint32_t slave_test_title(uint32_t pc) {
 template <const title_desc& K>
 constexpr uint32_t title_cases[] = {K.entry, K.entry + 8, K.entry + 18, K.entry + 24};
 
+// ---- two calls, then rts ----
+
+struct chain2_desc {
+    uint32_t entry;
+    uint32_t call[2];
+};
+
+template <const chain2_desc& K>
+uint32_t slave_test_chain2(uint32_t pc) {
+    constexpr uint32_t e = K.entry;
+    QV_BEGIN(qvs_rt, e)
+    QV_ATL(e, l0) QV_JSR(e, e + 4, K.call[0]);                               /*~ bsr.w <call 0> */
+    QV_ATL(e + 4, l4) QV_JSR(e + 4, e + 8, K.call[1]);                       /*~ bsr.w <call 1> */
+    QV_ATL(e + 8, l8) QV_RTS(e + 8);                                         /*~ rts */
+    QV_END((slave_test_chain2<K>))
+}
+template <const chain2_desc& K>
+constexpr uint32_t chain2_cases[] = {K.entry, K.entry + 4, K.entry + 8};
+
 }  // namespace testpage
