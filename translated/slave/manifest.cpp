@@ -99,6 +99,12 @@
     X(slave_marker_p_parts) \
     X(slave_radar_points) \
     X(slave_marker_fa0) \
+    X(slave_test_lines) \
+    X(slave_test_digits) \
+    X(slave_test_inputs) \
+    X(slave_test_settings) \
+    X(slave_test_totals_dumps) \
+    X(slave_test_fixed_check) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
