@@ -117,8 +117,10 @@ TEST(TestMemoryCheck, OnePassAFrameAndPassedAfterFifty) {
         EXPECT_EQ(st::l(0x104002), 0x12345678u);
         EXPECT_EQ(st::l(0x109000), 0x710040u);
         EXPECT_EQ(hx_writes_at(0x1E6000).size(), pass ? 1u : 0u);
-        if (pass) EXPECT_TRUE(writes_within({ARGS, {0x104000, 0x104002}, {0x1E6000, 0x1E6002}, {0x900382, 0x900384},
-                                             {0x10FE88, 0x10FE8A}}));
+        if (pass) {
+            EXPECT_TRUE(writes_within({ARGS, {0x104000, 0x104002}, {0x1E6000, 0x1E6002}, {0x900382, 0x900384},
+                                       {0x10FE88, 0x10FE8A}}));
+        }
     }
 }
 
@@ -129,7 +131,11 @@ TEST(TestMemoryCheck, AReadBackThatDiffersNeverReturns) {
     hx_watch(qvs_rt, HX_READS, 0x104000, 0x104002, [](const hx_access&) { hx_poke(BOARD_SLAVE, 0x104000, 2, 0xDEAD); });
     hx_writes.clear();
     prints.clear();
-    hx_result r = hx_run(qvs_rt, 0x01F19E, {.per_slice = 40, .max_slices = 10, .sp = SP});
+    hx_opts o;
+    o.per_slice = 40;
+    o.max_slices = 10;
+    o.sp = SP;
+    hx_result r = hx_run(qvs_rt, 0x01F19E, o);
     EXPECT_FALSE(r.returned);
     EXPECT_EQ(r.fatal, 0);
     EXPECT_EQ(r.slices, 10);
