@@ -20,13 +20,13 @@
 #include <iterator>
 
 #include "translated/slave/elements/state_jump.h"
-#include "translated/slave/testmode/devtest_kit.h"
+#include "translated/slave/testmode/testpage_kit.h"
 
 using namespace devtest;
 
 namespace {
 
-constexpr uint32_t print_attr62 = 0x010694;
+using testpage::print_attr62;
 constexpr uint32_t SWITCHES = 0x10A000, MARKS = 0x10FDAE, PRESS_BITS = 0xA0000A, COUNT_A = 0x901B90,
                    COUNT_B = 0x901B92, FLASH_A = 0x10FDBC, FLASH_B = 0x10FDBE, SOUND_STATUS = 0x901ED0,
                    SELECT = 0x901B26;
