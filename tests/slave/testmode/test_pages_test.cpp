@@ -49,11 +49,11 @@ void program(const hx_addrs& real, const hx_addrs& extra = {}, hx_actions action
     st::stub_all(stubs, {}, actions);
 }
 
-// The pages of calls only: their parts in order, one unit each and one per stub.
+// The pages of calls only: their routines in order, one unit each and one per stub.
 TEST(SlaveTestPages, PagesCallTheirPartsInOrder) {
     struct tc {
         uint32_t page;
-        std::vector<uint32_t> parts;
+        std::vector<uint32_t> calls;
     };
     const tc cases[] = {
         {INPUTS, {0x01CCAE, 0x01CD4E, 0x01CCD2, 0x01CD12, 0x01CD62, SWITCH_MARKS, COUNTERS, 0x01CF48}},
@@ -63,12 +63,12 @@ TEST(SlaveTestPages, PagesCallTheirPartsInOrder) {
     for (const tc& k : cases) {
         SCOPED_TRACE(k.page);
         hx_addrs extra;
-        extra.v = k.parts;
+        extra.v = k.calls;
         program({k.page}, extra);
         hx_result r = hx_run_returning(qvs_rt, k.page, SP);
-        EXPECT_EQ(r.insns, int64_t(2 * k.parts.size() + 1));
+        EXPECT_EQ(r.insns, int64_t(2 * k.calls.size() + 1));
         std::vector<hx_call_want> want;
-        for (uint32_t p : k.parts) want.push_back({p});
+        for (uint32_t p : k.calls) want.push_back({p});
         EXPECT_TRUE(hx_calls_match(want));
     }
 }

@@ -46,7 +46,7 @@ static_assert(check_a.entry + 0x1C == 0x01F13E && check_c.entry + 0x1C == 0x01F2
 // Call I of the inputs page.
 #define TP_INPUTS_CALL(I) \
     QV_ATL(0x01CC8C + 4 * (I), lc##I) QV_JSR(0x01CC8C + 4 * (I), 0x01CC8C + 4 * ((I) + 1), inputs_calls[I]); \
-    /*~ bsr.w <part> */
+    /*~ bsr.w <routine> */
 
 uint32_t slave_test_inputs_page(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x01CC8C)
