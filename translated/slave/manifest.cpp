@@ -77,6 +77,8 @@
     X(slave_perspective) \
     X(slave_digit_split) \
     X(slave_display_services) \
+    X(slave_table_calls) \
+    X(slave_panel_screens) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
