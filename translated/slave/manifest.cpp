@@ -79,6 +79,7 @@
     X(slave_display_services) \
     X(slave_table_calls) \
     X(slave_panel_screens) \
+    X(slave_scenes) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
