@@ -80,6 +80,7 @@
     X(slave_table_calls) \
     X(slave_panel_screens) \
     X(slave_scenes) \
+    X(slave_sprite_panels) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
