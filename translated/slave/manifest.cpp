@@ -81,6 +81,7 @@
     X(slave_panel_screens) \
     X(slave_scenes) \
     X(slave_sprite_panels) \
+    X(slave_timeline) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
