@@ -82,6 +82,7 @@
     X(slave_scenes) \
     X(slave_sprite_panels) \
     X(slave_timeline) \
+    X(slave_two_page_screen) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
