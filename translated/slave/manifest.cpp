@@ -83,6 +83,7 @@
     X(slave_sprite_panels) \
     X(slave_timeline) \
     X(slave_two_page_screen) \
+    X(slave_result_digits) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
