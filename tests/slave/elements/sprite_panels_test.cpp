@@ -4,7 +4,7 @@
 // panels with the frame counter's bits 2 and 3, the pair's sprites through the
 // real sprite writer with the shake offsets, the unblanking entry, and the
 // descriptors held as decoded instructions.
-#include "tests/slave/slave_fixture.h"
+#include "tests/slave/elements/draw_log.h"
 
 namespace sprite_panels_test {
 
@@ -13,25 +13,15 @@ namespace {
 constexpr uint32_t PUT = 0x007244, BIG = 0x00735E, PRINT63 = 0x0106AC, BASE = 0x01A504;
 constexpr uint32_t DESC = 0x105000, SHAPE_BASE = 0x105004, FRAME_LOW = 0x100007;
 
-// One drawing call: the routine and what it draws (A1, or the printer's
-// descriptor long and shape base word).
-struct draw {
-    uint32_t routine, what;
-    uint16_t shape_base = 0;
-    bool operator==(const draw&) const = default;
-};
-std::ostream& operator<<(std::ostream& o, const draw& d) {
-    return o << std::hex << "{" << d.routine << " " << d.what << " " << d.shape_base << "}";
-}
-std::vector<draw> log_;
+using draw_log::draw;
 
 void board(const hx_addrs& real) {
     hx_fresh();
-    log_.clear();
+    draw_log::log.clear();
     ASSERT_TRUE(st::program(real, {PUT, BIG, PRINT63},
-                            {{PUT, [] { log_.push_back({PUT, qv_a(qvs_cpu, 1)}); }},
-                             {BIG, [] { log_.push_back({BIG, qv_a(qvs_cpu, 1)}); }},
-                             {PRINT63, [] { log_.push_back({PRINT63, st::l(DESC), st::w(SHAPE_BASE)}); }}}));
+                            {{PUT, draw_log::a1_call(PUT)},
+                             {BIG, draw_log::a1_call(BIG)},
+                             {PRINT63, draw_log::print_call(PRINT63)}}));
 }
 hx_result run(uint32_t entry) { return hx_run_returning(qvs_rt, entry, st::SP); }
 
@@ -81,7 +71,7 @@ TEST(SlaveSpritePanels, StepListsInOrder) {
         board({w.entry, BASE});
         st::set_w(SHAPE_BASE, 0x60);   // as another routine left it
         hx_result r = run(w.entry);
-        EXPECT_EQ(log_, w.want);
+        EXPECT_EQ(draw_log::log, w.want);
         bool prints = false;
         for (const draw& d : w.want) prints = prints || d.routine == PRINT63;
         if (prints) {
@@ -105,7 +95,7 @@ TEST(SlaveSpritePanels, Blinking) {
         st::set_b(FRAME_LOW, frame);
         hx_result r = run(0x019AEA);
         bool bit2 = frame & 4;
-        EXPECT_EQ(log_, cat(strings_aea, {sprite(0x019C38), sprite(0x019C44), sprite(0x019C50),
+        EXPECT_EQ(draw_log::log, cat(strings_aea, {sprite(0x019C38), sprite(0x019C44), sprite(0x019C50),
                                           sprite(bit2 ? 0x019C68 : 0x019C5C)}));
         EXPECT_EQ(r.insns, (bit2 ? 28 : 26) + 9);
 
@@ -113,7 +103,7 @@ TEST(SlaveSpritePanels, Blinking) {
         st::set_b(FRAME_LOW, frame);
         r = run(0x019C74);
         bool bit3 = frame & 8;
-        EXPECT_EQ(log_, bit3 ? cat(strings_c74, {sprite(0x019DFC), sprite(0x019E08)}) : strings_c74);
+        EXPECT_EQ(draw_log::log, bit3 ? cat(strings_c74, {sprite(0x019DFC), sprite(0x019E08)}) : strings_c74);
         EXPECT_EQ(st::w(SHAPE_BASE), 0);
         EXPECT_EQ(r.insns, bit3 ? 21 + 7 : 15 + 5);
     }

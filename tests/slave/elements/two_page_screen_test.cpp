@@ -3,7 +3,7 @@
 // colour entry 36 or 32, the page by bit 0 of 0x901C26 on every later pass
 // with each page's sprites and strings in order; the tables held as decoded
 // instructions, running on or falling off.
-#include "tests/slave/slave_fixture.h"
+#include "tests/slave/elements/draw_log.h"
 
 namespace two_page_screen_test {
 
@@ -16,29 +16,21 @@ constexpr uint32_t PARTICLES_INIT = 0x0105FC, PARTICLES_UPDATE = 0x010410, SHADE
                    PRINT63 = 0x0106AC;
 constexpr uint32_t STEP = 0x901E8A, DISPLAY_OFF = 0x106000, COLOUR = 0x900302, PAGE_WORD = 0x901C26;
 
-struct draw {
-    uint32_t routine, what;
-    uint16_t shape_base = 0;
-    bool operator==(const draw&) const = default;
-};
-std::ostream& operator<<(std::ostream& o, const draw& d) {
-    return o << std::hex << "{" << d.routine << " " << d.what << " " << d.shape_base << "}";
-}
-std::vector<draw> log_;
+using draw_log::draw;
 
 void board(const hx_addrs& real) {
     hx_fresh();
-    log_.clear();
-    auto print = [](uint32_t r) { return [r] { log_.push_back({r, st::l(0x105000), st::w(0x105004)}); }; };
-    auto call = [](uint32_t r) { return [r] { log_.push_back({r, 0}); }; };
+    draw_log::log.clear();
+    auto print = draw_log::print_call;
+    auto call = draw_log::plain_call;
     ASSERT_TRUE(st::program(real, {},
-                            {{st::SPRITE_PUT, [] { log_.push_back({st::SPRITE_PUT, qv_a(qvs_cpu, 1)}); }},
+                            {{st::SPRITE_PUT, draw_log::a1_call(st::SPRITE_PUT)},
                              {st::SPRITE_DUMMY, call(st::SPRITE_DUMMY)},
                              {PARTICLES_INIT, call(PARTICLES_INIT)},
                              {PARTICLES_UPDATE, call(PARTICLES_UPDATE)},
                              {SHADE_C3, call(SHADE_C3)},
                              {UPLOAD_FIXED, call(UPLOAD_FIXED)},
-                             {LOAD_SHAPES, [] { log_.push_back({LOAD_SHAPES, st::w(0x101080)}); }},
+                             {LOAD_SHAPES, [] { draw_log::log.push_back({LOAD_SHAPES, st::w(0x101080)}); }},
                              {PRINT48, print(PRINT48)},
                              {PRINT62, print(PRINT62)},
                              {PRINT63, print(PRINT63)}}));
@@ -76,27 +68,27 @@ TEST(SlaveTwoPageScreen, StepsTwoOneZeroThenPages) {
         st::set_w(PAGE_WORD, 2);
 
         run(PHASE);
-        EXPECT_EQ(log_, after_dummy({}));
+        EXPECT_EQ(draw_log::log, after_dummy({}));
         EXPECT_EQ(st::w(DISPLAY_OFF), 0xFFFF);
         EXPECT_EQ(st::w(STEP), 1);
 
-        log_.clear();
+        draw_log::log.clear();
         run(PHASE);
-        EXPECT_EQ(log_, after_dummy({called(PARTICLES_INIT), called(SHADE_C3), called(UPLOAD_FIXED), {LOAD_SHAPES, 5}}));
+        EXPECT_EQ(draw_log::log, after_dummy({called(PARTICLES_INIT), called(SHADE_C3), called(UPLOAD_FIXED), {LOAD_SHAPES, 5}}));
         EXPECT_EQ(st::w(COLOUR), count == 3 ? 32 : 36);
         for (uint32_t a : {0x901C2A, 0x901C28, 0x901C2C}) EXPECT_EQ(st::w(a), 0);
         EXPECT_EQ(st::w(STEP), 0);
         EXPECT_EQ(st::w(DISPLAY_OFF), 0xFFFF);
 
         for (uint16_t page : {2, 3, 0xFFFE, 1}) {
-            log_.clear();
+            draw_log::log.clear();
             st::set_w(PAGE_WORD, page);
             st::set_w(DISPLAY_OFF, 0xFFFF);
             hx_result r = run(PHASE);
-            EXPECT_EQ(log_, after_dummy(page & 1 ? page1 : page0)) << page;
+            EXPECT_EQ(draw_log::log, after_dummy(page & 1 ? page1 : page0)) << page;
             EXPECT_EQ(st::w(DISPLAY_OFF), 0);
             EXPECT_EQ(st::w(STEP), 0);
-            EXPECT_EQ(r.insns, 9 + 10 + (page & 1 ? 31 : 23) + int64_t(log_.size()));
+            EXPECT_EQ(r.insns, 9 + 10 + (page & 1 ? 31 : 23) + int64_t(draw_log::log.size()));
         }
     }
 }

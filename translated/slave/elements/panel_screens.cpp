@@ -22,14 +22,24 @@ constexpr slave_table_call_desc mode_901c24_b = {0x013184, 0x901C24, 0, 0x0131A8
 // bsr.w 0x13440, then 0x901C24 x 4 into the table 0x13428.
 constexpr slave_table_call_desc mode_901c24_c = {0x01340C, 0x901C24, 0, 0x013428, 0x013440, 0};
 
-uint32_t slave_screen_129fe(uint32_t pc) {
-    QV_BEGIN(qvs_rt, 0x0129FE)
-    QV_AT(0x0129FE) qv_clr_at<uint16_t>(rt, display_off);            // clr.w $106000.l
-    QV_AT(0x012A04) QV_JSR(0x012A04, 0x012A08, 0x012A0E);            /*~ bsr.w $12A0E */
-    QV_AT(0x012A08) QV_JSR(0x012A08, 0x012A0C, hud_reset_12f02);     /*~ bsr.w $12F02 */
-    QV_AT(0x012A0C) QV_RTS(0x012A0C);                                // rts
-    QV_END(slave_screen_129fe)
+// A panel screen: display on, its panel, its reset.
+struct slave_panel_screen_desc {
+    uint32_t entry, panel, reset;
+};
+template <const slave_panel_screen_desc& S>
+uint32_t slave_panel_screen(uint32_t pc) {
+    constexpr uint32_t E = S.entry;
+    QV_BEGIN(qvs_rt, E)
+    QV_ATL(E, p0) qv_clr_at<uint16_t>(rt, display_off);            /* clr.w $106000.l */
+    QV_ATL(E + 6, p6) QV_JSR(E + 6, E + 10, S.panel);              /*~ bsr.w <panel> */
+    QV_ATL(E + 10, p10) QV_JSR(E + 10, E + 14, S.reset);           /*~ bsr.w <reset> */
+    QV_ATL(E + 14, p14) QV_RTS(E + 14);                            /* rts */
+    QV_END((slave_panel_screen<S>))
 }
+template <uint32_t E>
+constexpr uint32_t panel_screen_cases[] = {E, E + 6, E + 10, E + 14};
+constexpr slave_panel_screen_desc screen_129fe = {0x0129FE, 0x012A0E, hud_reset_12f02};
+constexpr slave_panel_screen_desc screen_130c0 = {0x0130C0, 0x0130D0, hud_reset_13848};
 
 uint32_t slave_panel_12a0e(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x012A0E)
@@ -47,15 +57,6 @@ uint32_t slave_panel_12a0e(uint32_t pc) {
     QV_END(slave_panel_12a0e)
 }
 
-uint32_t slave_screen_130c0(uint32_t pc) {
-    QV_BEGIN(qvs_rt, 0x0130C0)
-    QV_AT(0x0130C0) qv_clr_at<uint16_t>(rt, display_off);            // clr.w $106000.l
-    QV_AT(0x0130C6) QV_JSR(0x0130C6, 0x0130CA, 0x0130D0);            /*~ bsr.w $130D0 */
-    QV_AT(0x0130CA) QV_JSR(0x0130CA, 0x0130CE, hud_reset_13848);     /*~ bsr.w $13848 */
-    QV_AT(0x0130CE) QV_RTS(0x0130CE);                                // rts
-    QV_END(slave_screen_130c0)
-}
-
 uint32_t slave_panel_130d0(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x0130D0)
     QV_AT(0x0130D0) QV_JSR(0x0130D0, 0x0130D6, hud_reset_13848);     /*~ jsr $13848.l */
@@ -71,10 +72,8 @@ uint32_t slave_panel_130d0(uint32_t pc) {
     QV_END(slave_panel_130d0)
 }
 
-const uint32_t screen_129fe_cases[] = {0x0129FE, 0x012A04, 0x012A08, 0x012A0C};
 const uint32_t panel_12a0e_cases[] = {0x012A0E, 0x012A14, 0x012A18, 0x012A1A, 0x012A20, 0x012A24,
                                       0x012A28, 0x012A2C, 0x012A30, 0x012A34, 0x012A38};
-const uint32_t screen_130c0_cases[] = {0x0130C0, 0x0130C6, 0x0130CA, 0x0130CE};
 const uint32_t panel_130d0_cases[] = {0x0130D0, 0x0130D6, 0x0130DC, 0x0130E0, 0x0130E4,
                                       0x0130E8, 0x0130EC, 0x0130F0, 0x0130F2, 0x0130F8};
 
@@ -90,13 +89,11 @@ constexpr x68_stretch rows[] = {
 
 extern const qv_fn_desc slave_panel_screens_fns[] = {
     x68_stretch_desc<&qvs_rt, rows, 0>("slave_header_129ee"),
-    {"slave_screen_129fe", 0x0129FE, 0x012A0C, 4, slave_screen_129fe, screen_129fe_cases,
-     std::size(screen_129fe_cases)},
+    {"slave_screen_129fe", 0x0129FE, 0x012A0C, 4, slave_panel_screen<screen_129fe>, panel_screen_cases<0x0129FE>, 4},
     {"slave_panel_12a0e", 0x012A0E, 0x012A38, 11, slave_panel_12a0e, panel_12a0e_cases, std::size(panel_12a0e_cases)},
     SLAVE_TC_FN("slave_mode_901c24_a", tc_bsr_masked, mode_901c24_a, 0x012CDE, 10),
     x68_stretch_desc<&qvs_rt, rows, 1>("slave_header_130b0"),
-    {"slave_screen_130c0", 0x0130C0, 0x0130CE, 4, slave_screen_130c0, screen_130c0_cases,
-     std::size(screen_130c0_cases)},
+    {"slave_screen_130c0", 0x0130C0, 0x0130CE, 4, slave_panel_screen<screen_130c0>, panel_screen_cases<0x0130C0>, 4},
     {"slave_panel_130d0", 0x0130D0, 0x0130F8, 10, slave_panel_130d0, panel_130d0_cases, std::size(panel_130d0_cases)},
     SLAVE_TC_FN("slave_mode_901c24_b", tc_draw, mode_901c24_b, 0x0131A6, 11),
     x68_stretch_desc<&qvs_rt, rows, 2>("slave_table_13400"),

@@ -19,6 +19,12 @@ constexpr uint32_t blink_a = 0x107300, blink_b = 0x107304, display_off = 0x10600
 #define SCENE_CALL_CHOSEN(L, F, I) \
     QV_ATL((F) + 6 * (I), call##I) QV_JSR((F) + 6 * (I), (F) + 6 * (I) + 6, L[I]);   /*~ jsr <element>.l */
 #define SCENE_CALLS4(M, L, F, a, b, c, d) M(L, F, a) M(L, F, b) M(L, F, c) M(L, F, d)
+// Elements 0-23 and 0-31 of the list L from F.
+#define SCENE_CALLS24(M, L, F)                                                                   \
+    SCENE_CALLS4(M, L, F, 0, 1, 2, 3) SCENE_CALLS4(M, L, F, 4, 5, 6, 7) SCENE_CALLS4(M, L, F, 8, 9, 10, 11) \
+    SCENE_CALLS4(M, L, F, 12, 13, 14, 15) SCENE_CALLS4(M, L, F, 16, 17, 18, 19) SCENE_CALLS4(M, L, F, 20, 21, 22, 23)
+#define SCENE_CALLS32(M, L, F) \
+    SCENE_CALLS24(M, L, F) SCENE_CALLS4(M, L, F, 24, 25, 26, 27) SCENE_CALLS4(M, L, F, 28, 29, 30, 31)
 
 // The matrices, the view points, the sky and the radar preparation: the
 // first ten elements of every full scene.
@@ -65,14 +71,7 @@ uint32_t slave_scene_d(uint32_t pc) {
     QV_AT(0x0126BE) qv_clr_at<uint16_t>(rt, display_off);                  /*~ clr.w $106000.l */
     QV_AT(0x0126C4) qv_copy_at<uint16_t>(rt, 0x900216, view_record);       // move.w $900216.l,$107580.l
     // step: the 35 elements
-    SCENE_CALLS4(SCENE_CALL, scene_d_calls, 0x0126CE, 0, 1, 2, 3)
-    SCENE_CALLS4(SCENE_CALL, scene_d_calls, 0x0126CE, 4, 5, 6, 7)
-    SCENE_CALLS4(SCENE_CALL, scene_d_calls, 0x0126CE, 8, 9, 10, 11)
-    SCENE_CALLS4(SCENE_CALL, scene_d_calls, 0x0126CE, 12, 13, 14, 15)
-    SCENE_CALLS4(SCENE_CALL, scene_d_calls, 0x0126CE, 16, 17, 18, 19)
-    SCENE_CALLS4(SCENE_CALL, scene_d_calls, 0x0126CE, 20, 21, 22, 23)
-    SCENE_CALLS4(SCENE_CALL, scene_d_calls, 0x0126CE, 24, 25, 26, 27)
-    SCENE_CALLS4(SCENE_CALL, scene_d_calls, 0x0126CE, 28, 29, 30, 31)
+    SCENE_CALLS32(SCENE_CALL, scene_d_calls, 0x0126CE)
     SCENE_CALL(scene_d_calls, 0x0126CE, 32)
     SCENE_CALL(scene_d_calls, 0x0126CE, 33)
     SCENE_CALL(scene_d_calls, 0x0126CE, 34)
@@ -94,14 +93,7 @@ uint32_t slave_scene_e(uint32_t pc) {
     QV_AT(0x0161B6) qv_clr_at<uint16_t>(rt, display_off);                  /*~ clr.w $106000.l */
     QV_AT(0x0161BC) qv_copy_at<uint16_t>(rt, 0x900A10, view_record);       /*~ move.w $900A10.l,$107580.l */
     // step: the 32 elements
-    SCENE_CALLS4(SCENE_CALL_CHOSEN, scene_e_calls, 0x0161C6, 0, 1, 2, 3)
-    SCENE_CALLS4(SCENE_CALL_CHOSEN, scene_e_calls, 0x0161C6, 4, 5, 6, 7)
-    SCENE_CALLS4(SCENE_CALL_CHOSEN, scene_e_calls, 0x0161C6, 8, 9, 10, 11)
-    SCENE_CALLS4(SCENE_CALL_CHOSEN, scene_e_calls, 0x0161C6, 12, 13, 14, 15)
-    SCENE_CALLS4(SCENE_CALL_CHOSEN, scene_e_calls, 0x0161C6, 16, 17, 18, 19)
-    SCENE_CALLS4(SCENE_CALL_CHOSEN, scene_e_calls, 0x0161C6, 20, 21, 22, 23)
-    SCENE_CALLS4(SCENE_CALL_CHOSEN, scene_e_calls, 0x0161C6, 24, 25, 26, 27)
-    SCENE_CALLS4(SCENE_CALL_CHOSEN, scene_e_calls, 0x0161C6, 28, 29, 30, 31)
+    SCENE_CALLS32(SCENE_CALL_CHOSEN, scene_e_calls, 0x0161C6)
     QV_AT(0x016286) QV_RTS(0x016286);                                      /*~ rts */
     QV_END(slave_scene_e)
 }
@@ -140,12 +132,7 @@ uint32_t slave_scene_g(uint32_t pc) {
     QV_AT(0x01961E) QV_JSR(0x01961E, 0x019622, 0x0196BE);                  /*~ bsr.w $196BE */
     QV_AT(0x019622) qv_copy_at<uint16_t>(rt, 0x900216, view_record);       /*~ move.w $900216.l,$107580.l */
     // step: elements 2-25
-    SCENE_CALLS4(SCENE_CALL_CHOSEN, scene_g_calls, 0x01962C, 0, 1, 2, 3)
-    SCENE_CALLS4(SCENE_CALL_CHOSEN, scene_g_calls, 0x01962C, 4, 5, 6, 7)
-    SCENE_CALLS4(SCENE_CALL_CHOSEN, scene_g_calls, 0x01962C, 8, 9, 10, 11)
-    SCENE_CALLS4(SCENE_CALL_CHOSEN, scene_g_calls, 0x01962C, 12, 13, 14, 15)
-    SCENE_CALLS4(SCENE_CALL_CHOSEN, scene_g_calls, 0x01962C, 16, 17, 18, 19)
-    SCENE_CALLS4(SCENE_CALL_CHOSEN, scene_g_calls, 0x01962C, 20, 21, 22, 23)
+    SCENE_CALLS24(SCENE_CALL_CHOSEN, scene_g_calls, 0x01962C)
     QV_AT(0x0196BC) QV_RTS(0x0196BC);                                      /*~ rts */
     QV_END(slave_scene_g)
 }
@@ -160,16 +147,13 @@ uint32_t slave_scene_h(uint32_t pc) {
     QV_AT(0x0198CE) QV_JSR(0x0198CE, 0x0198D2, 0x01996E);                  /*~ bsr.w $1996E */
     QV_AT(0x0198D2) qv_copy_at<uint16_t>(rt, 0x900A10, view_record);       /*~ move.w $900A10.l,$107580.l */
     // step: elements 2-25
-    SCENE_CALLS4(SCENE_CALL_CHOSEN, scene_h_calls, 0x0198DC, 0, 1, 2, 3)
-    SCENE_CALLS4(SCENE_CALL_CHOSEN, scene_h_calls, 0x0198DC, 4, 5, 6, 7)
-    SCENE_CALLS4(SCENE_CALL_CHOSEN, scene_h_calls, 0x0198DC, 8, 9, 10, 11)
-    SCENE_CALLS4(SCENE_CALL_CHOSEN, scene_h_calls, 0x0198DC, 12, 13, 14, 15)
-    SCENE_CALLS4(SCENE_CALL_CHOSEN, scene_h_calls, 0x0198DC, 16, 17, 18, 19)
-    SCENE_CALLS4(SCENE_CALL_CHOSEN, scene_h_calls, 0x0198DC, 20, 21, 22, 23)
+    SCENE_CALLS24(SCENE_CALL_CHOSEN, scene_h_calls, 0x0198DC)
     QV_AT(0x01996C) QV_RTS(0x01996C);                                      /*~ rts */
     QV_END(slave_scene_h)
 }
 
+#undef SCENE_CALLS32
+#undef SCENE_CALLS24
 #undef SCENE_CALLS4
 #undef SCENE_CALL_CHOSEN
 #undef SCENE_CALL

@@ -8,33 +8,27 @@
 #include <iterator>
 
 #include "cpu68k/exec68k.h"
-#include "cpu68k/qv_kit.h"
+#include "translated/slave/elements/panel_steps.h"
 
 namespace {
 
-constexpr uint32_t sprite_put = 0x007244, big_text = 0x00735E, print_attr63 = 0x0106AC, panel_base = 0x01A504,
-                   print_desc = 0x105000, shape_base = 0x105004, frame_low = 0x100007;
+constexpr uint32_t sprite_put = slave_panel_sprite_put, print_attr63 = 0x0106AC, panel_base = 0x01A504,
+                   frame_low = 0x100007;
 
-// The steps, each from the address A with labels made from L.
-// base: the six base sprites (4 bytes).
+// The base: the six base sprites (4 bytes).
 #define PNL_BASE(A, L) \
     QV_ATL(A, L) QV_JSR(A, (A) + 4, panel_base);   /*~ bsr.w $1A504 */
-// shape base N (8 bytes).
-#define PNL_SHAPE(A, L, N) \
-    QV_ATL(A, L) qv_move_at<uint16_t>(rt, shape_base, N);   /* move.w #<n>,$105004.l */
-// string D: the descriptor's address for the printer, then the print (16 bytes).
-#define PNL_STRING(A, L, D)                                                                   \
-    QV_ATL(A, L##_a) qv_move_at<uint32_t>(rt, print_desc, D);   /* move.l #<descriptor>,$105000.l */ \
-    QV_ATL((A) + 10, L##_b) QV_JSR((A) + 10, (A) + 16, print_attr63);   /*~ jsr $106AC.l */
-// A descriptor in A1 for the routine R (12 bytes): big text or sprite.
-#define PNL_A1_CALL(A, L, D, R)                                                    \
-    QV_ATL(A, L##_a) SET_A(1, D);                           /* lea <descriptor>(pc),a1 */ \
-    QV_ATL((A) + 4, L##_b)                                  /* nop */                     \
-    QV_ATL((A) + 6, L##_c) QV_JSR((A) + 6, (A) + 12, R);    /*~ jsr <routine>.l */
-#define PNL_BIG(A, L, D) PNL_A1_CALL(A, L, D, big_text)
-#define PNL_SPRITE(A, L, D) PNL_A1_CALL(A, L, D, sprite_put)
-#define PNL_RTS(A) \
-    QV_ATL(A, l_rts) QV_RTS(A);   /* rts */
+// A string printed in colour 15.
+#define PNL_STRING63(A, L, D) PNL_STRING(A, L, D, print_attr63)
+// A panel form: a function template over a panel descriptor P (entry E).
+#define PNL_FORM(NAME, BODY)                        \
+    template <const slave_panel_desc& P>            \
+    uint32_t NAME(uint32_t pc) {                    \
+        constexpr uint32_t E = P.entry;             \
+        QV_BEGIN(qvs_rt, E)                         \
+        BODY                                        \
+        QV_END((NAME<P>))                           \
+    }
 
 // A pair: two descriptors, 7 instructions.
 struct slave_pair_desc {
@@ -75,66 +69,19 @@ struct slave_panel_desc {
 };
 
 // base, big texts a0, a1.
-template <const slave_panel_desc& P>
-uint32_t slave_panel_big2(uint32_t pc) {
-    constexpr uint32_t E = P.entry;
-    QV_BEGIN(qvs_rt, E)
-    PNL_BASE(E, s0)
-    PNL_BIG(E + 4, s1, P.arg[0])
-    PNL_BIG(E + 16, s2, P.arg[1])
-    PNL_RTS(E + 28)
-    QV_END((slave_panel_big2<P>))
-}
+PNL_FORM(slave_panel_big2, PNL_BASE(E, s0) PNL_BIG(E + 4, s1, P.arg[0]) PNL_BIG(E + 16, s2, P.arg[1]) PNL_RTS(E + 28))
 // base, big texts a0, a1, a2.
-template <const slave_panel_desc& P>
-uint32_t slave_panel_big3(uint32_t pc) {
-    constexpr uint32_t E = P.entry;
-    QV_BEGIN(qvs_rt, E)
-    PNL_BASE(E, s0)
-    PNL_BIG(E + 4, s1, P.arg[0])
-    PNL_BIG(E + 16, s2, P.arg[1])
-    PNL_BIG(E + 28, s3, P.arg[2])
-    PNL_RTS(E + 40)
-    QV_END((slave_panel_big3<P>))
-}
+PNL_FORM(slave_panel_big3, PNL_BASE(E, s0) PNL_BIG(E + 4, s1, P.arg[0]) PNL_BIG(E + 16, s2, P.arg[1])
+                               PNL_BIG(E + 28, s3, P.arg[2]) PNL_RTS(E + 40))
 // base, big texts a0, a1, a2, sprite a3.
-template <const slave_panel_desc& P>
-uint32_t slave_panel_big3_sprite(uint32_t pc) {
-    constexpr uint32_t E = P.entry;
-    QV_BEGIN(qvs_rt, E)
-    PNL_BASE(E, s0)
-    PNL_BIG(E + 4, s1, P.arg[0])
-    PNL_BIG(E + 16, s2, P.arg[1])
-    PNL_BIG(E + 28, s3, P.arg[2])
-    PNL_SPRITE(E + 40, s4, P.arg[3])
-    PNL_RTS(E + 52)
-    QV_END((slave_panel_big3_sprite<P>))
-}
+PNL_FORM(slave_panel_big3_sprite, PNL_BASE(E, s0) PNL_BIG(E + 4, s1, P.arg[0]) PNL_BIG(E + 16, s2, P.arg[1])
+                                      PNL_BIG(E + 28, s3, P.arg[2]) PNL_SPRITE(E + 40, s4, P.arg[3]) PNL_RTS(E + 52))
 // base, shape base 0, strings a0, a1.
-template <const slave_panel_desc& P>
-uint32_t slave_panel_text2(uint32_t pc) {
-    constexpr uint32_t E = P.entry;
-    QV_BEGIN(qvs_rt, E)
-    PNL_BASE(E, s0)
-    PNL_SHAPE(E + 4, s1, 0)
-    PNL_STRING(E + 12, s2, P.arg[0])
-    PNL_STRING(E + 28, s3, P.arg[1])
-    PNL_RTS(E + 44)
-    QV_END((slave_panel_text2<P>))
-}
+PNL_FORM(slave_panel_text2, PNL_BASE(E, s0) PNL_SHAPE(E + 4, s1, 0) PNL_STRING63(E + 12, s2, P.arg[0])
+                                PNL_STRING63(E + 28, s3, P.arg[1]) PNL_RTS(E + 44))
 // base, shape base 0, strings a0, a1, a2.
-template <const slave_panel_desc& P>
-uint32_t slave_panel_text3(uint32_t pc) {
-    constexpr uint32_t E = P.entry;
-    QV_BEGIN(qvs_rt, E)
-    PNL_BASE(E, s0)
-    PNL_SHAPE(E + 4, s1, 0)
-    PNL_STRING(E + 12, s2, P.arg[0])
-    PNL_STRING(E + 28, s3, P.arg[1])
-    PNL_STRING(E + 44, s4, P.arg[2])
-    PNL_RTS(E + 60)
-    QV_END((slave_panel_text3<P>))
-}
+PNL_FORM(slave_panel_text3, PNL_BASE(E, s0) PNL_SHAPE(E + 4, s1, 0) PNL_STRING63(E + 12, s2, P.arg[0])
+                                PNL_STRING63(E + 28, s3, P.arg[1]) PNL_STRING63(E + 44, s4, P.arg[2]) PNL_RTS(E + 60))
 template <uint32_t E>
 constexpr uint32_t big2_cases[] = {E, E + 4, E + 8, E + 10, E + 16, E + 20, E + 22, E + 28};
 template <uint32_t E>
@@ -163,11 +110,11 @@ constexpr slave_panel_desc panel_1a4d6 = {0x01A4D6, {0x01A78C, 0x01A7BA}};
 uint32_t slave_panel_19aea(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x019AEA)
     PNL_SHAPE(0x019AEA, s0, 0)
-    PNL_STRING(0x019AF2, s1, 0x019B86)
-    PNL_STRING(0x019B02, s2, 0x019B9E)
-    PNL_STRING(0x019B12, s3, 0x019BCA)
-    PNL_STRING(0x019B22, s4, 0x019BEE)
-    PNL_STRING(0x019B32, s5, 0x019C1E)
+    PNL_STRING63(0x019AF2, s1, 0x019B86)
+    PNL_STRING63(0x019B02, s2, 0x019B9E)
+    PNL_STRING63(0x019B12, s3, 0x019BCA)
+    PNL_STRING63(0x019B22, s4, 0x019BEE)
+    PNL_STRING63(0x019B32, s5, 0x019C1E)
     PNL_SPRITE(0x019B42, s6, 0x019C38)
     PNL_SPRITE(0x019B4E, s7, 0x019C44)
     PNL_SPRITE(0x019B5A, s8, 0x019C50)
@@ -192,12 +139,12 @@ const uint32_t panel_19aea_cases[] = {
 uint32_t slave_panel_19c74(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x019C74)
     PNL_SHAPE(0x019C74, s0, 192)
-    PNL_STRING(0x019C7C, s1, 0x019D3C)
+    PNL_STRING63(0x019C7C, s1, 0x019D3C)
     PNL_SHAPE(0x019C8C, s2, 0)
-    PNL_STRING(0x019C94, s3, 0x019D60)
-    PNL_STRING(0x019CA4, s4, 0x019D72)
-    PNL_STRING(0x019CB4, s5, 0x019D84)
-    PNL_STRING(0x019CC4, s6, 0x019D92)
+    PNL_STRING63(0x019C94, s3, 0x019D60)
+    PNL_STRING63(0x019CA4, s4, 0x019D72)
+    PNL_STRING63(0x019CB4, s5, 0x019D84)
+    PNL_STRING63(0x019CC4, s6, 0x019D92)
     // step: the blinking sprites
     QV_AT(0x019CD4) qv_btst<uint8_t>(c, qv_rd<uint8_t>(rt, frame_low), 3);          /*~ btst #3,$100007.l */
     QV_AT(0x019CDC) QV_BCC(qv_cond(c, QV_CC_EQ), 0x019CDC, 0x019CF8);             /*~ beq.w $19CF8 */
@@ -214,9 +161,9 @@ const uint32_t panel_19c74_cases[] = {0x019C74, 0x019C7C, 0x019C86, 0x019C8C, 0x
 uint32_t slave_panel_19cfa(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x019CFA)
     PNL_BASE(0x019CFA, s0)
-    PNL_STRING(0x019CFE, s1, 0x019DA4)
-    PNL_STRING(0x019D0E, s2, 0x019DBC)
-    PNL_STRING(0x019D1E, s3, 0x019DDA)
+    PNL_STRING63(0x019CFE, s1, 0x019DA4)
+    PNL_STRING63(0x019D0E, s2, 0x019DBC)
+    PNL_STRING63(0x019D1E, s3, 0x019DDA)
     PNL_SPRITE(0x019D2E, s4, 0x019E14)
     PNL_RTS(0x019D3A)
     QV_END(slave_panel_19cfa)
@@ -250,12 +197,8 @@ const uint32_t panel_base_cases[] = {0x01A504, 0x01A508, 0x01A50A, 0x01A510, 0x0
                                      0x01A53A, 0x01A540, 0x01A544, 0x01A546, 0x01A54C};
 
 #undef PNL_BASE
-#undef PNL_SHAPE
-#undef PNL_STRING
-#undef PNL_A1_CALL
-#undef PNL_BIG
-#undef PNL_SPRITE
-#undef PNL_RTS
+#undef PNL_STRING63
+#undef PNL_FORM
 
 // The descriptor 0x19E42 and the base's first descriptors as decoded
 // instructions; neither returns. Where the last of the base's five ends is

@@ -52,83 +52,31 @@ struct slave_table_call_desc {
     QV_ATL(E + 4, tc_pre_nop)                                /*~ nop */                     \
     QV_ATL(E + 6, tc_pre_jsr) QV_JSR(E + 6, E + 12, T.pre);  /*~ jsr <routine>.l */
 
-// The forms. Masked: read, mask, call; plain: read, call.
-template <const slave_table_call_desc& T>
-uint32_t slave_tc_masked(uint32_t pc) {
-    QV_BEGIN(qvs_rt, T.entry)
-    SLAVE_TC_READ(T, T.entry)
-    SLAVE_TC_MASK(T, T.entry + 6)
-    SLAVE_TC_CALL(T, T.entry + 10)
-    QV_END((slave_tc_masked<T>))
-}
-template <const slave_table_call_desc& T>
-uint32_t slave_tc_jsr(uint32_t pc) {
-    QV_BEGIN(qvs_rt, T.entry)
-    SLAVE_TC_PRE_JSR(T, T.entry)
-    SLAVE_TC_READ(T, T.entry + 6)
-    SLAVE_TC_CALL(T, T.entry + 12)
-    QV_END((slave_tc_jsr<T>))
-}
-template <const slave_table_call_desc& T>
-uint32_t slave_tc_jsr_masked(uint32_t pc) {
-    QV_BEGIN(qvs_rt, T.entry)
-    SLAVE_TC_PRE_JSR(T, T.entry)
-    SLAVE_TC_READ(T, T.entry + 6)
-    SLAVE_TC_MASK(T, T.entry + 12)
-    SLAVE_TC_CALL(T, T.entry + 16)
-    QV_END((slave_tc_jsr_masked<T>))
-}
-template <const slave_table_call_desc& T>
-uint32_t slave_tc_bsr(uint32_t pc) {
-    QV_BEGIN(qvs_rt, T.entry)
-    SLAVE_TC_PRE_BSR(T, T.entry)
-    SLAVE_TC_READ(T, T.entry + 4)
-    SLAVE_TC_CALL(T, T.entry + 10)
-    QV_END((slave_tc_bsr<T>))
-}
-template <const slave_table_call_desc& T>
-uint32_t slave_tc_bsr_masked(uint32_t pc) {
-    QV_BEGIN(qvs_rt, T.entry)
-    SLAVE_TC_PRE_BSR(T, T.entry)
-    SLAVE_TC_READ(T, T.entry + 4)
-    SLAVE_TC_MASK(T, T.entry + 10)
-    SLAVE_TC_CALL(T, T.entry + 14)
-    QV_END((slave_tc_bsr_masked<T>))
-}
-template <const slave_table_call_desc& T>
-uint32_t slave_tc_clear_masked(uint32_t pc) {
-    QV_BEGIN(qvs_rt, T.entry)
-    SLAVE_TC_PRE_CLEAR(T, T.entry)
-    SLAVE_TC_READ(T, T.entry + 6)
-    SLAVE_TC_MASK(T, T.entry + 12)
-    SLAVE_TC_CALL(T, T.entry + 16)
-    QV_END((slave_tc_clear_masked<T>))
-}
-template <const slave_table_call_desc& T>
-uint32_t slave_tc_gate(uint32_t pc) {
-    QV_BEGIN(qvs_rt, T.entry)
-    SLAVE_TC_PRE_GATE(T, T.entry, T.entry + 32)
-    SLAVE_TC_READ(T, T.entry + 10)
-    SLAVE_TC_CALL(T, T.entry + 16)
-    QV_END((slave_tc_gate<T>))
-}
-template <const slave_table_call_desc& T>
-uint32_t slave_tc_gate_masked(uint32_t pc) {
-    QV_BEGIN(qvs_rt, T.entry)
-    SLAVE_TC_PRE_GATE(T, T.entry, T.entry + 36)
-    SLAVE_TC_READ(T, T.entry + 10)
-    SLAVE_TC_MASK(T, T.entry + 16)
-    SLAVE_TC_CALL(T, T.entry + 20)
-    QV_END((slave_tc_gate_masked<T>))
-}
-template <const slave_table_call_desc& T>
-uint32_t slave_tc_draw(uint32_t pc) {
-    QV_BEGIN(qvs_rt, T.entry)
-    SLAVE_TC_PRE_DRAW(T, T.entry)
-    SLAVE_TC_READ(T, T.entry + 12)
-    SLAVE_TC_CALL(T, T.entry + 18)
-    QV_END((slave_tc_draw<T>))
-}
+// A form: a function template over a descriptor T whose body lists its steps.
+#define SLAVE_TC_FORM(NAME, BODY)                 \
+    template <const slave_table_call_desc& T>     \
+    uint32_t NAME(uint32_t pc) {                  \
+        QV_BEGIN(qvs_rt, T.entry)                 \
+        BODY                                      \
+        QV_END((NAME<T>))                         \
+    }
+
+// The forms: what runs first, then read, mask (where the form has one), call.
+SLAVE_TC_FORM(slave_tc_masked,
+              SLAVE_TC_READ(T, T.entry) SLAVE_TC_MASK(T, T.entry + 6) SLAVE_TC_CALL(T, T.entry + 10))
+SLAVE_TC_FORM(slave_tc_jsr, SLAVE_TC_PRE_JSR(T, T.entry) SLAVE_TC_READ(T, T.entry + 6) SLAVE_TC_CALL(T, T.entry + 12))
+SLAVE_TC_FORM(slave_tc_jsr_masked, SLAVE_TC_PRE_JSR(T, T.entry) SLAVE_TC_READ(T, T.entry + 6)
+                                       SLAVE_TC_MASK(T, T.entry + 12) SLAVE_TC_CALL(T, T.entry + 16))
+SLAVE_TC_FORM(slave_tc_bsr, SLAVE_TC_PRE_BSR(T, T.entry) SLAVE_TC_READ(T, T.entry + 4) SLAVE_TC_CALL(T, T.entry + 10))
+SLAVE_TC_FORM(slave_tc_bsr_masked, SLAVE_TC_PRE_BSR(T, T.entry) SLAVE_TC_READ(T, T.entry + 4)
+                                       SLAVE_TC_MASK(T, T.entry + 10) SLAVE_TC_CALL(T, T.entry + 14))
+SLAVE_TC_FORM(slave_tc_clear_masked, SLAVE_TC_PRE_CLEAR(T, T.entry) SLAVE_TC_READ(T, T.entry + 6)
+                                         SLAVE_TC_MASK(T, T.entry + 12) SLAVE_TC_CALL(T, T.entry + 16))
+SLAVE_TC_FORM(slave_tc_gate, SLAVE_TC_PRE_GATE(T, T.entry, T.entry + 32) SLAVE_TC_READ(T, T.entry + 10)
+                                 SLAVE_TC_CALL(T, T.entry + 16))
+SLAVE_TC_FORM(slave_tc_gate_masked, SLAVE_TC_PRE_GATE(T, T.entry, T.entry + 36) SLAVE_TC_READ(T, T.entry + 10)
+                                        SLAVE_TC_MASK(T, T.entry + 16) SLAVE_TC_CALL(T, T.entry + 20))
+SLAVE_TC_FORM(slave_tc_draw, SLAVE_TC_PRE_DRAW(T, T.entry) SLAVE_TC_READ(T, T.entry + 12) SLAVE_TC_CALL(T, T.entry + 18))
 
 // The case addresses of each form from its entry E (the call steps from C).
 #define SLAVE_TC_CALL_CASES(C) (C), (C) + 2, (C) + 4, (C) + 8, (C) + 10, (C) + 14, (C) + 16

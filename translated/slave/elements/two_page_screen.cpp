@@ -6,22 +6,17 @@
 #include <iterator>
 
 #include "cpu68k/exec68k.h"
-#include "cpu68k/qv_kit.h"
+#include "translated/slave/elements/panel_steps.h"
 
 namespace {
 
-constexpr uint32_t sprite_put = 0x007244, print_attr48 = 0x010664, print_attr62 = 0x010694,
-                   print_attr63 = 0x0106AC, print_desc = 0x105000, shape_base = 0x105004, step_word = 0x901E8A;
+constexpr uint32_t print_attr48 = 0x010664, print_attr62 = 0x010694, print_attr63 = 0x0106AC,
+                   step_word = 0x901E8A;
 
-// A descriptor in A1 for the sprite writer (12 bytes).
-#define TPS_SPRITE(A, L, D)                                                        \
-    QV_ATL(A, L##_a) SET_A(1, D);                                   /* lea <descriptor>(pc),a1 */ \
-    QV_ATL((A) + 4, L##_b)                                          /* nop */                     \
-    QV_ATL((A) + 6, L##_c) QV_JSR((A) + 6, (A) + 12, sprite_put);   /*~ jsr $7244.l */
 // A string for the printer R (16 bytes).
-#define TPS_STRING(A, L, D, R)                                                                       \
-    QV_ATL(A, L##_a) qv_move_at<uint32_t>(rt, print_desc, D);   /* move.l #<descriptor>,$105000.l */ \
-    QV_ATL((A) + 10, L##_b) QV_JSR((A) + 10, (A) + 16, R);      /*~ jsr <printer>.l */
+#define TPS_STRING(A, L, D, R)                                                                        \
+    QV_ATL(A, L##_a) qv_move_at<uint32_t>(rt, slave_panel_print_desc, D);   /*~ move.l #<descriptor>,$105000.l */ \
+    QV_ATL((A) + 10, L##_b) QV_JSR((A) + 10, (A) + 16, R);                  /*~ jsr <printer>.l */
 
 uint32_t slave_step_off_16d62(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x016D62)
@@ -59,17 +54,17 @@ const uint32_t step_load_cases[] = {0x016D0A, 0x016D0E, 0x016D12, 0x016D1A, 0x01
 // Page 0: four sprites, the particles, four strings with the shape base 0xC0.
 uint32_t slave_page_16d9e(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x016D9E)
-    TPS_SPRITE(0x016D9E, s0, 0x016E50)
-    TPS_SPRITE(0x016DAA, s1, 0x016E5C)
-    TPS_SPRITE(0x016DB6, s2, 0x016E68)
-    TPS_SPRITE(0x016DC2, s3, 0x016E74)
+    PNL_SPRITE(0x016D9E, s0, 0x016E50)
+    PNL_SPRITE(0x016DAA, s1, 0x016E5C)
+    PNL_SPRITE(0x016DB6, s2, 0x016E68)
+    PNL_SPRITE(0x016DC2, s3, 0x016E74)
     QV_AT(0x016DCE) QV_JSR(0x016DCE, 0x016DD4, 0x010410);                      /*~ jsr $10410.l */
-    QV_AT(0x016DD4) qv_move_at<uint16_t>(rt, shape_base, 0xC0);                /*~ move.w #$C0,$105004.l */
+    QV_AT(0x016DD4) qv_move_at<uint16_t>(rt, slave_panel_shape_base, 0xC0);    /*~ move.w #$C0,$105004.l */
     TPS_STRING(0x016DDC, t0, 0x016E80, print_attr63)
     TPS_STRING(0x016DEC, t1, 0x016EA6, print_attr63)
     TPS_STRING(0x016DFC, t2, 0x016ECA, print_attr63)
     TPS_STRING(0x016E0C, t3, 0x016EEC, print_attr63)
-    QV_AT(0x016E1C) QV_RTS(0x016E1C);                                          /*~ rts */
+    PNL_RTS(0x016E1C)
     QV_END(slave_page_16d9e)
 }
 const uint32_t page_16d9e_cases[] = {0x016D9E, 0x016DA2, 0x016DA4, 0x016DAA, 0x016DAE, 0x016DB0, 0x016DB6, 0x016DBA,
@@ -80,9 +75,9 @@ const uint32_t page_16d9e_cases[] = {0x016D9E, 0x016DA2, 0x016DA4, 0x016DAA, 0x0
 // ninth in colour 15), two with 0xC0.
 uint32_t slave_page_16f04(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x016F04)
-    TPS_SPRITE(0x016F04, s0, 0x016FDE)
-    TPS_SPRITE(0x016F10, s1, 0x016FEA)
-    QV_AT(0x016F1C) qv_move_at<uint16_t>(rt, shape_base, 0);                   /*~ move.w #0,$105004.l */
+    PNL_SPRITE(0x016F04, s0, 0x016FDE)
+    PNL_SPRITE(0x016F10, s1, 0x016FEA)
+    QV_AT(0x016F1C) qv_move_at<uint16_t>(rt, slave_panel_shape_base, 0);       /*~ move.w #0,$105004.l */
     TPS_STRING(0x016F24, t0, 0x017010, print_attr62)
     TPS_STRING(0x016F34, t1, 0x01702A, print_attr62)
     TPS_STRING(0x016F44, t2, 0x017044, print_attr62)
@@ -92,10 +87,10 @@ uint32_t slave_page_16f04(uint32_t pc) {
     TPS_STRING(0x016F84, t6, 0x0170AC, print_attr62)
     TPS_STRING(0x016F94, t7, 0x0170C6, print_attr62)
     TPS_STRING(0x016FA4, t8, 0x016FF6, print_attr63)
-    QV_AT(0x016FB4) qv_move_at<uint16_t>(rt, shape_base, 0xC0);                /*~ move.w #$C0,$105004.l */
+    QV_AT(0x016FB4) qv_move_at<uint16_t>(rt, slave_panel_shape_base, 0xC0);    /*~ move.w #$C0,$105004.l */
     TPS_STRING(0x016FBC, t9, 0x0170E0, print_attr48)
     TPS_STRING(0x016FCC, t10, 0x017102, print_attr48)
-    QV_AT(0x016FDC) QV_RTS(0x016FDC);                                          /*~ rts */
+    PNL_RTS(0x016FDC)
     QV_END(slave_page_16f04)
 }
 const uint32_t page_16f04_cases[] = {
@@ -103,7 +98,6 @@ const uint32_t page_16f04_cases[] = {
     0x016F44, 0x016F4E, 0x016F54, 0x016F5E, 0x016F64, 0x016F6E, 0x016F74, 0x016F7E, 0x016F84, 0x016F8E, 0x016F94,
     0x016F9E, 0x016FA4, 0x016FAE, 0x016FB4, 0x016FBC, 0x016FC6, 0x016FCC, 0x016FD6, 0x016FDC};
 
-#undef TPS_SPRITE
 #undef TPS_STRING
 
 // The step table 0x16CFE and the page table 0x16D96 as their ORs, running on
