@@ -62,8 +62,8 @@ struct slave_table_call_desc {
     }
 
 // The forms: what runs first, then read, mask (where the form has one), call.
-SLAVE_TC_FORM(slave_tc_masked,
-              SLAVE_TC_READ(T, T.entry) SLAVE_TC_MASK(T, T.entry + 6) SLAVE_TC_CALL(T, T.entry + 10))
+// (Without a first step and with the table right after the rts the form is
+// the state words' jump routine, state_jump.h.)
 SLAVE_TC_FORM(slave_tc_jsr, SLAVE_TC_PRE_JSR(T, T.entry) SLAVE_TC_READ(T, T.entry + 6) SLAVE_TC_CALL(T, T.entry + 12))
 SLAVE_TC_FORM(slave_tc_jsr_masked, SLAVE_TC_PRE_JSR(T, T.entry) SLAVE_TC_READ(T, T.entry + 6)
                                        SLAVE_TC_MASK(T, T.entry + 12) SLAVE_TC_CALL(T, T.entry + 16))
@@ -80,8 +80,6 @@ SLAVE_TC_FORM(slave_tc_draw, SLAVE_TC_PRE_DRAW(T, T.entry) SLAVE_TC_READ(T, T.en
 
 // The case addresses of each form from its entry E (the call steps from C).
 #define SLAVE_TC_CALL_CASES(C) (C), (C) + 2, (C) + 4, (C) + 8, (C) + 10, (C) + 14, (C) + 16
-template <uint32_t E>
-constexpr uint32_t slave_tc_masked_cases[] = {E, E + 6, SLAVE_TC_CALL_CASES(E + 10)};
 template <uint32_t E>
 constexpr uint32_t slave_tc_jsr_cases[] = {E, E + 6, SLAVE_TC_CALL_CASES(E + 12)};
 template <uint32_t E>

@@ -8,18 +8,24 @@
 #include <iterator>
 
 #include "cpu68k/exec68k.h"
+#include "translated/slave/elements/state_jump.h"
 #include "translated/slave/elements/table_call.h"
 
 namespace {
 
 constexpr uint32_t sprite_dummy = 0x01CAB2, display_off = 0x106000;
 
-constexpr slave_table_call_desc part_902014 = {0x016CBC, 0x902014, 1, 0x016CD8, 0, 0};
+// Masked, the table right after the rts: the state words' jump routine.
+constexpr slave_state_jump_desc part_902014 = {0x016CBC, 0x902014, 1};
+constexpr slave_state_jump_desc phase_901f44 = {0x019458, 0x901F44, 3};
+constexpr slave_state_jump_desc part_902010 = {0x01A308, 0x902010, 3};
+const uint32_t part_902014_cases[] = SLAVE_STATE_JUMP_CASES(0x016CBC);
+const uint32_t phase_901f44_cases[] = SLAVE_STATE_JUMP_CASES(0x019458);
+const uint32_t part_902010_cases[] = SLAVE_STATE_JUMP_CASES(0x01A308);
+
 constexpr slave_table_call_desc phase_901e8a = {0x016CE0, 0x901E8A, 0, 0x016CFE, sprite_dummy, 0};
 constexpr slave_table_call_desc part_901c26 = {0x016D74, 0x901C26, 1, 0x016D96, display_off, 0};
-constexpr slave_table_call_desc phase_901f44 = {0x019458, 0x901F44, 3, 0x019474, 0, 0};
 constexpr slave_table_call_desc part_901d70 = {0x0197B2, 0x901D70, 0, 0x01983C, 0x901D74, 0};
-constexpr slave_table_call_desc part_902010 = {0x01A308, 0x902010, 3, 0x01A324, 0, 0};
 constexpr slave_table_call_desc stepper_127a2 = {0x0127A2, 0x106002, 3, 0x0127C4, sprite_dummy, 0};
 constexpr slave_table_call_desc stepper_12966 = {0x012966, 0x106002, 3, 0x012988, sprite_dummy, 0};
 constexpr slave_table_call_desc stepper_13028 = {0x013028, 0x106002, 3, 0x01304A, sprite_dummy, 0};
@@ -45,14 +51,14 @@ extern const qv_fn_desc slave_table_calls_fns[] = {
     SLAVE_TC_FN("slave_stepper_127a2", tc_jsr_masked, stepper_127a2, 0x0127C2, 10),
     SLAVE_TC_FN("slave_stepper_12966", tc_jsr_masked, stepper_12966, 0x012986, 10),
     SLAVE_TC_FN("slave_stepper_13028", tc_jsr_masked, stepper_13028, 0x013048, 10),
-    SLAVE_TC_FN("slave_part_902014", tc_masked, part_902014, 0x016CD6, 9),
+    {"slave_part_902014", 0x016CBC, 0x016CD6, 9, slave_state_jump<part_902014>, part_902014_cases, 9},
     x68_stretch_desc<&qvs_rt, rows, 0>("slave_table_16cd8"),
     SLAVE_TC_FN("slave_phase_901e8a", tc_jsr, phase_901e8a, 0x016CFC, 9),
     SLAVE_TC_FN("slave_part_901c26", tc_clear_masked, part_901c26, 0x016D94, 10),
-    SLAVE_TC_FN("slave_phase_901f44", tc_masked, phase_901f44, 0x019472, 9),
+    {"slave_phase_901f44", 0x019458, 0x019472, 9, slave_state_jump<phase_901f44>, phase_901f44_cases, 9},
     SLAVE_TC_FN("slave_part_901d70", tc_gate, part_901d70, 0x0197D2, 10),
     {"slave_sprite_dummy_entry", 0x019E20, 0x019E26, 2, slave_sprite_dummy_entry, sprite_dummy_entry_cases,
      std::size(sprite_dummy_entry_cases)},
-    SLAVE_TC_FN("slave_part_902010", tc_masked, part_902010, 0x01A322, 9),
+    {"slave_part_902010", 0x01A308, 0x01A322, 9, slave_state_jump<part_902010>, part_902010_cases, 9},
 };
 extern const uint32_t slave_table_calls_fns_n = std::size(slave_table_calls_fns);
