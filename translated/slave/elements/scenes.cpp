@@ -55,7 +55,8 @@ constexpr uint32_t scene_h_calls[24] = {
     0x0181F0,   0x019150, 0x01395C, 0x015E08, 0x015732, 0x002C62, 0x01C31E, 0x0197B2,
 };
 
-static_assert(scene_d_calls[34] && scene_e_calls[31] && scene_f_calls[13] && scene_g_calls[23] && scene_h_calls[23],
+static_assert(scene_d_calls[34] != 0 && scene_e_calls[31] != 0 && scene_f_calls[13] != 0 && scene_g_calls[23] != 0 &&
+                  scene_h_calls[23] != 0,
               "every element list is full");
 
 uint32_t slave_scene_d(uint32_t pc) {
