@@ -188,7 +188,7 @@ uint32_t slave_result_totals(uint32_t pc) {
     RD_LOOP_END(0x0113B2, 0x0113AE, L_0x0113AE)
     // step: clamped to -9999..30000
     QV_AT(0x0113BA) qv_tst<uint16_t>(c, DW(5));                              // tst.w d5
-    QV_AT(0x0113BC) QV_BCC(qv_cond(c, QV_CC_MI), 0x0113BC, 0x0113CA);       // bmi.s $113CA
+    QV_AT(0x0113BC) QV_BCC(qv_cond(c, QV_CC_MI), 0x0113BC, 0x0113CA);       /*~ bmi.s $113CA */
     QV_AT(0x0113BE) qv_cmp<uint16_t>(c, 30000, DW(5));                       /*~ cmpi.w #30000,d5 */
     QV_AT(0x0113C2) QV_BCC(qv_cond(c, QV_CC_MI), 0x0113C2, 0x0113D4);       /*~ bmi.s $113D4 */
     QV_AT(0x0113C4) SET_DW(5, qv_move<uint16_t>(c, 30000));                  /*~ move.w #30000,d5 */

@@ -2,8 +2,8 @@
 // (the blink request longs, the step words, the colour-table and colour-entry
 // latches, the display-off word, the record offset of the view slot), then
 // calls its display elements in a fixed order and returns. The element lists
-// are constant tables of routine entries; the call sites are jsr to absolute
-// addresses, six bytes apart.
+// are constant tables of routine entries, called by jsr to absolute addresses
+// six bytes apart (the display resets of the scenes G and H by bsr.w before them).
 #include <iterator>
 
 #include "cpu68k/qv_kit.h"
