@@ -83,6 +83,13 @@
     X(slave_perspective) \
     X(slave_digit_split) \
     X(slave_display_services) \
+    X(slave_table_calls) \
+    X(slave_panel_screens) \
+    X(slave_scenes) \
+    X(slave_sprite_panels) \
+    X(slave_timeline) \
+    X(slave_two_page_screen) \
+    X(slave_result_digits) \
     X(slave_hud_modes) \
     X(slave_marker_families) \
     X(slave_slider) \
