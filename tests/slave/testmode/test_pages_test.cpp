@@ -50,7 +50,7 @@ void program(const hx_addrs& real, const hx_addrs& extra = {}, hx_actions action
 }
 
 // The pages of calls only: their routines in order, one unit each and one per stub.
-TEST(SlaveTestPages, PagesCallTheirPartsInOrder) {
+TEST(SlaveTestPages, PagesCallTheirRoutinesInOrder) {
     struct tc {
         uint32_t page;
         std::vector<uint32_t> calls;

@@ -32,7 +32,7 @@ constexpr uint32_t SWITCHES = 0x10A000, MARKS = 0x10FDAE, PRESS_BITS = 0xA0000A,
                    SELECT = 0x901B26;
 constexpr uint32_t HEX4_SPLIT = 0x01D1AA, HEX2_DRAW = 0x01D20C;
 
-// The root of eight calls (the inputs page): bsr to each part, then rts.
+// The root of eight calls (the inputs page): bsr to each routine, then rts.
 constexpr uint32_t inputs_calls[8] = {0x01CCAE, 0x01CD4E, 0x01CCD2, 0x01CD12,
                                       0x01CD62, 0x01CD92, 0x01CE5C, 0x01CF48};
 constexpr devtest_chain4 sound_page{0x01D55C, {0x01D56E, 0x01D652, 0x01D67A, 0x01D6C2}};
