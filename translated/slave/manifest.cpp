@@ -101,6 +101,12 @@
     X(slave_summary_scores) \
     X(slave_ranking) \
     X(slave_stage_screens) \
+    X(slave_angles) \
+    X(slave_radar_turns) \
+    X(slave_hit_marker) \
+    X(slave_scene_i) \
+    X(slave_horizon) \
+    X(slave_test_pages) \
     X(slave_countdown_markers) \
     X(slave_marker_lists) \
     X(slave_marker_p_parts) \
