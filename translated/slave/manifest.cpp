@@ -72,6 +72,7 @@
     X(slave_particles) \
     X(slave_sight_parts) \
     X(slave_map_dots) \
+    X(slave_fixed_groups) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
