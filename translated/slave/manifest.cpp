@@ -73,6 +73,8 @@
     X(slave_sight_parts) \
     X(slave_map_dots) \
     X(slave_fixed_groups) \
+    X(slave_time_display) \
+    X(slave_shake) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
