@@ -75,6 +75,7 @@
     X(slave_fixed_groups) \
     X(slave_time_display) \
     X(slave_shake) \
+    X(slave_hud_resets) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
