@@ -76,6 +76,7 @@
     X(slave_time_display) \
     X(slave_shake) \
     X(slave_hud_resets) \
+    X(slave_count_panel) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
