@@ -77,6 +77,7 @@
     X(slave_shake) \
     X(slave_hud_resets) \
     X(slave_count_panel) \
+    X(slave_count_rows) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
