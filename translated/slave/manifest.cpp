@@ -78,6 +78,7 @@
     X(slave_hud_resets) \
     X(slave_count_panel) \
     X(slave_count_rows) \
+    X(slave_status_bars) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
