@@ -79,6 +79,7 @@
     X(slave_count_panel) \
     X(slave_count_rows) \
     X(slave_status_bars) \
+    X(slave_level_bar) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
