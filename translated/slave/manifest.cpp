@@ -80,6 +80,7 @@
     X(slave_count_rows) \
     X(slave_status_bars) \
     X(slave_level_bar) \
+    X(slave_sky) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
