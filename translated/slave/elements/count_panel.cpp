@@ -9,6 +9,7 @@
 #include "cpu68k/exec68k.h"
 #include "cpu68k/qv_kit.h"
 #include "translated/slave/elements/sprite_append.h"
+#include "translated/slave/elements/state_jump.h"
 
 namespace {
 
@@ -25,6 +26,11 @@ constexpr uint32_t FRAME_PAIR = 0x01911E, BANNER = 0x018EDE, NUMBERS = 0x018FD0,
 struct pair_desc {
     uint32_t entry, first, second;
 };
+// The layout call by the word 0x901D72 (no mask) and the banner call by
+// 0x901D70 & 3.
+constexpr slave_state_jump_desc layout_call{0x018E76, LAYOUT_WORD, LAYOUT_TABLE};
+constexpr slave_state_jump_desc banner_call{0x018EDE, BANNER_WORD, BANNER_TABLE};
+
 constexpr pair_desc pair_18efa{0x018EFA, 0x018F72, 0x018F8A};
 constexpr pair_desc pair_18f14{0x018F14, 0x018F7E, 0x018F96};
 constexpr pair_desc pair_18f2e{0x018F2E, 0x018FA2, 0x018FAE};
@@ -44,19 +50,6 @@ uint32_t slave_sprite_pair(uint32_t pc) {
     QV_ATL(E + 18, p18) QV_JSR(E + 18, E + 24, SPRITE_PUT);         /*~ jsr $7244.l */
     QV_ATL(E + 24, p24) QV_RTS(E + 24);                             // rts
     QV_END((slave_sprite_pair<P>))
-}
-
-uint32_t slave_counts_panel_901d72(uint32_t pc) {
-    QV_BEGIN(qvs_rt, 0x018E76)
-    QV_AT(0x018E76) SET_DW(0, qv_load_at<uint16_t>(rt, LAYOUT_WORD));           /*~ move.w $901D72.l,d0 */
-    QV_AT(0x018E7C) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));               /*~ add.w d0,d0 */
-    QV_AT(0x018E7E) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));               /*~ add.w d0,d0 */
-    QV_AT(0x018E80) SET_A(0, LAYOUT_TABLE);                                     /*~ lea $18E8E(pc),a0 */
-    QV_AT(0x018E84)                                                             /*~ nop */
-    QV_AT(0x018E86) SET_A(0, qv_table_long(rt, A(0), D(0)));                    /*~ movea.l 0(a0,d0.w),a0 */
-    QV_AT(0x018E8A) QV_JSR_IND(0x018E8A, 0x018E8C, A(0));                       // jsr (a0)
-    QV_AT(0x018E8C) QV_RTS(0x018E8C);                                           // rts
-    QV_END(slave_counts_panel_901d72)
 }
 
 uint32_t slave_panel_frame_sel_numbers(uint32_t pc) {
@@ -88,20 +81,6 @@ uint32_t slave_panel_sel_numbers(uint32_t pc) {
     QV_AT(0x018ED8) QV_JSR(0x018ED8, 0x018EDC, NUMBERS);                        /*~ bsr.w $18FD0 */
     QV_AT(0x018EDC) QV_RTS(0x018EDC);                                           // rts
     QV_END(slave_panel_sel_numbers)
-}
-
-uint32_t slave_panel_901d70(uint32_t pc) {
-    QV_BEGIN(qvs_rt, 0x018EDE)
-    QV_AT(0x018EDE) SET_DW(0, qv_load_at<uint16_t>(rt, BANNER_WORD));           /*~ move.w $901D70.l,d0 */
-    QV_AT(0x018EE4) SET_DW(0, qv_and<uint16_t>(c, 3, DW(0)));                   /*~ andi.w #3,d0 */
-    QV_AT(0x018EE8) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));               /*~ add.w d0,d0 */
-    QV_AT(0x018EEA) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));               /*~ add.w d0,d0 */
-    QV_AT(0x018EEC) SET_A(0, BANNER_TABLE);                                     /*~ lea $18F62(pc),a0 */
-    QV_AT(0x018EF0)                                                             /*~ nop */
-    QV_AT(0x018EF2) SET_A(0, qv_table_long(rt, A(0), D(0)));                    /*~ movea.l 0(a0,d0.w),a0 */
-    QV_AT(0x018EF6) QV_JSR_IND(0x018EF6, 0x018EF8, A(0));                       // jsr (a0)
-    QV_AT(0x018EF8) QV_RTS(0x018EF8);                                           // rts
-    QV_END(slave_panel_901d70)
 }
 
 uint32_t slave_caption_18f48(uint32_t pc) {
@@ -208,12 +187,11 @@ const uint32_t pair_18f14_cases[] = CP_PAIR_CASES(0x018F14);
 const uint32_t pair_18f2e_cases[] = CP_PAIR_CASES(0x018F2E);
 const uint32_t pair_1911e_cases[] = CP_PAIR_CASES(0x01911E);
 #undef CP_PAIR_CASES
-const uint32_t layout_cases[] = {0x018E76, 0x018E7C, 0x018E7E, 0x018E80, 0x018E84, 0x018E86, 0x018E8A, 0x018E8C};
+const uint32_t layout_cases[] = SLAVE_TABLE_CALL_CASES(0x018E76);
 const uint32_t frame_sel_cases[] = {0x018E9E, 0x018EA2, 0x018EA8, 0x018EAC, 0x018EB0, 0x018EB4};
 const uint32_t frame_cases[] = {0x018EB6, 0x018EBA, 0x018EC0, 0x018EC4, 0x018EC8};
 const uint32_t sel_cases[] = {0x018ECA, 0x018ED0, 0x018ED4, 0x018ED8, 0x018EDC};
-const uint32_t banner_cases[] = {0x018EDE, 0x018EE4, 0x018EE8, 0x018EEA, 0x018EEC,
-                                 0x018EF0, 0x018EF2, 0x018EF6, 0x018EF8};
+const uint32_t banner_cases[] = SLAVE_STATE_JUMP_CASES(0x018EDE);
 const uint32_t caption_cases[] = {0x018F48, 0x018F50, 0x018F5A, 0x018F60};
 const uint32_t numbers_cases[] = {0x018FD0, 0x018FD4, 0x018FD8};
 const uint32_t captions_cases[] = {0x018FDA, 0x018FE2, 0x018FEC, 0x018FF2, 0x018FFA, 0x019004,
@@ -236,14 +214,14 @@ constexpr x68_stretch rows[] = {
 }  // namespace
 
 extern const qv_fn_desc slave_count_panel_fns[] = {
-    {"slave_counts_panel_901d72", 0x018E76, 0x018E8C, 8, slave_counts_panel_901d72, layout_cases,
+    {"slave_counts_panel_901d72", 0x018E76, 0x018E8C, 8, slave_table_call<layout_call>, layout_cases,
      std::size(layout_cases)},
     {"slave_panel_frame_sel_numbers", 0x018E9E, 0x018EB4, 6, slave_panel_frame_sel_numbers, frame_sel_cases,
      std::size(frame_sel_cases)},
     {"slave_panel_frame_numbers", 0x018EB6, 0x018EC8, 5, slave_panel_frame_numbers, frame_cases,
      std::size(frame_cases)},
     {"slave_panel_sel_numbers", 0x018ECA, 0x018EDC, 5, slave_panel_sel_numbers, sel_cases, std::size(sel_cases)},
-    {"slave_panel_901d70", 0x018EDE, 0x018EF8, 9, slave_panel_901d70, banner_cases, std::size(banner_cases)},
+    {"slave_panel_901d70", 0x018EDE, 0x018EF8, 9, slave_state_jump<banner_call>, banner_cases, std::size(banner_cases)},
     {"slave_sprite_pair_18efa", 0x018EFA, 0x018F12, 7, slave_sprite_pair<pair_18efa>, pair_18efa_cases, 7},
     {"slave_sprite_pair_18f14", 0x018F14, 0x018F2C, 7, slave_sprite_pair<pair_18f14>, pair_18f14_cases, 7},
     {"slave_sprite_pair_18f2e", 0x018F2E, 0x018F46, 7, slave_sprite_pair<pair_18f2e>, pair_18f2e_cases, 7},

@@ -11,6 +11,7 @@
 
 #include "cpu68k/qv_kit.h"
 #include "translated/slave/elements/sprite_append.h"
+#include "translated/slave/elements/state_jump.h"
 
 namespace {
 
@@ -22,6 +23,8 @@ constexpr uint32_t SPR_SHAPE = 0x10EB0C, SPR_X = 0x10EB0E, SPR_Y = 0x10EB10, SPR
 constexpr uint32_t LAMP_REQUEST = 0x901D44, BLINK = 0x107300, REQUEST_902012 = 0x902012, REQUEST_902014 = 0x902014,
                    SHAKE_X = 0x902702, SHAKE_Y = 0x902704, CLIPS = 0x702400, VALUE_901D04 = 0x901D04;
 constexpr uint32_t PART_TABLE = 0x015944;
+// The part of the request word 0x902012 (no mask).
+constexpr slave_state_jump_desc part_call{PART_902012, REQUEST_902012, PART_TABLE};
 
 // An animated bar: its value and length words, 8 x its clip window, the
 // window's y0 and y1 and its sprite.
@@ -162,19 +165,6 @@ uint32_t slave_flash_901d44(uint32_t pc) {
     QV_END(slave_flash_901d44)
 }
 
-uint32_t slave_status_part_902012(uint32_t pc) {
-    QV_BEGIN(qvs_rt, 0x01592C)
-    QV_AT(0x01592C) SET_DW(0, qv_load_at<uint16_t>(rt, REQUEST_902012));        /*~ move.w $902012.l,d0 */
-    QV_AT(0x015932) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));               /*~ add.w d0,d0 */
-    QV_AT(0x015934) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));               /*~ add.w d0,d0 */
-    QV_AT(0x015936) SET_A(0, PART_TABLE);                                       /*~ lea $15944(pc),a0 */
-    QV_AT(0x01593A)                                                             /*~ nop */
-    QV_AT(0x01593C) SET_A(0, qv_table_long(rt, A(0), D(0)));                    /*~ movea.l 0(a0,d0.w),a0 */
-    QV_AT(0x015940) QV_JSR_IND(0x015940, 0x015942, A(0));                       // jsr (a0)
-    QV_AT(0x015942) QV_RTS(0x015942);                                           // rts
-    QV_END(slave_status_part_902012)
-}
-
 uint32_t slave_bar_901d04_1594c(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x01594C)
     QV_ROM_AT(0x015944)
@@ -273,7 +263,7 @@ const uint32_t flash_cases[] = {0x0157EA, 0x0157F0, 0x0157F4, 0x0157FA, 0x0157FE
 const uint32_t bar_901d02_cases[] = {0x01582A, ST_BAR_CASES(0x01582E)};
 const uint32_t bar_901d04_cases[] = {ST_BAR_CASES(0x015968)};
 #undef ST_BAR_CASES
-const uint32_t part_cases[] = {0x01592C, 0x015932, 0x015934, 0x015936, 0x01593A, 0x01593C, 0x015940, 0x015942};
+const uint32_t part_cases[] = SLAVE_TABLE_CALL_CASES(0x01592C);
 const uint32_t bar_1594c_cases[] = {0x015944, 0x015948, 0x01594C, 0x015950};
 const uint32_t select_cases[] = {0x015952, 0x015958, 0x01595C, 0x015960, 0x015962, 0x015966};
 const uint32_t direct_cases[] = {0x015A66, 0x015A6C, 0x015A70, 0x015A74, 0x015A7A, 0x015A7E, 0x015A82,
@@ -293,7 +283,7 @@ extern const qv_fn_desc slave_status_bars_fns[] = {
     {"slave_status_frame", 0x01574C, 0x0157E8, 22, slave_status_frame, frame_cases, std::size(frame_cases)},
     {"slave_flash_901d44", 0x0157EA, 0x015828, 13, slave_flash_901d44, flash_cases, std::size(flash_cases)},
     {"slave_bar_901d02", 0x01582A, 0x015928, 55, slave_bar_901d02, bar_901d02_cases, std::size(bar_901d02_cases)},
-    {"slave_status_part_902012", 0x01592C, 0x015942, 8, slave_status_part_902012, part_cases,
+    {"slave_status_part_902012", 0x01592C, 0x015942, 8, slave_table_call<part_call>, part_cases,
      std::size(part_cases)},
     {"slave_bar_901d04_1594c", 0x01594C, 0x015950, 4, slave_bar_901d04_1594c, bar_1594c_cases,
      std::size(bar_1594c_cases)},
