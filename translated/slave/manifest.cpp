@@ -69,6 +69,12 @@
     X(slave_icon_parts) \
     X(slave_timed_messages) \
     X(slave_pickup_icons) \
+    X(slave_scope) \
+    X(slave_radar_plot) \
+    X(slave_direction_marks) \
+    X(slave_target_marks) \
+    X(slave_ground_objects) \
+    X(slave_bearing_marker) \
     X(slave_particles) \
     X(slave_sight_parts) \
     X(slave_map_dots) \
@@ -81,6 +87,40 @@
     X(slave_status_bars) \
     X(slave_level_bar) \
     X(slave_sky) \
+    X(slave_matrices) \
+    X(slave_view_points) \
+    X(slave_perspective) \
+    X(slave_digit_split) \
+    X(slave_display_services) \
+    X(slave_table_calls) \
+    X(slave_panel_screens) \
+    X(slave_scenes) \
+    X(slave_sprite_panels) \
+    X(slave_timeline) \
+    X(slave_two_page_screen) \
+    X(slave_result_digits) \
+    X(slave_hud_modes) \
+    X(slave_marker_families) \
+    X(slave_slider) \
+    X(slave_time_gauge) \
+    X(slave_play_scenes) \
+    X(slave_effect_groups) \
+    X(slave_play_effects) \
+    X(slave_summary_table) \
+    X(slave_summary_scores) \
+    X(slave_ranking) \
+    X(slave_stage_screens) \
+    X(slave_countdown_markers) \
+    X(slave_marker_lists) \
+    X(slave_marker_p_parts) \
+    X(slave_radar_points) \
+    X(slave_marker_fa0) \
+    X(slave_test_lines) \
+    X(slave_test_digits) \
+    X(slave_test_inputs) \
+    X(slave_test_settings) \
+    X(slave_test_totals_dumps) \
+    X(slave_test_fixed_check) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \

@@ -28,8 +28,8 @@ struct pair_desc {
 };
 // The layout call by the word 0x901D72 (no mask) and the banner call by
 // 0x901D70 & 3.
-constexpr slave_state_jump_desc layout_call{0x018E76, LAYOUT_WORD, LAYOUT_TABLE};
-constexpr slave_state_jump_desc banner_call{0x018EDE, BANNER_WORD, BANNER_TABLE};
+constexpr slave_state_jump_desc layout_call{0x018E76, LAYOUT_WORD, 3, LAYOUT_TABLE};
+constexpr slave_state_jump_desc banner_call{0x018EDE, BANNER_WORD, 3, BANNER_TABLE};
 
 constexpr pair_desc pair_18efa{0x018EFA, 0x018F72, 0x018F8A};
 constexpr pair_desc pair_18f14{0x018F14, 0x018F7E, 0x018F96};

@@ -1,14 +1,15 @@
-// The jump routine of the play display's state words: the routine of a ROM
-// table of four longs (right after the routine's rts unless the descriptor
-// names another table), chosen by the low two bits of a state word, called
-// through A0 (9 instructions). slave_table_call is the same without the mask
-// (8 instructions): the word itself x 4 indexes the table.
+// The jump routine of the play display's state and mode words: the routine
+// of a ROM table of longs (right after the routine's rts unless the
+// descriptor names another table), chosen by the low bits of the word (mask
+// 3 or 1), called through A0 (9 instructions). slave_table_call is the same
+// without the mask (8 instructions): the word itself x 4 indexes the table.
 #pragma once
 #include "cpu68k/qv_kit.h"
 
 struct slave_state_jump_desc {
     uint32_t entry;      // the table follows at entry + 0x1C ...
     uint32_t state;      // the state word
+    uint16_t mask = 3;   // (slave_state_jump only)
     uint32_t table = 0;  // ... or lies here
 };
 
@@ -17,10 +18,10 @@ uint32_t slave_state_jump(uint32_t pc) {
     constexpr uint32_t E = J.entry;
     QV_BEGIN(qvs_rt, E)
     QV_ATL(E, l0) SET_DW(0, qv_load_at<uint16_t>(rt, J.state));                                 /*~ move.w state,d0 */
-    QV_ATL(E + 6, l6) SET_DW(0, qv_and<uint16_t>(c, 3, DW(0)));                                 /*~ andi.w #3,d0 */
+    QV_ATL(E + 6, l6) SET_DW(0, qv_and<uint16_t>(c, J.mask, DW(0)));                            /*~ andi.w #mask,d0 */
     QV_ATL(E + 10, l10) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                           /*~ add.w d0,d0 */
     QV_ATL(E + 12, l12) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                           /*~ add.w d0,d0 */
-    QV_ATL(E + 14, l14) SET_A(0, J.table ? J.table : E + 0x1C);                                                    /*~ lea table(pc),a0 */
+    QV_ATL(E + 14, l14) SET_A(0, J.table ? J.table : E + 0x1C);                                 /*~ lea table(pc),a0 */
     QV_ATL(E + 18, l18)                                                                         /*~ nop */
     QV_ATL(E + 20, l20) SET_A(0, qv_rd<uint32_t>(rt, qv_ea_idx(A(0), 0, D(0), true)));         /*~ movea.l 0(a0,d0.w),a0 */
     QV_ATL(E + 24, l24) QV_JSR_IND(E + 24, E + 26, A(0));                                       // jsr (a0)

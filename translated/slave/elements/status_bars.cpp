@@ -24,7 +24,7 @@ constexpr uint32_t LAMP_REQUEST = 0x901D44, BLINK = 0x107300, REQUEST_902012 = 0
                    SHAKE_X = 0x902702, SHAKE_Y = 0x902704, CLIPS = 0x702400, VALUE_901D04 = 0x901D04;
 constexpr uint32_t PART_TABLE = 0x015944;
 // The part of the request word 0x902012 (no mask).
-constexpr slave_state_jump_desc part_call{PART_902012, REQUEST_902012, PART_TABLE};
+constexpr slave_state_jump_desc part_call{PART_902012, REQUEST_902012, 3, PART_TABLE};
 
 // An animated bar: its value and length words, 8 x its clip window, the
 // window's y0 and y1 and its sprite.
