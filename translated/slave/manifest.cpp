@@ -78,6 +78,15 @@
     X(slave_particles) \
     X(slave_sight_parts) \
     X(slave_map_dots) \
+    X(slave_fixed_groups) \
+    X(slave_time_display) \
+    X(slave_shake) \
+    X(slave_hud_resets) \
+    X(slave_count_panel) \
+    X(slave_count_rows) \
+    X(slave_status_bars) \
+    X(slave_level_bar) \
+    X(slave_sky) \
     X(slave_matrices) \
     X(slave_view_points) \
     X(slave_perspective) \
