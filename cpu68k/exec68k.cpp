@@ -1022,9 +1022,14 @@ struct x68_owner {
 // bra.s/bra.w over words that hold no case (an embedded table), decoding
 // goes on at the branch target when skip_tables is set. Code of another
 // function (a run of its cases up to the last one below this function's next
-// case) is skipped and not counted.
+// case) is skipped and not counted; a function that lists every instruction
+// as a case (every_case) goes on at its own next case after it, since what
+// lies between (the other function's data, code of no translated function)
+// is none of its instructions: a routine of several stretches with other
+// routines between them.
 void x68_decode(int cpu, uint32_t first, uint32_t last, const std::vector<uint32_t>& cases,
-                const std::vector<x68_owner>& owners, uint32_t self, bool skip_tables, std::vector<uint32_t>& out) {
+                const std::vector<x68_owner>& owners, uint32_t self, bool skip_tables, bool every_case,
+                std::vector<uint32_t>& out) {
     out.clear();
     auto by_pc = [](const x68_owner& o, uint32_t pc) { return o.pc < pc; };
     for (uint32_t p = first; p <= last;) {
@@ -1036,7 +1041,7 @@ void x68_decode(int cpu, uint32_t first, uint32_t last, const std::vector<uint32
             uint32_t end = p;
             for (; o != owners.end() && o->pc < stop; ++o)
                 if (o->fn == other) end = o->pc;
-            p = end + g_tab.len[x68_fetch(cpu, end)];
+            p = every_case ? stop : end + g_tab.len[x68_fetch(cpu, end)];
             continue;
         }
         out.push_back(p);
@@ -1113,11 +1118,11 @@ void x68_spans_build(qv_rt& rt, const std::vector<uint32_t>& claimed, std::vecto
                 return true;
             };
             checked++;
-            x68_decode(cpu, first, last, cases, owners, uint32_t(i), false, addrs);
+            x68_decode(cpu, first, last, cases, owners, uint32_t(i), false, !d->row, addrs);
             uint32_t counted = uint32_t(addrs.size());
             bool ok = fits();
             if (!ok) {
-                x68_decode(cpu, first, last, cases, owners, uint32_t(i), true, addrs);
+                x68_decode(cpu, first, last, cases, owners, uint32_t(i), true, !d->row, addrs);
                 ok = fits();
             }
             if (!ok) {

@@ -41,6 +41,42 @@ inline uint32_t qv_nocase(qv_rt& rt, uint32_t pc, uint32_t at, qv_fn self) {
     return QV_JUMP;
 }
 
+// ---- direct targets ---------------------------------------------------------
+// Every constant target of a call, a jump out of the function or a run into
+// the next routine is noted at build time, one record per site in the
+// section "qv_edges", so that a check over both programs can ask whether
+// each lands on a translated instruction. The translated programs' sources
+// are built with QV_NOTE_EDGES set to their program (QV_EDGE_MASTER,
+// QV_EDGE_SLAVE); elsewhere (test routines with targets chosen at run time)
+// nothing is noted.
+enum : uint8_t { QV_EDGE_MASTER = 1, QV_EDGE_SLAVE = 2 };
+enum : uint8_t { QV_EDGE_CALL, QV_EDGE_JUMP, QV_EDGE_FALL };
+// 16 bytes at 16-byte alignment, so that the compilers' alignment of each
+// record leaves no gap between them.
+struct alignas(16) qv_edge {
+    uint8_t program;   // QV_EDGE_MASTER / QV_EDGE_SLAVE
+    uint8_t kind;
+    uint32_t at;       // the instruction that leaves (for a run-on: the target)
+    uint32_t target;
+};
+static_assert(sizeof(qv_edge) == 16);
+struct qv_edge_span {
+    const qv_edge* begin;
+    const qv_edge* end;
+};
+qv_edge_span qv_edges();   // every record of the program
+#ifdef QV_NOTE_EDGES
+#define QV_EDGE_(AT, T, K)                                                              \
+    do {                                                                                \
+        [[gnu::used, gnu::section("qv_edges")]] static const qv_edge qv_edge_ = {      \
+            (QV_NOTE_EDGES), (K), uint32_t(AT), uint32_t(T)};                           \
+    } while (0)
+#else
+#define QV_EDGE_(AT, T, K) \
+    do {                   \
+    } while (0)
+#endif
+
 // ---- function frame ---------------------------------------------------------
 // uint32_t master_foo(uint32_t pc) {
 //     QV_BEGIN(qvm_rt, 0x001000)
@@ -123,6 +159,7 @@ consteval uint32_t qv_case_addr(uint32_t a) {
 // target after this function has returned, so the host stack does not grow.
 #define QV_JMP(AT, T)                         \
     do {                                      \
+        QV_EDGE_(AT, T, QV_EDGE_JUMP);        \
         if ((T) <= (AT)) QV_CHECK();          \
         return qv_jump(rt, (T), (AT));        \
     } while (0)
@@ -140,7 +177,11 @@ consteval uint32_t qv_case_addr(uint32_t a) {
         goto qv_top_;                         \
     } while (0)
 // Execution runs on past the last instruction into the next routine's entry.
-#define QV_FALL(NEXT) return qv_jump(rt, (NEXT), (NEXT))
+#define QV_FALL(NEXT)                          \
+    do {                                       \
+        QV_EDGE_(NEXT, NEXT, QV_EDGE_FALL);    \
+        return qv_jump(rt, (NEXT), (NEXT));    \
+    } while (0)
 // Execution runs past the last instruction into what is not code.
 #define QV_FELL_OFF(ENTRY, NEXT)                                \
     do {                                                        \
@@ -222,6 +263,7 @@ uint32_t qv_rom_case(qv_rt& rt, qv_rom_site& site, uint32_t at, uint32_t* to);
     }
 #define QV_JSR(AT, RET, TARGET)                                          \
     do {                                                                 \
+        QV_EDGE_(AT, TARGET, QV_EDGE_CALL);                              \
         static qv_site qv_site_;                                         \
         uint32_t qv_r_ = qv_call(rt, qv_site_, (RET), (TARGET), (AT));   \
         if (qv_r_) return qv_r_;                                         \

@@ -740,3 +740,16 @@ void qv_park(qv_rt& rt) {
     co.stopped = true;
     co_park(rt);
 }
+
+// ---- direct targets -----------------------------------------------------------
+
+// The linker's bounds of the records' section (absent when nothing is noted).
+extern "C" {
+extern const qv_edge __start_qv_edges[] __attribute__((weak));
+extern const qv_edge __stop_qv_edges[] __attribute__((weak));
+}
+
+qv_edge_span qv_edges() {
+    if (!__start_qv_edges || !__stop_qv_edges) return {nullptr, nullptr};
+    return {__start_qv_edges, __stop_qv_edges};
+}

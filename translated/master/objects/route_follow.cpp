@@ -171,19 +171,19 @@ uint32_t master_route_next_node(uint32_t pc) {
     QV_AT(0x0233B4) QV_GOTO(0x0233B4, 0x0233FE); /*~ bra.s give_up */
     QV_AT(0x0233B6) SET_D(1, qv_move<uint32_t>(c, 0xC40000)); /*~ move.l #$C40000,d1 */
     QV_AT(0x0233BC) qv_cmp<uint32_t>(c, D(1), D(0)); /*~ cmp.l d1,d0 */
-    QV_AT(0x0233BE) QV_BCC(qv_cond(c, QV_CC_CC), 0x0233BE, 0x0233DA); /*~ bcc.s far */
+    QV_AT(0x0233BE) QV_BCC(qv_cond(c, QV_CC_CC), 0x0233BE, 0x0233DC); /*~ bcc.s far */
     QV_AT(0x0233C0) QV_JSR(0x0233C0, 0x0233C4, pick_aside); /*~ bsr.w $2347E */
     QV_AT(0x0233C4) qv_tst_at<uint16_t>(rt, cand_choice); /*~ tst.w $10CF1A */
     QV_AT(0x0233CA) QV_JMP_CC(qv_cond(c, QV_CC_PL), 0x0233CA, cand_apply); /*~ bpl.s $23406 */
     QV_AT(0x0233CC) QV_JSR(0x0233CC, 0x0233D0, pick_free); /*~ bsr.w $234E2 */
     QV_AT(0x0233D0) qv_tst_at<uint16_t>(rt, cand_choice); /*~ tst.w $10CF1A */
-    QV_AT(0x0233D6) QV_JMP_CC(qv_cond(c, QV_CC_PL), 0x0233D6, cand_apply); /*~ bpl.s $23406 */
-    QV_AT(0x0233D8) QV_GOTO(0x0233D8, 0x0233FE); /*~ bra.s give_up */
-    QV_AT(0x0233DA) QV_JSR(0x0233DA, 0x0233DE, pick_min); /*~ bsr.w $23522 */
-    QV_AT(0x0233DE) qv_cmpi_at<uint16_t>(rt, 0, cand_in_view); /*~ cmpi.w #0,$10CF20 */
-    QV_AT(0x0233E6) QV_JMP_CC(qv_cond(c, QV_CC_NE), 0x0233E6, cand_apply); /*~ bne.s $23406 */
-    QV_AT(0x0233E8) SET_DW(0, qv_load_at<uint16_t>(rt, cand_choice)); /*~ move.w $10CF1A,d0 */
-    QV_AT(0x0233EE) qv_wr<uint16_t>(rt, qv_ea_idx(A(3), -96, D(4), true), qv_move<uint16_t>(c, DW(0))); /*~ move.w d0,-96(a3,d4.w) */
+    QV_AT(0x0233D6) QV_JMP_CC(qv_cond(c, QV_CC_PL), 0x0233D6, cand_apply); /*~ bpl.w $23406 */
+    QV_AT(0x0233DA) QV_GOTO(0x0233DA, 0x0233FE); /*~ bra.s give_up */
+    QV_AT(0x0233DC) QV_JSR(0x0233DC, 0x0233E0, pick_min); /*~ bsr.w $23522 */
+    QV_AT(0x0233E0) qv_cmpi_at<uint16_t>(rt, 0, cand_in_view); /*~ cmpi.w #0,$10CF20 */
+    QV_AT(0x0233E8) QV_JMP_CC(qv_cond(c, QV_CC_NE), 0x0233E8, cand_apply); /*~ bne.s $23406 */
+    // step: keep the node of 0x10CF1A, state 0 (also reached from the alternative choice)
+    QV_AT(0x0233EA) qv_wr<uint16_t>(rt, qv_ea_idx(A(3), -96, D(4), true), qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, cand_choice))); /*~ move.w $10CF1A,-96(a3,d4.w) */
     QV_AT(0x0233F2) qv_wr<uint16_t>(rt, qv_ea_idx(A(3), -92, D(4), true), qv_move<uint16_t>(c, 0)); QV_JMP(0x0233F2, 0x0233F8); /*~ move.w #0,-92(a3,d4.w) */
     // step: give up: state 8, the node kept
     QV_AT(0x0233FE) qv_wr<uint16_t>(rt, qv_ea_idx(A(3), -92, D(4), true), qv_move<uint16_t>(c, 8)); /*~ move.w #8,-92(a3,d4.w) */
@@ -194,13 +194,13 @@ uint32_t master_route_next_node(uint32_t pc) {
 namespace {
 
 const uint32_t route_follow_cases[] = {0x02318C, 0x023190, 0x023192, 0x023196, 0x02319A, 0x02319E, 0x0231A2, 0x0231A6, 0x0231AA, 0x0231AE, 0x0231B0, 0x0231B2, 0x0231B4, 0x0231B6, 0x0231BA, 0x0231BE, 0x0231C0, 0x0231C2, 0x0231C4, 0x0231C6, 0x0231CA, 0x0231CC, 0x0231D2, 0x0231D8, 0x0231DC, 0x0231E0, 0x0231E4, 0x0231E8, 0x0231EC, 0x0231F0, 0x0231F4, 0x0231F6, 0x0231F8, 0x0231FA, 0x023200, 0x023204, 0x023206, 0x02320A, 0x02320C, 0x023210, 0x023214, 0x023218, 0x02321A, 0x023220};
-const uint32_t route_next_node_cases[] = {0x02329C, 0x0232A0, 0x0232A4, 0x0232AE, 0x0232B8, 0x0232BC, 0x0232C2, 0x0232C4, 0x0232C8, 0x0232CC, 0x0232D0, 0x0232D4, 0x0232DA, 0x0232DE, 0x0232E4, 0x0232E6, 0x0232E8, 0x0232EE, 0x0232F2, 0x0232F4, 0x0232F6, 0x0232F8, 0x0232FC, 0x023300, 0x023304, 0x023308, 0x02330A, 0x02330C, 0x023310, 0x023314, 0x023318, 0x02331A, 0x02331E, 0x023320, 0x023324, 0x023326, 0x02332A, 0x02332C, 0x023330, 0x023334, 0x023338, 0x02333C, 0x023342, 0x023346, 0x023348, 0x02334A, 0x02334E, 0x023350, 0x023354, 0x023358, 0x02335C, 0x023364, 0x023368, 0x023370, 0x023374, 0x02337A, 0x023380, 0x02338C, 0x023390, 0x023396, 0x023398, 0x02339A, 0x02339E, 0x0233A4, 0x0233A6, 0x0233A8, 0x0233AC, 0x0233B2, 0x0233B4, 0x0233B6, 0x0233BC, 0x0233BE, 0x0233C0, 0x0233C4, 0x0233CA, 0x0233CC, 0x0233D0, 0x0233D6, 0x0233D8, 0x0233DA, 0x0233DE, 0x0233E6, 0x0233E8, 0x0233EE, 0x0233F2, 0x0233FE, 0x023404};
+const uint32_t route_next_node_cases[] = {0x02329C, 0x0232A0, 0x0232A4, 0x0232AE, 0x0232B8, 0x0232BC, 0x0232C2, 0x0232C4, 0x0232C8, 0x0232CC, 0x0232D0, 0x0232D4, 0x0232DA, 0x0232DE, 0x0232E4, 0x0232E6, 0x0232E8, 0x0232EE, 0x0232F2, 0x0232F4, 0x0232F6, 0x0232F8, 0x0232FC, 0x023300, 0x023304, 0x023308, 0x02330A, 0x02330C, 0x023310, 0x023314, 0x023318, 0x02331A, 0x02331E, 0x023320, 0x023324, 0x023326, 0x02332A, 0x02332C, 0x023330, 0x023334, 0x023338, 0x02333C, 0x023342, 0x023346, 0x023348, 0x02334A, 0x02334E, 0x023350, 0x023354, 0x023358, 0x02335C, 0x023364, 0x023368, 0x023370, 0x023374, 0x02337A, 0x023380, 0x02338C, 0x023390, 0x023396, 0x023398, 0x02339A, 0x02339E, 0x0233A4, 0x0233A6, 0x0233A8, 0x0233AC, 0x0233B2, 0x0233B4, 0x0233B6, 0x0233BC, 0x0233BE, 0x0233C0, 0x0233C4, 0x0233CA, 0x0233CC, 0x0233D0, 0x0233D6, 0x0233DA, 0x0233DC, 0x0233E0, 0x0233E8, 0x0233EA, 0x0233F2, 0x0233FE, 0x023404};
 
 }  // namespace
 
 extern const qv_fn_desc master_route_follow_fns[] = {
     {"master_route_follow", 0x02318C, 0x023220, 44, master_route_follow, route_follow_cases, std::size(route_follow_cases)},
-    {"master_route_next_node", 0x02329C, 0x023404, 87, master_route_next_node, route_next_node_cases,
+    {"master_route_next_node", 0x02329C, 0x023404, 86, master_route_next_node, route_next_node_cases,
      std::size(route_next_node_cases)},
 };
 extern const uint32_t master_route_follow_fns_n = std::size(master_route_follow_fns);
