@@ -150,6 +150,8 @@
     X(master_demo_ae_event_mask) \
     X(master_demo_e_script) \
     X(master_demo_e_setup) \
+    X(master_demo_setups) \
+    X(master_demo_ae_frames) \
     X(master_demo_bc_frames) \
     X(master_demo_d_frame) \
     X(master_kind6_hold) \

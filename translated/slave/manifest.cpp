@@ -69,6 +69,12 @@
     X(slave_icon_parts) \
     X(slave_timed_messages) \
     X(slave_pickup_icons) \
+    X(slave_scope) \
+    X(slave_radar_plot) \
+    X(slave_direction_marks) \
+    X(slave_target_marks) \
+    X(slave_ground_objects) \
+    X(slave_bearing_marker) \
     X(slave_particles) \
     X(slave_sight_parts) \
     X(slave_map_dots) \
