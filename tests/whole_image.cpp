@@ -1,6 +1,8 @@
 #include "tests/whole_image.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "board/board.h"
@@ -52,33 +54,38 @@ bool put_run(int cpu, uint32_t at, uint32_t bytes, uint32_t m) {
     return true;
 }
 
+// fn(descriptor) for every function of the program's manifest.
+template <class F>
+void each_function(int cpu, F fn) {
+    const qv_desc_list* lists = cpu == BOARD_MASTER ? qvm_manifest : qvs_manifest;
+    uint32_t n = cpu == BOARD_MASTER ? qvm_manifest_n : qvs_manifest_n;
+    for (uint32_t l = 0; l < n; l++)
+        for (uint32_t i = 0; i < lists[l].n; i++) fn(lists[l].descs[i]);
+}
+
 }  // namespace
 
 uint32_t whole_image_code(int cpu) {
-    const qv_desc_list* lists = cpu == BOARD_MASTER ? qvm_manifest : qvs_manifest;
-    uint32_t n = cpu == BOARD_MASTER ? qvm_manifest_n : qvs_manifest_n;
     uint32_t misfits = 0;
-    for (uint32_t l = 0; l < n; l++)
-        for (uint32_t i = 0; i < lists[l].n; i++) {
-            const qv_fn_desc& d = lists[l].descs[i];
-            std::vector<uint32_t> cases(d.cases, d.cases + d.ncases);
-            std::sort(cases.begin(), cases.end());
-            if (cases.empty()) continue;
-            if (d.row && d.row->limit) continue;   // decided at load from whatever is there
-            bool ok = true;
-            if (d.row) {
-                // Only the ends are known: the count decides the lengths.
-                ok = put_run(cpu, d.row->first, d.row->last - d.row->first, d.insns - 1) &&
-                     put_insn(cpu, d.row->last, 2);
-            } else {
-                for (size_t k = 0; k + 1 < cases.size(); k++) {
-                    uint32_t gap = cases[k + 1] - cases[k];
-                    ok = (gap <= 10 ? put_insn(cpu, cases[k], gap) : put_branch(cpu, cases[k], cases[k + 1])) && ok;
-                }
-                ok = put_insn(cpu, cases.back(), 2) && ok;
+    each_function(cpu, [&](const qv_fn_desc& d) {
+        std::vector<uint32_t> cases(d.cases, d.cases + d.ncases);
+        std::sort(cases.begin(), cases.end());
+        if (cases.empty()) return;
+        if (d.row && d.row->limit) return;   // decided at load from whatever is there
+        bool ok = true;
+        if (d.row) {
+            // Only the ends are known: the count decides the lengths.
+            ok = put_run(cpu, d.row->first, d.row->last - d.row->first, d.insns - 1) &&
+                 put_insn(cpu, d.row->last, 2);
+        } else {
+            for (size_t k = 0; k + 1 < cases.size(); k++) {
+                uint32_t gap = cases[k + 1] - cases[k];
+                ok = (gap <= 10 ? put_insn(cpu, cases[k], gap) : put_branch(cpu, cases[k], cases[k + 1])) && ok;
             }
-            misfits += !ok;
+            ok = put_insn(cpu, cases.back(), 2) && ok;
         }
+        misfits += !ok;
+    });
     return misfits;
 }
 
@@ -102,6 +109,10 @@ void put_longs(int cpu, uint32_t at, std::initializer_list<uint32_t> v) {
 void put_longs(int cpu, uint32_t at, uint32_t n, uint32_t v) {
     taken.push_back({cpu, at, at + 4 * n});
     for (uint32_t i = 0; i < n; i++) hx_rom_l(cpu, at + 4 * i, v);
+}
+// Entries {index, routine} of a table already filled.
+void put_entries(int cpu, uint32_t table, std::initializer_list<std::pair<uint32_t, uint32_t>> v) {
+    for (const auto& [i, fn] : v) hx_rom_l(cpu, table + 4 * i, fn);
 }
 void put_words(int cpu, uint32_t at, std::initializer_list<uint16_t> v) {
     taken.push_back({cpu, at, at + 2 * uint32_t(v.size())});
@@ -142,14 +153,10 @@ bool refit_row(int cpu, const qv_fn_desc& d) {
 
 // Every row of the program with a table in it, refitted.
 uint32_t refit_rows(int cpu) {
-    const qv_desc_list* lists = cpu == BOARD_MASTER ? qvm_manifest : qvs_manifest;
-    uint32_t n = cpu == BOARD_MASTER ? qvm_manifest_n : qvs_manifest_n;
     uint32_t misfits = 0;
-    for (uint32_t l = 0; l < n; l++)
-        for (uint32_t i = 0; i < lists[l].n; i++) {
-            const qv_fn_desc& d = lists[l].descs[i];
-            if (d.row && !d.row->limit && d.ncases) misfits += !refit_row(cpu, d);
-        }
+    each_function(cpu, [&](const qv_fn_desc& d) {
+        if (d.row && !d.row->limit && d.ncases) misfits += !refit_row(cpu, d);
+    });
     return misfits;
 }
 
@@ -230,17 +237,12 @@ void slave_tables() {
     // the ones the attract screens post (28 uses the second phase word, as
     // its master screen starts it), the placeholder screen for the rest.
     put_longs(S, 0x001404, 45, 0x00DA0A);
-    hx_rom_l(S, 0x001404 + 4 * 3, 0x009DAA);
-    hx_rom_l(S, 0x001404 + 4 * 28, 0x009C7E);
-    hx_rom_l(S, 0x001404 + 4 * 29, 0x00BAB4);
-    hx_rom_l(S, 0x001404 + 4 * 30, 0x00BD48);
-    hx_rom_l(S, 0x001404 + 4 * 36, 0x009140);
-    hx_rom_l(S, 0x001404 + 4 * 37, 0x009054);
-    hx_rom_l(S, 0x001404 + 4 * 44, 0x008EF6);
+    put_entries(S, 0x001404, {{3, 0x009DAA}, {28, 0x009C7E}, {29, 0x00BAB4}, {30, 0x00BD48}, {36, 0x009140},
+                              {37, 0x009054}, {44, 0x008EF6}});
     put_longs(S, 0x0014DE, 20, 0x00DA0A);
     put_longs(S, 0x001546, 20, 0x00DA0A);
-    hx_rom_l(S, 0x001546 + 4 * 12, 0x00C78E);
-    hx_rom_l(S, 0x0014DE + 4 * 12, 0x008F92);
+    put_entries(S, 0x001546, {{12, 0x00C78E}});
+    put_entries(S, 0x0014DE, {{12, 0x008F92}});
     // The screens' phase tables.
     put_longs(S, 0x008F14, {0x008F72, 0x008F20, 0x008F7E});
     put_longs(S, 0x008FC2, {0x009020, 0x008FD6, 0x009026, 0x00903A, 0x009030});
@@ -256,11 +258,7 @@ void slave_tables() {
     // the two settings pages, 13 the power-up memory check that the master's
     // start-up shows; the pages in between name the menu.
     put_longs(S, 0x001C5C, 15, 0x01CAF8);
-    hx_rom_l(S, 0x001C5C + 4 * 1, 0x01CC8C);
-    hx_rom_l(S, 0x001C5C + 4 * 2, 0x01D55C);
-    hx_rom_l(S, 0x001C5C + 4 * 3, 0x01D8B4);
-    hx_rom_l(S, 0x001C5C + 4 * 4, 0x01DD82);
-    hx_rom_l(S, 0x001C5C + 4 * 13, 0x01F114);
+    put_entries(S, 0x001C5C, {{1, 0x01CC8C}, {2, 0x01D55C}, {3, 0x01D8B4}, {4, 0x01DD82}, {13, 0x01F114}});
     // The palette uploads' entries (four longs: blue and red/green sources of
     // the depth palettes, then of the shade palettes) in place at 0x00DCFC
     // and 0x00DE8C, every sixteen bytes the same entry, and the four lists
@@ -304,18 +302,14 @@ uint32_t whole_image_build() {
 }
 
 uint32_t whole_image_code_at(int cpu, uint32_t lo, uint32_t hi) {
-    const qv_desc_list* lists = cpu == BOARD_MASTER ? qvm_manifest : qvs_manifest;
-    uint32_t n = cpu == BOARD_MASTER ? qvm_manifest_n : qvs_manifest_n;
     uint32_t first = 0;
-    for (uint32_t l = 0; l < n; l++)
-        for (uint32_t i = 0; i < lists[l].n; i++) {
-            const qv_fn_desc& d = lists[l].descs[i];
-            uint32_t end = d.last + 2;   // the last instruction's first word at least
-            if (d.entry < hi && end > lo) {
-                uint32_t at = std::max(d.entry, lo);
-                if (!first || at < first) first = at;
-            }
+    each_function(cpu, [&](const qv_fn_desc& d) {
+        uint32_t end = d.last + 2;   // the last instruction's first word at least
+        if (d.entry < hi && end > lo) {
+            uint32_t at = std::max(d.entry, lo);
+            if (!first || at < first) first = at;
         }
+    });
     return first;
 }
 
