@@ -262,11 +262,19 @@ void slave_tables() {
     // The palette uploads' entries (four longs: blue and red/green sources of
     // the depth palettes, then of the shade palettes) in place at 0x00DCFC
     // and 0x00DE8C, every sixteen bytes the same entry, and the four lists
-    // of 0x00DE7C, all the first space. The sources lie in zero data ROM.
+    // of 0x00DE7C and of 0x00E00C, all the first space. The sources lie in
+    // zero data ROM.
     const uint32_t blue = 0x8C0F00, blue_shade = 0x8C1000, rg = 0x8C3E00, rg_shade = 0x8C4000;
     for (uint32_t at : {0x00DCFCu, 0x00DE8Cu})
         for (uint32_t k = 0; k < 24; k++) put_longs(S, at + 16 * k, {blue, blue_shade, rg, rg_shade});
-    put_longs(S, 0x00DE7C, {0x00DCFC, 0x00DCFC, 0x00DCFC, 0x00DCFC});
+    put_longs(S, 0x00DE7C, 4, 0x00DCFC);
+    put_longs(S, 0x00E00C, 4, 0x00DCFC);
+    // The fading colours' palette addresses (55 longs up to the code at
+    // 0x001856): colours 0-54 of palette 56. The first words also stand as
+    // instructions: each 0x0074 reads as a six-byte ori.w, each odd entry's
+    // low word 0x70xx as a moveq, as the row there has them.
+    taken.push_back({S, 0x00177A, 0x001856});
+    for (uint32_t k = 0; k < 55; k++) hx_rom_l(S, 0x00177A + 4 * k, 0x747000 + 2 * k);
     // The resident shape load's pass routines (one pass over a zero
     // directory): the generated shape grid and its tile codes.
     put_longs(S, 0x003CE6, {0x00407A});

@@ -174,6 +174,7 @@ TEST(WholeRun, BothMainLoopsRunThroughTheAttractScreens) {
         EXPECT_TRUE(r.commands.count(c)) << std::hex << "command " << (c >> 16) << "/" << (c & 0xFFFF);
     for (uint16_t d : {3, 4, 5}) EXPECT_TRUE(r.demo_words.count(d)) << "demo word " << d;
     EXPECT_EQ(mw(0x100900), 0) << "no game state: no credit";
+    EXPECT_EQ(board_unmapped_count, 0) << "every access of both programs lands on the board's memory";
 }
 
 // Over a zero-filled program image the reset vector names address 0 with A7
@@ -217,7 +218,9 @@ TEST(WholeRun, TheTablesLeaveSpanDecodingAsItIs) {
         hx_fresh();
         whole_image_code(BOARD_MASTER);
         whole_image_code(BOARD_SLAVE);
-        if (tables) EXPECT_EQ(whole_image_build(), 0u);
+        if (tables) {
+            EXPECT_EQ(whole_image_build(), 0u);
+        }
         qv_init(qvm_rt);
         qv_init(qvs_rt);
         testing::internal::CaptureStderr();
@@ -228,7 +231,7 @@ TEST(WholeRun, TheTablesLeaveSpanDecodingAsItIs) {
     // Tables of their own room (not read as code).
     EXPECT_EQ(whole_image_code_at(BOARD_MASTER, 0x050000, 0x052000), 0u);
     EXPECT_EQ(whole_image_code_at(BOARD_SLAVE, 0x030000, 0x030020), 0u);
-    EXPECT_EQ(whole_image_code_at(BOARD_SLAVE, 0x00DCFC, 0x00E00C), 0u);
+    EXPECT_EQ(whole_image_code_at(BOARD_SLAVE, 0x00DCFC, 0x00E01C), 0u);
     hx_fresh();
 }
 
