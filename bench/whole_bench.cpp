@@ -4,10 +4,13 @@
 // does for its shots. The run is the synthetic one of the whole-run tests
 // (tests/whole_image.h): a reset that keeps the RAM signature, 120 frames
 // to reach both main loops and the attract screens, then the timed frames.
+// The counter dsp_stopped is 1 when the DSP side has stopped on an error
+// before the timed frames (then the figures hold no DSP work).
 #include <benchmark/benchmark.h>
 
 #include "board/board.h"
 #include "cpu68k/qv.h"
+#include "dsp/bx7dsp.h"
 #include "tests/harness.h"
 #include "tests/whole_image.h"
 #include "video/softpic.h"
@@ -33,6 +36,7 @@ void BM_WholeFrameWithPicture(benchmark::State& st) {
         softpic_compose();
     }
     if (qv_fatal_code(qvm_rt) || qv_fatal_code(qvs_rt)) st.SkipWithError("a program stopped");
+    st.counters["dsp_stopped"] = bx7dsp_stopped() ? 1 : 0;
 }
 BENCHMARK(BM_WholeFrameWithPicture)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -43,6 +47,7 @@ void BM_WholeFrameWithoutPicture(benchmark::State& st) {
     }
     for (auto _ : st) board_run_frame();
     if (qv_fatal_code(qvm_rt) || qv_fatal_code(qvs_rt)) st.SkipWithError("a program stopped");
+    st.counters["dsp_stopped"] = bx7dsp_stopped() ? 1 : 0;
 }
 BENCHMARK(BM_WholeFrameWithoutPicture)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
