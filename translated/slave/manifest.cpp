@@ -83,6 +83,13 @@
     X(slave_perspective) \
     X(slave_digit_split) \
     X(slave_display_services) \
+    X(slave_table_calls) \
+    X(slave_panel_screens) \
+    X(slave_scenes) \
+    X(slave_sprite_panels) \
+    X(slave_timeline) \
+    X(slave_two_page_screen) \
+    X(slave_result_digits) \
     X(slave_hud_modes) \
     X(slave_marker_families) \
     X(slave_slider) \
@@ -94,11 +101,23 @@
     X(slave_summary_scores) \
     X(slave_ranking) \
     X(slave_stage_screens) \
+    X(slave_angles) \
+    X(slave_radar_turns) \
+    X(slave_hit_marker) \
+    X(slave_scene_i) \
+    X(slave_horizon) \
+    X(slave_test_pages) \
     X(slave_countdown_markers) \
     X(slave_marker_lists) \
     X(slave_marker_p_parts) \
     X(slave_radar_points) \
     X(slave_marker_fa0) \
+    X(slave_test_lines) \
+    X(slave_test_digits) \
+    X(slave_test_inputs) \
+    X(slave_test_settings) \
+    X(slave_test_totals_dumps) \
+    X(slave_test_fixed_check) \
     /* end of the list */
 
 #define QV_DECLARE_LIST(name)              \
