@@ -259,6 +259,10 @@ void slave_tables() {
     // start-up shows; the pages in between name the menu.
     put_longs(S, 0x001C5C, 15, 0x01CAF8);
     put_entries(S, 0x001C5C, {{1, 0x01CC8C}, {2, 0x01D55C}, {3, 0x01D8B4}, {4, 0x01DD82}, {13, 0x01F114}});
+    // The power-up check page's state routines by the state of the master's
+    // two checks (0 idle, 1 running, 2 passed, 3 failed).
+    put_longs(S, 0x01F13E, {0x01F14E, 0x01F150, 0x01F16A, 0x01F184});
+    put_longs(S, 0x01F284, {0x01F294, 0x01F296, 0x01F2B0, 0x01F2CA});
     // The palette uploads' entries (four longs: blue and red/green sources of
     // the depth palettes, then of the shade palettes) in place at 0x00DCFC
     // and 0x00DE8C, every sixteen bytes the same entry, and the four lists

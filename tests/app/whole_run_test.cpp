@@ -29,11 +29,10 @@ struct named_trap {
     uint32_t from, to;
     const char* why;
 };
-const std::vector<named_trap> named_traps = {
-    // The slave's test-mode loop shows page 13 while the master's power-up
-    // check runs; the page answers the master's slave check.
-    {BOARD_SLAVE, 0x001BF8, 0x01F114, "not translated yet: the slave's power-up check page"},
-};
+// Today every routine the runs reach is translated: the list is empty. A
+// routine of the runs' path that is not translated yet goes here as
+// {cpu, call site, routine, "not translated yet: ..."}.
+const std::vector<named_trap> named_traps = {};
 
 struct trap_rec {
     int cpu;
@@ -86,6 +85,8 @@ struct run {
     std::set<uint32_t> commands;   // (command << 16 | sub-command) the master posted
     std::set<uint16_t> demo_words;
     int main_loop_frame = -1;      // first frame with the main loop's frame interrupt
+    bool cold_start = false;       // the reset code found no RAM signature
+    bool dsp_complete = false;     // the DSP start-up's status line read COMPLETE
 
     bool start(bool warm) {
         if (!whole_run_power_on(false)) return false;
@@ -100,6 +101,10 @@ struct run {
     void frames(int n) {
         for (int f = 0; f < n; f++) {
             board_run_frame();
+            cold_start = cold_start || hx_peek(BOARD_MASTER, 0x100830, 1) == 0xFF;
+            std::string status;
+            for (uint32_t i = 0; i < 8; i++) status += char(hx_peek(BOARD_MASTER, 0x200054 + i, 1));
+            dsp_complete = dsp_complete || status == "COMPLETE";
             if (main_loop_frame < 0 && qvm_cpu.irq_count[1] > 0) main_loop_frame = int(board_frame);
             if (main_loop_frame >= 0) {
                 commands.insert(uint32_t(mw(0x900000)) << 16 | mw(0x900002));
@@ -113,33 +118,42 @@ struct run {
 // Power-on with zeroed RAM: the reset code finds no RAM signature and runs
 // the power-up check: the DSP start-up (boot exchange with the synthetic DSP
 // programs), the work RAM check, the slave check (the slave's test loop shows
-// page 13 and answers), the shared RAM check; then both main loops.
-TEST(WholeRun, PowerOnRunsTheStartUpChecks) {
+// page 13 and answers), the shared RAM check; the program then starts again
+// with the signature in place and reaches both main loops, and the attract
+// screens run.
+TEST(WholeRun, PowerOnRunsTheStartUpChecksIntoTheAttractScreens) {
     run r;
     ASSERT_TRUE(r.start(false));
-    r.frames(320);
+    const int frames = 900;
+    r.frames(frames);
     for (const trap_rec& t : traps) EXPECT_TRUE(named(t)) << listing({t});
     EXPECT_TRUE(fine(BOARD_MASTER));
     EXPECT_TRUE(fine(BOARD_SLAVE));
-    EXPECT_EQ(board_frame, 320u);
-    // The DSP start-up's exchange ends in its status line's COMPLETE.
-    std::string status;
-    for (uint32_t i = 0; i < 8; i++) status += char(hx_peek(BOARD_MASTER, 0x200054 + i, 1));
-    EXPECT_EQ(status, "COMPLETE");
-    EXPECT_EQ(hx_peek(BOARD_MASTER, 0x100830, 1), 0xFFu) << "a cold start";
-    EXPECT_GE(mw(0x900380), 1) << "the work RAM check has started";
-    EXPECT_LE(mw(0x900380), 2) << "... and has not failed";
-    if (traps.empty()) {
-        // With the slave's check page translated: every check passes, and
-        // both programs reach their main loops.
-        EXPECT_EQ(mw(0x900380), 2);
-        EXPECT_EQ(mw(0x900382), 2);
-        EXPECT_EQ(mw(0x900384), 2);
-        EXPECT_GE(r.main_loop_frame, 0) << "the master's main loop";
-        EXPECT_GT(qvs_cpu.irq_count[6], 0) << "the slave's main loop";
-    } else {
-        std::printf("today: %s", listing(traps).c_str());
+    EXPECT_EQ(board_frame, uint32_t(frames));
+    EXPECT_TRUE(r.cold_start) << "the reset code found no RAM signature";
+    // The first DSP start-up's exchange ends in its status line's COMPLETE.
+    // (The synthetic slave DSP then stops on a program load that is not
+    // whole, so the start-up after the check ends in ABORT: the board's DSP
+    // side with these images, not the 68000 programs.)
+    EXPECT_TRUE(r.dsp_complete);
+    if (!traps.empty()) {
+        std::printf("named traps met: %s", listing(traps).c_str());
+        return;
     }
+    // Every check passes; both programs reach their main loops.
+    EXPECT_EQ(mw(0x900380), 2);
+    EXPECT_EQ(mw(0x900382), 2);
+    EXPECT_EQ(mw(0x900384), 2);
+    EXPECT_EQ(hx_peek(BOARD_MASTER, 0x100830, 1), 0u) << "started again with the signature in place";
+    ASSERT_GE(r.main_loop_frame, 0) << "the master's main loop";
+    EXPECT_LT(r.main_loop_frame, 400);
+    EXPECT_NEAR(qvm_cpu.irq_count[1], frames - r.main_loop_frame, 2);
+    EXPECT_GT(qvs_cpu.irq_count[6], frames - r.main_loop_frame - 100) << "the slave's normal running";
+    // The attract screens from the demo word 3 on.
+    for (uint32_t c : {0x1002Cu, 0x10024u, 0x10025u, 0x10003u})
+        EXPECT_TRUE(r.commands.count(c)) << std::hex << "command " << (c >> 16) << "/" << (c & 0xFFFF);
+    for (uint16_t d : {3, 4}) EXPECT_TRUE(r.demo_words.count(d)) << "demo word " << d;
+    EXPECT_EQ(board_unmapped_count, 0) << "every access of both programs lands on the board's memory";
 }
 
 // A reset that keeps the RAM signature: no power-up check; both main loops
