@@ -11,3 +11,28 @@
 // descriptor has it. The instructions only compare (flags) or do nothing.
 // Returns how many functions it could not fit (0 for the tree's manifests).
 uint32_t whole_image_code(int cpu);
+
+// The exception vectors of both programs and every ROM table that the
+// start-up code, the main loops and the attract screens dispatch through or
+// read, filled with the addresses of translated routines of that role; the
+// DSP start-up's tables and data. Call after whole_image_code: the tables lie
+// outside every function's span (data read as code excepted, which they fit).
+void whole_image_tables();
+
+// Both programs' code (whole_image_code) and their tables (whole_image_tables)
+// into the program ROMs. Returns how many functions did not fit.
+uint32_t whole_image_build();
+
+// The first address of [lo, hi) of the program ROM of `cpu` inside a
+// translated function's span, or 0 when none is.
+uint32_t whole_image_code_at(int cpu, uint32_t lo, uint32_t hi);
+
+// Power-on of the whole board as the program starts a run: a fresh board,
+// the synthetic image of both programs (whole_image_build), the synthetic DSP
+// images and their upload tables in the data ROM, every translated routine of
+// both programs registered (the full manifests) with span decoding, the
+// board reset, and, with `picture`, the software picture fed by the DSP side.
+// With `zero_image` the program ROMs stay zero (only the DSP images are
+// loaded). Fatal errors are captured; the write log is off. False when the
+// DSP images do not build or a registration fails.
+bool whole_run_power_on(bool picture, bool zero_image = false);
