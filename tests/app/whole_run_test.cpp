@@ -14,7 +14,11 @@
 #include "app/app.h"
 #include "board/board.h"
 #include "cpu68k/qv.h"
+#include "dsp/bx7dsp.h"
+#include "dsp/c25.h"
+#include "dsp/idc.h"
 #include "tests/app/app_fixture.h"
+#include "tests/dsp/e2e_programs.h"
 #include "tests/harness.h"
 #include "tests/whole_image.h"
 
@@ -87,6 +91,10 @@ struct run {
     int main_loop_frame = -1;      // first frame with the main loop's frame interrupt
     bool cold_start = false;       // the reset code found no RAM signature
     bool dsp_complete = false;     // the DSP start-up's status line read COMPLETE
+    std::vector<std::string> dsp_status;   // the status line's outcomes of the DSP start-ups, in order
+    int dsp_stop_frame = -1;       // first frame after which the DSPs were stopped by an error
+    uint64_t late_frame_ends = 0;  // DSP frames ended after frame 100
+    int late_slave_frames = 0;     // frames after 100 that end with the slave DSP in its uploaded program
 
     bool start(bool warm) {
         if (!whole_run_power_on(false)) return false;
@@ -100,11 +108,20 @@ struct run {
     }
     void frames(int n) {
         for (int f = 0; f < n; f++) {
-            board_run_frame();
             cold_start = cold_start || hx_peek(BOARD_MASTER, 0x100830, 1) == 0xFF;
+            uint64_t ends = idc.frame_ends;
+            board_run_frame();
             std::string status;
-            for (uint32_t i = 0; i < 8; i++) status += char(hx_peek(BOARD_MASTER, 0x200054 + i, 1));
-            dsp_complete = dsp_complete || status == "COMPLETE";
+            for (uint32_t i = 0; i < 12; i++) status += char(hx_peek(BOARD_MASTER, 0x200054 + i, 1));
+            dsp_complete = dsp_complete || status.compare(0, 8, "COMPLETE") == 0;
+            for (const char* outcome : {"COMPLETE    ", "ERROR       ", "ABORT       "})
+                if (status == outcome && status != last_status) dsp_status.push_back(status);
+            last_status = status;
+            if (dsp_stop_frame < 0 && bx7dsp_stopped()) dsp_stop_frame = int(board_frame);
+            if (board_frame > 100) {
+                late_frame_ends += idc.frame_ends - ends;
+                late_slave_frames += c25_slave.pc >= 0x8000 && c25_slave.pc <= 0x8FFF;
+            }
             if (main_loop_frame < 0 && qvm_cpu.irq_count[1] > 0) main_loop_frame = int(board_frame);
             if (main_loop_frame >= 0) {
                 commands.insert(uint32_t(mw(0x900000)) << 16 | mw(0x900002));
@@ -113,7 +130,31 @@ struct run {
         }
     }
     ~run() { qvm_rt.trap_hook = qvs_rt.trap_hook = nullptr; }
+
+  private:
+    std::string last_status;
 };
+
+// The slave DSP's program RAM holds the whole upload of the image.
+::testing::AssertionResult slave_program_whole() {
+    static const e2e::images im = e2e::build();
+    for (size_t k = 0; k < im.slave.size(); k++)
+        if (c25_slave.prog[0x8000 + k] != im.slave[k])
+            return ::testing::AssertionFailure() << "slave program word " << k << " of " << im.slave.size();
+    return ::testing::AssertionSuccess();
+}
+
+// Both DSPs ran their uploaded programs through the run: no DSP stopped,
+// DSP frames kept ending past frame 100 and the slave DSP ended those frames
+// in its uploaded program, which is whole.
+void expect_dsp_programs_running(const run& r, int frames) {
+    EXPECT_EQ(r.dsp_stop_frame, -1) << "the DSPs stopped after frame " << r.dsp_stop_frame;
+    EXPECT_FALSE(bx7dsp_stopped());
+    EXPECT_GT(r.late_frame_ends, uint64_t(frames - 100) / 2) << "DSP frames past frame 100";
+    EXPECT_GT(r.late_slave_frames, (frames - 100) * 9 / 10) << "frames past 100 ending in the slave's program";
+    EXPECT_TRUE(slave_program_whole());
+    EXPECT_GE(c25_master.pc, 0x8000) << "the master DSP in its uploaded program";
+}
 
 // Power-on with zeroed RAM: the reset code finds no RAM signature and runs
 // the power-up check: the DSP start-up (boot exchange with the synthetic DSP
@@ -131,11 +172,12 @@ TEST(WholeRun, PowerOnRunsTheStartUpChecksIntoTheAttractScreens) {
     EXPECT_TRUE(fine(BOARD_SLAVE));
     EXPECT_EQ(board_frame, uint32_t(frames));
     EXPECT_TRUE(r.cold_start) << "the reset code found no RAM signature";
-    // The first DSP start-up's exchange ends in its status line's COMPLETE.
-    // (The synthetic slave DSP then stops on a program load that is not
-    // whole, so the start-up after the check ends in ABORT: the board's DSP
-    // side with these images, not the 68000 programs.)
+    // A cold start runs the DSP start-up twice (the power-up check's, then
+    // the reset code's): both exchanges end in the status line's COMPLETE,
+    // and the slave DSP, booted twice, runs its uploaded program from then on.
     EXPECT_TRUE(r.dsp_complete);
+    EXPECT_EQ(r.dsp_status, (std::vector<std::string>{"COMPLETE    ", "COMPLETE    "}));
+    expect_dsp_programs_running(r, frames);
     if (!traps.empty()) {
         std::printf("named traps met: %s", listing(traps).c_str());
         return;
@@ -172,6 +214,9 @@ TEST(WholeRun, BothMainLoopsRunThroughTheAttractScreens) {
     EXPECT_FALSE(qv_stopped(qvs_rt));
     EXPECT_EQ(board_frame, uint32_t(frames));
     EXPECT_EQ(hx_peek(BOARD_MASTER, 0x100830, 1), 0u) << "a warm start";
+    // One DSP start-up, COMPLETE; the DSP programs run for the whole run.
+    EXPECT_EQ(r.dsp_status, std::vector<std::string>{"COMPLETE    "});
+    expect_dsp_programs_running(r, frames);
     // The master: its main loop's frame interrupt at level 1, once a frame.
     ASSERT_GE(r.main_loop_frame, 0);
     EXPECT_LT(r.main_loop_frame, 120);

@@ -53,6 +53,34 @@ TEST_F(E2eTest, ColdBootLoadsBothProgramsAndReportsInTheStatusPage)
     EXPECT_FALSE(bx7dsp_stopped());
 }
 
+// The board runs the DSPs slice by slice and the 68000 acknowledges the
+// first DSP frame as soon as it finds the master's program started, which
+// restarts the slave: by then the slave must hold its whole program. The
+// port waits of the sends answer at once on this board, so the master's
+// pace after each chunk is what lets the slave keep up.
+TEST_F(E2eTest, TheSlaveHoldsItsWholeProgramWhenTheMasterStartsItsOwn)
+{
+    ASSERT_TRUE(e2e::load(*images));
+    dsp_set_reset(true);
+    dsp_set_reset(false);
+    int slice = 0;
+    for (; slice < 200 * 30 && e2e::r68(e2e::BOOT_STATE) != 3; slice++) bx7dsp_slice(slice % 200);
+    ASSERT_EQ(e2e::r68(e2e::BOOT_STATE), 3) << "the master's program started";
+    EXPECT_EQ(idc.fifo_count, 0u) << "every word sent has been taken";
+    EXPECT_TRUE(c25_slave.idle) << "the slave has ended its load";
+    const e2e::images& im = imgs();
+    for (size_t k = 0; k < im.slave.size(); k++) ASSERT_EQ(c25_slave.prog[0x8000 + k], im.slave[k]) << k;
+    // The acknowledge in that slice: the slave's warm start, then frames.
+    first_frame();
+    e2e::list l;
+    l.quad(0x8001, QUAD_VERTS).end();
+    frame(l);
+    ASSERT_EQ(frames.size(), 1u);
+    ASSERT_EQ(frames[0].size(), 1u);
+    expect_quad(frames[0][0], 0x8001, QUAD_VERTS);
+    EXPECT_FALSE(bx7dsp_stopped());
+}
+
 TEST_F(E2eTest, DisplayListsBecomeQuadsOncePerFrame)
 {
     boot();

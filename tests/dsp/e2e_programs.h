@@ -223,10 +223,14 @@ inline void rom_code(space& sp)
     s.L("cp");
     s << TBLW(ind(M_INC, 0)) << ADDK(1);
     s.J(BANZ(0, ind(M_DEC, 1)), "cp");
-    // Slave boot header [3][0x5A5A][1][length] as one direct transfer.
-    s << LDPK(0x108) << LACK(3) << SACL(dir(0)) << LALK(0x5A5A) << SACL(dir(1)) << LACK(1) << SACL(dir(2))
-      << LDPK(0x101) << LAC(dir(0x0B)) << LDPK(0x108) << SACL(dir(3)) << LALK(0xFFFF) << SACL(dir(4));
+    // Slave boot header as one direct transfer: [6][start code 2][length][0][0][board identity][0],
+    // then the delay that lets the slave test itself and drain the FIFO
+    // before the first program chunk.
+    s << LDPK(4) << LAC(dir(0x0B)) << LDPK(0x108) << SACL(dir(5)) << LACK(6) << SACL(dir(0)) << LACK(2)
+      << SACL(dir(1)) << ZAC() << SACL(dir(3)) << SACL(dir(4)) << SACL(dir(6)) << LDPK(0x101) << LAC(dir(0x0B))
+      << LDPK(0x108) << SACL(dir(2)) << LALK(0xFFFF) << SACL(dir(7));
     s.J(CALL(0), "xfer");
+    s.J(CALL(0), "hdelay");
     // The slave image in chunks of at most 255 words: [n][n words][0xFFFF].
     s << LDPK(0x101) << LAC(dir(0x0B)) << SACL(dir(0x0D)) << LRLK(2, 0xD000);
     s.L("ch");
@@ -247,6 +251,7 @@ inline void rom_code(space& sp)
     s.J(BANZ(0, ind(M_DEC, 2)), "cw");
     s << LARP(3) << LALK(0xFFFF) << SACL(IND);
     s.J(CALL(0), "xfer");
+    s.J(CALL(0), "pace");
     s.J(B(0), "ch");
     s.L("chdone");
     s << LDPK(0x101) << ZAC() << SACL(dir(0x07));
@@ -269,6 +274,18 @@ inline void rom_code(space& sp)
     s.L("w8");
     s << IN(dir(2), 8) << LAC(dir(2)) << ANDK(1);
     s.J(BZ(0), "w8");
+    s << RET();
+    // The delays: after the header, and after each chunk the time the
+    // slave needs to take a whole chunk (the port waits above answer at
+    // once on this board, so they do not pace the sends).
+    s.L("hdelay");
+    s << LALK(0x2000);
+    s.J(B(0), "dl");
+    s.L("pace");
+    s << LALK(0x0800);
+    s.L("dl");
+    s << SUBK(1);
+    s.J(BNZ(0), "dl");
     s << RET();
     // Marker check: 0x203 = 0 intact, 1 not.
     s.L("markchk");
@@ -312,31 +329,52 @@ inline void rom_code(space& sp)
     ck << SBLK(0xB082);
     sp.put(ck);
 
-    // The slave's path: head words, self-test, program blocks, IDLE.
+    // The slave's path: head words; on a full boot the rest of the header,
+    // the self-test, the drain of what is left of the header transfer, then
+    // the program in blocks [n][n words]: the block's words granted (port 2),
+    // one repeated read into B1 and one repeated program write; IDLE.
     seg b(0x0432);
-    b << LDPK(4);
+    b << LDPK(4) << OUT(dir(0), 3);
     b.J(CALL(0), "getw");
     b.J(CALL(0), "getw");
     b.J(BNZ(0), "full");
-    b << LAC(dir(0x0A)) << ADDK(1) << SACL(dir(0x0A)) << B(0x8000);   // warm start
+    b << OUT(dir(1), 3) << LAC(dir(0x0A)) << ADDK(1) << SACL(dir(0x0A)) << B(0x8000);   // warm start
     b.L("full");
+    b << SACL(dir(0x06));
+    b.J(CALL(0), "getw");
+    b << SACL(dir(0x07));   // program length
+    b.J(CALL(0), "getw");
+    b.J(CALL(0), "getw");
+    b << SACL(dir(0x0C));
+    b.J(CALL(0), "getw");
+    b.J(CALL(0), "getw");
+    b << SACL(dir(0x0B));
     b << ZAC() << SACL(dir(0x03)) << LRLK(5, 0x0400) << LARP(5) << LACK(0x55) << SACL(IND) << LAC(IND)
       << ADD(dir(0x03)) << SACL(dir(0x03))                                   // data 0x0400 reads 0
       << LALK(0x9000) << TBLW(dir(0x01)) << TBLR(dir(0x04)) << LAC(dir(0x04)) << ADD(dir(0x03))
       << SACL(dir(0x03));                                                    // program 0x9000 reads 0
-    b.J(CALL(0), "getw");   // mode
-    b.J(CALL(0), "getw");
-    b << SACL(dir(0x07)) << LALK(0x8000) << SACL(dir(0x08));
+    b.L("drain");
+    b << IN(dir(2), 2) << LAC(dir(2));
+    b.J(BZ(0), "drained");
+    b << IN(dir(2), 0);
+    b.J(B(0), "drain");
+    b.L("drained");
+    b << OUT(dir(1), 3) << ZAC() << SACL(dir(0x0A)) << LALK(0x8000) << SACL(dir(0x08));
     b.L("blk");
     b << LAC(dir(0x07));
     b.J(BZ(0), "fin");
     b.J(CALL(0), "getw");
-    b << SUBK(1) << SACL(dir(0x09)) << LAR(1, dir(0x09)) << LARP(1);
-    b.L("wl");
-    b.J(CALL(0), "getw");
-    b << LAC(dir(0x08)) << TBLW(dir(0x02)) << ADDK(1) << SACL(dir(0x08)) << LAC(dir(0x07)) << SUBK(1)
-      << SACL(dir(0x07));
-    b.J(BANZ(0), "wl");
+    b << SUBK(1) << SACL(dir(0x04)) << OUT(dir(0), 3) << LRLK(1, 0xFFFF) << LARP(1);
+    b.L("bw");
+    b << IN(dir(2), 2) << LAC(dir(2)) << ANDK(0x00FF) << SUB(dir(0x04));
+    b.J(BZ(0), "got");
+    b.J(BANZ(0), "bw");
+    b.L("fail");
+    b.J(B(0), "fail");
+    b.L("got");
+    b << LRLK(0, 0x0300) << LARP(0) << RPT(dir(0x04)) << IN(IND_INC, 0) << OUT(dir(1), 3) << LAC(dir(0x08))
+      << LRLK(0, 0x0300) << RPT(dir(0x04)) << TBLW(IND_INC) << LAC(dir(0x04)) << ADDK(1) << SACL(dir(0x09))
+      << ADD(dir(0x08)) << SACL(dir(0x08)) << LAC(dir(0x07)) << SUB(dir(0x09)) << SACL(dir(0x07));
     b.J(B(0), "blk");
     b.L("fin");
     b << IDLE();
