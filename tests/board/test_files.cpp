@@ -3,7 +3,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -191,27 +193,88 @@ TEST_F(BoardTest, LoadInterleavesEvenAndOddFiles) {
     EXPECT_EQ(board_opt_rom("nosuchrole", &size), nullptr);
 }
 
-TEST_F(BoardTest, LoadFailsOnAMissingProgramRom) {
+// Every program or data ROM that is missing or short is named in the one
+// load, one line each in the order of the table, and the load fails.
+TEST_F(BoardTest, LoadNamesEveryMissingOrShortProgramRomAtOnce) {
     scratch_dir d;
     make_rom_set(d);
-    const char* file = rom_entry("sprog-odd")->file;
-    ASSERT_EQ(unlink(d.file(file).c_str()), 0);
-    testing::internal::CaptureStderr();
-    EXPECT_FALSE(board_load(d.path.c_str()));
-    std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find("Kestrun needs its ROMs: " + d.file(file) + "\n"), std::string::npos) << err;
-}
-
-TEST_F(BoardTest, LoadFailsOnAShortDataRom) {
-    scratch_dir d;
-    make_rom_set(d);
-    const char* file = rom_entry("data2-even")->file;
-    d.put(file, rom_bytes("data2-even", 1000));
+    const char* gone[] = {"mprog-odd", "sprog-even", "data2-odd"};
+    for (const char* role : gone) ASSERT_EQ(unlink(d.file(rom_entry(role)->file).c_str()), 0) << role;
+    d.put(rom_entry("data-even")->file, rom_bytes("data-even", 1000));
     testing::internal::CaptureStderr();
     EXPECT_FALSE(board_load((d.path + "/").c_str()));
     std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find("Kestrun needs its ROMs: " + d.file(file) + "\n"), std::string::npos) << err;
-    EXPECT_NE(err.find("1000 of 524288 bytes"), std::string::npos) << err;
+    EXPECT_EQ(err, "Kestrun needs its ROMs: " + d.file(rom_entry("mprog-odd")->file) + " not found\n" +
+                       "Kestrun needs its ROMs: " + d.file(rom_entry("sprog-even")->file) + " not found\n" +
+                       "Kestrun needs its ROMs: " + d.file(rom_entry("data-even")->file) +
+                       " holds 1000 of 524288 bytes\n" +
+                       "Kestrun needs its ROMs: " + d.file(rom_entry("data2-odd")->file) + " not found\n");
+}
+
+// A ROM that is there but cannot be read is named with the reason: a
+// required one fails the load, an optional one is left out.
+TEST_F(BoardTest, AnUnreadableRomIsNamedWithTheReason) {
+    struct unreadable_case {
+        const char* name;
+        int (*make)(const std::string&);
+        std::string reason;
+    };
+    std::vector<unreadable_case> cases = {
+        {"folder", [](const std::string& p) { return mkdir(p.c_str(), 0755); }, "a folder"},
+        {"fifo", [](const std::string& p) { return mkfifo(p.c_str(), 0644); }, "not a regular file"},
+        {"looping link", [](const std::string& p) { return symlink(p.c_str(), p.c_str()); }, std::strerror(ELOOP)},
+    };
+    if (geteuid() != 0)   // permissions do not hold for root
+        cases.push_back({"closed file",
+                         [](const std::string& p) {
+                             FILE* f = std::fopen(p.c_str(), "wb");
+                             if (!f) return -1;
+                             std::fclose(f);
+                             return chmod(p.c_str(), 0);
+                         },
+                         std::strerror(EACCES)});
+    for (const unreadable_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* role : {"mprog-even", "dsp"}) {
+            scratch_dir d;
+            make_rom_set(d);
+            std::string path = d.file(rom_entry(role)->file);
+            ASSERT_EQ(unlink(path.c_str()), 0);
+            ASSERT_EQ(c.make(path), 0) << role;
+            bool required = rom_entry(role)->required;
+            testing::internal::CaptureStderr();
+            EXPECT_EQ(board_load(d.path.c_str()), !required) << role;
+            EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                      std::string(required ? "Kestrun needs its ROMs: " : "[BX7] ") + "cannot read " + path + " (" +
+                          c.reason + ")\n");
+            if (!required) {
+                EXPECT_EQ(board_opt_rom(role, nullptr), nullptr);
+            }
+        }
+    }
+}
+
+// Values from outside are shown on one line, control characters escaped.
+TEST(BoardPrintable, ControlCharactersAreEscaped) {
+    const struct {
+        std::string in;
+        size_t n;
+        std::string shown;
+    } cases[] = {
+        {"plain /path/rom.bin", SIZE_MAX, "plain /path/rom.bin"},
+        {"A=1\nB=2", SIZE_MAX, "A=1\\nB=2"},
+        {"tab\tcr\r", SIZE_MAX, "tab\\tcr\\r"},
+        {"\x1b[2J\x7f\x01", SIZE_MAX, "\\x1B[2J\\x7F\\x01"},
+        {"back\\slash", SIZE_MAX, "back\\\\slash"},
+        {"caf\xc3\xa9 \xe2\x82\xac", SIZE_MAX, "caf\xc3\xa9 \xe2\x82\xac"},   // UTF-8 text as it is
+        {"\xc2\x9b" "31m", SIZE_MAX, "\\u009B31m"},                              // a C1 control in UTF-8
+        {"\x9b\xff\xc3(\xe2\x82", SIZE_MAX, "\\x9B\\xFF\\xC3(\\xE2\\x82"},           // no UTF-8
+        {"\xc0\xaf\xed\xa0\x80", SIZE_MAX, "\\xC0\\xAF\\xED\\xA0\\x80"},             // overlong, surrogate
+        {"KEY\n=v", 4, "KEY\\n"},
+        {"\xc3\xa9", 1, "\\xC3"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(board_printable(c.in.c_str(), c.n), c.shown) << c.in;
+    EXPECT_EQ(board_printable(nullptr), "");
 }
 
 TEST_F(BoardTest, LoadSkipsAMissingOrShortOptionalRom) {
@@ -224,20 +287,8 @@ TEST_F(BoardTest, LoadSkipsAMissingOrShortOptionalRom) {
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(board_opt_rom("dsp", nullptr), nullptr);
     EXPECT_EQ(board_opt_rom("io", nullptr), nullptr);
-    EXPECT_EQ(err.find("Kestrun needs"), std::string::npos) << err;
-    EXPECT_NE(err.find("p42.bin holds 100 of"), std::string::npos) << err;
-}
-
-TEST_F(BoardTest, LoadRejectsAFolderInPlaceOfARom) {
-    scratch_dir d;
-    make_rom_set(d);
-    const char* file = rom_entry("mprog-even")->file;
-    ASSERT_EQ(unlink(d.file(file).c_str()), 0);
-    ASSERT_EQ(mkdir(d.file(file).c_str(), 0755), 0);
-    testing::internal::CaptureStderr();
-    EXPECT_FALSE(board_load(d.path.c_str()));
-    std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find("Kestrun needs its ROMs: " + d.file(file)), std::string::npos) << err;
+    EXPECT_EQ(err, "[BX7] " + d.file("p42.bin") + " holds 100 of " + std::to_string(rom_entry("io")->size) +
+                       " bytes\n");   // the absent DSP ROM is no fault
 }
 
 // ---- NVRAM ------------------------------------------------------------------
