@@ -62,10 +62,10 @@ ks_progress() {
     return 0
 }
 
-# Configured once; a later build re-configures by itself only when the
-# project's build files changed.
+# Configured once (until a configuration is whole); a later build
+# re-configures by itself only when the project's build files changed.
 fresh=0
-if [ ! -f "$build/CMakeCache.txt" ]; then
+if [ ! -f "$build/CMakeCache.txt" ] || { [ ! -f "$build/Makefile" ] && [ ! -f "$build/build.ninja" ]; }; then
     fresh=1
     echo "[setup] configuring the build in $build" >&2
     cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKS_BENCH=ON -DCMAKE_CXX_COMPILER=g++ \

@@ -1,6 +1,7 @@
 // ROM table and ROM loading, NVRAM load and save.
 #include <dirent.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -211,6 +212,36 @@ TEST_F(BoardTest, LoadNamesEveryMissingOrShortProgramRomAtOnce) {
                        "Kestrun needs its ROMs: " + d.file(rom_entry("data2-odd")->file) + " not found\n");
 }
 
+// board_load(dir) with its messages in *err. Run as root, the load runs in a
+// child process as the user "nobody", for whom permissions hold.
+bool load_with_permissions(const std::string& dir, std::string* err) {
+    if (geteuid() != 0) {
+        testing::internal::CaptureStderr();
+        bool ok = board_load(dir.c_str());
+        *err = testing::internal::GetCapturedStderr();
+        return ok;
+    }
+    int fds[2];
+    if (pipe(fds) != 0) return ADD_FAILURE() << "no pipe", false;
+    pid_t pid = fork();
+    if (pid == 0) {
+        dup2(fds[1], 2);
+        close(fds[0]);
+        close(fds[1]);
+        if (setgid(65534) != 0 || setuid(65534) != 0) _exit(3);
+        _exit(board_load(dir.c_str()) ? 0 : 1);
+    }
+    close(fds[1]);
+    err->clear();
+    char buf[512];
+    for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) err->append(buf, size_t(n));
+    close(fds[0]);
+    int st = 0;
+    waitpid(pid, &st, 0);
+    EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) <= 1) << "the load as nobody did not run: " << st;
+    return WIFEXITED(st) && WEXITSTATUS(st) == 0;
+}
+
 // A ROM that is there but cannot be read is named with the reason: a
 // required one fails the load, an optional one is left out.
 TEST_F(BoardTest, AnUnreadableRomIsNamedWithTheReason) {
@@ -219,37 +250,34 @@ TEST_F(BoardTest, AnUnreadableRomIsNamedWithTheReason) {
         int (*make)(const std::string&);
         std::string reason;
     };
-    std::vector<unreadable_case> cases = {
+    const unreadable_case cases[] = {
         {"folder", [](const std::string& p) { return mkdir(p.c_str(), 0755); }, "a folder"},
         {"fifo", [](const std::string& p) { return mkfifo(p.c_str(), 0644); }, "not a regular file"},
         {"looping link", [](const std::string& p) { return symlink(p.c_str(), p.c_str()); }, std::strerror(ELOOP)},
+        {"closed file",
+         [](const std::string& p) {
+             FILE* f = std::fopen(p.c_str(), "wb");
+             if (!f) return -1;
+             std::fclose(f);
+             return chmod(p.c_str(), 0);
+         },
+         std::strerror(EACCES)},
     };
-    if (geteuid() != 0)   // permissions do not hold for root
-        cases.push_back({"closed file",
-                         [](const std::string& p) {
-                             FILE* f = std::fopen(p.c_str(), "wb");
-                             if (!f) return -1;
-                             std::fclose(f);
-                             return chmod(p.c_str(), 0);
-                         },
-                         std::strerror(EACCES)});
     for (const unreadable_case& c : cases) {
         SCOPED_TRACE(c.name);
         for (const char* role : {"mprog-even", "dsp"}) {
             scratch_dir d;
             make_rom_set(d);
+            ASSERT_EQ(chmod(d.path.c_str(), 0755), 0);   // open to the other users, the ROMs too
+            for (const std::string& n : d.names()) chmod(d.file(n).c_str(), 0644);
             std::string path = d.file(rom_entry(role)->file);
             ASSERT_EQ(unlink(path.c_str()), 0);
             ASSERT_EQ(c.make(path), 0) << role;
             bool required = rom_entry(role)->required;
-            testing::internal::CaptureStderr();
-            EXPECT_EQ(board_load(d.path.c_str()), !required) << role;
-            EXPECT_EQ(testing::internal::GetCapturedStderr(),
-                      std::string(required ? "Kestrun needs its ROMs: " : "[BX7] ") + "cannot read " + path + " (" +
-                          c.reason + ")\n");
-            if (!required) {
-                EXPECT_EQ(board_opt_rom(role, nullptr), nullptr);
-            }
+            std::string err;
+            EXPECT_EQ(load_with_permissions(d.path, &err), !required) << role;
+            EXPECT_EQ(err, std::string(required ? "Kestrun needs its ROMs: " : "[BX7] ") + "cannot read " + path +
+                               " (" + c.reason + ")\n");
         }
     }
 }
