@@ -24,20 +24,29 @@
 static const char* const app_default_romdir = "extracted";
 static const char* const app_default_nvram = "kestrun.nv";
 
-// A --set value is one line of the form KEY=VALUE with a non-empty key.
-static bool app_set_entry_ok(const char* e) {
+// A --set value is one line of the form KEY=VALUE with a non-empty key: null
+// when it is, else what is wrong with it.
+static const char* app_set_fault(const char* e) {
+    if (std::strchr(e, '\n')) return "the setting must be one line KEY=VALUE";
     const char* eq = std::strchr(e, '=');
-    return eq && eq != e && !std::strchr(e, '\n');
+    if (!eq) return "the setting must be KEY=VALUE";
+    if (eq == e) return "the setting must be KEY=VALUE with a key";
+    return nullptr;
 }
 
-bool app_set_append(std::string& set, const char* entry) {
+static bool app_set_entry_ok(const char* e) { return app_set_fault(e) == nullptr; }
+
+bool app_set_append(std::string& set, const char* entry, int* dropped) {
     size_t n = std::strlen(entry);
     if (n == 0) return true;
     size_t need = set.size() + (set.empty() ? 0 : 1) + n;
     if (need > APP_SET_MAX) {
-        size_t key = std::strcspn(entry, "=");
-        std::fprintf(stderr, "[SET] ENG_SET would exceed %d bytes: dropped %.*s\n", (int)APP_SET_MAX,
-                     (int)(key < 64 ? key : 64), entry);
+        if (!dropped || *dropped < APP_SET_DROPS_SHOWN) {
+            size_t key = std::strcspn(entry, "=");
+            std::fprintf(stderr, "[SET] ENG_SET would exceed %d bytes: dropped %s\n", (int)APP_SET_MAX,
+                         board_printable(entry, key < 64 ? key : 64).c_str());
+        }
+        if (dropped) ++*dropped;
         return false;
     }
     if (!set.empty()) set += '\n';
@@ -47,11 +56,12 @@ bool app_set_append(std::string& set, const char* entry) {
 
 std::string app_set_fold(const char* existing, int argc, char** argv) {
     std::string set;
+    int dropped = 0;
     if (existing) {
         std::string line;
         for (const char* p = existing;; p++) {
             if (*p == '\n' || *p == 0) {
-                app_set_append(set, line.c_str());
+                app_set_append(set, line.c_str(), &dropped);
                 line.clear();
                 if (*p == 0) break;
             } else {
@@ -61,8 +71,13 @@ std::string app_set_fold(const char* existing, int argc, char** argv) {
     }
     for (int i = 1; i + 1 < argc; i++) {
         if (std::strcmp(argv[i], "--set") != 0) continue;
-        if (app_set_entry_ok(argv[i + 1])) app_set_append(set, argv[i + 1]);
+        if (app_set_entry_ok(argv[i + 1])) app_set_append(set, argv[i + 1], &dropped);
         i++;
+    }
+    if (dropped > APP_SET_DROPS_SHOWN) {
+        int more = dropped - APP_SET_DROPS_SHOWN;
+        std::fprintf(stderr, "[SET] ENG_SET would exceed %d bytes: %d more %s dropped (%d in all)\n", (int)APP_SET_MAX,
+                     more, more == 1 ? "entry" : "entries", dropped);
     }
     return set;
 }
@@ -70,25 +85,43 @@ std::string app_set_fold(const char* existing, int argc, char** argv) {
 static const char* const app_usage =
     "usage: kestrun [<romdir>] [--frames N] [--shots DIR EVERY] [--set KEY=VALUE]...\n";
 
-static int app_bad_option(const char* opt, const char* value) {
-    if (value)
-        std::fprintf(stderr, "unknown option %s %s\n", opt, value);
-    else
-        std::fprintf(stderr, "unknown option %s\n", opt);
+// A bad command line: the line that says what is wrong, then the usage line.
+static int app_bad_line(const std::string& line) {
+    std::fprintf(stderr, "%s\n", line.c_str());
     std::fputs(app_usage, stderr);
     return 2;
 }
 
-// A positive decimal integer that fits an int; anything else is -1.
+static int app_unknown_option(const char* arg) {
+    return app_bad_line("unknown option " + board_printable(arg));
+}
+
+// A value as a message quotes it.
+static std::string app_quoted(const char* value) { return "\"" + board_printable(value) + "\""; }
+
+// A positive decimal number that fits an int: the number; 0 when it is not
+// a positive decimal number, -1 when it is one larger than INT_MAX.
 static int app_parse_count(const char* s) {
-    if (!*s) return -1;
+    if (!*s) return 0;
     long long v = 0;
     for (; *s; s++) {
-        if (*s < '0' || *s > '9') return -1;
+        if (*s < '0' || *s > '9') return 0;
         v = v * 10 + (*s - '0');
-        if (v > INT_MAX) return -1;
+        if (v > INT_MAX) {
+            while (*++s)
+                if (*s < '0' || *s > '9') return 0;
+            return -1;
+        }
     }
-    return v > 0 ? (int)v : -1;
+    return int(v);
+}
+
+// What is wrong with the count value of an option, for its message.
+static std::string app_count_fault(const char* name, const char* value, int parsed) {
+    if (parsed < 0)
+        return std::string(name) + " must be a positive number up to " + std::to_string(INT_MAX) + ", not " +
+               app_quoted(value);
+    return std::string(name) + " must be a positive number, not " + app_quoted(value);
 }
 
 int app_parse(int argc, char** argv, app_opts* o) {
@@ -104,33 +137,35 @@ int app_parse(int argc, char** argv, app_opts* o) {
             o->help = true;
             return 0;
         } else if (std::strcmp(a, "--set") == 0) {
-            if (i + 1 >= argc) return app_bad_option(a, nullptr);
-            if (!app_set_entry_ok(argv[i + 1])) return app_bad_option(a, argv[i + 1]);
+            if (i + 1 >= argc) return app_bad_line("--set: KEY=VALUE is missing");
+            if (const char* fault = app_set_fault(argv[i + 1]))
+                return app_bad_line(std::string("--set: ") + fault + ", not " + app_quoted(argv[i + 1]));
             i++;
         } else if (std::strcmp(a, "--frames") == 0) {
-            if (i + 1 >= argc) return app_bad_option(a, nullptr);
+            if (i + 1 >= argc) return app_bad_line("--frames: N is missing");
             int n = app_parse_count(argv[i + 1]);
-            if (n < 0) return app_bad_option(a, argv[i + 1]);
+            if (n <= 0) return app_bad_line("--frames: " + app_count_fault("N", argv[i + 1], n));
             o->frames = n;
             i++;
         } else if (std::strcmp(a, "--shots") == 0) {
-            if (i + 2 >= argc) return app_bad_option(a, i + 1 < argc ? argv[i + 1] : nullptr);
+            if (i + 1 >= argc) return app_bad_line("--shots DIR EVERY: DIR and EVERY are missing");
+            if (i + 2 >= argc) return app_bad_line("--shots DIR EVERY: EVERY is missing");
             int n = app_parse_count(argv[i + 2]);
             if (!argv[i + 1][0]) {
                 std::fprintf(stderr, "--shots : an empty folder name\n");
                 return 2;
             }
-            if (n < 0) return app_bad_option(a, argv[i + 2]);
+            if (n <= 0) return app_bad_line("--shots DIR EVERY: " + app_count_fault("EVERY", argv[i + 2], n));
             o->shots_dir = argv[i + 1];
             o->shots_every = n;
             i += 2;
         } else if (a[0] == '-' && a[1] != 0) {
-            return app_bad_option(a, nullptr);
+            return app_unknown_option(a);
         } else if (!have_romdir) {
             o->romdir = a;
             have_romdir = true;
         } else {
-            return app_bad_option(a, nullptr);   // a second ROM folder
+            return app_unknown_option(a);   // a second ROM folder
         }
     }
     return 0;
@@ -155,26 +190,28 @@ bool app_nvram_load(const std::string& romdir) {
     // reason; an absent default image is normal, an absent KS_NVRAM image is
     // worth a line.
     std::memset(board_mem.nvram, 0, sizeof board_mem.nvram);
-    if (from_env && absent) std::fprintf(stderr, "[kbrd] NVRAM %s not found: starting from zeros\n", path.c_str());
+    if (from_env && absent)
+        std::fprintf(stderr, "[kbrd] NVRAM %s not found: starting from zeros\n", board_printable(path.c_str()).c_str());
     return false;
 }
 
 bool app_shots_folder_ok(const std::string& dir) {
     const char* d = dir.c_str();
+    std::string shown = board_printable(d);
     if (mkdir(d, 0755) != 0 && errno != EEXIST) {   // one level; an existing folder is fine
-        std::fprintf(stderr, "--shots %s: the folder cannot be created: %s\n", d, std::strerror(errno));
+        std::fprintf(stderr, "--shots %s: the folder cannot be created: %s\n", shown.c_str(), std::strerror(errno));
         return false;
     }
     struct stat st;
     if (stat(d, &st) != 0 || !S_ISDIR(st.st_mode)) {
-        std::fprintf(stderr, "--shots %s: not a folder\n", d);
+        std::fprintf(stderr, "--shots %s: not a folder\n", shown.c_str());
         return false;
     }
     // The folder must take a new file (permissions, a read-only file system).
     std::string probe = app_path_join(dir, ".kestrun-probe-XXXXXX");
     int fd = mkstemp(probe.data());
     if (fd < 0) {
-        std::fprintf(stderr, "--shots %s: the folder cannot be written: %s\n", d, std::strerror(errno));
+        std::fprintf(stderr, "--shots %s: the folder cannot be written: %s\n", shown.c_str(), std::strerror(errno));
         return false;
     }
     close(fd);

@@ -11,16 +11,28 @@
 // usage line on standard output and return 0.
 int app_main(int argc, char** argv);
 
-enum { APP_SET_MAX = 8191, APP_DEFAULT_FRAMES = 600, APP_EXIT_PICTURE = 3, APP_EXIT_NO_MEMORY = 7, APP_EXIT_STOPPED = 8 };
+enum {
+    APP_SET_MAX = 8191,
+    APP_SET_DROPS_SHOWN = 10,   // dropped ENG_SET entries named before one line counts the rest
+    APP_DEFAULT_FRAMES = 600,
+    APP_EXIT_PICTURE = 3,
+    APP_EXIT_NO_MEMORY = 7,
+    APP_EXIT_STOPPED = 8
+};
 
 // Appends one KEY=VALUE entry to the newline-separated ENG_SET text when the
 // result stays within APP_SET_MAX bytes; otherwise leaves it unchanged,
-// prints a "[SET]" line and returns false. Empty entries are skipped.
-bool app_set_append(std::string& set, const char* entry);
+// prints a "[SET]" line naming its key and returns false. With a count of
+// dropped entries the line is printed only while fewer than
+// APP_SET_DROPS_SHOWN were dropped, and the count goes up. Empty entries are
+// skipped.
+bool app_set_append(std::string& set, const char* entry, int* dropped = nullptr);
 
 // The ENG_SET text for this run: the entries of `existing` (may be null)
 // first, then the value of every "--set KEY=VALUE" pair in argv[1..argc-1].
-// A "--set" without a value is left for the option parser.
+// A "--set" without a value is left for the option parser. Of the entries
+// that do not fit, the first APP_SET_DROPS_SHOWN are named, then one line
+// counts the rest.
 std::string app_set_fold(const char* existing, int argc, char** argv);
 
 struct app_opts {
@@ -32,8 +44,11 @@ struct app_opts {
 };
 
 // Parses the command line (the "--set" pairs are skipped). Returns 0, or 2
-// after printing "unknown option %s\n" and the usage line for the first bad
-// argument. --help or -h sets help and ends the parse.
+// after printing one line for the first bad argument and then the usage
+// line: "unknown option %s" for an option that is not there (or a second
+// ROM folder), else the option, what is wrong and the value given
+// ("--frames: N must be a positive number, not \"0\""). Values are shown
+// with control characters escaped. --help or -h sets help and ends the parse.
 int app_parse(int argc, char** argv, app_opts* o);
 
 // The folder of --shots DIR: made when absent (one level) and able to take a

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 enum { BOARD_MASTER = 0, BOARD_SLAVE = 1 };
 
@@ -106,9 +107,11 @@ struct board_hooks_t {
 extern board_hooks_t board_hooks;
 
 // ROMs. The table of roles, file names and sizes lives in docs/ROM_CHECKSUMS
-// (built into the program). board_load fills board_mem from romdir; it prints
-// "Kestrun needs its ROMs: %s\n" and returns false when a program or data ROM
-// is missing or short.
+// (built into the program). board_load fills board_mem from romdir; it
+// returns false when a program or data ROM (or another ROM the table marks
+// required) is missing, short or cannot be read, after one line
+// "Kestrun needs its ROMs: ..." for each such file, all of them in one call.
+// An optional ROM that is there but short or unreadable gets one "[BX7]" line.
 struct board_rom_entry {
     char role[32];
     char file[128];
@@ -126,6 +129,13 @@ bool board_load(const char* romdir);
 // Optional ROM image of a role ("dsp", "sound", "io", ...), null when absent.
 // The image is the file's bytes as read (size bytes of the table).
 const uint8_t* board_opt_rom(const char* role, uint32_t* size);
+
+// A value from outside (a path, an option, a setting) as a message shows it:
+// control characters and bytes that are no UTF-8 come out escaped ("\n",
+// "\t", "\r", "\xNN", "\u0085"; a backslash as "\\"), so that a message
+// stays one line and the terminal takes nothing as a command. At most n bytes
+// of s are taken.
+std::string board_printable(const char* s, size_t n = SIZE_MAX);
 
 // NVRAM image (8,192 bytes).
 enum { BOARD_NVRAM_SIZE = 0x2000 };

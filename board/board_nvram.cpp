@@ -20,16 +20,18 @@ bool board_nvram_load(const char* path, bool* absent) {
         if (absent) *absent = true;
         return false;
     }
+    std::string shown = board_printable(path);
     if (r == BOARD_FILE_UNREADABLE) {
-        std::fprintf(stderr, "[BX7] NVRAM image %s cannot be read (%s): ignored\n", path, why);
+        std::fprintf(stderr, "[BX7] NVRAM image %s cannot be read (%s): ignored\n", shown.c_str(), why);
         return false;
     }
     if (got > BOARD_NVRAM_SIZE) {
-        std::fprintf(stderr, "[BX7] NVRAM image %s is larger than %d bytes: ignored\n", path, int(BOARD_NVRAM_SIZE));
+        std::fprintf(stderr, "[BX7] NVRAM image %s is larger than %d bytes: ignored\n", shown.c_str(),
+                     int(BOARD_NVRAM_SIZE));
         return false;
     }
     if (got < BOARD_NVRAM_SIZE) {
-        std::fprintf(stderr, "[BX7] NVRAM image %s is %u bytes, not %d: ignored\n", path, unsigned(got),
+        std::fprintf(stderr, "[BX7] NVRAM image %s is %u bytes, not %d: ignored\n", shown.c_str(), unsigned(got),
                      int(BOARD_NVRAM_SIZE));
         return false;
     }

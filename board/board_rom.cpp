@@ -189,34 +189,43 @@ bool board_load(const char* romdir) {
     if (*romdir) {
         struct stat st;
         if (stat(romdir, &st) != 0) {
-            std::fprintf(stderr, "Kestrun needs its ROMs: %s: %s\n", romdir,
+            std::fprintf(stderr, "Kestrun needs its ROMs: %s: %s\n", board_printable(romdir).c_str(),
                          errno == ENOENT || errno == ENOTDIR ? "no such folder" : std::strerror(errno));
             return false;
         }
         if (!S_ISDIR(st.st_mode)) {
-            std::fprintf(stderr, "Kestrun needs its ROMs: %s: not a folder\n", romdir);
+            std::fprintf(stderr, "Kestrun needs its ROMs: %s: not a folder\n", board_printable(romdir).c_str());
             return false;
         }
     }
 
     char path[4096];
     std::vector<uint8_t> buf;
-    // Reads entry e fully into buf; prints the message and answers false when
-    // a required ROM cannot be had.
+    // Reads entry e fully into buf, or answers false after its one line: a
+    // required ROM that cannot be had is a "Kestrun needs its ROMs" line, an
+    // optional one that is there but unusable a "[BX7]" line (an absent
+    // optional ROM is normal).
     auto fetch = [&](const board_rom_entry& e) -> bool {
         bool fits = board_rom_path(romdir, e.file, path, sizeof path);
         buf.assign(e.size, 0);
         uint32_t got = 0;
-        int r = fits ? board_read_file(path, buf.data(), e.size, &got) : BOARD_FILE_UNREADABLE;
+        const char* why = "the path is too long";
+        int r = fits ? board_read_file(path, buf.data(), e.size, &got, &why) : BOARD_FILE_UNREADABLE;
         if (r == BOARD_FILE_OK) return true;
-        if (r == BOARD_FILE_SHORT)
-            std::fprintf(stderr, "[BX7] %s holds %u of %u bytes\n", path, unsigned(got), unsigned(e.size));
-        else if (r == BOARD_FILE_UNREADABLE && fits)
-            std::fprintf(stderr, "[BX7] cannot read %s\n", path);
-        if (e.required) std::fprintf(stderr, "Kestrun needs its ROMs: %s\n", fits ? path : e.file);
+        if (r == BOARD_FILE_MISSING && !e.required) return false;
+        const char* tag = e.required ? "Kestrun needs its ROMs: " : "[BX7] ";
+        std::string shown = board_printable(fits ? path : e.file);
+        if (r == BOARD_FILE_MISSING)
+            std::fprintf(stderr, "%s%s not found\n", tag, shown.c_str());
+        else if (r == BOARD_FILE_SHORT)
+            std::fprintf(stderr, "%s%s holds %u of %u bytes\n", tag, shown.c_str(), unsigned(got), unsigned(e.size));
+        else
+            std::fprintf(stderr, "%scannot read %s (%s)\n", tag, shown.c_str(), why);
         return false;
     };
 
+    // Every required ROM that is missing or short is named in this one run.
+    bool ok = true;
     for (const board_rom_pair& p : board_pairs) {
         for (int half = 0; half < 2; half++) {
             const char* role = half ? p.odd : p.even;
@@ -226,11 +235,15 @@ bool board_load(const char* romdir) {
             if (!e || e->size != p.words) {
                 std::fprintf(stderr, "[BX7] ROM table: %s must be listed with %u bytes\n", role, unsigned(p.words));
                 std::fprintf(stderr, "Kestrun needs its ROMs: %s\n", e ? e->file : role);
-                return false;
+                ok = false;
+                continue;
             }
             board_rom_entry need = *e;
             need.required = true;   // the 68000 programs and data cannot be left out
-            if (!fetch(need)) return false;
+            if (!fetch(need)) {
+                ok = false;
+                continue;
+            }
             // Even file: high bytes of the words; odd file: low bytes.
             for (uint32_t i = 0; i < p.words; i++)
                 p.dest[i] = half ? uint16_t((p.dest[i] & 0xFF00) | buf[i]) : uint16_t((buf[i] << 8) | (p.dest[i] & 0xFF));
@@ -242,9 +255,9 @@ bool board_load(const char* romdir) {
         if (fetch(e))
             board_opt_images[i].swap(buf);
         else if (e.required)
-            return false;
+            ok = false;
     }
-    return true;
+    return ok;
 }
 
 const uint8_t* board_opt_rom(const char* role, uint32_t* size) {

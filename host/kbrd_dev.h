@@ -95,7 +95,7 @@ inline int kbrd_dev_env_choice() {
         if (!v || !*v) return int(KBRD_DEV_OFF);
         if (std::strcmp(v, "menu") == 0) return int(KBRD_DEV_MENU);
         if (v[0] >= '0' && v[0] < '0' + KBRD_DEV_LINES && v[1] == 0) return v[0] - '0';
-        std::fprintf(stderr, "[DEBUG] KS_DEVPAGE=%s not understood: menu or 0-7\n", v);
+        std::fprintf(stderr, "[DEBUG] KS_DEVPAGE=%s not understood: menu or 0-7\n", board_printable(v).c_str());
         return int(KBRD_DEV_OFF);
     }();
     return choice;

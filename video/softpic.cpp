@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <bit>
@@ -584,35 +585,58 @@ static const char* softpic_name_taken(const char* path) {
     return "something other than a file stands at that name";
 }
 
+// A new file of its own beside path, "<path>.XXXXXX" (never one that stands
+// there, nor what a link there points to), made as any file the user makes:
+// 0666 less the umask. Its name is left in tmp; -1 with errno when none can
+// be made.
+static int softpic_create_temp(const char* path, std::string* tmp) {
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    static uint64_t counter = 0;
+    struct timespec ts {};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    uint64_t seed = uint64_t(ts.tv_nsec) ^ (uint64_t(ts.tv_sec) << 30) ^ (uint64_t(getpid()) << 40);
+    for (int tries = 0; tries < 100; tries++) {
+        uint64_t r = seed + ++counter * 0x9E3779B97F4A7C15ull;   // splitmix64 step
+        r = (r ^ (r >> 30)) * 0xBF58476D1CE4E5B9ull;
+        r = (r ^ (r >> 27)) * 0x94D049BB133111EBull;
+        r ^= r >> 31;
+        *tmp = std::string(path) + ".";
+        for (int k = 0; k < 6; k++, r /= 62) *tmp += letters[r % 62];
+        int fd = open(tmp->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;   // errno is EEXIST
+}
+
 bool softpic_write_ppm(const char* path, const uint8_t* rgb, int w, int h) {
     if (!path || !*path || !rgb || w <= 0 || h <= 0) {
-        std::fprintf(stderr, "[kbrd] picture %s not written (%s)\n", path ? path : "(none)", std::strerror(EINVAL));
+        std::fprintf(stderr, "[kbrd] picture %s not written (%s)\n", path ? board_printable(path).c_str() : "(none)",
+                     std::strerror(EINVAL));
         errno = EINVAL;
         return false;
     }
+    std::string shown = board_printable(path);
     if (const char* taken = softpic_name_taken(path)) {
-        std::fprintf(stderr, "[kbrd] picture %s not written (%s)\n", path, taken);
+        std::fprintf(stderr, "[kbrd] picture %s not written (%s)\n", shown.c_str(), taken);
         errno = EEXIST;
         return false;
     }
-    // A new file of its own (never one that stands there, nor what a link
-    // there points to), renamed over the name once it is whole.
-    std::string tmp = std::string(path) + ".XXXXXX";
-    int fd = mkstemp(tmp.data());
+    // Written whole under a temporary name, then renamed over the name.
+    std::string tmp;
+    int fd = softpic_create_temp(path, &tmp);
     bool ok = fd >= 0;
     int err = ok ? 0 : errno;
     if (ok) {
         char head[40];
         int hn = std::snprintf(head, sizeof head, "P6\n%d %d\n255\n", w, h);
         ok = softpic_write_all(fd, head, size_t(hn)) && softpic_write_all(fd, rgb, size_t(w) * size_t(h) * 3);
-        ok = ok && fchmod(fd, 0644) == 0;
         err = ok ? 0 : errno;
         if (close(fd) != 0 && ok) ok = false, err = errno;
         if (ok && std::rename(tmp.c_str(), path) != 0) ok = false, err = errno;
         if (!ok) unlink(tmp.c_str());
     }
     if (!ok) {
-        std::fprintf(stderr, "[kbrd] picture %s not written (%s)\n", path, std::strerror(err));
+        std::fprintf(stderr, "[kbrd] picture %s not written (%s)\n", shown.c_str(), std::strerror(err));
         errno = err;
     }
     return ok;

@@ -78,7 +78,8 @@ void softpic_compose();
 // file beside path ("<path>.XXXXXX"), renamed over path when whole, so that
 // a regular file or a link standing at path is replaced (a link is not
 // followed), and a partial picture never carries the name. Anything else at
-// path (a folder, a FIFO, a device, a socket) is left as it is. False, after
+// path (a folder, a FIFO, a device, a socket) is left as it is. The picture
+// is made as any new file of the user: 0666 less the umask. False, after
 // one line "[kbrd] picture <path> not written (<reason>)" (errno set, the
 // temporary file removed), when the picture could not be written.
 bool softpic_write_ppm(const char* path, const uint8_t* rgb, int w, int h);

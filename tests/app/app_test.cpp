@@ -82,6 +82,18 @@ TEST(AppSetFold, CapIsExactAndDroppedEntriesAreReported) {
     EXPECT_EQ(got, "Y=1\nZ=2");
 }
 
+// The lines of a message text.
+std::vector<std::string> lines_of(const std::string& text) {
+    std::vector<std::string> out;
+    for (size_t at = 0; at < text.size();) {
+        size_t end = text.find('\n', at);
+        if (end == std::string::npos) end = text.size();
+        out.push_back(text.substr(at, end - at));
+        at = end + 1;
+    }
+    return out;
+}
+
 TEST(AppSetFold, ManyEntriesNeverExceedTheCap) {
     std::vector<std::string> args{"kestrun"};
     for (int i = 0; i < 2000; i++) {
@@ -99,7 +111,66 @@ TEST(AppSetFold, ManyEntriesNeverExceedTheCap) {
     std::string last = "KEY" + std::to_string(lines - 1) + "=VALUE";
     EXPECT_EQ(got.substr(got.size() - last.size()), last);
     EXPECT_LT(APP_SET_MAX - got.size(), last.size() + 2);   // the next one would not fit
-    EXPECT_EQ((size_t)std::count(err.begin(), err.end(), '\n'), 2000 - lines);
+    // Ten dropped entries named, then one line counting the rest.
+    std::vector<std::string> said = lines_of(err);
+    ASSERT_EQ(said.size(), 11u) << err;
+    EXPECT_EQ(said[0], "[SET] ENG_SET would exceed 8191 bytes: dropped KEY" + std::to_string(lines));
+    EXPECT_EQ(said[10], "[SET] ENG_SET would exceed 8191 bytes: " + std::to_string(2000 - lines - 10) +
+                            " more entries dropped (" + std::to_string(2000 - lines) + " in all)");
+}
+
+// An ENG_SET text of `count` entries "E0000=000000000", 16 bytes each with
+// their separators: 8,191 bytes take 512 of them.
+std::string set_of(int count) {
+    std::string text;
+    for (int i = 0; i < count; i++) {
+        char e[32];
+        std::snprintf(e, sizeof e, "E%04d=%09d\n", i, i);
+        text += e;
+    }
+    return text;
+}
+
+// A full ENG_SET of thousands of entries and one --set: at most ten lines name
+// dropped entries, one more counts them all; up to ten need no count.
+TEST(AppSetFold, DroppedEntriesAreNamedUpToTenThenCounted) {
+    struct drop_case {
+        int existing;          // entries in ENG_SET
+        int dropped;           // of those and the one --set
+        size_t named, lines;   // lines naming an entry, lines in all
+    };
+    const drop_case cases[] = {{3000, 2489, 10, 11}, {520, 9, 9, 9}, {521, 10, 10, 10}, {522, 11, 10, 11}};
+    for (const drop_case& c : cases) {
+        SCOPED_TRACE(c.existing);
+        std::string existing = set_of(c.existing);
+        std::vector<std::string> args{"kestrun", "--set", "LAST=1"};
+        std::vector<char*> argv = make_argv(args);
+        testing::internal::CaptureStderr();
+        std::string got = app_set_fold(existing.c_str(), (int)args.size(), argv.data());
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(got, existing.substr(0, 512 * 16 - 1));
+        std::vector<std::string> said = lines_of(err);
+        ASSERT_EQ(said.size(), c.lines) << err;
+        for (size_t k = 0; k < c.named; k++) {
+            char key[16];
+            std::snprintf(key, sizeof key, "E%04d", int(k + 512));
+            EXPECT_EQ(said[k], "[SET] ENG_SET would exceed 8191 bytes: dropped " +
+                                   std::string(k + 512 < size_t(c.existing) ? key : "LAST"));
+        }
+        if (c.lines > c.named) {
+            int more = c.dropped - 10;
+            EXPECT_EQ(said.back(), "[SET] ENG_SET would exceed 8191 bytes: " + std::to_string(more) + " more " +
+                                       (more == 1 ? "entry" : "entries") + " dropped (" +
+                                       std::to_string(c.dropped) + " in all)");
+        }
+    }
+    // The same through the program: its messages come before it looks for ROMs.
+    run_result r = run_kestrun({"/nonexistent/roms", "--set", "LAST=1"}, {{"ENG_SET", set_of(3000).c_str()}});
+    EXPECT_EQ(r.status, 1) << r.err;
+    std::vector<std::string> said = lines_of(r.err);
+    ASSERT_EQ(said.size(), 12u) << r.err;
+    EXPECT_EQ(said[10], "[SET] ENG_SET would exceed 8191 bytes: 2479 more entries dropped (2489 in all)");
+    EXPECT_EQ(said[11], "Kestrun needs its ROMs: /nonexistent/roms: no such folder");
 }
 
 TEST(AppSetFold, AppMainFoldsIntoTheEnvironmentBeforeParsing) {
@@ -152,36 +223,76 @@ TEST(AppParse, AcceptedCommandLines) {
     }
 }
 
-// Each bad command line ends with status 2 and exactly one message, before any
-// ROM is looked at (the ROM folders named here do not exist).
+// Each bad command line ends with status 2, one line that names the option
+// and what is wrong with it, and the usage line, before any ROM is looked at
+// (the ROM folders named here do not exist).
 TEST(AppRun, BadOptionsExitTwoWithTheMessage) {
     struct bad_case {
         std::vector<std::string> args;
-        std::string err;
+        std::string line;
     };
+    const std::string positive = "N must be a positive number, not ";
     const bad_case cases[] = {
-        {{"--bogus"}, std::string("unknown option --bogus\n") + usage},
-        {{"/nonexistent/roms", "--window"}, std::string("unknown option --window\n") + usage},
-        {{"/nonexistent/roms", "-x"}, std::string("unknown option -x\n") + usage},
-        {{"/nonexistent/roms", "--frames"}, std::string("unknown option --frames\n") + usage},
-        {{"--frames", "0", "/nonexistent/roms"}, std::string("unknown option --frames 0\n") + usage},
-        {{"--frames", "-3"}, std::string("unknown option --frames -3\n") + usage},
-        {{"--frames", "12x"}, std::string("unknown option --frames 12x\n") + usage},
-        {{"--frames", ""}, std::string("unknown option --frames \n") + usage},
-        {{"--frames", "+5"}, std::string("unknown option --frames +5\n") + usage},
-        {{"--frames", "2147483648"}, std::string("unknown option --frames 2147483648\n") + usage},
-        {{"--frames", "99999999999999999999999"}, std::string("unknown option --frames 99999999999999999999999\n") + usage},
-        {{"/nonexistent/roms", "--set"}, std::string("unknown option --set\n") + usage},
-        {{"--set", "NOEQUALS"}, std::string("unknown option --set NOEQUALS\n") + usage},
-        {{"/nonexistent/a", "/nonexistent/b"}, std::string("unknown option /nonexistent/b\n") + usage},
-        {{"--frames", "%s%n%s"}, std::string("unknown option --frames %s%n%s\n") + usage},
+        {{"--bogus"}, "unknown option --bogus"},
+        {{"/nonexistent/roms", "--window"}, "unknown option --window"},
+        {{"/nonexistent/roms", "-x"}, "unknown option -x"},
+        {{"/nonexistent/a", "/nonexistent/b"}, "unknown option /nonexistent/b"},
+        {{"/nonexistent/roms", "--frames"}, "--frames: N is missing"},
+        {{"--frames", "0", "/nonexistent/roms"}, "--frames: " + positive + "\"0\""},
+        {{"--frames", "-3"}, "--frames: " + positive + "\"-3\""},
+        {{"--frames", "12x"}, "--frames: " + positive + "\"12x\""},
+        {{"--frames", ""}, "--frames: " + positive + "\"\""},
+        {{"--frames", "+5"}, "--frames: " + positive + "\"+5\""},
+        {{"--frames", "--shots"}, "--frames: " + positive + "\"--shots\""},
+        {{"--frames", "%s%n%s"}, "--frames: " + positive + "\"%s%n%s\""},
+        {{"--frames", "2147483648"}, "--frames: N must be a positive number up to 2147483647, not \"2147483648\""},
+        {{"--frames", "99999999999999999999999"},
+         "--frames: N must be a positive number up to 2147483647, not \"99999999999999999999999\""},
+        {{"--frames", "99999999999999999999999x"}, "--frames: " + positive + "\"99999999999999999999999x\""},
+        {{"/nonexistent/roms", "--shots"}, "--shots DIR EVERY: DIR and EVERY are missing"},
+        {{"/nonexistent/roms", "--shots", "/nonexistent/out"}, "--shots DIR EVERY: EVERY is missing"},
+        {{"--shots", "/nonexistent/out", "0"}, "--shots DIR EVERY: EVERY must be a positive number, not \"0\""},
+        {{"--shots", "/nonexistent/out", "--frames", "5"},
+         "--shots DIR EVERY: EVERY must be a positive number, not \"--frames\""},
+        {{"/nonexistent/roms", "--set"}, "--set: KEY=VALUE is missing"},
+        {{"--set", "novalue"}, "--set: the setting must be KEY=VALUE, not \"novalue\""},
+        {{"--set", "=1"}, "--set: the setting must be KEY=VALUE with a key, not \"=1\""},
     };
     for (const bad_case& c : cases) {
         run_result r = run_kestrun(c.args);
         std::string what = c.args.empty() ? "" : c.args[0] + " " + c.args.back();
         EXPECT_EQ(r.status, 2) << what;
-        EXPECT_EQ(r.err, c.err) << what;
+        EXPECT_EQ(r.err, c.line + "\n" + usage) << what;
         EXPECT_EQ(r.out, "") << what;
+    }
+}
+
+// A value echoed in a message keeps it one line: control characters come out
+// escaped, whatever the message.
+TEST(AppRun, EchoedValuesShowControlCharactersEscaped) {
+    temp_dir t;
+    ASSERT_FALSE(t.path.empty());
+    std::string file = t.path + "/a_file";
+    ASSERT_TRUE(write_file(t, file, {1}));
+    struct echo_case {
+        std::vector<std::string> args;
+        int status;
+        std::string err;
+    };
+    const std::string esc = "\x1b]0;owned\a";   // a terminal title change
+    const echo_case cases[] = {
+        {{"--set", "A=1\nB=2"}, 2, "--set: the setting must be one line KEY=VALUE, not \"A=1\\nB=2\"\n" + usage},
+        {{"--frames", "1\r2"}, 2, "--frames: N must be a positive number, not \"1\\r2\"\n" + usage},
+        {{"--" + esc}, 2, "unknown option --\\x1B]0;owned\\x07\n" + usage},
+        {{"/nonexistent/a", "b\tc\\d"}, 2, "unknown option b\\tc\\\\d\n" + usage},
+        {{t.path + "/no\nsuch/roms"}, 1, "Kestrun needs its ROMs: " + t.path + "/no\\nsuch/roms: no such folder\n"},
+        {{"/nonexistent/roms", "--shots", file + "/x\ny", "1"}, 2,
+         "--shots " + file + "/x\\ny: the folder cannot be created: " + std::strerror(ENOTDIR) + "\n"},
+    };
+    for (const echo_case& c : cases) {
+        run_result r = run_kestrun(c.args);
+        EXPECT_EQ(r.status, c.status) << c.err;
+        EXPECT_EQ(r.err, c.err);
     }
 }
 
@@ -358,6 +469,27 @@ TEST_F(AppRoms, MissingOrShortRequiredRomExitsOne) {
         EXPECT_EQ(r.status, 1) << dir;
         EXPECT_EQ(r.err, line);
     }
+}
+
+// Every missing or short program or data ROM is named in the one run, one
+// line each, and the run ends with status 1.
+TEST_F(AppRoms, EveryMissingOrShortRomIsNamedInOneRun) {
+    std::string dir = lay_out("renamed", true);
+    auto path_of = [&](const char* role) {
+        for (int i = 0; i < n; i++)
+            if (std::string(table[i].role) == role) return dir + "/" + table[i].file;
+        ADD_FAILURE() << "no " << role << " in the ROM table";
+        return std::string();
+    };
+    for (const char* role : {"mprog-even", "sprog-odd", "data2-even"}) ASSERT_EQ(unlink(path_of(role).c_str()), 0);
+    ASSERT_EQ(truncate(path_of("data-odd").c_str(), 4096), 0);
+    run_result r = run_kestrun({dir, "--frames", "1"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "Kestrun needs its ROMs: " + path_of("mprog-even") + " not found\n" +
+                         "Kestrun needs its ROMs: " + path_of("sprog-odd") + " not found\n" +
+                         "Kestrun needs its ROMs: " + path_of("data-odd") + " holds 4096 of 524288 bytes\n" +
+                         "Kestrun needs its ROMs: " + path_of("data2-even") + " not found\n");
+    EXPECT_EQ(r.out, "");
 }
 
 // --help and -h print the usage line and run nothing, whatever follows.

@@ -1,9 +1,12 @@
 // ROM table and ROM loading, NVRAM load and save.
 #include <dirent.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -191,27 +194,115 @@ TEST_F(BoardTest, LoadInterleavesEvenAndOddFiles) {
     EXPECT_EQ(board_opt_rom("nosuchrole", &size), nullptr);
 }
 
-TEST_F(BoardTest, LoadFailsOnAMissingProgramRom) {
+// Every program or data ROM that is missing or short is named in the one
+// load, one line each in the order of the table, and the load fails.
+TEST_F(BoardTest, LoadNamesEveryMissingOrShortProgramRomAtOnce) {
     scratch_dir d;
     make_rom_set(d);
-    const char* file = rom_entry("sprog-odd")->file;
-    ASSERT_EQ(unlink(d.file(file).c_str()), 0);
-    testing::internal::CaptureStderr();
-    EXPECT_FALSE(board_load(d.path.c_str()));
-    std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find("Kestrun needs its ROMs: " + d.file(file) + "\n"), std::string::npos) << err;
-}
-
-TEST_F(BoardTest, LoadFailsOnAShortDataRom) {
-    scratch_dir d;
-    make_rom_set(d);
-    const char* file = rom_entry("data2-even")->file;
-    d.put(file, rom_bytes("data2-even", 1000));
+    const char* gone[] = {"mprog-odd", "sprog-even", "data2-odd"};
+    for (const char* role : gone) ASSERT_EQ(unlink(d.file(rom_entry(role)->file).c_str()), 0) << role;
+    d.put(rom_entry("data-even")->file, rom_bytes("data-even", 1000));
     testing::internal::CaptureStderr();
     EXPECT_FALSE(board_load((d.path + "/").c_str()));
     std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find("Kestrun needs its ROMs: " + d.file(file) + "\n"), std::string::npos) << err;
-    EXPECT_NE(err.find("1000 of 524288 bytes"), std::string::npos) << err;
+    EXPECT_EQ(err, "Kestrun needs its ROMs: " + d.file(rom_entry("mprog-odd")->file) + " not found\n" +
+                       "Kestrun needs its ROMs: " + d.file(rom_entry("sprog-even")->file) + " not found\n" +
+                       "Kestrun needs its ROMs: " + d.file(rom_entry("data-even")->file) +
+                       " holds 1000 of 524288 bytes\n" +
+                       "Kestrun needs its ROMs: " + d.file(rom_entry("data2-odd")->file) + " not found\n");
+}
+
+// board_load(dir) with its messages in *err. Run as root, the load runs in a
+// child process as the user "nobody", for whom permissions hold.
+bool load_with_permissions(const std::string& dir, std::string* err) {
+    if (geteuid() != 0) {
+        testing::internal::CaptureStderr();
+        bool ok = board_load(dir.c_str());
+        *err = testing::internal::GetCapturedStderr();
+        return ok;
+    }
+    int fds[2];
+    if (pipe(fds) != 0) return ADD_FAILURE() << "no pipe", false;
+    pid_t pid = fork();
+    if (pid == 0) {
+        dup2(fds[1], 2);
+        close(fds[0]);
+        close(fds[1]);
+        if (setgid(65534) != 0 || setuid(65534) != 0) _exit(3);
+        _exit(board_load(dir.c_str()) ? 0 : 1);
+    }
+    close(fds[1]);
+    err->clear();
+    char buf[512];
+    for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) err->append(buf, size_t(n));
+    close(fds[0]);
+    int st = 0;
+    waitpid(pid, &st, 0);
+    EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) <= 1) << "the load as nobody did not run: " << st;
+    return WIFEXITED(st) && WEXITSTATUS(st) == 0;
+}
+
+// A ROM that is there but cannot be read is named with the reason: a
+// required one fails the load, an optional one is left out.
+TEST_F(BoardTest, AnUnreadableRomIsNamedWithTheReason) {
+    struct unreadable_case {
+        const char* name;
+        int (*make)(const std::string&);
+        std::string reason;
+    };
+    const unreadable_case cases[] = {
+        {"folder", [](const std::string& p) { return mkdir(p.c_str(), 0755); }, "a folder"},
+        {"fifo", [](const std::string& p) { return mkfifo(p.c_str(), 0644); }, "not a regular file"},
+        {"looping link", [](const std::string& p) { return symlink(p.c_str(), p.c_str()); }, std::strerror(ELOOP)},
+        {"closed file",
+         [](const std::string& p) {
+             FILE* f = std::fopen(p.c_str(), "wb");
+             if (!f) return -1;
+             std::fclose(f);
+             return chmod(p.c_str(), 0);
+         },
+         std::strerror(EACCES)},
+    };
+    for (const unreadable_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* role : {"mprog-even", "dsp"}) {
+            scratch_dir d;
+            make_rom_set(d);
+            ASSERT_EQ(chmod(d.path.c_str(), 0755), 0);   // open to the other users, the ROMs too
+            for (const std::string& n : d.names()) chmod(d.file(n).c_str(), 0644);
+            std::string path = d.file(rom_entry(role)->file);
+            ASSERT_EQ(unlink(path.c_str()), 0);
+            ASSERT_EQ(c.make(path), 0) << role;
+            bool required = rom_entry(role)->required;
+            std::string err;
+            EXPECT_EQ(load_with_permissions(d.path, &err), !required) << role;
+            EXPECT_EQ(err, std::string(required ? "Kestrun needs its ROMs: " : "[BX7] ") + "cannot read " + path +
+                               " (" + c.reason + ")\n");
+        }
+    }
+}
+
+// Values from outside are shown on one line, control characters escaped.
+TEST(BoardPrintable, ControlCharactersAreEscaped) {
+    const struct {
+        std::string in;
+        size_t n;
+        std::string shown;
+    } cases[] = {
+        {"plain /path/rom.bin", SIZE_MAX, "plain /path/rom.bin"},
+        {"A=1\nB=2", SIZE_MAX, "A=1\\nB=2"},
+        {"tab\tcr\r", SIZE_MAX, "tab\\tcr\\r"},
+        {"\x1b[2J\x7f\x01", SIZE_MAX, "\\x1B[2J\\x7F\\x01"},
+        {"back\\slash", SIZE_MAX, "back\\\\slash"},
+        {"caf\xc3\xa9 \xe2\x82\xac", SIZE_MAX, "caf\xc3\xa9 \xe2\x82\xac"},   // UTF-8 text as it is
+        {"\xc2\x9b" "31m", SIZE_MAX, "\\u009B31m"},                              // a C1 control in UTF-8
+        {"\x9b\xff\xc3(\xe2\x82", SIZE_MAX, "\\x9B\\xFF\\xC3(\\xE2\\x82"},           // no UTF-8
+        {"\xc0\xaf\xed\xa0\x80", SIZE_MAX, "\\xC0\\xAF\\xED\\xA0\\x80"},             // overlong, surrogate
+        {"KEY\n=v", 4, "KEY\\n"},
+        {"\xc3\xa9", 1, "\\xC3"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(board_printable(c.in.c_str(), c.n), c.shown) << c.in;
+    EXPECT_EQ(board_printable(nullptr), "");
 }
 
 TEST_F(BoardTest, LoadSkipsAMissingOrShortOptionalRom) {
@@ -224,20 +315,8 @@ TEST_F(BoardTest, LoadSkipsAMissingOrShortOptionalRom) {
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(board_opt_rom("dsp", nullptr), nullptr);
     EXPECT_EQ(board_opt_rom("io", nullptr), nullptr);
-    EXPECT_EQ(err.find("Kestrun needs"), std::string::npos) << err;
-    EXPECT_NE(err.find("p42.bin holds 100 of"), std::string::npos) << err;
-}
-
-TEST_F(BoardTest, LoadRejectsAFolderInPlaceOfARom) {
-    scratch_dir d;
-    make_rom_set(d);
-    const char* file = rom_entry("mprog-even")->file;
-    ASSERT_EQ(unlink(d.file(file).c_str()), 0);
-    ASSERT_EQ(mkdir(d.file(file).c_str(), 0755), 0);
-    testing::internal::CaptureStderr();
-    EXPECT_FALSE(board_load(d.path.c_str()));
-    std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find("Kestrun needs its ROMs: " + d.file(file)), std::string::npos) << err;
+    EXPECT_EQ(err, "[BX7] " + d.file("p42.bin") + " holds 100 of " + std::to_string(rom_entry("io")->size) +
+                       " bytes\n");   // the absent DSP ROM is no fault
 }
 
 // ---- NVRAM ------------------------------------------------------------------

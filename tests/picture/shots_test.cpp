@@ -100,6 +100,23 @@ TEST(Shots, HeadlessRunWritesEveryNthPicture) {
     EXPECT_NE(stat((out + "/frame_000001.ppm").c_str(), &st), 0);
     EXPECT_NE(stat((out + "/frame_000005.ppm").c_str(), &st), 0);
 
+    // Under a umask that keeps the user's files private, the folder and its
+    // pictures are private too.
+    {
+        std::string own = root + "/private";
+        mode_t old = umask(077);
+        r = run_kestrun({roms, "--frames", "1", "--shots", own, "1"});
+        umask(old);
+        EXPECT_EQ(r.status, APP_EXIT_STOPPED) << r.err;
+        std::string p = own + "/frame_000001.ppm";
+        ASSERT_EQ(stat(own.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0700u);
+        ASSERT_EQ(stat(p.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0600u);
+        made.push_back(p);
+        made.push_back(own);
+    }
+
     // A folder that cannot be made is a bad option: one line naming it, status 2.
     r = run_kestrun({roms, "--frames", "4", "--shots", root + "/no/such", "1"});
     EXPECT_EQ(r.status, 2) << r.err;

@@ -385,6 +385,45 @@ TEST(SoftpicWrite, OnlyAFileOrALinkAtTheNameIsReplaced) {
     EXPECT_EQ(rmdir(dir), 0) << "something was left behind";
 }
 
+// Sets the process's umask for a scope and puts the old one back.
+struct umask_guard {
+    mode_t old;
+    explicit umask_guard(mode_t mask) : old(umask(mask)) {}
+    ~umask_guard() { umask(old); }
+};
+
+// A picture is made as any new file of the user: 0666 less the umask, also
+// where it replaces a file of other permissions; no temporary file is left.
+TEST(SoftpicWrite, PicturesFollowTheUmask) {
+    char dir[] = "/tmp/ks_ppm_XXXXXX";
+    ASSERT_TRUE(mkdtemp(dir));
+    const std::string d = dir;
+    const uint8_t rgb[3] = {1, 2, 3};
+    const struct {
+        mode_t mask, mode;
+    } cases[] = {{077, 0600}, {022, 0644}, {027, 0640}, {002, 0664}, {0, 0666}};
+    std::string fresh = d + "/fresh.ppm", old = d + "/old.ppm";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mask);
+        FILE* f = std::fopen(old.c_str(), "w");
+        ASSERT_TRUE(f);
+        std::fclose(f);
+        ASSERT_EQ(chmod(old.c_str(), 0604), 0);
+        {
+            umask_guard g(c.mask);
+            ASSERT_TRUE(softpic_write_ppm(fresh.c_str(), rgb, 1, 1));
+            ASSERT_TRUE(softpic_write_ppm(old.c_str(), rgb, 1, 1));
+        }
+        for (const std::string& p : {fresh, old}) {
+            struct stat st;
+            ASSERT_EQ(lstat(p.c_str(), &st), 0);
+            EXPECT_EQ(st.st_mode & 07777, c.mode) << p;
+            ASSERT_EQ(unlink(p.c_str()), 0);
+        }
+    }
+    EXPECT_EQ(rmdir(dir), 0) << "something was left behind";
+}
+
 TEST_F(RasterTest, PpmFilesReadBackExactly) {
     char dir[] = "/tmp/ks_ppm_XXXXXX";
     ASSERT_TRUE(mkdtemp(dir));
