@@ -281,9 +281,11 @@ int app_main(int argc, char** argv) {
     app_nvram_load(o.romdir);
     board_reset();
     link_init(LINK_NONE);
-    // The picture: the DSP side's quads and frame ends, then the sprite ROMs.
+    // The picture: the DSP side's quads and frame ends, the sprite list taken
+    // at each vertical blank, then the sprite ROMs.
     softpic_reset();
     idc_set_sinks(softpic_quad_sink, softpic_frame_end);
+    spr_latch_register();
     app_getting = "the sprite ROMs";
     spr_rom_load();
     app_getting = "memory for the run";

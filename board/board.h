@@ -96,6 +96,7 @@ struct board_hooks_t {
     void (*dsp_step)(int slice);
     void (*sub_step)(int slice);   // I/O microcontroller and sound CPU
     void (*link_step)(int slice);
+    void (*vblank)();              // at the vertical blank, after both 68000s' share of its slice
     void (*frame_start)();
     void (*frame_end)();
     void (*sound_reset)();         // sound CPU released after a hold

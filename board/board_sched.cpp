@@ -63,6 +63,7 @@ void board_run_frame() {
         if (s == vblank) {
             board_irq_raise(BOARD_MASTER, BOARD_SRC_VBLANK, true);
             board_irq_raise(BOARD_SLAVE, BOARD_SRC_VBLANK, true);
+            if (board_hooks.vblank) board_hooks.vblank();
         }
         if (board_hooks.dsp_step) board_hooks.dsp_step(s);
         if (board_hooks.sub_step) board_hooks.sub_step(s);

@@ -13,6 +13,7 @@
 #include "tests/dsp/e2e_programs.h"
 #include "tests/harness.h"
 #include "video/softpic.h"
+#include "video/spr.h"
 
 namespace {
 
@@ -313,12 +314,129 @@ void slave_tables() {
     for (uint32_t i = 0; i < 8; i++) hx_rom_w16(S, 0x898010 + 2 * i, entry1[i]);
 }
 
+// The clip window of the whole picture (x0, x1, y0, y1).
+const uint16_t picture_clip[4] = {200, 695, 32, 511};
+
+// The attract screen's sprite group.
+const uint16_t group_descriptors[10][6] = {
+    {836, 200, 32, 496, 480, 0x000E},
+    {837, 248, 72, 32, 32, 0x002F},
+    {837, 328, 72, 0x8020, 32, 0x002C},
+    {838, 400, 96, 16, 0x8020, 0x003D},
+    {839, 436, 80, 48, 16, 0x0015},
+    {837, 508, 72, 0x8020, 0x8020, 0x0019},
+    {838, 192, 248, 16, 32, 0x0010},
+    {837, 688, 488, 32, 32, 0x001B},
+    {839, 296, 24, 48, 16, 0x0017},
+    {838, 600, 348, 16, 32, 0x001A},
+};
+
+// Bytes into the data ROM (0x800000-0x8FFFFF).
+void put_data_bytes(uint32_t at, const std::vector<uint8_t>& b) {
+    for (size_t i = 0; i < b.size(); i++) {
+        uint32_t a = (at - 0x800000) + uint32_t(i);
+        uint16_t& word = board_mem.data[(a & 0xFFFFF) >> 1];
+        word = (a & 1) ? uint16_t((word & 0xFF00) | b[i]) : uint16_t((word & 0x00FF) | b[i] << 8);
+    }
+}
+
+// What the slave's video set-up, palette uploads and the attract screen's
+// sprite group read: the sprite-chip registers, the clip windows, the base
+// palettes and their offset tables, the palette sources of the uploads, the
+// shape records and tile codes of bank 1 (every shape set), and the ten
+// sprite descriptors of the group that the screens 0x9054 and 0x9140 draw.
+void slave_picture_tables() {
+    const int S = BOARD_SLAVE;
+    // Sprite-chip registers: y offset 0 (+ 32), x offset 200, so the picture
+    // shows sprite x 200-695 and y 32-511 (x 720 of the placeholder entry
+    // lies off it). Every clip window is that whole picture.
+    put_words(S, 0x003B4E, {0, 200, 0, 0});
+    taken.push_back({S, 0x003B90, 0x003C10});
+    for (uint32_t j = 0; j < 16; j++)
+        for (uint32_t k = 0; k < 4; k++) hx_rom_w16(S, 0x003B90 + 8 * j + 2 * k, uint16_t(picture_clip[k]));
+
+    // The palette block at data ROM 0x8A3A58: nine source palettes of 256
+    // RGB entries (768 bytes each), entry e of source k distinct.
+    std::vector<uint8_t> block;
+    for (uint32_t k = 0; k < 9; k++)
+        for (uint32_t e = 0; e < 256; e++)
+            block.insert(block.end(), {uint8_t(0x20 + 29 * k + 7 * e), uint8_t(0x40 + 53 * k + 3 * e),
+                                       uint8_t(0x60 + 17 * k + 11 * e)});
+    put_data_bytes(0x8A3A58, block);
+    // Palettes 0-8 at reset from sources 8 down to 0 (palettes 9-15 take
+    // source 0); the screens' palette 0 for scenery 0: index word 2 of
+    // 0x3E68, offset word 2 of 0x3E78: source 4 (palette 3 is source 3, the
+    // fixed fourth palette of the block).
+    put_words(S, 0x003DF0, {8 * 768, 7 * 768, 6 * 768, 5 * 768, 4 * 768, 3 * 768, 2 * 768, 768, 0});
+    put_words(S, 0x003E68, {2, 2, 2, 2, 2, 2, 2, 2});
+    put_words(S, 0x003E78, {0, 768, 4 * 768, 768, 0});
+
+    // The sources of the palette uploads (palettes 32-127) that the entries
+    // of slave_tables name: blue rows r at 0x8C0F00 - 0x100 r, its shade row
+    // at 0x8C1000, red/green rows at 0x8C3E00 - 0x200 r, its shade row at
+    // 0x8C4000.
+    std::vector<uint8_t> blue, blue_shade, rg, rg_shade;
+    for (uint32_t r = 0; r < 16; r++)   // from row 15 (lowest address) up
+        for (uint32_t c = 0; c < 256; c++) blue.push_back(uint8_t((15 - r) * 16 + 5 * c + 9));
+    for (uint32_t c = 0; c < 256; c++) blue_shade.push_back(uint8_t(3 * c + 1));
+    for (uint32_t r = 0; r < 16; r++)
+        for (uint32_t c = 0; c < 256; c++)
+            rg.insert(rg.end(), {uint8_t(8 * (15 - r) + c), uint8_t(c ^ (17 * (15 - r)))});
+    for (uint32_t c = 0; c < 256; c++) rg_shade.insert(rg_shade.end(), {uint8_t(c), uint8_t(255 - c)});
+    put_data_bytes(0x8C0000, blue);
+    put_data_bytes(0x8C1000, blue_shade);
+    put_data_bytes(0x8C2000, rg);
+    put_data_bytes(0x8C4000, rg_shade);
+
+    // Bank 1 (every shape set loads it from the bases that the resident load
+    // leaves: shape 0x0C00 / 8 + 2 + 450 = 836, tile-code index 384 + 1800 =
+    // 2184; its tile base is 0, so the records' first words are those
+    // indexes). Shapes 836-839: the backdrop (one tile of pen 0), 2 x 2
+    // tiles with anchors 8 and -8, 1 x 2 with y anchor 16, 3 x 1 with x
+    // anchor -4 and an empty tile in the middle.
+    const uint16_t t = 384 + 1800;
+    const uint16_t shapes[] = {t,     0x11, 0, 0,      uint16_t(t + 1), 0x22, 8, 0x108,
+                               uint16_t(t + 5), 0x12, 0, 16, uint16_t(t + 7), 0x31, 0x104, 0};
+    for (uint32_t i = 0; i < 16; i++) hx_rom_w16(S, 0x898100 + 2 * i, shapes[i]);
+    const uint16_t codes[16] = {1, 2, 3, 4, 5, 6, 7, 2, 0x8003, 4};
+    for (uint32_t i = 0; i < 16; i++) hx_rom_w16(S, 0x898200 + 2 * i, codes[i]);
+
+    // The sprite group's ten descriptors {shape, x, y, width, height,
+    // attribute} behind 0x9280: the backdrop over the whole picture at
+    // priority 0 (colour 14), then nine sprites at their own sizes, flipped
+    // (bit 15 of width and height) or not, three partly off the picture.
+    taken.push_back({S, 0x0092B6, 0x00932E});
+    for (uint32_t i = 0; i < 10; i++)
+        for (uint32_t k = 0; k < 6; k++) hx_rom_w16(S, 0x0092B6 + 12 * i + 2 * k, group_descriptors[i][k]);
+}
+
 }  // namespace
+
+const std::vector<uint8_t>& whole_image_sprite_rom() {
+    static const std::vector<uint8_t> rom = [] {
+        // Tile 0 see-through, tile 1 all pen 0, tiles 2-7 a border of pen 1
+        // around pens 2-201 with a see-through top-right corner.
+        std::vector<uint8_t> v(8 * 256, SPR_PEN_CLEAR);
+        std::fill(v.begin() + 256, v.begin() + 512, 0);
+        for (uint32_t tile = 2; tile < 8; tile++)
+            for (uint32_t r = 0; r < 16; r++)
+                for (uint32_t c = 0; c < 16; c++) {
+                    uint8_t pen = uint8_t(2 + (5 * c + 3 * r + 7 * tile) % 200);
+                    if (r == 0 || r == 15 || c == 0 || c == 15) pen = 1;
+                    if (c > 10 && r + 10 < c) pen = SPR_PEN_CLEAR;
+                    v[256 * tile + 16 * r + c] = pen;
+                }
+        return v;
+    }();
+    return rom;
+}
+
 
 void whole_image_tables() {
     taken.clear();
     master_tables();
     slave_tables();
+    slave_picture_tables();
 }
 
 uint32_t whole_image_build() {
@@ -353,10 +471,12 @@ bool whole_run_power_on(bool picture, bool zero_image) {
     ok = qv_init(qvs_rt) && ok;
     qv_decode_spans();
     board_reset();
+    spr_rom_set(zero_image ? nullptr : whole_image_sprite_rom().data(), uint32_t(whole_image_sprite_rom().size()));
     softpic_reset();
     if (picture)
         idc_set_sinks(softpic_quad_sink, softpic_frame_end);
     else
         idc_set_sinks(nullptr, nullptr);
+    if (picture) spr_latch_register();
     return ok;
 }

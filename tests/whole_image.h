@@ -1,6 +1,7 @@
 // Synthetic program images for runs of the whole translated programs.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 // Writes, into the program ROM of `cpu` (BOARD_MASTER / BOARD_SLAVE), an
 // instruction at every instruction address that the program's translated
@@ -19,6 +20,11 @@ uint32_t whole_image_code(int cpu);
 // outside every function's span (data read as code excepted, which they fit).
 void whole_image_tables();
 
+// The image's sprite ROM: a few 16 x 16 tiles of one byte (pen) per pixel,
+// tile t at byte 256 t, as the sprite ROM files hold them from their start;
+// every tile past them is see-through (pen 255).
+const std::vector<uint8_t>& whole_image_sprite_rom();
+
 // Both programs' code (whole_image_code) and their tables (whole_image_tables)
 // into the program ROMs. Returns how many functions did not fit.
 uint32_t whole_image_build();
@@ -31,8 +37,10 @@ uint32_t whole_image_code_at(int cpu, uint32_t lo, uint32_t hi);
 // the synthetic image of both programs (whole_image_build), the synthetic DSP
 // images and their upload tables in the data ROM, every translated routine of
 // both programs registered (the full manifests) with span decoding, the
-// board reset, and, with `picture`, the software picture fed by the DSP side.
-// With `zero_image` the program ROMs stay zero (only the DSP images are
-// loaded). Fatal errors are captured; the write log is off. False when the
+// board reset, the sprite ROM (whole_image_sprite_rom), and, with `picture`,
+// the software picture fed by the DSP side and the sprite list taken at each
+// vertical blank (spr_latch), as the program has them. With `zero_image` the
+// program ROMs stay zero (only the DSP images are loaded) and there is no
+// sprite ROM. Fatal errors are captured; the write log is off. False when the
 // DSP images do not build or a registration fails.
 bool whole_run_power_on(bool picture, bool zero_image = false);

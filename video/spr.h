@@ -53,6 +53,19 @@ int spr_y_offset();
 // The depth-mixing switch: bit 0 or bit 2 of the high byte of blue word 0.
 bool spr_mixing_on();
 
+// The list as the generator took it at the last vertical blank: the link
+// words, the entries, the clip windows and the offset registers. The slave
+// starts building its next list in the slices after the blank, before the
+// picture of the frame is composed; so while spr_latch is the board's
+// vertical-blank hook (board_hooks.vblank), which calls it there, spr_draw
+// draws the list so taken, with the shapes, tile codes and palette as they
+// stand. Otherwise spr_draw reads sprite RAM and the registers as they
+// stand. spr_latch_register makes spr_latch the hook and takes sprite RAM as
+// it stands (after a board reset: no list) for the pictures before the first
+// blank.
+void spr_latch();
+void spr_latch_register();
+
 // Draws spr_layer from the sprite RAM and the sprite-chip registers.
 // Returns the number of list entries walked.
 int spr_draw();

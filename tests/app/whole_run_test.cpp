@@ -6,9 +6,11 @@
 // screens dispatch through, filled with translated routines of their role).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/app.h"
@@ -21,6 +23,8 @@
 #include "tests/dsp/e2e_programs.h"
 #include "tests/harness.h"
 #include "tests/whole_image.h"
+#include "video/softpic.h"
+#include "video/spr.h"
 
 namespace whole_run_test {
 
@@ -236,6 +240,227 @@ TEST(WholeRun, BothMainLoopsRunThroughTheAttractScreens) {
     EXPECT_EQ(board_unmapped_count, 0) << "every access of both programs lands on the board's memory";
 }
 
+// ---- the attract screen's picture -------------------------------------------------
+
+// Longs and bytes as the slave reads them (words: sw).
+uint32_t sl(uint32_t addr) { return hx_peek(BOARD_SLAVE, addr, 4); }
+uint8_t sb(uint32_t addr) { return uint8_t(hx_peek(BOARD_SLAVE, addr, 1)); }
+int ss(uint32_t addr) { return int16_t(sw(addr)); }
+
+// The data ROM address of the source of base palette q (0-31), as the slave
+// uploaded it: palettes 16-31 copy 0-15; palettes 1-8 come from the block
+// 0x8A3A58 plus the offset words of 0x3DF0, 9-15 from the block's start;
+// every screen set-up then replaces palette 0 by the scenery's choice
+// (0x3E68, then 0x3E78) and palette 3 by the block's fourth palette.
+uint32_t base_palette_source(uint32_t q) {
+    const uint32_t block = 0x8A3A58;
+    uint32_t r = q & 15;
+    if (r == 0) {
+        uint16_t index = sw(0x3E68 + (sw(0x901D80) >> 1));
+        return block + uint32_t(ss(0x3E78 + uint16_t(2 * index)));
+    }
+    if (r == 3) return block + 3 * 768;
+    if (r <= 8) return block + uint32_t(ss(0x3DF0 + 2 * r));
+    return block;
+}
+
+// The picture that the sprite entries e (in list order) make by the sprite
+// generator's rules: by priority (attribute bits 4-7), then list order; a
+// shape's tiles across, then down, from its first tile code, bit 15 an empty
+// tile; pen 255 see-through; the position less the anchor (bit 8 negates)
+// and the register offsets; cut by the clip window of attribute bits 8-11;
+// pens 0 and 1 in palette (colour ^ 15), the others in palette 16 +
+// (colour ^ 15) (no polygons, no depth mixing); black where no sprite is.
+// Drawn at their own size, or, for a shape of one tile of one pen, at any.
+std::vector<uint8_t> expected_picture(const std::vector<uint32_t>& entries) {
+    std::vector<uint8_t> rgb(size_t(SOFTPIC_W) * SOFTPIC_H * 3, 0);
+    const std::vector<uint8_t>& tiles = whole_image_sprite_rom();
+    auto pen_of = [&](uint16_t code, int row, int col) -> int {
+        uint32_t t = code & 0x7FFF;
+        if ((code & 0x8000) || 256 * t >= tiles.size()) return 255;
+        return tiles[256 * t + 16 * size_t(row) + size_t(col)];
+    };
+    int xoff = int16_t(uint16_t(sw(0x720002) << 6)) >> 6;        // 10 bits, signed
+    int yoff = (int16_t(uint16_t(sw(0x720000) << 7)) >> 7) + 32;  // 9 bits, signed
+    std::vector<uint32_t> order = entries;
+    auto attr = [](uint32_t e) { return sw(0x700000 + 16 * e + 12); };
+    std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
+        return ((attr(a) >> 4) & 15) < ((attr(b) >> 4) & 15);
+    });
+    for (uint32_t e : order) {
+        auto w = [&](int k) { return sw(0x700000 + 16 * e + 2 * uint32_t(k)); };
+        uint32_t shape = 0x704000 + 8 * (w(0) & 0x7FF);
+        uint16_t first = sw(shape), size = sw(shape + 2);
+        int across = (size >> 4) & 15 ? (size >> 4) & 15 : 16, down = size & 15 ? size & 15 : 16;
+        int dw = w(4) & 0x3FF, dh = w(5) & 0x3FF;
+        bool hflip = w(4) & 0x8000, vflip = w(5) & 0x8000;
+        auto code = [&](int tx, int ty) { return sw(0x708000 + 2 * ((first + uint32_t(ty * across + tx)) & 0x7FFF)); };
+        int pen0 = pen_of(code(0, 0), 0, 0);
+        auto tile0 = tiles.begin() + 256 * long(code(0, 0) & 0x7FFF);
+        bool solid = across == 1 && down == 1 && pen0 != 255 &&
+                     std::all_of(tile0, tile0 + 256, [&](uint8_t p) { return p == pen0; });
+        if (!solid && (dw != 16 * across || dh != 16 * down)) {
+            ADD_FAILURE() << "entry " << e << " is drawn scaled";
+            continue;
+        }
+        auto anchor = [](uint16_t a, int drawn, int natural) {
+            int v = (a & 0xFF) * drawn / natural;
+            return (a & 0x100) ? -v : v;
+        };
+        int left = int16_t(w(2)) - anchor(sw(shape + 4), dw, 16 * across) - xoff;
+        int top = int16_t(w(3)) - anchor(sw(shape + 6), dh, 16 * down) - yoff;
+        uint32_t clip = 0x702400 + 8 * ((w(6) >> 8) & 15);
+        int cx0 = ss(clip) - xoff, cx1 = ss(clip + 2) - xoff, cy0 = ss(clip + 4) - yoff, cy1 = ss(clip + 6) - yoff;
+        uint32_t colour = w(6) & 15;
+        for (int dy = 0; dy < dh; dy++)
+            for (int dx = 0; dx < dw; dx++) {
+                int x = left + dx, y = top + dy;
+                if (x < 0 || y < 0 || x >= SOFTPIC_W || y >= SOFTPIC_H || x < cx0 || x > cx1 || y < cy0 || y > cy1)
+                    continue;
+                int sx = solid ? 0 : hflip ? dw - 1 - dx : dx, sy = solid ? 0 : vflip ? dh - 1 - dy : dy;
+                int pen = pen_of(code(sx / 16, sy / 16), sy % 16, sx % 16);
+                if (pen == 255) continue;
+                uint32_t palette = pen > 1 ? 16 + (colour ^ 15) : colour ^ 15;
+                uint32_t src = base_palette_source(palette) + 3 * uint32_t(pen);
+                uint8_t* out = &rgb[3 * (size_t(y) * SOFTPIC_W + size_t(x))];
+                for (uint32_t k = 0; k < 3; k++) out[k] = sb(src + k);
+            }
+    }
+    return rgb;
+}
+
+// The synthetic image as a ROM folder of the program: every file of the ROM
+// table that the image has (the ROM pairs split into their even and odd
+// bytes, the DSP ROM, the point ROM, the first sprite ROM file), each of the
+// table's size (the ROMs padded with zeros, the sprite ROM with see-through
+// pens). Empty on failure.
+std::string image_rom_folder(apptest::temp_dir& t) {
+    static const e2e::images im = e2e::build();
+    std::string dir = apptest::make_dir(t, "roms");
+    const board_rom_entry* table = nullptr;
+    int n = board_rom_table(&table);
+    struct pair_of {
+        const char* role;
+        const uint16_t* words;
+        int half;
+    };
+    const pair_of pairs[] = {{"mprog-even", board_mem.mprog, 0}, {"mprog-odd", board_mem.mprog, 1},
+                             {"sprog-even", board_mem.sprog, 0}, {"sprog-odd", board_mem.sprog, 1},
+                             {"data-even", board_mem.data, 0},   {"data-odd", board_mem.data, 1},
+                             {"data2-even", board_mem.data2, 0}, {"data2-odd", board_mem.data2, 1}};
+    for (int i = 0; i < n; i++) {
+        const board_rom_entry& e = table[i];
+        std::string role = e.role;
+        std::vector<uint8_t> bytes;
+        for (const pair_of& p : pairs)
+            if (role == p.role) {
+                bytes.resize(e.size);
+                for (uint32_t k = 0; k < e.size; k++) bytes[k] = uint8_t(p.half ? p.words[k] : p.words[k] >> 8);
+            }
+        if (role == "dsp") bytes = im.p41;
+        if (role == "point") bytes = im.point;
+        if (role == "sprite0") bytes = whole_image_sprite_rom();
+        if (bytes.empty()) continue;
+        bytes.resize(e.size, role == "sprite0" ? SPR_PEN_CLEAR : 0);
+        if (!apptest::write_file(t, dir + "/" + e.file, bytes)) return "";
+    }
+    return dir;
+}
+
+// From power-on (the power-up check, then the attract screens), the first
+// screen that draws sprites, 1/36: the sprite group of ten descriptors that
+// its set-up's shape set and palettes colour. The picture composed after the
+// first frame that shows it holds the group where the slave put it, in the
+// palettes that the slave uploaded from the ROM, and nothing else; though by
+// then the slave has begun its next list, the picture draws the list taken
+// at the vertical blank. The built program over the image as a ROM folder
+// writes the same picture for that frame.
+TEST(WholeRun, PowerOnDrawsTheAttractScreensSpritesIntoThePicture) {
+    ASSERT_TRUE(whole_run_power_on(true));
+    int frame = 0;
+    auto shown = [] {
+        return (board_mem.video_ctl & 0x40) && sw(0x900000) == 1 && sw(0x900002) == 36 && sw(0x90189E) == 21;
+    };
+    while (frame < 600 && !shown()) {
+        board_run_frame();
+        frame++;
+    }
+    ASSERT_TRUE(shown()) << "the screen 1/36 with its sprites is not shown by frame " << frame;
+    EXPECT_FALSE(qv_stopped(qvm_rt));
+    EXPECT_FALSE(qv_stopped(qvs_rt));
+
+    // The slave's list of the frame: entry 0, the group twice (the screen
+    // routine and its drawing phase each put it), 21 entries, as the ten
+    // descriptors at 0x92B6 say with no shake offset.
+    EXPECT_EQ(sl(0x902702), 0u);
+    std::vector<uint32_t> list;
+    for (uint32_t e = 0; e <= 20; e++) list.push_back(e);
+    for (uint32_t e = 1; e <= 20; e++)
+        for (uint32_t k = 0; k < 8; k++) {
+            uint32_t d = 0x0092B6 + 12 * ((e - 1) % 10);
+            uint16_t want = k == 0 ? sw(d) : k >= 2 && k <= 6 ? sw(d + 2 * (k - 1)) : 0;
+            ASSERT_EQ(sw(0x700000 + 16 * e + 2 * k), want) << "entry " << e << " word " << k;
+        }
+    // Sprite RAM itself: the slave's next list has begun (its start presets
+    // every link word to the end mark), so it lists fewer entries.
+    uint32_t listed = 0;
+    while (listed < 256 && !(sw(0x702000 + 2 * listed++) & 0x100)) {
+    }
+    EXPECT_LT(listed, 21u) << "the picture shows the list as the vertical blank found it";
+
+    softpic_compose();
+    std::vector<uint8_t> want = expected_picture(list);
+    std::vector<uint8_t> got(softpic_rgb, softpic_rgb + sizeof softpic_rgb);
+    size_t wrong = 0, lit = 0;
+    for (size_t i = 0; i < want.size(); i += 3) {
+        lit += got[i] || got[i + 1] || got[i + 2];
+        if (std::equal(want.begin() + long(i), want.begin() + long(i) + 3, got.begin() + long(i))) continue;
+        if (wrong++ < 5)
+            ADD_FAILURE() << "pixel " << (i / 3) % SOFTPIC_W << "," << (i / 3) / SOFTPIC_W << ": " << int(got[i]) << " "
+                          << int(got[i + 1]) << " " << int(got[i + 2]) << ", want " << int(want[i]) << " "
+                          << int(want[i + 1]) << " " << int(want[i + 2]);
+    }
+    EXPECT_EQ(wrong, 0u);
+    EXPECT_EQ(lit, size_t(SOFTPIC_W) * SOFTPIC_H) << "the backdrop covers the picture";
+
+    // Palettes 32-63 as the uploads took them from the ROM (palette set 0,
+    // scene variant 0): rows 0-15 of the entry at 0xDCFC (even palettes) and
+    // of the entry that the first long of 0xE00C names (odd palettes); blue
+    // sources one byte a colour, red/green sources a word, row r 0x100
+    // (0x200) bytes below row 0. Colours 137 and 138 of palette 63 are the
+    // flashing colours that every vertical blank sets.
+    for (uint32_t odd = 0; odd < 2; odd++) {
+        uint32_t entry = odd ? sl(0xE00C) : 0xDCFC;
+        uint32_t blue = sl(entry), rg = sl(entry + 8);
+        for (uint32_t r = 0; r < 16; r++)
+            for (uint32_t c = 0; c < 256; c++) {
+                uint32_t colour = 256 * (32 + 2 * r + odd) + c;
+                if (colour == 16265 || colour == 16266) continue;
+                ASSERT_EQ(board_mem.pal_rg[colour], sw(rg - 0x200 * r + 2 * c)) << colour;
+                ASSERT_EQ(board_mem.pal_b[colour] & 0xFF, sb(blue - 0x100 * r + c)) << colour;
+            }
+    }
+
+    // The built program over the image as a ROM folder, to the same frame.
+    if (access(kestrun_path().c_str(), X_OK) != 0) GTEST_SKIP() << "the program is not built";
+    apptest::temp_dir t;
+    std::string roms = image_rom_folder(t);
+    ASSERT_FALSE(roms.empty());
+    std::string shots = t.path + "/shots", n = std::to_string(frame);
+    run_result r = run_kestrun({roms, "--frames", n, "--shots", shots, n});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_FALSE(apptest::sanitizer_report(r.err)) << r.err;
+    char name[32];
+    std::snprintf(name, sizeof name, "/frame_%06d.ppm", frame);
+    std::string ppm = read_file(shots + name);
+    std::string head = "P6\n496 480\n255\n";
+    ASSERT_EQ(ppm.size(), head.size() + got.size()) << r.err;
+    EXPECT_EQ(ppm.compare(0, head.size(), head), 0);
+    EXPECT_TRUE(std::equal(got.begin(), got.end(), ppm.begin() + long(head.size()),
+                           [](uint8_t a, char b) { return a == uint8_t(b); }))
+        << "the program's picture of frame " << frame << " differs from the in-process one";
+}
+
 // Over a zero-filled program image the reset vector names address 0 with A7
 // 0: the runtime traps at that first dispatch, the master returns from its
 // entry and stays stopped for the rest of the run; the slave is never
@@ -291,6 +516,11 @@ TEST(WholeRun, TheTablesLeaveSpanDecodingAsItIs) {
     EXPECT_EQ(whole_image_code_at(BOARD_MASTER, 0x050000, 0x052000), 0u);
     EXPECT_EQ(whole_image_code_at(BOARD_SLAVE, 0x030000, 0x030020), 0u);
     EXPECT_EQ(whole_image_code_at(BOARD_SLAVE, 0x00DCFC, 0x00E01C), 0u);
+    // The video set-up's registers and clip windows, the palette selection's
+    // first table, the sprite group's descriptors behind their decoded row.
+    for (auto [lo, hi] : {std::pair{0x003B4Eu, 0x003B56u}, {0x003B90u, 0x003C10u}, {0x003E68u, 0x003E78u},
+                          {0x0092BEu, 0x00932Eu}})
+        EXPECT_EQ(whole_image_code_at(BOARD_SLAVE, lo, hi), 0u) << std::hex << lo;
     hx_fresh();
 }
 

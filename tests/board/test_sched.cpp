@@ -53,7 +53,17 @@ TEST_F(BoardTest, VerticalBlankAtSlice182AtTheProgrammedLevels) {
     record_hooks();
     board_write(M, 0x1CE000, 2, 1);
     board_write(S, 0x1CE000, 2, 6);
+    // The vertical-blank hook: once, after both levels are raised and before
+    // the DSP step of slice 182.
+    static std::vector<std::string> at_blank;
+    at_blank.clear();
+    board_hooks.vblank = [] {
+        at_blank.push_back(events.back() + " " + std::to_string(board_irq_pending(M)) + " " +
+                           std::to_string(board_irq_pending(S)));
+    };
     board_run_frame();
+    board_hooks.vblank = nullptr;
+    EXPECT_EQ(at_blank, std::vector<std::string>{"link" + std::to_string(BOARD_VBLANK_SLICE - 1) + " 1 6"});
     ASSERT_EQ(vblank_seen.size(), size_t(BOARD_SLICES));
     EXPECT_EQ(vblank_seen[BOARD_VBLANK_SLICE - 1], 0);
     EXPECT_EQ(vblank_seen[BOARD_VBLANK_SLICE], 1);   // raised after the 68000s of slice 182

@@ -226,6 +226,37 @@ TEST_F(SprTest, BoardKeepsTheGeneratorsCopiesOfTheSlavesWrites) {
     EXPECT_EQ(board_mem.spr[0x7FFF], 0);
 }
 
+// While spr_latch is the board's vertical-blank hook, the picture draws the
+// list, entries, clip windows and offsets taken at the blank, though the
+// slave has started its next list since; shapes and tile codes as they stand.
+TEST_F(SprTest, TheListTakenAtTheVerticalBlankIsDrawn) {
+    pic_entry(1, 2, 100, 50, 16, 16, 0x0300 | 1);   // T_SEVEN, window 3
+    pic_clip(3, 0, 495, 0, 479);
+    pic_link(0, 0);
+    pic_link(1, L | 1);
+    pic_offsets(-10, 5);
+    spr_latch_register();   // takes the list as it stands
+    EXPECT_EQ(board_hooks.vblank, &spr_latch);
+    // After the blank: the next list starts (every link word preset to the
+    // end mark), the entry moves, the window shrinks, the offsets change.
+    for (int p = 0; p < 256; p++) pic_link(p, L);
+    pic_entry(1, 2, 200, 50, 16, 16, 0x0300 | 1);
+    pic_clip(3, 0, 0, 0, 0);
+    pic_offsets(0, 0);
+    EXPECT_EQ(spr_draw(), 2);
+    EXPECT_EQ(drawn_pixels(), 16 * 16);
+    EXPECT_EQ(px(110, 45), 0x0107);
+    EXPECT_EQ(px(125, 60), 0x0107);
+    pic_shape(2, 0, 1, 1);   // now on tile-code index 0: the shape is read as it stands
+    pic_tilecode(0, T_PEN1);
+    spr_draw();
+    EXPECT_EQ(px(110, 45), 0x0101);
+    // Not the hook: sprite RAM as it stands (entry 1 is no longer listed).
+    board_hooks.vblank = nullptr;
+    EXPECT_EQ(spr_draw(), 1);
+    EXPECT_EQ(drawn_pixels(), 0);
+}
+
 // Random sprite RAM, registers and list: every sprite RAM value is masked or
 // bounded (the sanitizer build checks the accesses) and the walk ends.
 TEST_F(SprTest, HostileSpriteRamStaysInBounds) {
