@@ -1018,21 +1018,28 @@ struct x68_owner {
     uint32_t fn;
 };
 
-// Decodes [first, last]; the addresses in order. After an unconditional
-// bra.s/bra.w over words that hold no case (an embedded table), decoding
-// goes on at the branch target when skip_tables is set. Code of another
-// function (a run of its cases up to the last one below this function's next
-// case) is skipped and not counted; a function that lists every instruction
-// as a case (every_case) goes on at its own next case after it, since what
-// lies between (the other function's data, code of no translated function)
-// is none of its instructions: a routine of several stretches with other
-// routines between them.
+// Decodes [first, last]; the addresses in order. The ROM tables that the
+// descriptor names (rising) are skipped: decoding goes on after a table's
+// last byte. After an unconditional bra.s/bra.w over words that hold no case
+// (a table that is not named), decoding goes on at the branch target when
+// skip_tables is set. Code of another function (a run of its cases up to the
+// last one below this function's next case) is skipped and not counted; a
+// function that lists every instruction as a case (every_case) goes on at
+// its own next case after it, since what lies between (the other function's
+// data, code of no translated function) is none of its instructions: a
+// routine of several stretches with other routines between them.
 void x68_decode(int cpu, uint32_t first, uint32_t last, const std::vector<uint32_t>& cases,
-                const std::vector<x68_owner>& owners, uint32_t self, bool skip_tables, bool every_case,
-                std::vector<uint32_t>& out) {
+                const qv_rom_table* tables, uint32_t ntables, const std::vector<x68_owner>& owners,
+                uint32_t self, bool skip_tables, bool every_case, std::vector<uint32_t>& out) {
     out.clear();
     auto by_pc = [](const x68_owner& o, uint32_t pc) { return o.pc < pc; };
+    uint32_t ti = 0;
     for (uint32_t p = first; p <= last;) {
+        while (ti < ntables && (tables[ti].last & 0xFFFFFF) < p) ti++;
+        if (ti < ntables && (tables[ti].first & 0xFFFFFF) <= p) {
+            p = ((tables[ti].last & 0xFFFFFF) + 2) & ~1u;   // on after the table's last byte
+            continue;
+        }
         auto o = std::lower_bound(owners.begin(), owners.end(), p, by_pc);
         if (o != owners.end() && o->pc == p && o->fn != self) {
             auto nc = std::upper_bound(cases.begin(), cases.end(), p);
@@ -1056,6 +1063,94 @@ void x68_decode(int cpu, uint32_t first, uint32_t last, const std::vector<uint32
         }
         p = next;
     }
+}
+
+// An address that another function reaches directly: a recorded call, jump
+// or run-on of the translated program (qv_edges) that lands on a case of one
+// registered function from a case of another (a run-on: from the function
+// whose case lies right below the target).
+struct x68_reach {
+    uint32_t target, fn;    // the address and the function that has it
+    uint32_t site, from;    // the site and its function
+};
+
+std::vector<x68_reach> x68_reached(int cpu, const std::vector<x68_owner>& owners) {
+    std::vector<x68_reach> out;
+    const uint8_t program = cpu == BOARD_MASTER ? QV_EDGE_MASTER : QV_EDGE_SLAVE;
+    auto by_pc = [](const x68_owner& o, uint32_t pc) { return o.pc < pc; };
+    auto owner_at = [&](uint32_t pc) -> const x68_owner* {
+        auto o = std::lower_bound(owners.begin(), owners.end(), pc, by_pc);
+        return o != owners.end() && o->pc == pc ? &*o : nullptr;
+    };
+    const qv_edge_span edges = qv_edges();
+    for (const qv_edge* e = edges.begin; e && e != edges.end; ++e) {
+        if (e->program != program) continue;
+        const uint32_t target = e->target & 0xFFFFFF;
+        const x68_owner* t = owner_at(target);
+        if (!t) continue;
+        const x68_owner* s = nullptr;
+        if (e->kind == QV_EDGE_FALL) {
+            auto o = std::lower_bound(owners.begin(), owners.end(), target, by_pc);
+            if (o != owners.begin()) s = &*(o - 1);
+        } else {
+            s = owner_at(e->at & 0xFFFFFF);
+        }
+        if (s && s->fn != t->fn) out.push_back({target, t->fn, s->pc, s->fn});
+    }
+    std::sort(out.begin(), out.end(), [](const x68_reach& a, const x68_reach& b) {
+        return a.target != b.target ? a.target < b.target : a.site < b.site;
+    });
+    out.erase(std::unique(out.begin(), out.end(),
+                          [](const x68_reach& a, const x68_reach& b) { return a.target == b.target; }),
+              out.end());
+    return out;
+}
+
+// What keeps a function's decode from fitting its descriptor.
+enum x68_misfit_kind : uint8_t { X68_FITS, X68_COUNT, X68_LAST, X68_ENTRY, X68_REACHED };
+struct x68_misfit {
+    x68_misfit_kind kind;
+    uint32_t at;              // X68_LAST: where the decode's last instruction starts
+    const x68_reach* by;      // X68_REACHED: the address and who reaches it
+};
+
+// The decode fits when it gives the descriptor's count, ends at its last
+// instruction and has an instruction start at the entry and at every address
+// that other functions reach in the span ([lo, hi) of reach).
+x68_misfit x68_fit(const std::vector<uint32_t>& addrs, const qv_fn_desc& d, uint32_t last, const x68_reach* lo,
+                   const x68_reach* hi, uint32_t self) {
+    auto has = [&](uint32_t a) { return std::binary_search(addrs.begin(), addrs.end(), a); };
+    if (addrs.size() != d.insns || addrs.empty()) return {X68_COUNT, 0, nullptr};
+    if (addrs.back() != last) return {X68_LAST, addrs.back(), nullptr};
+    if (!has(d.entry & 0xFFFFFF)) return {X68_ENTRY, 0, nullptr};
+    for (const x68_reach* r = lo; r != hi; ++r)
+        if (r->fn == self && !has(r->target)) return {X68_REACHED, 0, r};
+    return {X68_FITS, 0, nullptr};
+}
+
+// The one line of a function whose decode does not fit.
+void x68_say_misfit(const qv_rt& rt, const qv_fn_desc& d, uint32_t first, uint32_t last, uint32_t counted,
+                    const x68_misfit& m) {
+    char head[256], why[384];
+    snprintf(head, sizeof head, "[QV] %s: %s (%06X-%06X) decodes to", rt.name, d.name, unsigned(first), unsigned(last));
+    switch (m.kind) {
+    case X68_COUNT:
+        snprintf(why, sizeof why, "%u instructions where it has %u", unsigned(counted), unsigned(d.insns));
+        break;
+    case X68_LAST:
+        snprintf(why, sizeof why, "its %u instructions, but the last of them starts at %06X, not at %06X",
+                 unsigned(counted), unsigned(m.at), unsigned(last));
+        break;
+    case X68_ENTRY:
+        snprintf(why, sizeof why, "its %u instructions, but no instruction starts at its entry %06X",
+                 unsigned(counted), unsigned(d.entry & 0xFFFFFF));
+        break;
+    default:
+        snprintf(why, sizeof why, "its %u instructions, but no instruction starts at %06X, which %s reaches from %06X",
+                 unsigned(counted), unsigned(m.by->target), rt.descs[m.by->from]->name, unsigned(m.by->site));
+        break;
+    }
+    fprintf(stderr, "%s %s; only its named addresses are served\n", head, why);
 }
 
 }  // namespace
@@ -1086,6 +1181,12 @@ void x68_spans_build(qv_rt& rt, const std::vector<uint32_t>& claimed, std::vecto
         for (uint32_t k = 0; k < rt.descs[i]->ncases; k++)
             owners.push_back({rt.descs[i]->cases[k] & 0xFFFFFF, uint32_t(i)});
     std::sort(owners.begin(), owners.end(), [](const x68_owner& a, const x68_owner& b) { return a.pc < b.pc; });
+    const std::vector<x68_reach> reach = x68_reached(cpu, owners);
+    auto reach_from = [&](uint32_t a) {
+        return reach.data() + (std::lower_bound(reach.begin(), reach.end(), a,
+                                                [](const x68_reach& r, uint32_t pc) { return r.target < pc; }) -
+                               reach.begin());
+    };
     std::vector<uint32_t> cases, addrs;
     // A ROM set that is not the expected one differs in most functions: the
     // first ten are named, and when there are more one line counts them all.
@@ -1111,26 +1212,23 @@ void x68_spans_build(qv_rt& rt, const std::vector<uint32_t>& claimed, std::vecto
             first = std::min(d->entry & 0xFFFFFF, cases.front());
             last = d->last & 0xFFFFFF;
             if (last < first || last >= rom_end || last - first > 0x40000) continue;
-            auto fits = [&] {
-                if (addrs.size() != d->insns || addrs.back() != last) return false;
-                for (uint32_t a : cases)
-                    if (!std::binary_search(addrs.begin(), addrs.end(), a)) return false;
-                return true;
-            };
+            const x68_reach *lo = reach_from(first), *hi = reach_from(last + 1);
             checked++;
-            x68_decode(cpu, first, last, cases, owners, uint32_t(i), false, !d->row, addrs);
+            x68_decode(cpu, first, last, cases, d->tables, d->ntables, owners, uint32_t(i), false, !d->row, addrs);
             uint32_t counted = uint32_t(addrs.size());
-            bool ok = fits();
-            if (!ok) {
-                x68_decode(cpu, first, last, cases, owners, uint32_t(i), true, !d->row, addrs);
-                ok = fits();
+            x68_misfit m = x68_fit(addrs, *d, last, lo, hi, uint32_t(i));
+            if (m.kind != X68_FITS) {
+                // Again, skipping what unconditional branches jump over; the
+                // line tells the pass that gave the count, if one did.
+                x68_decode(cpu, first, last, cases, d->tables, d->ntables, owners, uint32_t(i), true, !d->row, addrs);
+                const x68_misfit m2 = x68_fit(addrs, *d, last, lo, hi, uint32_t(i));
+                if (m2.kind == X68_FITS || (m.kind == X68_COUNT && m2.kind != X68_COUNT)) {
+                    m = m2;
+                    counted = uint32_t(addrs.size());
+                }
             }
-            if (!ok) {
-                if (++differ <= X68_DIFFER_LINES)
-                    fprintf(stderr,
-                            "[QV] %s: %s (%06X-%06X) decodes to %u instructions where it has %u; only its named "
-                            "addresses are served\n",
-                            rt.name, d->name, unsigned(first), unsigned(last), unsigned(counted), unsigned(d->insns));
+            if (m.kind != X68_FITS) {
+                if (++differ <= X68_DIFFER_LINES) x68_say_misfit(rt, *d, first, last, counted, m);
                 continue;
             }
         }

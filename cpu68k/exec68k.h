@@ -9,8 +9,8 @@
 //  - instruction addresses of hand-written lifted functions that have no
 //    case: after span decoding (qv_decode_spans) the dispatcher sends them
 //    here, and the executor runs instruction by instruction until control
-//    reaches an address that has a case, where the lifted function takes
-//    over.
+//    reaches a decoded address that has a case, where the lifted function
+//    takes over.
 //
 // The instruction set is the 68000's, all addressing modes and sizes, plus
 // the later-family words the translation decodes: long CHK, RTM, EXTB.L,
@@ -173,18 +173,28 @@ struct x68_span {
     const x68_stretch* row;     // data stretch: the end rule applies after last
 };
 // Called by qv_tables_build when span decoding is on: decodes the span of
-// every registered function from the program ROM (from its lowest case or
-// entry to its last address; a second pass skips tables that a bra.s/bra.w
-// jumps over) and, when the decoded count and addresses fit the descriptor,
-// returns the decoded addresses that no function claims. Where the span
-// holds cases of other functions (a routine in the middle, a function of two
-// stretches), decoding skips each such run of another function's code, from
-// its case up to its last case below this function's next case, so only the
-// function's own instructions are counted. Each served span appends one
-// serving function to fns; x68_served::fn is its index there. A span that
-// does not fit is reported in one line and keeps its cases only. Rows of
-// x68_row_until are decoded up to their limit and always fit. Spans outside
-// the program ROM (test drivers, stubs) are left alone.
+// every registered function from the program ROM, from its lowest case or
+// entry to its last address. Decoding skips the ROM tables the descriptor
+// names, and each run of another function's code inside the span (from its
+// case up to its last case below this function's next case), so only the
+// function's own instructions are counted; a second pass also skips tables
+// that a bra.s/bra.w jumps over. The decode fits when it asks of the ROM
+// only what the routine's description gives: the instruction count, the last
+// instruction, and an instruction start at the entry and at every address
+// that another function reaches directly (the recorded calls, jumps and
+// run-ons of the translated programs, qv_edges). The other cases follow
+// forms chosen by the translation and need not be instruction starts of the
+// ROM: they are reached only from inside the function, whose lifted code
+// runs them whatever the ROM holds there. A span that fits returns its
+// decoded addresses that no function claims (served: the executor runs them
+// until control reaches a case that is also an instruction start of the
+// decode, or leaves the span through the dispatcher); each served span
+// appends one serving function to fns, and x68_served::fn is its index
+// there. A span that does not fit is reported in one line saying what
+// differs (the count, where its last instruction starts, or which address
+// other code reaches is no instruction start) and keeps its cases only.
+// Rows of x68_row_until are decoded up to their limit and always fit. Spans
+// outside the program ROM (test drivers, stubs) are left alone.
 struct x68_served {
     uint32_t pc;
     uint32_t fn;   // index into rt.fns

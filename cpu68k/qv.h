@@ -46,6 +46,11 @@ enum : uint32_t { QV_JUMP = 0x80000000u };
 
 // What each translated source file exports for every lifted function.
 struct x68_stretch;   // a row of ROM data run as code (cpu68k/exec68k.h)
+// A ROM table that stands inside a function's span, between its code: the
+// addresses of its first and last byte.
+struct qv_rom_table {
+    uint32_t first, last;
+};
 struct qv_fn_desc {
     const char* name;
     uint32_t entry;
@@ -57,6 +62,10 @@ struct qv_fn_desc {
     // Functions over ROM data (x68_stretch_desc): their row. Hand-written
     // functions leave it null.
     const x68_stretch* row = nullptr;
+    // The ROM tables inside the span that the routine's description names,
+    // in rising order: span decoding skips their words and counts none.
+    const qv_rom_table* tables = nullptr;
+    uint32_t ntables = 0;
 };
 struct qv_desc_list {
     const qv_fn_desc* descs;
@@ -139,11 +148,14 @@ bool qv_tables_build(qv_rt& rt);             // false on a duplicate address
 void qv_register(qv_rt& rt, const qv_fn_desc* d, uint32_t n);
 void qv_clear_registrations(qv_rt& rt);
 qv_fn qv_lookup(const qv_rt& rt, uint32_t pc);   // null when no instruction
-// With the program ROM loaded: decodes each registered function's span and
-// makes every decoded address a dispatch target (addresses without a case
-// run on the executor up to the next case). Other functions' code inside a
-// span is not counted; a span whose own instruction count differs from its
-// descriptor's is reported in one line and keeps only its cases. Stays on for later rebuilds until the registrations are cleared.
+// With the program ROM loaded: decodes each registered function's span and,
+// where the decode fits the descriptor (its count, its last instruction, its
+// entry and every address other routines reach in it; other functions' code
+// and the named tables not counted), makes every decoded address a dispatch
+// target (addresses without a case run on the executor up to a case). A
+// span that does not fit is reported in one line that says what differs and
+// keeps only its cases. Stays on for later rebuilds until the registrations
+// are cleared.
 bool qv_decode_spans(qv_rt& rt);
 void qv_decode_spans();          // both runtimes
 

@@ -3,7 +3,8 @@
 //
 // Every function: cases rise, at even addresses of the 24-bit space (no pc
 // reaches any other; the kit's case labels refuse them as well), the last is
-// the function's last instruction.
+// the function's last instruction; its named ROM tables rise, lie between the
+// entry and the last instruction and hold no case.
 // Hand-written functions (no row): one case per instruction, the entry among
 // them (cases may start below the entry: ROM words run as code just before
 // it).
@@ -29,6 +30,14 @@ inline std::vector<std::string> qv_case_problems(const qv_fn_desc& d) {
         if (k > 0 && d.cases[k - 1] >= d.cases[k]) p.push_back("cases do not rise");
     }
     if (d.ncases > 0 && d.cases[d.ncases - 1] != d.last) p.push_back("the last case is not the last instruction");
+    for (uint32_t t = 0; t < d.ntables; t++) {
+        const qv_rom_table& tb = d.tables[t];
+        if (tb.first > tb.last || tb.first <= d.entry || tb.last >= d.last)
+            p.push_back("a table does not lie between the entry and the last instruction");
+        if (t > 0 && d.tables[t - 1].last >= tb.first) p.push_back("tables do not rise");
+        for (uint32_t k = 0; k < d.ncases; k++)
+            if (d.cases[k] >= tb.first && d.cases[k] <= tb.last) p.push_back("a case lies in a table");
+    }
     bool entry_is_case = false;
     for (uint32_t k = 0; k < d.ncases; k++) entry_is_case |= d.cases[k] == d.entry;
     if (!d.row) {

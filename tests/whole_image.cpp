@@ -66,6 +66,8 @@ void each_function(int cpu, F fn) {
 
 }  // namespace
 
+bool whole_image_insn(int cpu, uint32_t at, uint32_t len) { return put_insn(cpu, at, len); }
+
 uint32_t whole_image_code(int cpu) {
     // Every case of every function, sorted: an instruction reaches up to the
     // next one, whoever's it is (a function's span may hold another's code).

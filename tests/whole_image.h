@@ -13,6 +13,10 @@
 // Returns how many functions it could not fit (0 for the tree's manifests).
 uint32_t whole_image_code(int cpu);
 
+// One such instruction of `len` bytes (2 to 10, even) at `at`; false when
+// the length cannot be had.
+bool whole_image_insn(int cpu, uint32_t at, uint32_t len);
+
 // The exception vectors of both programs and every ROM table that the
 // start-up code, the main loops and the attract screens dispatch through or
 // read, filled with the addresses of translated routines of that role; the

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "tests/app/app_fixture.h"
+#include "tests/app/span_lines.h"
 #include "tests/program_run.h"
 
 namespace exit_status_test {
@@ -245,6 +246,11 @@ TEST_F(RunnerExit, AForeignRomSetGivesTenLinesAndACount) {
         EXPECT_GT(differ, 10u);
         EXPECT_LE(differ, all);
         EXPECT_LT(at, start);
+        // Each named function's line says what differs.
+        for (size_t p = at; p < start; p = r.err.find("[QV] " + name + ": ", p + 1)) {
+            std::string one = r.err.substr(p, r.err.find('\n', p) - p);
+            EXPECT_TRUE(span_lines::says_what_differs(one)) << one;
+        }
     }
 }
 

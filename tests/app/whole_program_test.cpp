@@ -5,12 +5,16 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <random>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "cpu68k/qv.h"
 #include "cpu68k/qv_kit.h"
 #include "board/board.h"
+#include "cpu68k/exec68k.h"
+#include "tests/app/span_lines.h"
 #include "tests/case_check.h"
 #include "tests/harness.h"
 #include "tests/whole_image.h"
@@ -94,6 +98,218 @@ TEST(WholeProgram, SpansDecodeAsTheirDescriptorsHaveThem) {
     testing::internal::CaptureStderr();
     qv_decode_spans();
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    hx_fresh();
+}
+
+// ---- a ROM whose forms are not the chosen ones -------------------------------------
+
+// The translated functions of a program (their descriptors) and, by case
+// address, the function that has it.
+struct program_cases {
+    std::vector<const qv_fn_desc*> fns;
+    std::map<uint32_t, const qv_fn_desc*> owner;
+    std::vector<uint32_t> all;   // every case, rising
+    explicit program_cases(int cpu) {
+        const qv_desc_list* lists = cpu == BOARD_MASTER ? qvm_manifest : qvs_manifest;
+        uint32_t n = cpu == BOARD_MASTER ? qvm_manifest_n : qvs_manifest_n;
+        for (uint32_t l = 0; l < n; l++)
+            for (uint32_t i = 0; i < lists[l].n; i++) {
+                const qv_fn_desc& d = lists[l].descs[i];
+                fns.push_back(&d);
+                for (uint32_t k = 0; k < d.ncases; k++) owner[d.cases[k]] = &d;
+            }
+        for (const auto& [a, d] : owner) all.push_back(a);
+    }
+    uint32_t next(uint32_t a) const {
+        auto it = std::upper_bound(all.begin(), all.end(), a);
+        return it == all.end() ? a + 2 : *it;
+    }
+    const qv_fn_desc* at(uint32_t a) const {
+        auto it = owner.find(a);
+        return it == owner.end() ? nullptr : it->second;
+    }
+};
+
+// Over the image of whole_image_code: between the addresses that must start
+// an instruction (entries, last instructions, every recorded target), each
+// run of a hand-written function's instructions that follow one another is
+// written again with the same count and bytes but other lengths (the list of
+// lengths turned by one, or two bytes moved from one to the next where all
+// are equal). Returns how many case addresses no instruction starts at any
+// more.
+uint32_t other_forms(int cpu) {
+    const program_cases pc(cpu);
+    std::set<uint32_t> fixed;
+    for (const qv_fn_desc* d : pc.fns) fixed.insert({d->entry, d->last});
+    for (const qv_edge& e : edges())
+        if (e.program == (cpu == BOARD_MASTER ? QV_EDGE_MASTER : QV_EDGE_SLAVE)) fixed.insert(e.target & 0xFFFFFF);
+    uint32_t moved = 0;
+    for (const qv_fn_desc* d : pc.fns) {
+        if (d->row) continue;
+        const uint32_t* c = d->cases;
+        const size_t n = d->ncases;
+        for (size_t i = 0; i < n;) {
+            size_t j = i;
+            while (j + 1 < n && c[j + 1] == pc.next(c[j]) && c[j + 1] - c[j] <= 10) {
+                j++;
+                if (fixed.count(c[j])) break;
+            }
+            std::vector<uint32_t> len;
+            for (size_t m = i; m < j; m++) len.push_back(c[m + 1] - c[m]);
+            if (len.size() >= 2) {
+                std::vector<uint32_t> other(len.begin() + 1, len.end());
+                other.push_back(len[0]);
+                if (other == len && len[0] >= 4 && len[1] <= 8) other[0] -= 2, other[1] += 2;
+                if (other == len && len[0] <= 8 && len[1] >= 4) other[0] += 2, other[1] -= 2;
+                uint32_t a = c[i];
+                std::set<uint32_t> starts;
+                for (uint32_t l : other) {
+                    EXPECT_TRUE(whole_image_insn(cpu, a, l)) << d->name << std::hex << " " << a;
+                    starts.insert(a);
+                    a += l;
+                }
+                for (size_t m = i + 1; m < j; m++) moved += !starts.count(c[m]);
+            }
+            i = j > i ? j : i + 1;
+        }
+    }
+    return moved;
+}
+
+// Arbitrary words in every ROM table that a function's descriptor names.
+void fill_tables(int cpu, uint32_t seed) {
+    std::mt19937 rng(seed);
+    const program_cases pc(cpu);
+    for (const qv_fn_desc* d : pc.fns)
+        for (uint32_t t = 0; t < d->ntables; t++)
+            for (uint32_t a = d->tables[t].first & ~1u; a <= d->tables[t].last; a += 2)
+                hx_rom_w16(cpu, a, uint16_t(rng()));
+}
+
+// The check asks of the ROM only what the routines' descriptions give: over
+// an image whose words between the addresses others reach have other lengths
+// than the translation's chosen forms, with arbitrary words in the named
+// tables, span decoding fits every function and says nothing.
+TEST(WholeProgram, SpansFitARomWhoseFormsAreNotTheChosenOnes) {
+    hx_fresh();
+    ASSERT_EQ(whole_image_code(BOARD_MASTER), 0u);
+    ASSERT_EQ(whole_image_code(BOARD_SLAVE), 0u);
+    const uint32_t moved = other_forms(BOARD_MASTER) + other_forms(BOARD_SLAVE);
+    EXPECT_GT(moved, 2000u) << "case addresses that are no instruction start";
+    // master_own_shot_collide's first pass ends in its chosen form, a branch
+    // over its tables and the code behind them to the second pass, so that no
+    // decoding pass skips the tables unless they are named.
+    hx_rom_w16(BOARD_MASTER, 0x026A5C, 0x6000);
+    hx_rom_w16(BOARD_MASTER, 0x026A5E, 0x026CE4 - 0x026A5E);
+    for (uint32_t seed : {1u, 2u, 3u}) {
+        SCOPED_TRACE(seed);
+        fill_tables(BOARD_MASTER, seed);
+        fill_tables(BOARD_SLAVE, seed);
+        ASSERT_TRUE(qv_init(qvm_rt));
+        ASSERT_TRUE(qv_init(qvs_rt));
+        testing::internal::CaptureStderr();
+        qv_decode_spans();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        for (uint32_t a = 0x026A60; a < 0x026C74; a += 2) ASSERT_EQ(qv_lookup(qvm_rt, a), nullptr) << std::hex << a;
+    }
+    hx_fresh();
+}
+
+// An address another routine reaches that the ROM does not start an
+// instruction at is named, with the routine and the site that reach it.
+TEST(WholeProgram, AReachedAddressTheRomRunsOverIsNamed) {
+    for (int cpu : {BOARD_MASTER, BOARD_SLAVE}) {
+        SCOPED_TRACE(cpu);
+        hx_fresh();
+        ASSERT_EQ(whole_image_code(cpu), 0u);
+        const program_cases pc(cpu);
+        const uint8_t program = cpu == BOARD_MASTER ? QV_EDGE_MASTER : QV_EDGE_SLAVE;
+        // A target inside a function, not its entry or last, whose neighbours
+        // are its own instructions and leave room to move it by two bytes;
+        // the lowest site of another function that reaches it.
+        std::map<uint32_t, uint32_t> site;   // target -> lowest site in another function
+        std::set<uint32_t> fall;
+        for (const qv_edge& e : edges()) {
+            if (e.program != program) continue;
+            const uint32_t t = e.target & 0xFFFFFF;
+            if (e.kind == QV_EDGE_FALL) fall.insert(t);
+            const qv_fn_desc *to = pc.at(t), *from = pc.at(e.at & 0xFFFFFF);
+            if (e.kind != QV_EDGE_FALL && to && from && from != to && (!site.count(t) || e.at < site[t]))
+                site[t] = e.at;
+        }
+        uint32_t target = 0, before = 0, after = 0;
+        for (const auto& [t, at] : site) {
+            const qv_fn_desc* d = pc.at(t);
+            if (fall.count(t) || d->row || t == d->entry || t == d->last) continue;
+            const uint32_t* c = std::find(d->cases, d->cases + d->ncases, t);
+            if (c == d->cases) continue;
+            const uint32_t b = c[-1], a = c[1];
+            if (pc.next(b) != t || pc.next(t) != a || t - b > 8 || a - t < 4 || a - t > 10) continue;
+            target = t, before = b, after = a;
+            break;
+        }
+        ASSERT_NE(target, 0u);
+        ASSERT_TRUE(whole_image_insn(cpu, before, target - before + 2));
+        ASSERT_TRUE(whole_image_insn(cpu, target + 2, after - target - 2));
+        const qv_fn_desc* d = pc.at(target);
+        qv_rt& rt = cpu == BOARD_MASTER ? qvm_rt : qvs_rt;
+        ASSERT_TRUE(qv_init(rt));
+        testing::internal::CaptureStderr();
+        qv_decode_spans(rt);
+        std::string err = testing::internal::GetCapturedStderr();
+        char want[512];
+        std::snprintf(want, sizeof want,
+                      "[QV] %s: %s (%06X-%06X) decodes to its %u instructions, but no instruction starts at %06X, "
+                      "which %s reaches from %06X; only its named addresses are served\n",
+                      rt.name, d->name, unsigned(std::min(d->entry, d->cases[0])), unsigned(d->last),
+                      unsigned(d->insns), unsigned(target), pc.at(site[target])->name, unsigned(site[target]));
+        EXPECT_EQ(err, want);
+        EXPECT_EQ(qv_lookup(rt, target + 2), nullptr) << "the span that does not fit serves nothing";
+    }
+    hx_fresh();
+}
+
+// A ROM set of zeros or of random words names ten functions, each line
+// saying what differs, and counts them all in one more line.
+TEST(WholeProgram, ZeroAndRandomSetsNameTenFunctionsAndCountTheRest) {
+    for (bool random : {false, true}) {
+        SCOPED_TRACE(random ? "random" : "zeros");
+        hx_fresh();
+        if (random) {
+            std::mt19937 rng(75);
+            for (uint32_t a = 0; a < 0x100000; a += 2) hx_rom_w16(BOARD_MASTER, a, uint16_t(rng()));
+            for (uint32_t a = 0; a < 0x80000; a += 2) hx_rom_w16(BOARD_SLAVE, a, uint16_t(rng()));
+        }
+        ASSERT_TRUE(qv_init(qvm_rt));
+        ASSERT_TRUE(qv_init(qvs_rt));
+        testing::internal::CaptureStderr();
+        qv_decode_spans();
+        const std::string err = testing::internal::GetCapturedStderr();
+        for (const char* cpu : {"master", "slave"}) {
+            SCOPED_TRACE(cpu);
+            const std::string head = std::string("[QV] kbrd-") + cpu + ": ";
+            std::vector<std::string> lines;
+            for (size_t p = err.find(head); p != std::string::npos; p = err.find(head, p + 1))
+                lines.push_back(err.substr(p, err.find('\n', p) - p));
+            ASSERT_EQ(lines.size(), 11u) << err;
+            for (size_t i = 0; i < 10; i++) EXPECT_TRUE(span_lines::says_what_differs(lines[i])) << lines[i];
+            unsigned differ = 0, all = 0;
+            char tail[128];
+            ASSERT_EQ(std::sscanf(lines[10].c_str() + head.size(), "%u of %u translated functions of the %127[^\n]",
+                                  &differ, &all, tail),
+                      3)
+                << lines[10];
+            EXPECT_EQ(std::string(tail), std::string(cpu) + " program differ from this ROM set");
+            EXPECT_GT(differ, 10u);
+            EXPECT_LE(differ, all);
+        }
+        if (!random) {   // five instructions of four bytes end two bytes short of its last
+            EXPECT_NE(err.find("[QV] kbrd-slave: slave_clear_106210 (004588-00459A) decodes to its 5 instructions, but "
+                               "the last of them starts at 004598, not at 00459A; only its named addresses are served\n"),
+                      std::string::npos)
+                << err;
+        }
+    }
     hx_fresh();
 }
 

@@ -260,6 +260,160 @@ TEST(SpanDecodingInterleaved, OtherFunctionsCodeIsSkippedAndOnlyAWrongOwnCountIs
     }
 }
 
+// A slave routine whose translation chose other forms than the ROM holds:
+// the translation's cases 00458E and 004592 are no instruction starts of the
+// ROM below, whose own instructions start at 00458A and 004590.
+//   translation                     ROM
+//   004588  d0 = 0     (6 bytes)    004588  moveq   #0,d0
+//   00458E  d1 = 1     (4 bytes)    00458A  move.l  #1,d1
+//   004592  d2 = 2     (4 bytes)    004590  move.l  #2,d2
+//   004596  d3 = 3                  004596  move.w  #3,d3
+//   00459A  rts                     00459A  rts
+std::vector<uint32_t> g_clear_entered;
+uint32_t clear_body(uint32_t pc) {
+    QV_BEGIN(qvs_rt, 0x004588)
+    QV_AT(0x004588) SET_D(0, qv_moveq(c, 0));
+    QV_AT(0x00458E) SET_D(1, qv_move<uint32_t>(c, 1));
+    QV_AT(0x004592) SET_D(2, qv_move<uint32_t>(c, 2));
+    QV_AT(0x004596) SET_DW(3, qv_move<uint16_t>(c, 3));
+    QV_AT(0x00459A) QV_RTS(0x00459A);
+    QV_END(clear_body)
+}
+uint32_t clear_fn(uint32_t pc) {
+    g_clear_entered.push_back(pc);
+    return clear_body(pc);
+}
+const uint32_t clear_cases[] = {0x004588, 0x00458E, 0x004592, 0x004596, 0x00459A};
+const qv_fn_desc clear_desc[] = {{"slave_clear_106210", 0x004588, 0x00459A, 5, clear_fn, clear_cases, 5}};
+// The same routine with two words of ROM data run as code below its entry.
+const uint32_t clear_low_cases[] = {0x004584, 0x004588, 0x00458E, 0x004592, 0x004596, 0x00459A};
+const qv_fn_desc clear_low_desc[] = {{"slave_clear_106210", 0x004588, 0x00459A, 6, clear_fn, clear_low_cases, 6}};
+
+enc::W clear_rom() {
+    using namespace enc;
+    W w = cat(moveq(0, 0), move('l', imm('l', 1), dn(1)));
+    w = cat(w, move('l', imm('l', 2), dn(2)));
+    w = cat(w, move('w', imm('w', 3), dn(3)));
+    w.push_back(RTS);
+    return w;
+}
+
+// Each span that does not fit says in its one line what differs.
+TEST(SpanDecodingLines, EachLineSaysWhatDiffers) {
+    const std::string head = "[QV] kbrd-slave: slave_clear_106210 (004588-00459A) decodes to ";
+    const std::string served = "; only its named addresses are served\n";
+    struct line_case {
+        const char* what;
+        const qv_fn_desc* desc;
+        uint32_t at;    // where the words go
+        enc::W words;
+        std::string line;   // empty: it fits
+    };
+    const line_case cases[] = {
+        {"zeros: ori.b #0,d0 of four bytes", clear_desc, 0x004588, enc::W(10, 0),
+         head + "its 5 instructions, but the last of them starts at 004598, not at 00459A" + served},
+        {"one-word instructions", clear_desc, 0x004588, enc::W(10, enc::NOP), head + "10 instructions where it has 5" + served},
+        {"the ROM's own forms", clear_desc, 0x004588, clear_rom(), ""},
+        {"a six-byte word below the entry runs over it", clear_low_desc, 0x004584,
+         enc::cat(enc::cat(enc::W{0x0C78, 0, 0}, enc::W{0x0C40, 0, 0x0C40, 0, 0x0C40, 0, 0x0C40, 0}), {enc::RTS}),
+         "[QV] kbrd-slave: slave_clear_106210 (004584-00459A) decodes to its 6 instructions, but no instruction starts "
+         "at its entry 004588" + served},
+    };
+    for (const line_case& lc : cases) {
+        SCOPED_TRACE(lc.what);
+        x68t_fresh();
+        x68t_put(lc.at, lc.words, BOARD_SLAVE);
+        ASSERT_TRUE(hx_register(qvs_rt, lc.desc, 1));
+        testing::internal::CaptureStderr();
+        qv_decode_spans(qvs_rt);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), lc.line);
+        EXPECT_EQ(qv_lookup(qvs_rt, 0x00458A) != nullptr, lc.line.empty()) << "served only when the decode fits";
+    }
+}
+
+// Only the entry, the last instruction and the count are asked of the ROM
+// here: the chosen forms' other cases stay the lifted function's, and the
+// ROM's own instruction starts between them run on the executor up to a case
+// that is an instruction start of the decode.
+TEST(SpanDecodingLines, ChosenFormsOfOtherLengthsStillFit) {
+    x68t_fresh();
+    g_clear_entered.clear();
+    x68t_put(0x004588, clear_rom(), BOARD_SLAVE);
+    ASSERT_TRUE(hx_register(qvs_rt, clear_desc, 1));
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(qv_decode_spans(qvs_rt));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(qv_lookup(qvs_rt, 0x00458E), &clear_fn) << "a case the ROM does not start an instruction at";
+    EXPECT_EQ(qv_lookup(qvs_rt, 0x004592), &clear_fn);
+    EXPECT_NE(qv_lookup(qvs_rt, 0x00458A), nullptr);
+    EXPECT_NE(qv_lookup(qvs_rt, 0x004590), nullptr);
+    EXPECT_NE(qv_lookup(qvs_rt, 0x00458A), &clear_fn);
+    EXPECT_EQ(qv_lookup(qvs_rt, 0x00458C), nullptr) << "inside move.l's words";
+
+    // From the ROM's 00458A: both move.l on the executor, then the case at 004596.
+    hx_result r = hx_run(qvs_rt, 0x00458A, {.on_yield = {}, .sp = 0x10F000});
+    ASSERT_TRUE(r.returned);
+    EXPECT_TRUE(r.balanced);
+    EXPECT_EQ(r.insns, 4);
+    EXPECT_EQ(qv_d(qvs_cpu, 1), 1u);
+    EXPECT_EQ(qv_d(qvs_cpu, 2), 2u);
+    EXPECT_EQ(qv_d<uint16_t>(qvs_cpu, 3), 3u);
+    EXPECT_EQ(g_clear_entered, std::vector<uint32_t>{0x004596});
+    // From the entry: the lifted code alone.
+    g_clear_entered.clear();
+    r = hx_run(qvs_rt, 0x004588, {.on_yield = {}, .sp = 0x10F000});
+    ASSERT_TRUE(r.returned);
+    EXPECT_EQ(r.insns, 5);
+    EXPECT_EQ(g_clear_entered, std::vector<uint32_t>{0x004588});
+    EXPECT_TRUE(x68t_traps.empty());
+}
+
+// A ROM table that the routine's description places between its code: its
+// words are skipped by the decode whatever they hold, and none is enterable.
+//   012800  moveq   #1,d0
+//   012802  beq.s   $01280E
+//   012804  rts
+//   012806  8 bytes of table
+//   01280E  addq.w  #1,d0
+//   012810  rts
+uint32_t tabled_fn(uint32_t pc) {
+    QV_BEGIN(qvm_rt, 0x012800)
+    QV_AT(0x012800) SET_D(0, qv_moveq(c, 1));
+    QV_AT(0x012802) QV_BCC(qv_cond(c, QV_CC_EQ), 0x012802, 0x01280E);
+    QV_AT(0x012804) QV_RTS(0x012804);
+    QV_AT(0x01280E) SET_DW(0, qv_add<uint16_t>(c, 1, DW(0)));
+    QV_AT(0x012810) QV_RTS(0x012810);
+    QV_END(tabled_fn)
+}
+const uint32_t tabled_cases[] = {0x012800, 0x012802, 0x012804, 0x01280E, 0x012810};
+const qv_rom_table tabled_tables[] = {{0x012806, 0x01280D}};
+const qv_fn_desc tabled_desc[] = {{"tabled_fn", 0x012800, 0x012810, 5, tabled_fn, tabled_cases, 5, nullptr, tabled_tables, 1}};
+const qv_fn_desc untabled_desc[] = {{"tabled_fn", 0x012800, 0x012810, 5, tabled_fn, tabled_cases, 5}};
+
+TEST(SpanDecodingTables, ANamedTableIsSkippedWhateverItHolds) {
+    using namespace enc;
+    const W tables[] = {{0, 0, 0, 0}, {RTS, 0xFFFF, 0x4AFC, 0x1234}, {0x0C79, 0, 0, 0}, {0x2A3C, 0x4E75, 0x6000, 0xFFF8}};
+    for (const W& t : tables) {
+        for (bool named : {true, false}) {
+            SCOPED_TRACE(testing::Message() << std::hex << t[0] << (named ? " named" : " not named"));
+            x68t_fresh();
+            W w = cat(cat(moveq(0, 1), bcc(QV_CC_EQ, 10, 's')), {RTS});
+            w = cat(cat(w, t), cat(addq('w', 1, dn(0)), {RTS}));
+            ASSERT_EQ(x68t_put(0x012800, w), 0x012812u);
+            ASSERT_TRUE(hx_register(qvm_rt, named ? tabled_desc : untabled_desc, 1));
+            testing::internal::CaptureStderr();
+            qv_decode_spans(qvm_rt);
+            std::string err = testing::internal::GetCapturedStderr();
+            if (named) {
+                EXPECT_EQ(err, "");
+                for (uint32_t a = 0x012806; a < 0x01280E; a += 2) EXPECT_EQ(qv_lookup(qvm_rt, a), nullptr) << a;
+            } else {
+                EXPECT_NE(err.find("tabled_fn (012800-012810) decodes to"), std::string::npos) << err;
+            }
+        }
+    }
+}
+
 TEST(SpanDecodingStretches, DecodedAddressesOfAStretchBecomeEnterable) {
     x68t_fresh();
     ASSERT_TRUE(hx_register(qvm_rt, master_data_stretches_fns, master_data_stretches_fns_n));

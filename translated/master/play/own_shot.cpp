@@ -415,6 +415,9 @@ const uint32_t master_own_shot_collide_cases[] = {
     0x027036, 0x02703A, 0x02703C, 0x027042, 0x027046, 0x02704A, 0x027050, 0x027054,
     0x027058, 0x02705A, 0x02705E, 0x027062, 0x027066, 0x02706A, 0x02706C, 0x027074,
     0x027076, 0x02707A, 0x02707E};
+// The pass tables between the code: pass 1's distance words and size limits,
+// pass 2's distance words.
+const qv_rom_table master_own_shot_collide_tables[] = {{0x026A60, 0x026C73}, {0x026DC4, 0x026FC3}};
 const uint32_t master_shot_hits_own_cases[] = {
     0x027280, 0x027286, 0x02728A, 0x027290, 0x027296, 0x02729C, 0x02729E, 0x0272A2,
     0x0272A8, 0x0272AA, 0x0272B0, 0x0272B4, 0x0272B8};
@@ -441,7 +444,9 @@ const uint32_t master_hit_push_cases[] = {
 }  // namespace
 
 extern const qv_fn_desc master_own_shot_fns[] = {
-    {"master_own_shot_collide", 0x02694E, 0x02707E, 203, master_own_shot_collide, master_own_shot_collide_cases, std::size(master_own_shot_collide_cases)},
+    {"master_own_shot_collide", 0x02694E, 0x02707E, 203, master_own_shot_collide, master_own_shot_collide_cases,
+     std::size(master_own_shot_collide_cases), nullptr, master_own_shot_collide_tables,
+     std::size(master_own_shot_collide_tables)},
     {"master_shot_hits_own", 0x027280, 0x0272B8, 13, master_shot_hits_own, master_shot_hits_own_cases, std::size(master_shot_hits_own_cases)},
     {"master_hit_marks_add", 0x0276AA, 0x027730, 31, master_hit_marks_add, master_hit_marks_add_cases, std::size(master_hit_marks_add_cases)},
     {"master_shot_burst_add", 0x0277FA, 0x02785A, 18, master_shot_burst_add, master_shot_burst_add_cases, std::size(master_shot_burst_add_cases)},

@@ -239,10 +239,13 @@ const uint32_t master_play_update_cases[] = {
     0x02691C, 0x026920, 0x026924, 0x026928, 0x02692C, 0x02692E, 0x026932, 0x026934,
     0x02693A, 0x026942, 0x026946, 0x02694A,
 };
+
+// The cell maps A and B, which the code branches over.
+const qv_rom_table master_play_update_tables[] = {{0x0266BE, 0x02673D}, {0x0267D4, 0x02683B}};
 }  // namespace
 
 extern const qv_fn_desc master_play_update_fns[] = {
     {"master_play_update", 0x0263C4, 0x02694A, 276, master_play_update, master_play_update_cases,
-     std::size(master_play_update_cases)},
+     std::size(master_play_update_cases), nullptr, master_play_update_tables, std::size(master_play_update_tables)},
 };
 extern const uint32_t master_play_update_fns_n = std::size(master_play_update_fns);

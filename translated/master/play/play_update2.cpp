@@ -199,10 +199,12 @@ const uint32_t master_play_update2_cases[] = {
     0x028FE6, 0x028FEC, 0x028FEE, 0x028FF4, 0x028FF8, 0x028FFC, 0x029000, 0x029004,
     0x029008, 0x02900A, 0x02900E, 0x029010, 0x029016, 0x02901A,
 };
+// The obstacle map's eight longs, which the code branches over.
+const qv_rom_table master_play_update2_tables[] = {{0x028F2E, 0x028F4D}};
 }  // namespace
 
 extern const qv_fn_desc master_play_update2_fns[] = {
     {"master_play_update2", 0x028C9A, 0x02901A, 214, master_play_update2, master_play_update2_cases,
-     std::size(master_play_update2_cases)},
+     std::size(master_play_update2_cases), nullptr, master_play_update2_tables, std::size(master_play_update2_tables)},
 };
 extern const uint32_t master_play_update2_fns_n = std::size(master_play_update2_fns);
