@@ -111,6 +111,12 @@ protected:
         set_dir(OWN_TOWARDS, -0x2000, 0x1800);  // (u, v) of the own motion
         set_dir(0x3000, 0x0800, 0x0700);
         set_dir(0xB000, -0x0900, 0x0A00);
+        // Directions at the edges of the two windows, for the rows that must not count.
+        set_dir(0x2FFF, 0x0600, -0x0500);
+        set_dir(0xEFFF, -0x0700, 0x0300);
+        set_dir(0xAFFF, 0x0500, 0x0900);
+        set_dir(0x7000, -0x0300, -0x0800);
+        set_dir(0x6FFF, 0x0A00, 0x0400);
     }
     static hx_result push(const push_case& t) {
         set_dir(BEARING, t.bearing_a, t.bearing_b);
@@ -143,6 +149,13 @@ TEST_F(VehiclePush, VelocityFromBothSidesTerms) {
          false},
         {"own 0x2000 past the reverse bearing counts", AWAY, 0x400, 0xB000, 0x300, 0, 0, 0x4000, -0x2000, 2, false,
          true},
+        {"record 0x1FFF past the bearing does not", 0x2FFF, 0x400, OWN_AWAY, 0x300, 0, 0, 0x4000, -0x2000, 1, false,
+         false},
+        {"record 0x2001 short of it counts", 0xEFFF, 0x400, OWN_AWAY, 0x300, 0, 0, 0x4000, -0x2000, 2, true, false},
+        {"own 0x1FFF past the reverse bearing does not", AWAY, 0x400, 0xAFFF, 0x300, 0, 0, 0x4000, -0x2000, 1, false,
+         false},
+        {"own 0x2000 short of it does not", AWAY, 0x400, 0x7000, 0x300, 0, 0, 0x4000, -0x2000, 1, false, false},
+        {"own 0x2001 short of it counts", AWAY, 0x400, 0x6FFF, 0x300, 0, 0, 0x4000, -0x2000, 2, false, true},
         {"speed 0x5FF", TOWARDS, 0x5FF, OWN_TOWARDS, 0x5FF, 0, 0, 0x4000, -0x2000, 3, true, true},
         {"speed 0x600", TOWARDS, 0x600, OWN_TOWARDS, 0x600, 0, 0, 0x4000, -0x2000, 3, true, true},
         {"speeds 0x601 and 0xFFFF count as 0x600", TOWARDS, 0x601, OWN_TOWARDS, 0xFFFF, 0, 0, 0x4000, -0x2000, 3,
@@ -164,8 +177,8 @@ TEST_F(VehiclePush, VelocityFromBothSidesTerms) {
         EXPECT_TRUE(r.returned && r.balanced);
         int16_t abs_low = int16_t(t.bearing_b < 0 ? -t.bearing_b : t.bearing_b);
         int16_t abs_high = int16_t(t.bearing_a < 0 ? -t.bearing_a : t.bearing_a);
-        uint32_t rl = hx_peek(BOARD_MASTER, DIR_TABLE + 2 * uint32_t(t.rec_dir), 4);
-        uint32_t ol = hx_peek(BOARD_MASTER, DIR_TABLE + 2 * uint32_t(t.own_dir), 4);
+        uint32_t rl = hx_peek(BOARD_MASTER, DIR_TABLE + 2 * uint32_t(t.rec_dir & 0xFFFE), 4);
+        uint32_t ol = hx_peek(BOARD_MASTER, DIR_TABLE + 2 * uint32_t(t.own_dir & 0xFFFE), 4);
         int16_t rz = t.rec_counts ? term(int16_t(rl), t.rec_speed, abs_low) : 0;
         int16_t rx = t.rec_counts ? term(int16_t(rl >> 16), t.rec_speed, abs_high) : 0;
         int16_t oz = t.own_counts ? term(int16_t(ol), t.own_speed, abs_low) : 0;

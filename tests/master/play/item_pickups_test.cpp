@@ -229,6 +229,22 @@ TEST_F(ItemRespawn, WithNoSlotFreeTheItemStaysTakenAndRetriesAtTheNextCall) {
     EXPECT_EQ(w(rec(2) + 8), 36);
 }
 
+// D0-D3, D5 and D6 change in their low words only (D5.w = 0 before each
+// pass over the list); D4, D7, A1, A3, A5 and A6 are kept whole.
+TEST_F(ItemRespawn, ChangesOnlyTheLowWordsOfItsDataRegisters) {
+    set_w(COUNT, 2);
+    item(0, slot_x(LIST16, 2), slot_z(2), 1);   // the first try clashes: two passes over the list
+    hx_fill_registers(qvm_cpu);
+    hx_result r = respawn(2 * 4);
+    ASSERT_TRUE(r.returned);
+    EXPECT_EQ(w(rec(2) + 8), 12);
+    for (int n : {0, 1, 2, 3, 5, 6}) EXPECT_EQ(qv_d(qvm_cpu, n) >> 16, 0x1111u * uint32_t(n + 1)) << "d" << n;
+    EXPECT_EQ(qv_d(qvm_cpu, 5) & 0xFFFF, 16u * 3);
+    EXPECT_EQ(qv_d(qvm_cpu, 6) & 0xFFFF, 0xFFFFu);
+    EXPECT_EQ(qv_d(qvm_cpu, 4), 32u);
+    hx_expect_kept(qvm_cpu, 0x80, 0x6A);
+}
+
 TEST_F(ItemSlots, AnObjectRecordTakesItemsWithoutTheOwnFlagsAndKeepsEveryRegister) {
     constexpr uint16_t OFF = 0x0300;
     set_w(0x101C06, OFF);

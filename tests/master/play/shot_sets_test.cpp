@@ -8,6 +8,8 @@
 
 extern const qv_fn_desc master_shot_sets_fns[];
 extern const uint32_t master_shot_sets_fns_n;
+extern const qv_fn_desc master_demo_abc_shots_fns[];
+extern const uint32_t master_demo_abc_shots_fns_n;
 
 namespace shot_sets_test {
 
@@ -388,6 +390,127 @@ TEST_F(MaskShots, ThePairReplaysTheOwnRecordThenTheFirstWithTheirFlagWords) {
     EXPECT_EQ(w(0x102068), 1);
     EXPECT_EQ(l(0x10C406), 0x102068u);
     EXPECT_EQ(qv_d<uint16_t>(qvm_cpu, 4), 0x0000);
+}
+
+// ---- the new shot of every routine on the shared body ----
+
+struct body_user {
+    const char* name;
+    uint32_t entry, life;              // the launch table lies 12 bytes after the life table
+    uint32_t life_nop, launch_nop, alt_nop;   // the no-effect instructions after the table loads
+    uint16_t vangle;                   // +12 of a new shot
+    int64_t units, units_life, units_launch;   // a call starting slot 0; the rest from each nop
+};
+// Units: the start (6, 8 with fire_c's and fire_b's loads, + 6 for fire_b's
+// gate), slot 0's test (4, fire_c 5), the flag (2), the new shot (45, fire_b
+// + 2 for its table choice), the flight's start (2, fire_c 3) and the flight
+// (47: one live shot, seven free slots), and one for each of the seven
+// stubbed calls. From the life nop: 1 + 3 + 2 + the rest from the launch nop
+// (fire_b + 2); from the launch nop: 1 + 25 + the flight, six calls.
+const body_user body_users[] = {
+    {"master_replay_shots", 0x00A4DE, 0x00A626, 0x00A558, 0x00A56A, 0, 0, 113, 86, 81},
+    {"master_shot_fire_c", 0x011584, 0x0116E8, 0x011612, 0x011624, 0, 0, 117, 87, 82},
+    {"master_shot_fire_b", 0x028170, 0x0282FC, 0x028214, 0x028226, 0x02823C, 0x0321, 123, 88, 83},
+    {"master_demo_record_shots", 0x03D150, 0x03D298, 0x03D1CA, 0x03D1DC, 0, 0, 113, 86, 81},
+    {"master_demo_record_shots_b", 0x04040E, 0x040556, 0x040488, 0x04049A, 0, 0, 113, 86, 81},
+    {"master_demo_record_shots_c", 0x041966, 0x041AAE, 0x0419E0, 0x0419F2, 0, 0, 113, 86, 81},
+};
+
+class ShotBody : public MaskShots {
+protected:
+    static constexpr uint32_t OTHER = 0x0F0000;   // a table no routine names
+    void SetUp() override {
+        MaskShots::SetUp();
+        ASSERT_TRUE(hx_register(qvm_rt, master_demo_abc_shots_fns, master_demo_abc_shots_fns_n));
+        for (uint32_t ptr : {0x10D388u, 0x10D3C4u, 0x10D3D8u}) set_l(ptr, 0x102300);
+        for (const body_user& u : body_users) {
+            hx_rom_w16(BOARD_MASTER, u.life + 2, 0x0050);
+            hx_rom_w16(BOARD_MASTER, u.life + 12 + 16, 0x0030);
+            hx_rom_w16(BOARD_MASTER, u.life + 12 + 18, 0x0100);
+        }
+        hx_rom_w16(BOARD_MASTER, OTHER + 2, 0x0123);    // kind 1's life word
+        hx_rom_w16(BOARD_MASTER, OTHER + 16, 0x0500);   // kind 1's first half: angle, distance
+        hx_rom_w16(BOARD_MASTER, OTHER + 18, 0x0100);
+        mask(0x100, 0x0080);
+        hx_log_writes(true);
+    }
+    // The stores to slot 0 of record 0x100 and to its half selector, as
+    // (offset in the slot or 0x100 + 94 for the selector, size).
+    static std::vector<std::pair<uint32_t, int>> stores() {
+        std::vector<std::pair<uint32_t, int>> v;
+        for (const hx_write_rec& r : hx_writes) {
+            if (r.addr >= slot(0x100, 0) && r.addr < slot(0x100, 0) + 32) v.push_back({r.addr - slot(0x100, 0), r.size});
+            if (r.addr == MIRROR + 0x100 + 94) v.push_back({0x100 + 94, r.size});
+        }
+        return v;
+    }
+    // Entered at `at` in the middle of the new shot, as the instructions
+    // before it leave the registers, but with A1 at OTHER.
+    static hx_result enter(uint32_t at, uint16_t d1, uint16_t d2) {
+        set_b(slot(0x100, 0) + 6, 0xFF);
+        set_w(slot(0x100, 0) + 4, 0x0800);
+        qv_set_a(qvm_cpu, 1, OTHER);
+        qv_set_a(qvm_cpu, 2, RECS);
+        qv_set_a(qvm_cpu, 3, MIRROR);
+        qv_set_a(qvm_cpu, 4, SHOTS);
+        qv_set_a(qvm_cpu, 5, 0x109800);
+        qv_set_d(qvm_cpu, 0, 0u);
+        qv_set_d(qvm_cpu, 1, uint32_t(d1));
+        qv_set_d(qvm_cpu, 2, uint32_t(d2));
+        qv_set_d(qvm_cpu, 4, 0x100u);
+        qv_set_d(qvm_cpu, 5, 0x100u);
+        hx_writes.clear();
+        return hx_run_returning(qvm_rt, at, SP);
+    }
+};
+
+// The stores of a new shot in the order each routine has them: +6, +0, +2,
+// +10, +4, +20, then +12 and +16, then +8, then the launch offset (+2, +0),
+// +14, +24 and the half selector; the flight moves and ages it after.
+TEST_F(ShotBody, ANewShotIsStoredInItsOrder) {
+    const std::vector<std::pair<uint32_t, int>> want = {
+        {6, 1},  {0, 2},  {2, 2},  {10, 2}, {4, 2}, {20, 4},          {12, 2}, {16, 4}, {8, 2},
+        {2, 2},  {0, 2},  {14, 2}, {24, 4}, {0x100 + 94, 2},          // the new shot
+        {0, 2},  {2, 2},  {10, 2}, {8, 2},                            // its first flight step
+    };
+    for (const body_user& u : body_users) {
+        SCOPED_TRACE(u.name);
+        SetUp();
+        qv_set_d(qvm_cpu, 4, 0x100u);
+        hx_writes.clear();
+        hx_result r = hx_run_returning(qvm_rt, u.entry, SP);
+        EXPECT_EQ(stores(), want);
+        EXPECT_EQ(r.insns, u.units);
+        const uint32_t s = slot(0x100, 0);
+        EXPECT_EQ(hx_writes_at(s + 8), (std::vector<uint32_t>{0x0050, 0x004F}));
+        EXPECT_EQ(w(s + 12), u.vangle);
+        EXPECT_EQ(l(s + 16), rot(u.vangle));
+        EXPECT_EQ(w(s + 14), (0x0800 + 0x30) >> 1);
+    }
+}
+
+// The no-effect instruction after each table load is where the routine goes
+// on with that table: entered there with A1 at another table, the life word
+// (or the launch half) comes from that table.
+TEST_F(ShotBody, TheTableLoadsAndTheirNoEffectInstructionsStayInPlace) {
+    for (const body_user& u : body_users) {
+        SCOPED_TRACE(u.name);
+        const uint32_t s = slot(0x100, 0);
+        SetUp();
+        hx_result r = enter(u.life_nop, 2, 0);
+        EXPECT_EQ(hx_writes_at(s + 8).front(), 0x0123u);
+        EXPECT_EQ(hx_writes_at(s + 12), std::vector<uint32_t>{u.vangle});
+        EXPECT_EQ(w(s + 14), (0x0800 + 0x30) >> 1);
+        EXPECT_EQ(r.insns, u.units_life);
+        for (uint32_t nop : {u.launch_nop, u.alt_nop}) {
+            if (!nop) continue;
+            SetUp();
+            r = enter(nop, 2, 0x0456);
+            EXPECT_EQ(hx_writes_at(s + 8).front(), 0x0456u) << std::hex << nop;
+            EXPECT_EQ(w(s + 14), (0x0800 + 0x0500) >> 1) << std::hex << nop;
+            EXPECT_EQ(r.insns, u.units_launch - (nop == u.alt_nop ? 2 : 0)) << std::hex << nop;
+        }
+    }
 }
 
 }  // namespace

@@ -175,12 +175,12 @@ TEST(SlaveRankingInsert, MinusNineThousandClimbsAboveHighRecords) {
 // ---- reveal ------------------------------------------------------------------------------
 
 // Position pair k = (k, 1000 + k); glyph k = 200 + k but blanks at 10,
-// 143 and 144.
+// 142 and 145 (143 and 144, either side of the +96 edge, are drawn).
 void put_table() {
     for (uint32_t k = 0; k < 168; k++) {
         hx_rom_w16(BOARD_SLAVE, 0x0119AE + 4 * k, uint16_t(k));
         hx_rom_w16(BOARD_SLAVE, 0x0119AE + 4 * k + 2, uint16_t(1000 + k));
-        bool blank = k == 10 || k == 143 || k == 144;
+        bool blank = k == 10 || k == 142 || k == 145;
         st::set_w(0x10E66E + 2 * k, blank ? 0xFFFF : uint16_t(200 + k));
     }
 }
@@ -190,8 +190,9 @@ TEST(SlaveSummaryReveal, GlyphsAndSoundByTheCounter) {
         uint16_t counter;
         uint32_t drawn;   // glyph positions used
         bool sound;       // on an even frame
-    } cases[] = {{0, 1, true}, {2, 3, true}, {166, 167, true}, {168, 168, false}, {0x80A7, 168, false},
-                 {0x80A8, 168, false}, {0xA5A5, 168, false}, {0xFFFE, 168, false}};
+    } cases[] = {{0, 1, true},         {2, 3, true},         {142, 143, true},     {144, 145, true},
+                 {166, 167, true},     {168, 168, false},    {0x80A7, 168, false}, {0x80A8, 168, false},
+                 {0xA5A5, 168, false}, {0xFFFE, 168, false}};
     for (const auto& k : cases) {
         for (uint8_t frame : {uint8_t(0x10), uint8_t(0x11)}) {
             SCOPED_TRACE(::testing::Message() << k.counter << " frame " << int(frame));
@@ -202,7 +203,7 @@ TEST(SlaveSummaryReveal, GlyphsAndSoundByTheCounter) {
             hx_result r = hx_run_returning(qvs_rt, REVEAL, st::SP);
             std::vector<std::pair<uint32_t, uint16_t>> want;
             for (uint16_t i = 0; i < k.drawn; i++)
-                if (i != 10 && i != 143 && i != 144) want.push_back({i < 144 ? GLYPH : GLYPH_96, i});
+                if (i != 10 && i != 142 && i != 145) want.push_back({i < 144 ? GLYPH : GLYPH_96, i});
             EXPECT_EQ(glyphs, want);
             EXPECT_EQ(st::w(COUNTER), uint16_t(k.counter + 2));
             EXPECT_EQ(hx_writes_at(SOUND_SLOT).size(), (k.sound && frame == 0x10) ? 1u : 0u);
@@ -227,8 +228,8 @@ TEST(SlaveSummaryReveal, GlyphEntries) {
     st::set_w(COUNTER, 168);
     hx_run_returning(qvs_rt, REVEAL, st::SP);
     EXPECT_TRUE(st::list_is(165, {{200, 0, 0, 1000, 8, 16, 63, 0}}));
-    EXPECT_TRUE(st::list_is(165, {{200 + 142, 0, 142, 1142, 8, 16, 63, 0},
-                                  {200 + 145 + 96, 0, 145, 1145, 8, 16, 63, 0}}, 141));
+    EXPECT_TRUE(st::list_is(165, {{200 + 143, 0, 143, 1143, 8, 16, 63, 0},
+                                  {200 + 144 + 96, 0, 144, 1144, 8, 16, 63, 0}}, 141));
     EXPECT_EQ(st::w(SHAPE), 200 + 167 + 96);
     EXPECT_EQ(st::w(0x10E66E + 2 * 167), 200 + 167);
 }

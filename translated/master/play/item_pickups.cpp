@@ -100,7 +100,7 @@ uint32_t master_item_respawn(uint32_t pc) {
     QV_AT(0x02A3C8) SET_DW(2, qv_and<uint16_t>(c, DW(3), DW(2))); /*~ and.w d3,d2 */
     QV_AT(0x02A3CA) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(2), true)))); /*~ move.w 0(a0,d2.w),d0 */
     QV_AT(0x02A3CE) SET_DW(1, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 2, D(2), true)))); /*~ move.w 2(a0,d2.w),d1 */
-    QV_AT(0x02A3D2) SET_D(5, qv_moveq(c, 0)); /*~ moveq #0,d5 */
+    QV_AT(0x02A3D2) SET_DW(5, qv_clr<uint16_t>(c)); /*~ clr.w d5 */
     QV_AT(0x02A3D4) SET_DW(6, qv_load_at<uint16_t>(rt, 0x103B1E)); /*~ move.w $103B1E,d6 */
     QV_AT(0x02A3DA) qv_tst<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(4), 0, D(2), true))); /*~ tst.w 0(a4,d2.w) */
     QV_AT(0x02A3DE) QV_BCC(qv_cond(c, QV_CC_NE), 0x02A3DE, 0x02A410); /*~ bne.w $2A410 */

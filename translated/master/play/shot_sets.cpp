@@ -48,19 +48,19 @@ uint32_t master_shot_fire_c(uint32_t pc) {
     QV_AT(0x0115C2) QV_BCC(qv_cond(c, QV_CC_EQ), 0x0115C2, 0x0115D0);                               /*~ beq.s new */
     QV_AT(0x0115C4) SET_DW(5, qv_add<uint16_t>(c, 32, DW(5)));                                      /*~ addi.w #32,d5 */
     QV_AT(0x0115C8) QV_DBCC(QV_CC_F, 7, 0x0115C8, 0x0115B0);                                        /*~ dbf d7,scan */
-    QV_AT(0x0115CC) QV_GOTO(0x0115CC, 0x01167E);                                                    /*~ bra.w flight */
+    QV_AT(0x0115CC) QV_GOTO(0x0115CC, 0x011682);                                                    /*~ bra.w flight */
     // step: a new shot: the sound flag first
     QV_AT(0x0115D0) SET_A(0, qv_rd<uint32_t>(rt, 0x10C464));                                        /*~ movea.l $10C464,a0 */
     QV_AT(0x0115D6) qv_wr<uint16_t>(rt, A(0), qv_move<uint16_t>(c, 1));                             /*~ move.w #1,(a0) */
-    SHOT_NEW(0x0115DA, 0x0116E8)
+    SHOT_NEW(0x0115DA, 0x0116E8, 0)
     QV_AT(0x011620) SET_A(1, 0x0116F4);                                                             /*~ lea $0116F4(pc),a1 */
     QV_AT(0x011624)                                                                                 /*~ nop */
-    SHOT_AIM(0x011626, 0)
+    SHOT_AIM(0x011626)
     // step: flight and ageing
-    QV_AT(0x01167E) qv_wr<uint16_t>(rt, PREV_MASK, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 58, D(4), true)))); /*~ move.w 58(a2,d4.w),$10C45A */
-    QV_AT(0x011686) SET_A(4, 0x105800);                                                             /*~ lea $105800,a4 */
-    QV_AT(0x01168C) SET_DW(5, qv_move<uint16_t>(c, DW(4)));                                         /*~ move.w d4,d5 */
-    SHOT_FLIGHT(0x01168E)
+    QV_AT(0x011682) qv_wr<uint16_t>(rt, PREV_MASK, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 58, D(4), true)))); /*~ move.w 58(a2,d4.w),$10C45A */
+    QV_AT(0x01168A) SET_A(4, 0x105800);                                                             /*~ lea $105800,a4 */
+    QV_AT(0x011690) SET_DW(5, qv_move<uint16_t>(c, DW(4)));                                         /*~ move.w d4,d5 */
+    SHOT_FLIGHT(0x011692)
     QV_END(master_shot_fire_c)
 }
 
@@ -236,10 +236,10 @@ uint32_t master_shot_fire_b(uint32_t pc) {
     // step: new shots only while active and of the group
     QV_AT(0x028198) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 20, D(4), true)))); /*~ move.w 20(a2,d4.w),d0 */
     QV_AT(0x02819C) SET_DW(0, qv_and<uint16_t>(c, 6, DW(0)));                                       /*~ andi.w #6,d0 */
-    QV_AT(0x0281A0) QV_BCC(qv_cond(c, QV_CC_EQ), 0x0281A0, 0x028296);                               /*~ beq.w flight */
+    QV_AT(0x0281A0) QV_BCC(qv_cond(c, QV_CC_EQ), 0x0281A0, 0x02829A);                               /*~ beq.w flight */
     QV_AT(0x0281A4) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 80, D(4), true)))); /*~ move.w 80(a2,d4.w),d0 */
     QV_AT(0x0281A8) qv_cmp<uint16_t>(c, qv_rd<uint16_t>(rt, 0x900222), DW(0));                      /*~ cmp.w $900222,d0 */
-    QV_AT(0x0281AE) QV_BCC(qv_cond(c, QV_CC_NE), 0x0281AE, 0x028296);                               /*~ bne.w flight */
+    QV_AT(0x0281AE) QV_BCC(qv_cond(c, QV_CC_NE), 0x0281AE, 0x02829A);                               /*~ bne.w flight */
     // step: scan: a clear bit ends its slot; the first set bit over a free slot gets a shot
     QV_AT(0x0281B2) qv_btst<uint32_t>(c, D(6), D(7));                                               /*~ btst d7,d6 */
     QV_AT(0x0281B4) QV_BCC(qv_cond(c, QV_CC_NE), 0x0281B4, 0x0281BC);                               /*~ bne.s set */
@@ -249,11 +249,11 @@ uint32_t master_shot_fire_b(uint32_t pc) {
     QV_AT(0x0281C0) QV_BCC(qv_cond(c, QV_CC_EQ), 0x0281C0, 0x0281CE);                               /*~ beq.s new */
     QV_AT(0x0281C2) SET_DW(5, qv_add<uint16_t>(c, 32, DW(5)));                                      /*~ addi.w #32,d5 */
     QV_AT(0x0281C6) QV_DBCC(QV_CC_F, 7, 0x0281C6, 0x0281B2);                                        /*~ dbf d7,scan */
-    QV_AT(0x0281CA) QV_GOTO(0x0281CA, 0x028296);                                                    /*~ bra.w flight */
+    QV_AT(0x0281CA) QV_GOTO(0x0281CA, 0x02829A);                                                    /*~ bra.w flight */
     // step: a new shot: the sound flag first
     QV_AT(0x0281CE) qv_move_at<uint16_t>(rt, 0x102068, 1);                                          /*~ move.w #1,$102068 */
     QV_AT(0x0281D6) qv_addi_at<uint16_t>(rt, 1, 0x102104);                                          /*~ addq.w #1,$102104 */
-    SHOT_NEW(0x0281DC, 0x0282FC)
+    SHOT_NEW(0x0281DC, 0x0282FC, qv_rd<uint16_t>(rt, qv_ea_idx(A(5), 2, D(4), true)))
     QV_AT(0x028222) SET_A(1, 0x028308);                                                             /*~ lea $028308(pc),a1 */
     QV_AT(0x028226)                                                                                 /*~ nop */
     QV_AT(0x028228) qv_tst_at<uint16_t>(rt, 0x902012);                                              /*~ tst.w $902012 */
@@ -262,11 +262,11 @@ uint32_t master_shot_fire_b(uint32_t pc) {
     QV_AT(0x028236) QV_BCCL(qv_cond(c, QV_CC_NE), 0x028236, 0x02823E, a_0);                         /*~ bne.s */
     QV_AT(0x028238) SET_A(1, 0x028368);                                                             /*~ lea $028368(pc),a1 */
     QV_AT(0x02823C)                                                                                 /*~ nop */
-    SHOT_AIM(0x02823E, qv_rd<uint16_t>(rt, qv_ea_idx(A(5), 2, D(4), true)))
+    SHOT_AIM(0x02823E)
     // step: flight and ageing
-    QV_AT(0x028296) SET_A(4, 0x105800);                                                             /*~ lea $105800,a4 */
-    QV_AT(0x02829C) SET_DW(5, qv_load_at<uint16_t>(rt, 0x900216));                                  /*~ move.w $900216,d5 */
-    SHOT_FLIGHT(0x0282A2)
+    QV_AT(0x02829A) SET_A(4, 0x105800);                                                             /*~ lea $105800,a4 */
+    QV_AT(0x0282A0) SET_DW(5, qv_load_at<uint16_t>(rt, 0x900216));                                  /*~ move.w $900216,d5 */
+    SHOT_FLIGHT(0x0282A6)
     QV_END(master_shot_fire_b)
 }
 
@@ -281,15 +281,15 @@ constexpr replay_shots_desc replay_d{0x00A4DE, 0x10C406, 0x00A626, 0x00A632};
 const uint32_t fire_c_cases[] = {
     0x011584, 0x01158A, 0x011594, 0x01159A, 0x0115A0, 0x0115A6, 0x0115A8, 0x0115AC,
     0x0115B0, 0x0115B2, 0x0115B4, 0x0115B8, 0x0115BA, 0x0115C0, 0x0115C2, 0x0115C4,
-    0x0115C8, 0x0115CC, 0x0115D0, 0x0115D6, 0x0115DA, 0x0115DC, 0x0115E0, 0x0115E4,
-    0x0115EA, 0x0115EC, 0x0115F0, 0x0115F4, 0x0115F8, 0x0115FC, 0x0115FE, 0x011604,
-    0x011608, 0x01160C, 0x01160E, 0x011612, 0x011614, 0x01161A, 0x01161C, 0x011620,
-    0x011624, 0x011626, 0x01162A, 0x01162E, 0x011634, 0x011638, 0x01163C, 0x011640,
-    0x011642, 0x011648, 0x01164C, 0x01164E, 0x011652, 0x011654, 0x01165A, 0x01165E,
-    0x011660, 0x011662, 0x011664, 0x011668, 0x01166A, 0x01166C, 0x01166E, 0x011674,
-    0x011678, 0x01167E, 0x011686, 0x01168C, 0x01168E, 0x011692, 0x011696, 0x01169A,
-    0x01169E, 0x0116A4, 0x0116A8, 0x0116AC, 0x0116B0, 0x0116B6, 0x0116B8, 0x0116BC,
-    0x0116C0, 0x0116C6, 0x0116CA, 0x0116CE, 0x0116D2, 0x0116D8, 0x0116DE, 0x0116E2,
+    0x0115C8, 0x0115CC, 0x0115D0, 0x0115D6, 0x0115DA, 0x0115DE, 0x0115E4, 0x0115EA,
+    0x0115EC, 0x0115F0, 0x0115F4, 0x0115F8, 0x0115FC, 0x0115FE, 0x011604, 0x011608,
+    0x01160C, 0x01160E, 0x011612, 0x011614, 0x011618, 0x01161C, 0x011620, 0x011624,
+    0x011626, 0x01162C, 0x011630, 0x011634, 0x011636, 0x01163A, 0x01163E, 0x011642,
+    0x011644, 0x01164A, 0x01164E, 0x011650, 0x011654, 0x011656, 0x01165C, 0x011660,
+    0x011662, 0x011666, 0x011668, 0x01166C, 0x01166E, 0x011670, 0x011672, 0x011678,
+    0x01167C, 0x011682, 0x01168A, 0x011690, 0x011692, 0x011696, 0x01169A, 0x01169E,
+    0x0116A2, 0x0116A8, 0x0116AC, 0x0116B0, 0x0116B4, 0x0116BA, 0x0116BC, 0x0116C0,
+    0x0116C4, 0x0116C8, 0x0116CC, 0x0116D0, 0x0116D4, 0x0116D8, 0x0116DE, 0x0116E2,
     0x0116E6,
 };
 const uint32_t step_cases[] = {
@@ -318,15 +318,15 @@ const uint32_t fire_b_cases[] = {
     0x028170, 0x028176, 0x02817C, 0x028182, 0x028188, 0x02818E, 0x028190, 0x028194,
     0x028198, 0x02819C, 0x0281A0, 0x0281A4, 0x0281A8, 0x0281AE, 0x0281B2, 0x0281B4,
     0x0281B6, 0x0281BA, 0x0281BC, 0x0281C0, 0x0281C2, 0x0281C6, 0x0281CA, 0x0281CE,
-    0x0281D6, 0x0281DC, 0x0281DE, 0x0281E2, 0x0281E6, 0x0281EC, 0x0281EE, 0x0281F2,
-    0x0281F6, 0x0281FA, 0x0281FE, 0x028200, 0x028206, 0x02820A, 0x02820E, 0x028210,
-    0x028214, 0x028216, 0x02821C, 0x02821E, 0x028222, 0x028226, 0x028228, 0x02822E,
-    0x028230, 0x028236, 0x028238, 0x02823C, 0x02823E, 0x028242, 0x028246, 0x02824C,
-    0x028250, 0x028254, 0x028258, 0x02825A, 0x028260, 0x028264, 0x028266, 0x02826A,
-    0x02826C, 0x028272, 0x028276, 0x028278, 0x02827A, 0x02827C, 0x028280, 0x028282,
-    0x028284, 0x028286, 0x02828C, 0x028290, 0x028296, 0x02829C, 0x0282A2, 0x0282A6,
-    0x0282AA, 0x0282AE, 0x0282B2, 0x0282B8, 0x0282BC, 0x0282C0, 0x0282C4, 0x0282CA,
-    0x0282CC, 0x0282D0, 0x0282D4, 0x0282DA, 0x0282DE, 0x0282E2, 0x0282E6, 0x0282EC,
+    0x0281D6, 0x0281DC, 0x0281E0, 0x0281E6, 0x0281EC, 0x0281EE, 0x0281F2, 0x0281F6,
+    0x0281FA, 0x0281FE, 0x028200, 0x028206, 0x02820A, 0x02820E, 0x028210, 0x028214,
+    0x028216, 0x02821A, 0x02821E, 0x028222, 0x028226, 0x028228, 0x02822E, 0x028230,
+    0x028236, 0x028238, 0x02823C, 0x02823E, 0x028244, 0x028248, 0x02824C, 0x02824E,
+    0x028252, 0x028256, 0x02825A, 0x02825C, 0x028262, 0x028266, 0x028268, 0x02826C,
+    0x02826E, 0x028274, 0x028278, 0x02827A, 0x02827E, 0x028280, 0x028284, 0x028286,
+    0x028288, 0x02828A, 0x028290, 0x028294, 0x02829A, 0x0282A0, 0x0282A6, 0x0282AA,
+    0x0282AE, 0x0282B2, 0x0282B6, 0x0282BC, 0x0282C0, 0x0282C4, 0x0282C8, 0x0282CE,
+    0x0282D0, 0x0282D4, 0x0282D8, 0x0282DC, 0x0282E0, 0x0282E4, 0x0282E8, 0x0282EC,
     0x0282F2, 0x0282F6, 0x0282FA,
 };
 
