@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "tests/harness.h"
-#include "tests/slave/elements/print_fixture.h"
+#include "tests/slave/print_fixture.h"
 #include "tests/slave/slave_fixture.h"
 
 extern const qv_fn_desc slave_marker_families_fns[];

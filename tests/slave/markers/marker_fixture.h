@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "tests/slave/elements/hud_fixture.h"
+#include "tests/slave/hud_fixture.h"
 
 namespace marker_t {
 

@@ -8,9 +8,9 @@
 #include <iterator>
 
 #include "cpu68k/qv_kit.h"
-#include "translated/slave/elements/sprite_append.h"
 #include "translated/slave/markers/lone_rts.h"
 #include "translated/slave/markers/marker_place.h"
+#include "translated/slave/services/sprite_append.h"
 
 namespace {
 

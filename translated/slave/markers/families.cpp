@@ -20,7 +20,7 @@
 #include <iterator>
 
 #include "cpu68k/qv_kit.h"
-#include "translated/slave/elements/sprite_append.h"
+#include "translated/slave/services/sprite_append.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include "cpu68k/exec68k.h"
 #include "cpu68k/qv_kit.h"
-#include "translated/slave/elements/sprite_append.h"
 #include "translated/slave/markers/marker_place.h"
+#include "translated/slave/services/sprite_append.h"
 
 namespace {
 

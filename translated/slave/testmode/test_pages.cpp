@@ -19,7 +19,7 @@
 //   work-RAM check), 0x900384, each shown by its routine.
 #include <iterator>
 
-#include "translated/slave/elements/state_jump.h"
+#include "translated/slave/services/state_jump.h"
 #include "translated/slave/testmode/testpage_kit.h"
 
 using namespace devtest;
