@@ -74,6 +74,7 @@ void idc_allowance() {
 void idc_reset() {
     idc.fifo_head = idc.fifo_count = 0;
     idc.grant = 0;
+    idc.empty_poll = 0;
     idc.word_put = 0;
     idc.source = 0;
     idc.parked = 0;
@@ -142,12 +143,10 @@ uint16_t idc_grant_poll(bool* changed) {
         return uint16_t(idc.grant);
     }
     *changed = false;
-    // The transfer source must be set while the DSPs boot (the boot's direct
-    // transfers and done edge end no frame). Once the 68000 has acknowledged
-    // the first frame after a release, a frame whose master gave its done
-    // edge without a chain (a watchdog abort right after its frame-start
-    // block) ends as well, so that the next INT0 comes and re-arms it.
-    if (idc.word_put && idc.master_done && (idc.source || dsp_frames_running())) {
+    if (idc.fifo_count == 0) idc.empty_poll = 1;
+    // The boot's direct transfers end with the source cleared, so the boot's
+    // done edge ends no frame.
+    if (idc.word_put && idc.master_done && idc.source) {
         idc_frame_end();
         *changed = true;
     }

@@ -59,6 +59,8 @@ struct BootAckTest : E2eTest {
         for (int k = 0; k < 200 * 10 && whole_at_end.empty(); k++, slice++) bx7dsp_slice(slice % 200);
         ASSERT_FALSE(bx7dsp_stopped()) << c25_master.error_text << c25_slave.error_text;
         ASSERT_EQ(whole_at_end.size(), 1u) << "the acknowledged frame ended";
+        // The master takes the frame's INT0 and waits for the first bank.
+        ASSERT_TRUE(bx7dsp_run(5000));
         frames.clear();
         sunk.clear();
     }

@@ -1,30 +1,37 @@
-// A master that gives its done edge without having started a chain (its
-// watchdog aborted the frame right after the frame-start block) still ends
-// the DSP frame once the 68000 has acknowledged the first frame after the
-// release, so that the next INT0 re-arms the watchdog. While the DSPs boot
-// (before that acknowledge) the rule keeps needing a transfer source: the
-// boot's own transfers and done edge end no frame.
+// The frame-end rule of the slave's port-2 poll needs a transfer source, also
+// once the 68000 has acknowledged the first frame after a release: a master
+// that gives its done edge without having started a chain (its watchdog
+// aborted the frame right after the frame-start block, whose direct transfer
+// ends with the source cleared) ends no DSP frame, before or after that
+// acknowledge, and neither do the boot's own transfers and done edge.
 #include "tests/dsp/core_fixture.h"
 
 namespace oblig_frame_test {
 
 using namespace dsptest;
 
-TEST_F(CoreDspTest, DoneWithoutAChainEndsTheFrameOnlyAfterTheFirstAck) {
+TEST_F(CoreDspTest, DoneWithoutAChainEndsNoFrame) {
     dsp_install_hooks();
     struct Case {
         bool acked, source, ends;
     } cases[] = {
         {false, false, false},
         {false, true, true},
-        {true, false, true},
+        {true, false, false},
         {true, true, true},
     };
     for (const Case& c : cases) {
         dsp_set_reset(true);
         dsp_set_reset(false);
-        if (c.acked) dsp_frame_ack();
-        EXPECT_EQ(dsp_frames_running(), c.acked);
+        if (c.acked) {
+            // The slave polls with nothing to take: the acknowledge ends
+            // the first frame at once.
+            EXPECT_EQ(c25_port_in(s(), 2), 0);
+            frame_hooks = 0;
+            dsp_frame_ack();
+            EXPECT_EQ(frame_hooks, 1);
+            m()->ifr = 0;
+        }
         frame_hooks = 0;
         idc.word_put = 1;
         idc.master_done = 1;
@@ -39,8 +46,6 @@ TEST_F(CoreDspTest, DoneWithoutAChainEndsTheFrameOnlyAfterTheFirstAck) {
         EXPECT_EQ(c25_port_in(s(), 2), 0);
         EXPECT_EQ(frame_hooks, 0);
     }
-    dsp_set_reset(true);
-    EXPECT_FALSE(dsp_frames_running());
 }
 
 }  // namespace oblig_frame_test
