@@ -317,6 +317,8 @@ void dsp_set_reset(bool held) {
 
 bool dsp_held() { return bx.held; }
 
+bool dsp_frames_running() { return !bx.held && !bx.ack_armed && !bx.ack_pending && bx.loaded; }
+
 void dsp_frame_ack() {
     if (bx.held || !bx.ack_armed) return;
     bx.ack_armed = false;

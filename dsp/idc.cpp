@@ -144,9 +144,12 @@ uint16_t idc_grant_poll(bool* changed) {
     }
     *changed = false;
     if (idc.fifo_count == 0) idc.empty_poll = 1;
-    // The boot's direct transfers end with the source cleared, so the boot's
-    // done edge ends no frame.
-    if (idc.word_put && idc.master_done && idc.source) {
+    // The transfer source must be set while the DSPs boot (the boot's direct
+    // transfers and done edge end no frame). Once the first frame after a
+    // release has ended, a frame whose master gave its done edge without a
+    // chain (a watchdog abort right after its frame-start block) ends as
+    // well, so that the next INT0 comes and re-arms the watchdog.
+    if (idc.word_put && idc.master_done && (idc.source || dsp_frames_running())) {
         idc_frame_end();
         *changed = true;
     }

@@ -172,27 +172,21 @@ TEST_F(E2eTest, WatchdogAbortsAFrameThatRunsTooLong)
     expect_quad(frames[1][1], 0x8004, e2e::MODEL_VERTS, 1, 1, 1);
 }
 
-TEST_F(E2eTest, AFrameAbortedBeforeItsChainEndsNoDspFrame)
+TEST_F(E2eTest, AFrameAbortedBeforeItsChainStillEnds)
 {
     boot();
     first_frame(1);   // watchdog table entry 1: count 0, abort at the first timer interrupt
-    // The first frame's walk runs within the first timer period. The second
+    // The first frame's walk runs within the first timer period. Every later
     // frame waits longer than that for its bank, so the interrupt is pending
     // when the walk enables interrupts and the frame is aborted before its
-    // chain. Its frame-start block went out as a direct transfer, which ends
-    // with the transfer source cleared: the abort's done edge then ends no
-    // DSP frame, no INT0 comes, and the DSPs wait with nothing drawn.
+    // chain: nothing is drawn, but each frame still ends once.
     const int16_t v[12] = {0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 0, 1};
-    frame(e2e::list().quad(0x8001, v).object(0x8002, 0, 0, 0).end());
-    ASSERT_EQ(frames.size(), 1u);
-    EXPECT_EQ(frames[0].size(), 2u);
-    const uint64_t ends = idc.frame_ends;
-    for (int f = 2; f <= 4; f++) frame(e2e::list().quad(0x8001, v).object(0x8002, 0, 0, 0).end());
-    EXPECT_EQ(idc.frame_ends, ends) << "no DSP frame ended after the abort";
-    EXPECT_EQ(frames.size(), 1u);
-    EXPECT_EQ(e2e::r68(e2e::ABORTS), 1);
-    EXPECT_EQ(idc.source, 0);
-    EXPECT_TRUE(c25_master.idle) << "the master idles after its abort, waiting for INT0";
+    for (int f = 1; f <= 4; f++) {
+        frame(e2e::list().quad(0x8001, v).object(0x8002, 0, 0, 0).end());
+        ASSERT_EQ(frames.size(), size_t(f)) << "frame " << f;
+        EXPECT_EQ(frames.back().size(), f == 1 ? 2u : 0u) << "frame " << f;
+    }
+    EXPECT_GE(e2e::r68(e2e::ABORTS), 3);
     EXPECT_FALSE(bx7dsp_stopped());
 }
 

@@ -147,6 +147,7 @@ TEST_F(LoadAckTest, TheFirstAckWaitsUntilTheSlaveIdlesWithItsProgram) {
     ack();
     EXPECT_EQ(frame_hooks, 0) << "words in the FIFO: the acknowledge waits";
     EXPECT_EQ(m()->ifr & C25_INT0, 0);
+    EXPECT_FALSE(dsp_frames_running()) << "a waiting acknowledge: the DSPs still boot";
     ack();   // later bit-2 writes add nothing
     // Step by step: no frame end while the slave takes its words, nor between
     // its last read and its program writes, though the FIFO is empty then.
@@ -171,6 +172,7 @@ TEST_F(LoadAckTest, TheFirstAckWaitsUntilTheSlaveIdlesWithItsProgram) {
     EXPECT_EQ(s()->prog[0x8000], 0x1111);
     EXPECT_EQ(s()->prog[0x8001], 0x2222);
     EXPECT_EQ(tcalls[1], 10u) << "the slave's instructions 0x0000-0x0009, each once";
+    EXPECT_TRUE(dsp_frames_running());
     // Nothing further ends a frame until the next reset.
     ack();
     ASSERT_TRUE(bx7dsp_run(20));

@@ -1,23 +1,23 @@
-// The frame-end rule of the slave's port-2 poll needs a transfer source, also
-// once the 68000 has acknowledged the first frame after a release: a master
-// that gives its done edge without having started a chain (its watchdog
-// aborted the frame right after the frame-start block, whose direct transfer
-// ends with the source cleared) ends no DSP frame, before or after that
-// acknowledge, and neither do the boot's own transfers and done edge.
+// A master that gives its done edge without having started a chain (its
+// watchdog aborted the frame right after the frame-start block) still ends
+// the DSP frame once the first frame after the release has ended, so that the
+// next INT0 re-arms the watchdog. While the DSPs boot (before the 68000's
+// first acknowledge is carried out) the rule keeps needing a transfer source:
+// the boot's own transfers and done edge end no frame.
 #include "tests/dsp/core_fixture.h"
 
 namespace oblig_frame_test {
 
 using namespace dsptest;
 
-TEST_F(CoreDspTest, DoneWithoutAChainEndsNoFrame) {
+TEST_F(CoreDspTest, DoneWithoutAChainEndsTheFrameOnlyAfterTheFirstAck) {
     dsp_install_hooks();
     struct Case {
         bool acked, source, ends;
     } cases[] = {
         {false, false, false},
         {false, true, true},
-        {true, false, false},
+        {true, false, true},
         {true, true, true},
     };
     for (const Case& c : cases) {
@@ -32,6 +32,7 @@ TEST_F(CoreDspTest, DoneWithoutAChainEndsNoFrame) {
             EXPECT_EQ(frame_hooks, 1);
             m()->ifr = 0;
         }
+        EXPECT_EQ(dsp_frames_running(), c.acked);
         frame_hooks = 0;
         idc.word_put = 1;
         idc.master_done = 1;
@@ -46,6 +47,8 @@ TEST_F(CoreDspTest, DoneWithoutAChainEndsNoFrame) {
         EXPECT_EQ(c25_port_in(s(), 2), 0);
         EXPECT_EQ(frame_hooks, 0);
     }
+    dsp_set_reset(true);
+    EXPECT_FALSE(dsp_frames_running());
 }
 
 }  // namespace oblig_frame_test
