@@ -33,7 +33,10 @@ void dsp_frame(benchmark::State& state)
     }
     dsp_set_reset(true);
     dsp_set_reset(false);
-    bx7dsp_run(400000);
+    if (!e2e::run_boot(im)) {
+        state.SkipWithError("the DSPs did not boot");
+        return;
+    }
     e2e::w68(e2e::CTRL_WORD, 0);
     dsp_frame_ack();
     bx7dsp_run(5000);

@@ -31,6 +31,7 @@ struct bx7dsp_t {
     bool held = true;     // hold line
     bool stopped;         // an error stopped both DSPs for the rest of the run
     bool ack_armed;       // the next frame ack ends the DSP frame
+    bool ack_pending;     // that ack came and waits for the slave to take its boot stream
     bool ff = true;       // fast-forward on
     bool point_noted;
     double carry;         // fraction of a step carried between slices
@@ -177,7 +178,25 @@ int bx7dsp_try_skip(int left) {
 
 void bx7dsp_restart_slave() {
     idc.slave_restart = 0;
+    idc.empty_poll = 0;
     c25_start(&c25_slave);
+}
+
+// Whether the slave has taken all it was sent: nothing left in the FIFO,
+// and the slave idle (its load is over) or polling port 2 with nothing to
+// take. Between the last read of a block and its program write the FIFO is
+// already empty while the slave is neither. A slave that no longer runs
+// takes nothing more.
+bool bx7dsp_slave_settled() {
+    if (!bx.loaded || bx.stopped) return true;
+    return idc.fifo_count == 0 && (c25_slave.idle || idc.empty_poll);
+}
+
+// The first frame acknowledge after a reset, carried out: the DSP frame
+// ends and the slave restarts (the caller restarts it after its step).
+void bx7dsp_ack_now() {
+    bx.ack_pending = false;
+    idc_frame_end();
 }
 
 bool bx7dsp_fail(const c25_state* s) {
@@ -233,6 +252,7 @@ bool bx7dsp_load_images(const uint8_t* dsp_rom, uint32_t dsp_size, const uint8_t
     bx.held = true;
     bx.stopped = false;
     bx.ack_armed = false;
+    bx.ack_pending = false;
     bx.point_noted = false;
     bx.carry = 0;
     bx.skipped = 0;
@@ -279,6 +299,7 @@ void dsp_set_reset(bool held) {
         idc_reset();
         bx.held = true;
         bx.ack_armed = false;
+        bx.ack_pending = false;
         return;
     }
     if (!bx.held) return;
@@ -296,12 +317,19 @@ void dsp_set_reset(bool held) {
 
 bool dsp_held() { return bx.held; }
 
-bool dsp_frames_running() { return !bx.held && !bx.ack_armed && bx.loaded; }
+bool dsp_frames_running() { return !bx.held && !bx.ack_armed && !bx.ack_pending && bx.loaded; }
 
 void dsp_frame_ack() {
     if (bx.held || !bx.ack_armed) return;
     bx.ack_armed = false;
-    idc_frame_end();
+    if (!bx7dsp_slave_settled()) {
+        // The slave is still taking its boot stream; a restart now would
+        // leave it with part of its program. The master sends nothing more
+        // until the INT0 of this frame end, so waiting is safe.
+        bx.ack_pending = true;
+        return;
+    }
+    bx7dsp_ack_now();
     bx7dsp_restart_slave();
 }
 
@@ -329,7 +357,8 @@ static inline void bx7dsp_clock(uint64_t steps) {
 bool bx7dsp_run(int n) {
     if (bx.stopped) return false;
     while (n > 0) {
-        if (bx.ff && n > 1 && (c25_master.idle || c25_master.ff_spin) && (c25_slave.idle || c25_slave.ff_spin)) {
+        if (bx.ff && !bx.ack_pending && n > 1 && (c25_master.idle || c25_master.ff_spin) &&
+            (c25_slave.idle || c25_slave.ff_spin)) {
             int skip = bx7dsp_try_skip(n);
             bx7dsp_clock(uint64_t(skip));
             n -= skip;
@@ -337,7 +366,9 @@ bool bx7dsp_run(int n) {
         }
         if (!bx7dsp_step(&c25_master)) return bx7dsp_fail(&c25_master);
         if (idc.slave_restart) bx7dsp_restart_slave();
+        idc.empty_poll = 0;
         if (!bx7dsp_step(&c25_slave)) return bx7dsp_fail(&c25_slave);
+        if (bx.ack_pending && bx7dsp_slave_settled()) bx7dsp_ack_now();
         if (idc.slave_restart) bx7dsp_restart_slave();
         bx7dsp_clock(1);
         n--;

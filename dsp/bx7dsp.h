@@ -35,11 +35,15 @@ void dsp_install_hooks();
 // released after a hold = both DSPs restart from address 0.
 void dsp_set_reset(bool held);
 bool dsp_held();
-// Released, and the 68000's first frame acknowledge after the release has
-// come: the DSP frames of the programs are running.
+// Released, and the first frame after the release has ended (the 68000's
+// acknowledge carried out): the DSP frames of the programs are running.
 bool dsp_frames_running();
 // 68000 write with bit 2 to 0x1E2000: the first one after each DSP reset
-// ends the DSP frame and restarts the slave; later ones do nothing.
+// ends the DSP frame and restarts the slave; later ones do nothing. While
+// the FIFO holds words, or the slave is neither idle nor polling port 2 with
+// nothing to take, that first one waits (pending): the scheduler carries it
+// out after the first slave step that leaves the slave so, and restarts the
+// slave after that step. A hold cancels a pending acknowledge.
 void dsp_frame_ack();
 
 // Runs both DSPs for n steps each, alternately (master first). False when a

@@ -74,6 +74,7 @@ void idc_allowance() {
 void idc_reset() {
     idc.fifo_head = idc.fifo_count = 0;
     idc.grant = 0;
+    idc.empty_poll = 0;
     idc.word_put = 0;
     idc.source = 0;
     idc.parked = 0;
@@ -142,11 +143,12 @@ uint16_t idc_grant_poll(bool* changed) {
         return uint16_t(idc.grant);
     }
     *changed = false;
+    if (idc.fifo_count == 0) idc.empty_poll = 1;
     // The transfer source must be set while the DSPs boot (the boot's direct
-    // transfers and done edge end no frame). Once the 68000 has acknowledged
-    // the first frame after a release, a frame whose master gave its done
-    // edge without a chain (a watchdog abort right after its frame-start
-    // block) ends as well, so that the next INT0 comes and re-arms it.
+    // transfers and done edge end no frame). Once the first frame after a
+    // release has ended, a frame whose master gave its done edge without a
+    // chain (a watchdog abort right after its frame-start block) ends as
+    // well, so that the next INT0 comes and re-arms the watchdog.
     if (idc.word_put && idc.master_done && (idc.source || dsp_frames_running())) {
         idc_frame_end();
         *changed = true;

@@ -43,6 +43,7 @@ struct idc_state_t {
     uint32_t fifo_head;         // next word to take
     uint32_t fifo_count;
     uint32_t grant;             // the slave's read allowance (port 2)
+    int32_t empty_poll;         // a slave port-2 read found the FIFO empty (the scheduler clears it before each slave step)
     int32_t word_put;           // a word went in since the last frame end
     uint64_t words_put;         // statistics: all words ever put
     // Walker.

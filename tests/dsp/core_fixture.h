@@ -50,6 +50,7 @@ enum top : uint8_t {
     T_RET,       // pc = pop
     T_CALL,      // push next, pc = a
     T_CPY,       // data[a] = data[b]
+    T_PW,        // program[a] = data[b]
 };
 struct tinsn {
     uint8_t op;
@@ -96,6 +97,7 @@ inline int tiny_program(c25_state* s, int pc) {
         case T_RET: s->pc = c25_stack_pop(s); break;
         case T_CALL: c25_stack_push(s, s->pc); s->pc = i.a; break;
         case T_CPY: c25_data_write(s, i.a, c25_data_read(s, i.b)); break;
+        case T_PW: c25_prog_write(s, i.a, c25_data_read(s, i.b)); break;
         }
     }
     return 1;

@@ -45,13 +45,14 @@ struct E2eTest : BoardTest {
         idc_set_sinks(nullptr, nullptr);
         BoardTest::TearDown();
     }
-    // Cold boot: load, release, run until both DSPs have booted.
+    // Cold boot: load, release, run until both DSPs have booted (the slave
+    // idle with its whole program).
     void boot()
     {
         ASSERT_TRUE(e2e::load(*images));
         dsp_set_reset(true);
         dsp_set_reset(false);
-        ASSERT_TRUE(bx7dsp_run(400000)) << c25_master.error_text << c25_slave.error_text;
+        ASSERT_TRUE(e2e::run_boot(*images)) << c25_master.error_text << c25_slave.error_text;
     }
     // The 68000's first frame acknowledge after the boot, then the master
     // waits for the first list bank.

@@ -43,41 +43,22 @@ TEST_F(E2eTest, ColdBootLoadsBothProgramsAndReportsInTheStatusPage)
     for (size_t k = 0; k < im.master.size(); k++) ASSERT_EQ(c25_master.prog[0x8000 + k], im.master[k]) << k;
     for (size_t k = 0; k < im.slave.size(); k++) ASSERT_EQ(c25_slave.prog[0x8000 + k], im.slave[k]) << k;
     for (int k = 0; k < 16; k++) EXPECT_EQ(c25_master.prog[0xBFF0 + k], im.rom[0x0008 + k]);
-    EXPECT_EQ(c25_slave.data[0x203], 0) << "slave data 0x0400 and program 0x9000 read 0";
+    // The slave's self-test left its pattern in the program RAM past the
+    // program (x = 5x + 1 from 0x001E, 0x701E at 0x8FFF).
+    uint16_t x = 0x1E;
+    for (uint32_t a = 0x8000; a <= 0x8FFF; a++) {
+        x = uint16_t(5 * x + 1);
+        if (a >= 0x8000 + im.slave.size()) {
+            ASSERT_EQ(c25_slave.prog[a], x) << std::hex << a;
+        }
+    }
+    EXPECT_EQ(c25_slave.prog[0x8FFF], 0x701E);
     // Both idle: the master in its start-up, the slave after the load.
     EXPECT_TRUE(c25_master.idle);
     EXPECT_EQ(c25_master.pc, 0x8014);
     EXPECT_TRUE(c25_slave.idle);
     EXPECT_EQ(idc.fifo_count, 0u);
     EXPECT_EQ(frames.size(), 1u) << "only the release ended a frame";
-    EXPECT_FALSE(bx7dsp_stopped());
-}
-
-// The board runs the DSPs slice by slice and the 68000 acknowledges the
-// first DSP frame as soon as it finds the master's program started, which
-// restarts the slave: by then the slave must hold its whole program. The
-// port waits of the sends answer at once on this board, so the master's
-// pace after each chunk is what lets the slave keep up.
-TEST_F(E2eTest, TheSlaveHoldsItsWholeProgramWhenTheMasterStartsItsOwn)
-{
-    ASSERT_TRUE(e2e::load(*images));
-    dsp_set_reset(true);
-    dsp_set_reset(false);
-    int slice = 0;
-    for (; slice < 200 * 30 && e2e::r68(e2e::BOOT_STATE) != 3; slice++) bx7dsp_slice(slice % 200);
-    ASSERT_EQ(e2e::r68(e2e::BOOT_STATE), 3) << "the master's program started";
-    EXPECT_EQ(idc.fifo_count, 0u) << "every word sent has been taken";
-    EXPECT_TRUE(c25_slave.idle) << "the slave has ended its load";
-    const e2e::images& im = imgs();
-    for (size_t k = 0; k < im.slave.size(); k++) ASSERT_EQ(c25_slave.prog[0x8000 + k], im.slave[k]) << k;
-    // The acknowledge in that slice: the slave's warm start, then frames.
-    first_frame();
-    e2e::list l;
-    l.quad(0x8001, QUAD_VERTS).end();
-    frame(l);
-    ASSERT_EQ(frames.size(), 1u);
-    ASSERT_EQ(frames[0].size(), 1u);
-    expect_quad(frames[0][0], 0x8001, QUAD_VERTS);
     EXPECT_FALSE(bx7dsp_stopped());
 }
 
@@ -285,7 +266,7 @@ TEST_F(E2eTest, AChangedUploadStopsAtTheFirstChangedInstruction)
     testing::internal::CaptureStderr();
     dsp_set_reset(true);
     dsp_set_reset(false);
-    EXPECT_FALSE(bx7dsp_run(400000));
+    EXPECT_FALSE(bx7dsp_run(4000000));
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_TRUE(bx7dsp_stopped());
     EXPECT_NE(err.find("master DSP at 8012: TRANSLATED C25: program memory holds no translated program here"),

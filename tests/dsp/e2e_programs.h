@@ -183,7 +183,8 @@ constexpr uint32_t POINT_WORD0 = 0xABCDEF;
 
 // ---- internal ROM ------------------------------------------------------------
 
-inline void rom_code(space& sp)
+// copy_steps: the master's steps per word when it builds a chunk (3 and up).
+inline void rom_code(space& sp, int copy_steps)
 {
     seg v(0x0000);
     v << B(0x0020) << B(0x8002) << B(0x8004) << B(0x8006);
@@ -223,9 +224,9 @@ inline void rom_code(space& sp)
     s.L("cp");
     s << TBLW(ind(M_INC, 0)) << ADDK(1);
     s.J(BANZ(0, ind(M_DEC, 1)), "cp");
-    // Slave boot header as one direct transfer: [6][start code 2][length][0][0][board identity][0],
-    // then the delay that lets the slave test itself and drain the FIFO
-    // before the first program chunk.
+    // Slave boot header as one direct transfer: [6][start code 2][length][0][0][board identity][0];
+    // the port-1 wait, then the delay (in which the slave tests itself and
+    // drains the FIFO) and the port-8 wait.
     s << LDPK(4) << LAC(dir(0x0B)) << LDPK(0x108) << SACL(dir(5)) << LACK(6) << SACL(dir(0)) << LACK(2)
       << SACL(dir(1)) << ZAC() << SACL(dir(3)) << SACL(dir(4)) << SACL(dir(6)) << LDPK(0x101) << LAC(dir(0x0B))
       << LDPK(0x108) << SACL(dir(2)) << LALK(0xFFFF) << SACL(dir(7));
@@ -248,10 +249,11 @@ inline void rom_code(space& sp)
       << LRLK(3, 0x8401) << LARP(2);
     s.L("cw");
     s << LAC(ind(M_INC, 3)) << SACL(ind(M_INC, 0));
+    for (int k = 3; k < copy_steps; k++) s << NOP();
     s.J(BANZ(0, ind(M_DEC, 2)), "cw");
     s << LARP(3) << LALK(0xFFFF) << SACL(IND);
     s.J(CALL(0), "xfer");
-    s.J(CALL(0), "pace");
+    s.J(CALL(0), "w8");
     s.J(B(0), "ch");
     s.L("chdone");
     s << LDPK(0x101) << ZAC() << SACL(dir(0x07));
@@ -264,28 +266,24 @@ inline void rom_code(space& sp)
     s.L("start");
     s << LDPK(0x101) << LACK(3) << SACL(dir(0x00)) << LDPK(4) << ZAC() << SACL(dir(0x0A)) << OUT(dir(1), 8)
       << B(0x8000);
-    // Transfer of the block at 0x8400 and the two port waits.
+    // Transfer of the block at 0x8400 and the port-1 wait; the port-8 wait,
+    // after the header behind a delay of 262,140 rounds. Both waits answer
+    // at their first poll on this board, so nothing waits between chunks.
     s.L("xfer");
     s << LDPK(4) << LAC(dir(0x0B), 4) << SACL(dir(2)) << OUT(dir(2), 4) << LALK(0x0400) << SACL(dir(2))
       << OUT(dir(2), 2) << NOP() << NOP() << IN(dir(2), 2);
     s.L("w1");
     s << IN(dir(2), 1) << LAC(dir(2)) << ANDK(0x8000);
     s.J(BZ(0), "w1");
-    s.L("w8");
-    s << IN(dir(2), 8) << LAC(dir(2)) << ANDK(1);
-    s.J(BZ(0), "w8");
     s << RET();
-    // The delays: after the header, and after each chunk the time the
-    // slave needs to take a whole chunk (the port waits above answer at
-    // once on this board, so they do not pace the sends).
     s.L("hdelay");
-    s << LALK(0x2000);
-    s.J(B(0), "dl");
-    s.L("pace");
-    s << LALK(0x0800);
+    s << LALK(0xFFFF, 2) << ANDK(0xFFFF, 2);   // -4 AND 0x3FFFC
     s.L("dl");
     s << SUBK(1);
     s.J(BNZ(0), "dl");
+    s.L("w8");
+    s << IN(dir(2), 8) << LAC(dir(2)) << ANDK(1);
+    s.J(BZ(0), "w8");
     s << RET();
     // Marker check: 0x203 = 0 intact, 1 not.
     s.L("markchk");
@@ -349,10 +347,27 @@ inline void rom_code(space& sp)
     b.J(CALL(0), "getw");
     b.J(CALL(0), "getw");
     b << SACL(dir(0x0B));
-    b << ZAC() << SACL(dir(0x03)) << LRLK(5, 0x0400) << LARP(5) << LACK(0x55) << SACL(IND) << LAC(IND)
-      << ADD(dir(0x03)) << SACL(dir(0x03))                                   // data 0x0400 reads 0
-      << LALK(0x9000) << TBLW(dir(0x01)) << TBLR(dir(0x04)) << LAC(dir(0x04)) << ADD(dir(0x03))
-      << SACL(dir(0x03));                                                    // program 0x9000 reads 0
+    // Self-test: the generator's pattern written over program RAM
+    // 0x8000-0x8FFF and read back, then the ROM checksum (words 0x0000-0x0FAF
+    // but 0x02FF sum to the word at 0x02FF); a failure loops for ever.
+    b << LACK(0x1E) << SACL(dir(0x02)) << LALK(0x8000) << SACL(dir(0x03)) << LRLK(1, 0x0FFF) << LARP(1);
+    b.L("pf");
+    b.J(CALL(0), "lcg");
+    b << LAC(dir(0x03)) << TBLW(dir(0x02)) << ADDK(1) << SACL(dir(0x03));
+    b.J(BANZ(0), "pf");
+    b << LACK(0x1E) << SACL(dir(0x02)) << LALK(0x8000) << SACL(dir(0x03)) << LRLK(1, 0x0FFF);
+    b.L("pc");
+    b.J(CALL(0), "lcg");
+    b << LAC(dir(0x03)) << TBLR(dir(0x04)) << ADDK(1) << SACL(dir(0x03)) << LAC(dir(0x04)) << SUB(dir(0x02));
+    b.J(BNZ(0), "fram");
+    b.J(BANZ(0), "pc");
+    b << ZAC() << SACL(dir(0x03)) << SACL(dir(0x02)) << LALK(0x02FF) << TBLR(dir(0x05)) << LRLK(1, 0x0FAF);
+    b.L("ck");
+    b << LAC(dir(0x03)) << TBLR(dir(0x04)) << ADDK(1) << SACL(dir(0x03)) << LAC(dir(0x02)) << ADD(dir(0x04))
+      << SACL(dir(0x02));
+    b.J(BANZ(0), "ck");
+    b << LAC(dir(0x02)) << SUB(dir(0x05)) << SUB(dir(0x05)) << ANDK(0xFFFF);
+    b.J(BNZ(0), "from");
     b.L("drain");
     b << IN(dir(2), 2) << LAC(dir(2));
     b.J(BZ(0), "drained");
@@ -383,6 +398,13 @@ inline void rom_code(space& sp)
     b << IN(dir(2), 2) << LAC(dir(2));
     b.J(BZ(0), "getw");
     b << IN(dir(2), 0) << LAC(dir(2)) << RET();
+    // The generator: x = 5x + 1 (16 bits) in 0x0202 and in ACC.
+    b.L("lcg");
+    b << LAC(dir(0x02), 2) << ADDS(dir(0x02)) << ADDK(1) << SACL(dir(0x02)) << ZALS(dir(0x02)) << RET();
+    b.L("fram");
+    b.J(B(0), "fram");
+    b.L("from");
+    b.J(B(0), "from");
     sp.put(b);
 }
 
@@ -644,11 +666,12 @@ inline uint16_t upload_length(int prog)
     return uint16_t(d->ranges[d->nranges - 1].last + 1 - 0x8000);
 }
 
-// Parts of the uploads a test may replace (the master's frame body at
-// 0x8300, the slave's frame-block reader at 0x8028).
+// Parts of the images a test may replace (the master's frame body at 0x8300,
+// the slave's frame-block reader at 0x8028) or vary.
 struct variant {
     void (*master_frame)(space&) = e2e::master_frame;
     void (*slave_frame_reader)(space&) = e2e::slave_frame_reader;
+    int copy_steps = 3;   // the master's steps per word of a chunk it builds
 };
 
 inline images build(const variant& v = {})
@@ -658,7 +681,7 @@ inline images build(const variant& v = {})
     rom.anchors(3, true);
     m.anchors(1, false);
     s.anchors(2, false);
-    rom_code(rom);
+    rom_code(rom, v.copy_steps);
     master_code(m);
     v.master_frame(m);
     slave_code(s);
@@ -742,6 +765,28 @@ inline bool load(const images& im, bool translate = true)
     board_mem.dspram[SLAVE_LENGTH - 0x8000] = uint16_t(im.slave.size());
     board_mem.dspram[UPLOAD_FLAG - 0x8000] = 1;
     return ok;
+}
+
+// The slave DSP's program RAM holds the whole slave upload.
+inline bool slave_whole(const images& im)
+{
+    for (size_t k = 0; k < im.slave.size(); k++)
+        if (c25_slave.prog[0x8000 + k] != im.slave[k]) return false;
+    return true;
+}
+
+// Runs both DSPs after their release until the cold boot is over: the master
+// idles in its started program, the slave idles with its whole program and
+// nothing is left in the FIFO. False when a DSP stopped or max_steps ran out.
+inline bool run_boot(const images& im, int max_steps = 4000000)
+{
+    const int chunk = 1000;
+    for (int n = 0; n < max_steps; n += chunk) {
+        if (!bx7dsp_run(chunk)) return false;
+        if (c25_master.idle && c25_slave.idle && idc.fifo_count == 0 && r68(BOOT_STATE) == 3 && slave_whole(im))
+            return true;
+    }
+    return false;
 }
 
 // Steps of one emulated frame for each DSP.

@@ -89,7 +89,12 @@ TEST_F(FrameTest, FrameEndEffectsAndSlaveRestartAfterTheInstruction) {
 }
 
 TEST_F(FrameTest, FrameAckOnlyOncePerReset) {
+    // The slave polls port 2 with nothing to take: an acknowledge ends the
+    // frame at once.
+    put(1, 0x0000, T_IN, 0x0060, 2);
+    put(1, 0x0001, T_B, 0x0000);
     auto ack = [] { board_write(BOARD_MASTER, 0x1E2001, 1, 0x04); };
+    ASSERT_TRUE(bx7dsp_run(1));
     ack();
     EXPECT_EQ(frame_hooks, 1);
     EXPECT_EQ(m()->ifr & C25_INT0, C25_INT0);
@@ -99,6 +104,7 @@ TEST_F(FrameTest, FrameAckOnlyOncePerReset) {
     // Bit 2 clear: nothing.
     dsp_set_reset(true);
     dsp_set_reset(false);
+    ASSERT_TRUE(bx7dsp_run(1));
     frame_hooks = 0;
     board_write(BOARD_MASTER, 0x1E2001, 1, 0x01);
     EXPECT_EQ(frame_hooks, 0);
@@ -111,6 +117,112 @@ TEST_F(FrameTest, FrameAckOnlyOncePerReset) {
     frame_hooks = 0;
     ack();
     EXPECT_EQ(frame_hooks, 0);
+}
+
+// The slave's boot loader in small: it waits for each word, takes two, and
+// writes them to program RAM only after the last read (when the FIFO is
+// already empty), then idles.
+struct LoadAckTest : FrameTest {
+    void SetUp() override {
+        FrameTest::SetUp();
+        put(1, 0x0000, T_IN, 0x0060, 2);
+        put(1, 0x0001, T_BZ, 0x0060, 0x0000);
+        put(1, 0x0002, T_IN, 0x0061, 0);
+        put(1, 0x0003, T_IN, 0x0060, 2);
+        put(1, 0x0004, T_BZ, 0x0060, 0x0003);
+        put(1, 0x0005, T_IN, 0x0062, 0);
+        put(1, 0x0006, T_NOP);
+        put(1, 0x0007, T_PW, 0x8000, 0x0061);
+        put(1, 0x0008, T_PW, 0x8001, 0x0062);
+        put(1, 0x0009, T_IDLE);
+        put(1, 0x000A, T_B, 0x0009);
+        idc_fifo_put(0x1111);
+        idc_fifo_put(0x2222);
+        frame_hooks = 0;
+    }
+    static void ack() { board_write(BOARD_MASTER, 0x1E2001, 1, 0x05); }
+};
+
+TEST_F(LoadAckTest, TheFirstAckWaitsUntilTheSlaveIdlesWithItsProgram) {
+    ack();
+    EXPECT_EQ(frame_hooks, 0) << "words in the FIFO: the acknowledge waits";
+    EXPECT_EQ(m()->ifr & C25_INT0, 0);
+    EXPECT_FALSE(dsp_frames_running()) << "a waiting acknowledge: the DSPs still boot";
+    ack();   // later bit-2 writes add nothing
+    // Step by step: no frame end while the slave takes its words, nor between
+    // its last read and its program writes, though the FIFO is empty then.
+    bool saw_empty_fifo = false;
+    int steps = 0;
+    while (!s()->idle && steps < 50) {
+        ASSERT_TRUE(bx7dsp_run(1));
+        steps++;
+        if (s()->pc == 0) break;   // restarted
+        saw_empty_fifo = saw_empty_fifo || idc.fifo_count == 0;
+        EXPECT_EQ(frame_hooks, 0) << "slave at " << s()->pc;
+        EXPECT_EQ(m()->ifr & C25_INT0, 0);
+        ack();
+    }
+    EXPECT_TRUE(saw_empty_fifo);
+    // The step that entered IDLE ended the frame; the slave restarted after
+    // it, with both words in program RAM.
+    EXPECT_EQ(frame_hooks, 1);
+    EXPECT_EQ(m()->ifr & C25_INT0, C25_INT0);
+    EXPECT_EQ(s()->pc, 0);
+    EXPECT_FALSE(s()->idle);
+    EXPECT_EQ(s()->prog[0x8000], 0x1111);
+    EXPECT_EQ(s()->prog[0x8001], 0x2222);
+    EXPECT_EQ(tcalls[1], 10u) << "the slave's instructions 0x0000-0x0009, each once";
+    EXPECT_TRUE(dsp_frames_running());
+    // Nothing further ends a frame until the next reset.
+    ack();
+    ASSERT_TRUE(bx7dsp_run(20));
+    EXPECT_EQ(frame_hooks, 1);
+}
+
+TEST_F(LoadAckTest, AHoldCancelsAWaitingAck) {
+    ack();
+    ASSERT_TRUE(bx7dsp_run(3));
+    EXPECT_EQ(frame_hooks, 0);
+    dsp_set_reset(true);
+    dsp_set_reset(false);   // the release's own frame end
+    EXPECT_EQ(frame_hooks, 1);
+    // The slave now polls an empty FIFO: the cancelled acknowledge stays
+    // cancelled.
+    ASSERT_TRUE(bx7dsp_run(21));
+    EXPECT_EQ(frame_hooks, 1);
+    // A new acknowledge after the release finds the slave polling with
+    // nothing to take and ends the frame at once.
+    ack();
+    EXPECT_EQ(frame_hooks, 2);
+    EXPECT_EQ(s()->pc, 0);
+}
+
+// The acknowledge ends the frame at once only when the FIFO is empty and the
+// slave idles or has just polled port 2 with nothing to take; otherwise it
+// waits, here for ever, since nothing takes the word or changes the slave.
+TEST_F(FrameTest, TheAckWaitsForAnEmptyFifoAndAnIdleOrPollingSlave) {
+    struct Case {
+        bool words;    // a word in the FIFO at the acknowledge
+        int at;        // the slave's program: 0 NOPs, 1 IDLE, 2 port-2 poll
+        int ends_now;  // frame ends at the acknowledge
+    } cases[] = {
+        {false, 0, 0}, {false, 1, 1}, {false, 2, 1},
+        {true, 0, 0},  {true, 1, 0},  {true, 2, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.words << " " << c.at);
+        dsp_set_reset(true);
+        dsp_set_reset(false);
+        put(1, 0x0000, c.at == 1 ? T_IDLE : c.at == 2 ? T_IN : T_NOP, 0x0060, 2);
+        put(1, 0x0001, c.at == 0 ? T_NOP : T_B, 0x0000);
+        ASSERT_TRUE(bx7dsp_run(3));   // the poll's last step reads port 2
+        if (c.words) idc_fifo_put(0x1234);
+        frame_hooks = 0;
+        dsp_frame_ack();
+        EXPECT_EQ(frame_hooks, c.ends_now);
+        ASSERT_TRUE(bx7dsp_run(10));
+        EXPECT_EQ(frame_hooks, c.ends_now);
+    }
 }
 
 TEST_F(FrameTest, HoldAndRelease) {

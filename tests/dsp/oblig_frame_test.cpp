@@ -1,9 +1,9 @@
 // A master that gives its done edge without having started a chain (its
 // watchdog aborted the frame right after the frame-start block) still ends
-// the DSP frame once the 68000 has acknowledged the first frame after the
-// release, so that the next INT0 re-arms the watchdog. While the DSPs boot
-// (before that acknowledge) the rule keeps needing a transfer source: the
-// boot's own transfers and done edge end no frame.
+// the DSP frame once the first frame after the release has ended, so that the
+// next INT0 re-arms the watchdog. While the DSPs boot (before the 68000's
+// first acknowledge is carried out) the rule keeps needing a transfer source:
+// the boot's own transfers and done edge end no frame.
 #include "tests/dsp/core_fixture.h"
 
 namespace oblig_frame_test {
@@ -23,7 +23,15 @@ TEST_F(CoreDspTest, DoneWithoutAChainEndsTheFrameOnlyAfterTheFirstAck) {
     for (const Case& c : cases) {
         dsp_set_reset(true);
         dsp_set_reset(false);
-        if (c.acked) dsp_frame_ack();
+        if (c.acked) {
+            // The slave polls with nothing to take: the acknowledge ends
+            // the first frame at once.
+            EXPECT_EQ(c25_port_in(s(), 2), 0);
+            frame_hooks = 0;
+            dsp_frame_ack();
+            EXPECT_EQ(frame_hooks, 1);
+            m()->ifr = 0;
+        }
         EXPECT_EQ(dsp_frames_running(), c.acked);
         frame_hooks = 0;
         idc.word_put = 1;
