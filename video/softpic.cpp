@@ -4,7 +4,6 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <bit>
@@ -586,26 +585,23 @@ static const char* softpic_name_taken(const char* path) {
 }
 
 // A new file of its own beside path, "<path>.XXXXXX" (never one that stands
-// there, nor what a link there points to), made as any file the user makes:
-// 0666 less the umask. Its name is left in tmp; -1 with errno when none can
-// be made.
+// there, nor what a link there points to), with the mode of any file the user
+// makes: 0666 less the umask. Its name is left in tmp; -1 with errno when none
+// can be made.
 static int softpic_create_temp(const char* path, std::string* tmp) {
-    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    static uint64_t counter = 0;
-    struct timespec ts {};
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    uint64_t seed = uint64_t(ts.tv_nsec) ^ (uint64_t(ts.tv_sec) << 30) ^ (uint64_t(getpid()) << 40);
-    for (int tries = 0; tries < 100; tries++) {
-        uint64_t r = seed + ++counter * 0x9E3779B97F4A7C15ull;   // splitmix64 step
-        r = (r ^ (r >> 30)) * 0xBF58476D1CE4E5B9ull;
-        r = (r ^ (r >> 27)) * 0x94D049BB133111EBull;
-        r ^= r >> 31;
-        *tmp = std::string(path) + ".";
-        for (int k = 0; k < 6; k++, r /= 62) *tmp += letters[r % 62];
-        int fd = open(tmp->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST) return fd;
+    *tmp = std::string(path) + ".XXXXXX";
+    int fd = mkstemp(tmp->data());
+    if (fd < 0) return -1;
+    mode_t mask = umask(0);
+    umask(mask);
+    if (fchmod(fd, 0666 & ~mask) != 0) {
+        int err = errno;
+        close(fd);
+        unlink(tmp->c_str());
+        errno = err;
+        return -1;
     }
-    return -1;   // errno is EEXIST
+    return fd;
 }
 
 bool softpic_write_ppm(const char* path, const uint8_t* rgb, int w, int h) {
