@@ -152,7 +152,7 @@ alignas(16) uint8_t spr_rows[256][256 + 16];
 alignas(16) uint8_t spr_scaled[256][SPR_W + 16];
 uint8_t spr_row_of[SPR_H];
 
-// Draws entry e (its eight words at ew) into spr_layer.
+// Draws the entry whose eight words are at ew into spr_layer.
 void spr_draw_entry(const uint16_t* ew, int xoff, int yoff) {
     uint16_t shape = ew[0] & 0x7FF;
     int dw = ew[4] & 0x3FF, dh = ew[5] & 0x3FF;
