@@ -479,6 +479,9 @@ bool whole_run_power_on(bool picture, bool zero_image) {
         idc_set_sinks(softpic_quad_sink, softpic_frame_end);
     else
         idc_set_sinks(nullptr, nullptr);
-    if (picture) spr_latch_register();
+    if (picture)
+        spr_latch_register();
+    else
+        spr_latch_release();
     return ok;
 }

@@ -30,15 +30,18 @@ uint32_t spr_rom_count = 0;               // whole tiles available
 
 inline uint16_t spr_word(uint32_t i) { return board_mem.spr[i & 0xFFFF]; }
 
-// The list, entries and clip windows (words below the shape records) and the
-// two offset registers as spr_latch took them, and what the walk reads them
-// from (set by spr_draw).
-enum : uint32_t { SPR_LATCH_WORDS = SPR_W_CLIPS + 4 * 16 };
-uint16_t spr_latched[SPR_LATCH_WORDS];
-uint16_t spr_latched_regs[2];
-const uint16_t* spr_list_src = board_mem.spr;
+// The words of a list that the walk reads: the entries (8 words each) and
+// the link words, from sprite RAM as it stands or from the list spr_latch
+// took.
+struct spr_list_words {
+    const uint16_t* entries;   // SPR_ENTRY_WORDS
+    const uint16_t* links;     // SPR_LIST_MAX
+};
 
-inline uint16_t spr_list_word(uint32_t i) { return spr_list_src[i]; }   // i below SPR_LATCH_WORDS
+// The list as spr_latch took it, and whether spr_draw draws it.
+uint16_t spr_taken_entries[SPR_ENTRY_WORDS];
+uint16_t spr_taken_links[SPR_LIST_MAX];
+bool spr_taken = false;
 
 inline int spr_sext(uint32_t v, int bits) {
     uint32_t m = 1u << (bits - 1);
@@ -54,10 +57,10 @@ struct spr_rect {
 spr_rect spr_clip(uint32_t j, int xoff, int yoff) {
     uint32_t w = SPR_W_CLIPS + 4 * (j & 15);
     spr_rect r;
-    r.x0 = int(int16_t(spr_list_word(w))) - xoff;
-    r.x1 = int(int16_t(spr_list_word(w + 1))) - xoff;
-    r.y0 = int(int16_t(spr_list_word(w + 2))) - yoff;
-    r.y1 = int(int16_t(spr_list_word(w + 3))) - yoff;
+    r.x0 = int(int16_t(spr_word(w))) - xoff;
+    r.x1 = int(int16_t(spr_word(w + 1))) - xoff;
+    r.y0 = int(int16_t(spr_word(w + 2))) - yoff;
+    r.y1 = int(int16_t(spr_word(w + 3))) - yoff;
     if (r.x0 < 0) r.x0 = 0;
     if (r.y0 < 0) r.y0 = 0;
     if (r.x1 > SPR_W - 1) r.x1 = SPR_W - 1;
@@ -149,14 +152,13 @@ alignas(16) uint8_t spr_rows[256][256 + 16];
 alignas(16) uint8_t spr_scaled[256][SPR_W + 16];
 uint8_t spr_row_of[SPR_H];
 
-// Draws list entry e into spr_layer.
-void spr_draw_entry(uint32_t e, int xoff, int yoff) {
-    uint32_t ew = SPR_W_ENTRIES + 8 * (e & 0xFF);
-    uint16_t shape = spr_list_word(ew) & 0x7FF;
-    int dw = spr_list_word(ew + 4) & 0x3FF, dh = spr_list_word(ew + 5) & 0x3FF;
+// Draws the entry whose eight words are at ew into spr_layer.
+void spr_draw_entry(const uint16_t* ew, int xoff, int yoff) {
+    uint16_t shape = ew[0] & 0x7FF;
+    int dw = ew[4] & 0x3FF, dh = ew[5] & 0x3FF;
     if (dw == 0 || dh == 0) return;
-    bool hflip = spr_list_word(ew + 4) & 0x8000, vflip = spr_list_word(ew + 5) & 0x8000;
-    uint16_t attr = spr_list_word(ew + 6);
+    bool hflip = ew[4] & 0x8000, vflip = ew[5] & 0x8000;
+    uint16_t attr = ew[6];
 
     uint32_t sw = SPR_W_SHAPES + 4 * shape;
     uint32_t first = spr_word(sw);
@@ -166,8 +168,8 @@ void spr_draw_entry(uint32_t e, int xoff, int yoff) {
     if (!down) down = 16;
     int nat_w = 16 * across, nat_h = 16 * down;
 
-    int left = int(int16_t(spr_list_word(ew + 2))) - spr_anchor(spr_word(sw + 2), dw, nat_w) - xoff;
-    int top = int(int16_t(spr_list_word(ew + 3))) - spr_anchor(spr_word(sw + 3), dh, nat_h) - yoff;
+    int left = int(int16_t(ew[2])) - spr_anchor(spr_word(sw + 2), dw, nat_w) - xoff;
+    int top = int(int16_t(ew[3])) - spr_anchor(spr_word(sw + 3), dh, nat_h) - yoff;
     spr_rect clip = spr_clip(attr >> 8, xoff, yoff);
     int x0 = left > clip.x0 ? left : clip.x0;
     int x1 = left + dw - 1 < clip.x1 ? left + dw - 1 : clip.x1;
@@ -285,9 +287,9 @@ int spr_y_offset() { return spr_sext(board_mem.spr_regs[0], 9) + 32; }
 bool spr_mixing_on() { return (board_mem.pal_b[0] >> 8) & 5; }
 
 void spr_latch() {
-    std::memcpy(spr_latched, board_mem.spr, sizeof spr_latched);
-    spr_latched_regs[0] = board_mem.spr_regs[0];
-    spr_latched_regs[1] = board_mem.spr_regs[1];
+    std::memcpy(spr_taken_entries, board_mem.spr + SPR_W_ENTRIES, sizeof spr_taken_entries);
+    std::memcpy(spr_taken_links, board_mem.spr + SPR_W_LINKS, sizeof spr_taken_links);
+    spr_taken = true;
 }
 
 void spr_latch_register() {
@@ -295,26 +297,33 @@ void spr_latch_register() {
     spr_latch();
 }
 
+void spr_latch_release() {
+    spr_taken = false;
+    if (board_hooks.vblank == spr_latch) board_hooks.vblank = nullptr;
+}
+
 int spr_draw() {
     std::memset(spr_layer, 0xFF, sizeof spr_layer);
-    bool latched = board_hooks.vblank == spr_latch;
-    spr_list_src = latched ? spr_latched : board_mem.spr;
+    const spr_list_words list_words =
+        spr_taken ? spr_list_words{spr_taken_entries, spr_taken_links}
+                  : spr_list_words{board_mem.spr + SPR_W_ENTRIES, board_mem.spr + SPR_W_LINKS};
     // The list: positions 0-255, each naming an entry; bit 8 ends the list
     // after its entry. A list without an end stops after 256 positions.
     uint8_t list[SPR_LIST_MAX];
     int n = 0;
     for (uint32_t p = 0; p < SPR_LIST_MAX; p++) {
-        uint16_t link = spr_list_word(SPR_W_LINKS + p);
+        uint16_t link = list_words.links[p];
         list[n++] = uint8_t(link);
         if (link & 0x100) break;
     }
     // Higher priority (attribute bits 4-7) is drawn over lower; within one
-    // priority a later list position is drawn over an earlier one.
-    int xoff = latched ? spr_sext(spr_latched_regs[1], 10) : spr_x_offset();
-    int yoff = latched ? spr_sext(spr_latched_regs[0], 9) + 32 : spr_y_offset();
+    // priority a later list position is drawn over an earlier one. Clip
+    // windows and offsets as they stand.
+    int xoff = spr_x_offset(), yoff = spr_y_offset();
     for (int pri = 0; pri < 16; pri++)
-        for (int i = 0; i < n; i++)
-            if (((spr_list_word(SPR_W_ENTRIES + 8 * list[i] + 6) >> 4) & 15) == pri)
-                spr_draw_entry(list[i], xoff, yoff);
+        for (int i = 0; i < n; i++) {
+            const uint16_t* ew = list_words.entries + 8 * list[i];
+            if (((ew[6] >> 4) & 15) == pri) spr_draw_entry(ew, xoff, yoff);
+        }
     return n;
 }

@@ -9,6 +9,7 @@ enum {
     SPR_H = 480,            // picture height
     SPR_NONE = 0xFFFF,      // sprite layer pixel with no sprite
     SPR_LIST_MAX = 256,     // link words read per picture
+    SPR_ENTRY_WORDS = 8 * 256,   // the entries' words (entry numbers 0-255)
     SPR_PEN_CLEAR = 0xFF,   // pen 255 of a tile is see-through
     SPR_TILE_BYTES = 256,   // 16 x 16 pixels, one byte (pen) each
     SPR_TILES_MAX = 0x8000, // tile codes 0-0x7FFF
@@ -53,19 +54,25 @@ int spr_y_offset();
 // The depth-mixing switch: bit 0 or bit 2 of the high byte of blue word 0.
 bool spr_mixing_on();
 
-// The list as the generator took it at the last vertical blank: the link
-// words, the entries, the clip windows and the offset registers. The slave
-// starts building its next list in the slices after the blank, before the
-// picture of the frame is composed; so while spr_latch is the board's
-// vertical-blank hook (board_hooks.vblank), which calls it there, spr_draw
-// draws the list so taken, with the shapes, tile codes and palette as they
-// stand. Otherwise spr_draw reads sprite RAM and the registers as they
-// stand. spr_latch_register makes spr_latch the hook and takes sprite RAM as
-// it stands (after a board reset: no list) for the pictures before the first
-// blank.
+// The list taken at the vertical blank. The slave starts building its next
+// list in the slices after the blank, before the picture of the frame is
+// composed, overwriting the link words and entries; spr_latch takes those
+// (the link words of positions 0-255 and entries 0-255) and from then on
+// spr_draw walks the list so taken, until spr_latch_release. Everything else
+// is read as it stands when the picture is drawn: the clip windows (the
+// slave's vertical blank rewrites windows 4 and 5 after the take), the
+// offset registers, the shapes, tile codes and palette. The board calls
+// spr_latch at each blank while it is the vertical-blank hook;
+// spr_latch_register makes it the hook and takes sprite RAM as it stands
+// (after a board reset: no list) for the pictures before the first blank.
+// A caller that puts another function on that hook calls spr_latch from it.
+// spr_latch_release goes back to drawing sprite RAM as it stands (and takes
+// spr_latch off the hook if it is there).
 void spr_latch();
 void spr_latch_register();
+void spr_latch_release();
 
-// Draws spr_layer from the sprite RAM and the sprite-chip registers.
+// Draws spr_layer from the list (taken or as it stands), the rest of sprite
+// RAM and the sprite-chip registers.
 // Returns the number of list entries walked.
 int spr_draw();

@@ -461,6 +461,76 @@ TEST(WholeRun, PowerOnDrawsTheAttractScreensSpritesIntoThePicture) {
         << "the program's picture of frame " << frame << " differs from the in-process one";
 }
 
+// A shake offset posted into the shared RAM before each of five frames of the
+// screen 1/36, as the shake element posts it in the slave's pass: the slave
+// puts its sprites with the offset (slave_sprite_put adds it) and its
+// vertical blank moves clip windows 4 and 5 by it. The image here gives two
+// of the group's sprites windows 4 and 5 that cut through them. Each
+// picture, composed after its frame, shows the list as the vertical blank
+// found it with the windows as they stand in sprite RAM then: both carry the
+// frame's offset, so the cut edges move with the sprites.
+TEST(WholeRun, AShakeMovesClipWindows4And5WithTheSpritesInThePicture) {
+    ASSERT_TRUE(whole_run_power_on(true));
+    const int S = BOARD_SLAVE;
+    // Descriptor 1 (2 x 2 tiles at x 240-271, y 80-111) in window 4,
+    // descriptor 4 (3 x 1 at x 440-487, y 80-95) in window 5; the clip table's
+    // records 4 and 5 (0x3BB0) cut both on every side.
+    const uint32_t group = 0x0092B6, table = 0x003B90;
+    hx_rom_w16(S, group + 12 * 1 + 10, uint16_t(0x0400 | sw(group + 12 * 1 + 10)));
+    hx_rom_w16(S, group + 12 * 4 + 10, uint16_t(0x0500 | sw(group + 12 * 4 + 10)));
+    const uint16_t rom_windows[2][4] = {{250, 262, 85, 100}, {450, 475, 82, 92}};
+    for (uint32_t j = 0; j < 2; j++)
+        for (uint32_t k = 0; k < 4; k++) hx_rom_w16(S, table + 8 * (4 + j) + 2 * k, rom_windows[j][k]);
+
+    int frame = 0;
+    auto shown = [] {
+        return (board_mem.video_ctl & 0x40) && sw(0x900000) == 1 && sw(0x900002) == 36 && sw(0x90189E) == 21;
+    };
+    while (frame < 600 && !shown()) {
+        board_run_frame();
+        frame++;
+    }
+    ASSERT_TRUE(shown()) << "the screen 1/36 with its sprites is not shown by frame " << frame;
+    std::vector<uint32_t> list;
+    for (uint32_t e = 0; e <= 20; e++) list.push_back(e);
+
+    const int shakes[5][2] = {{3, 2}, {6, -1}, {9, 4}, {12, -3}, {0, 0}};
+    for (const auto& shake : shakes) {
+        SCOPED_TRACE(testing::Message() << "frame " << frame << ", shake " << shake[0] << "," << shake[1]);
+        hx_poke(BOARD_MASTER, 0x902702, 2, uint16_t(shake[0]));
+        hx_poke(BOARD_MASTER, 0x902704, 2, uint16_t(shake[1]));
+        board_run_frame();
+        frame++;
+        ASSERT_TRUE(shown());
+        // The list of the frame: the group put with the offset.
+        for (uint32_t e = 1; e <= 20; e++) {
+            uint32_t d = group + 12 * ((e - 1) % 10);
+            ASSERT_EQ(sw(0x700000 + 16 * e + 4), uint16_t(sw(d + 2) + shake[0])) << "entry " << e;
+            ASSERT_EQ(sw(0x700000 + 16 * e + 6), uint16_t(sw(d + 4) + shake[1])) << "entry " << e;
+        }
+        // Windows 4 and 5 in sprite RAM: the ROM's moved by the same offset.
+        for (uint32_t j = 0; j < 2; j++)
+            for (uint32_t k = 0; k < 4; k++)
+                EXPECT_EQ(ss(0x702400 + 8 * (4 + j) + 2 * k), rom_windows[j][k] + shake[k / 2]) << 4 + j << " " << k;
+        uint32_t listed = 0;
+        while (listed < 256 && !(sw(0x702000 + 2 * listed++) & 0x100)) {
+        }
+        EXPECT_LT(listed, 21u) << "the slave's next list has begun";
+
+        softpic_compose();
+        std::vector<uint8_t> want = expected_picture(list);
+        size_t wrong = 0;
+        for (size_t i = 0; i < want.size(); i += 3) {
+            if (std::equal(want.begin() + long(i), want.begin() + long(i) + 3, softpic_rgb + i)) continue;
+            if (wrong++ < 5)
+                ADD_FAILURE() << "pixel " << (i / 3) % SOFTPIC_W << "," << (i / 3) / SOFTPIC_W << ": "
+                              << int(softpic_rgb[i]) << " " << int(softpic_rgb[i + 1]) << " " << int(softpic_rgb[i + 2])
+                              << ", want " << int(want[i]) << " " << int(want[i + 1]) << " " << int(want[i + 2]);
+        }
+        EXPECT_EQ(wrong, 0u);
+    }
+}
+
 // Over a zero-filled program image the reset vector names address 0 with A7
 // 0: the runtime traps at that first dispatch, the master returns from its
 // entry and stays stopped for the rest of the run; the slave is never

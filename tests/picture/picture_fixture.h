@@ -72,6 +72,7 @@ struct PictureTest : ::testing::Test {
         std::memset(&board_mem, 0, sizeof board_mem);
         board_hooks = board_hooks_t{};
         board_frame = 0;
+        spr_latch_release();   // sprite RAM as it stands
         spr_rom_set(pic_rom().data(), uint32_t(pic_rom().size()));
         softpic_reset();
         pic_offsets(0, 0);

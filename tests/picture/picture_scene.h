@@ -33,6 +33,7 @@ inline std::vector<uint8_t>& pic_scene_tiles() {
 inline void pic_scene(const pic_scene_opts& o = {}) {
     std::mt19937 rng(o.seed);
     std::memset(&board_mem, 0, sizeof board_mem);
+    spr_latch_release();   // the list as written below
     board_mem.video_ctl = 0x40;
     for (int c = 0; c < 0x8000; c++) {
         board_mem.pal_rg[c] = uint16_t(rng());

@@ -226,35 +226,73 @@ TEST_F(SprTest, BoardKeepsTheGeneratorsCopiesOfTheSlavesWrites) {
     EXPECT_EQ(board_mem.spr[0x7FFF], 0);
 }
 
-// While spr_latch is the board's vertical-blank hook, the picture draws the
-// list, entries, clip windows and offsets taken at the blank, though the
-// slave has started its next list since; shapes and tile codes as they stand.
-TEST_F(SprTest, TheListTakenAtTheVerticalBlankIsDrawn) {
+// The picture draws the link words and entries taken at the vertical blank,
+// though the slave has started its next list since; the clip windows, the
+// offsets, the shapes and the tile codes as they stand when it is drawn (the
+// slave's blank handler rewrites windows after the take).
+TEST_F(SprTest, TheListIsDrawnAsTakenAndTheWindowsAndOffsetsAsTheyStand) {
     pic_entry(1, 2, 100, 50, 16, 16, 0x0300 | 1);   // T_SEVEN, window 3
-    pic_clip(3, 0, 495, 0, 479);
+    pic_clip(3, 104, 111, 0, 479);
     pic_link(0, 0);
     pic_link(1, L | 1);
     pic_offsets(-10, 5);
     spr_latch_register();   // takes the list as it stands
     EXPECT_EQ(board_hooks.vblank, &spr_latch);
     // After the blank: the next list starts (every link word preset to the
-    // end mark), the entry moves, the window shrinks, the offsets change.
+    // end mark), entry 1 moves and changes window; window 3 moves and the
+    // offsets change.
     for (int p = 0; p < 256; p++) pic_link(p, L);
-    pic_entry(1, 2, 200, 50, 16, 16, 0x0300 | 1);
-    pic_clip(3, 0, 0, 0, 0);
-    pic_offsets(0, 0);
-    EXPECT_EQ(spr_draw(), 2);
-    EXPECT_EQ(drawn_pixels(), 16 * 16);
-    EXPECT_EQ(px(110, 45), 0x0107);
-    EXPECT_EQ(px(125, 60), 0x0107);
+    pic_entry(1, 2, 200, 50, 16, 16, 0x0400 | 1);
+    pic_clip(3, 106, 120, 52, 479);
+    pic_offsets(-4, 2);
+    // Entry 1 as taken at x 100 + 4, y 50 - 2, cut by window 3 as it stands
+    // (x 110-124, y 50-477): x 110-119, y 50-63.
+    auto taken_drawn = [] {
+        EXPECT_EQ(spr_draw(), 2);
+        EXPECT_EQ(drawn_pixels(), 10 * 14);
+        EXPECT_EQ(px(110, 50), 0x0107);
+        EXPECT_EQ(px(119, 63), 0x0107);
+        EXPECT_EQ(px(109, 50), SPR_NONE);
+        EXPECT_EQ(px(110, 49), SPR_NONE);
+    };
+    taken_drawn();
     pic_shape(2, 0, 1, 1);   // now on tile-code index 0: the shape is read as it stands
     pic_tilecode(0, T_PEN1);
     spr_draw();
-    EXPECT_EQ(px(110, 45), 0x0101);
-    // Not the hook: sprite RAM as it stands (entry 1 is no longer listed).
-    board_hooks.vblank = nullptr;
-    EXPECT_EQ(spr_draw(), 1);
+    EXPECT_EQ(px(110, 50), 0x0101);
+    pic_shape(2, 2, 1, 1);
+
+    // Another function on the board's hook leaves the taken list drawn;
+    // calling spr_latch takes the list anew wherever it is called from.
+    board_hooks.vblank = [] {};
+    taken_drawn();
+    spr_latch();
+    EXPECT_EQ(spr_draw(), 1);   // entry 0 alone, marked last
     EXPECT_EQ(drawn_pixels(), 0);
+    pic_link(0, 1);
+    pic_link(1, L | 1);
+    EXPECT_EQ(spr_draw(), 1);
+    // Released: sprite RAM as it stands; the other hook is left in place.
+    spr_latch_release();
+    EXPECT_NE(board_hooks.vblank, nullptr);
+    EXPECT_EQ(spr_draw(), 2);
+    EXPECT_EQ(px(204, 48), 0x0107);   // entry 1 as it stands, window 4 the whole picture
+    spr_latch_register();
+    spr_latch_release();
+    EXPECT_EQ(board_hooks.vblank, nullptr);
+
+    // The take spans link words 0-255 and entries 0-255: a list of 256
+    // positions without an end, each naming entry 255.
+    pic_offsets(0, 0);
+    for (int p = 0; p < 256; p++) pic_link(p, 0xFF);
+    pic_entry(255, 2, 300, 300, 16, 16, 0);
+    spr_latch();
+    for (int p = 0; p < 256; p++) pic_link(p, L);
+    pic_entry(255, 2, 0, 0, 16, 16, 0);
+    EXPECT_EQ(spr_draw(), 256);
+    EXPECT_EQ(px(300, 300), 0x0007);
+    EXPECT_EQ(px(0, 0), SPR_NONE);
+    spr_latch_release();
 }
 
 // Random sprite RAM, registers and list: every sprite RAM value is masked or
