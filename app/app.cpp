@@ -146,7 +146,7 @@ static const char* const app_help =
     "Exit status:\n"
     "  0  the frames ran\n"
     "  1  the ROM folder is missing, or a program or data ROM is missing,\n"
-    "     too short or unreadable\n"
+    "     too short, unreadable or listed wrongly in docs/ROM_CHECKSUMS\n"
     "  2  a bad command line, a bad KS_DEVPAGE, or a --shots folder that\n"
     "     cannot be made or written\n"
     "  3  a picture of --shots, or this text on standard output, could not\n"
