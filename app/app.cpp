@@ -36,16 +36,35 @@ static const char* app_set_fault(const char* e) {
 
 static bool app_set_entry_ok(const char* e) { return app_set_fault(e) == nullptr; }
 
+// The value of an option given as "--name=value" in arg, or null when arg is
+// not that option in that form.
+static const char* app_inline_value(const char* arg, const char* name) {
+    size_t n = std::strlen(name);
+    return std::strncmp(arg, name, n) == 0 && arg[n] == '=' ? arg + n + 1 : nullptr;
+}
+
+// The key of a dropped entry as its line shows it: whole up to
+// APP_SET_KEY_SHOWN bytes, else cut there (never inside a UTF-8 character)
+// and marked "...".
+static std::string app_set_key_shown(const char* entry) {
+    size_t key = std::strcspn(entry, "=");
+    if (key <= APP_SET_KEY_SHOWN) return board_printable(entry, key);
+    size_t cut = APP_SET_KEY_SHOWN;
+    // Back to the first byte of a character that the cut would split (at
+    // most three continuation bytes).
+    for (int back = 0; back < 3 && cut > 0 && (uint8_t(entry[cut]) & 0xC0) == 0x80; back++) cut--;
+    if ((uint8_t(entry[cut]) & 0xC0) == 0x80) cut = APP_SET_KEY_SHOWN;   // no UTF-8 there: the bytes as they are
+    return board_printable(entry, cut) + "...";
+}
+
 bool app_set_append(std::string& set, const char* entry, int* dropped) {
     size_t n = std::strlen(entry);
     if (n == 0) return true;
     size_t need = set.size() + (set.empty() ? 0 : 1) + n;
     if (need > APP_SET_MAX) {
-        if (!dropped || *dropped < APP_SET_DROPS_SHOWN) {
-            size_t key = std::strcspn(entry, "=");
+        if (!dropped || *dropped < APP_SET_DROPS_SHOWN)
             std::fprintf(stderr, "[SET] ENG_SET would exceed %d bytes: dropped %s\n", (int)APP_SET_MAX,
-                         board_printable(entry, key < 64 ? key : 64).c_str());
-        }
+                         app_set_key_shown(entry).c_str());
         if (dropped) ++*dropped;
         return false;
     }
@@ -69,10 +88,22 @@ std::string app_set_fold(const char* existing, int argc, char** argv) {
             }
         }
     }
-    for (int i = 1; i + 1 < argc; i++) {
-        if (std::strcmp(argv[i], "--set") != 0) continue;
-        if (app_set_entry_ok(argv[i + 1])) app_set_append(set, argv[i + 1], &dropped);
-        i++;
+    for (int i = 1; i < argc; i++) {
+        // The values of the other options are theirs, whatever they look like.
+        if (std::strcmp(argv[i], "--frames") == 0) {
+            i++;
+            continue;
+        }
+        if (std::strcmp(argv[i], "--shots") == 0) {
+            i += 2;
+            continue;
+        }
+        const char* value = app_inline_value(argv[i], "--set");
+        if (!value) {
+            if (std::strcmp(argv[i], "--set") != 0 || i + 1 >= argc) continue;
+            value = argv[++i];
+        }
+        if (app_set_entry_ok(value)) app_set_append(set, value, &dropped);
     }
     if (dropped > APP_SET_DROPS_SHOWN) {
         int more = dropped - APP_SET_DROPS_SHOWN;
@@ -83,7 +114,48 @@ std::string app_set_fold(const char* existing, int argc, char** argv) {
 }
 
 static const char* const app_usage =
-    "usage: kestrun [<romdir>] [--frames N] [--shots DIR EVERY] [--set KEY=VALUE]...\n";
+    "usage: kestrun [ROMDIR] [--frames N] [--shots DIR EVERY] [--set KEY=VALUE]...\n";
+
+// What --help prints after the usage line. README.md says the same.
+static const char* const app_help =
+    "Runs the Kestrun arcade board headless from your ROM files, for a number\n"
+    "of frames; messages go to standard error.\n"
+    "\n"
+    "  ROMDIR              the folder of the ROM files that docs/ROM_CHECKSUMS\n"
+    "                      lists (default: extracted)\n"
+    "  --frames N          run N frames, then stop (1 to 2147483647; default 600)\n"
+    "  --shots DIR EVERY   after every EVERY frames write the picture as\n"
+    "                      DIR/frame_NNNNNN.ppm (DIR is made when absent)\n"
+    "  --set KEY=VALUE     a setting for this run, added to ENG_SET; may be\n"
+    "                      given many times\n"
+    "  -h, --help          print this help and exit\n"
+    "  --frames=N and --set=KEY=VALUE are taken too.\n"
+    "\n"
+    "Environment:\n"
+    "  ENG_SET             settings for this run, one KEY=VALUE a line\n"
+    "                      (8,191 bytes at most with those of --set)\n"
+    "  KS_NVRAM            the NVRAM image to start from (default:\n"
+    "                      ROMDIR/kestrun.nv; zeros when there is none)\n"
+    "  KS_DEVPAGE          menu or 0-7: developer test mode with the developer\n"
+    "                      menu up, or that line of it chosen\n"
+    "  BX7DSP_LOG          2: a line for each word the slave DSP reads from the\n"
+    "                      master DSP; 3: also its program writes\n"
+    "  ENG_WIDE_CULL, KS_LINK_LOG\n"
+    "                      read, without effect on a headless run\n"
+    "\n"
+    "Exit status:\n"
+    "  0  the frames ran\n"
+    "  1  the ROM folder is missing, or a program or data ROM is missing,\n"
+    "     too short, unreadable or listed wrongly in docs/ROM_CHECKSUMS\n"
+    "  2  a bad command line, a bad KS_DEVPAGE, or a --shots folder that\n"
+    "     cannot be made or written\n"
+    "  3  a picture of --shots, or this text on standard output, could not\n"
+    "     be written\n"
+    "  4  a translated program overflowed its shadow stack\n"
+    "  5  a translated program's call returned without its return\n"
+    "  6  a translated program's interrupt frame went wrong\n"
+    "  7  not enough memory or address space at start-up\n"
+    "  8  a 68000 program stopped (returned from its entry)\n";
 
 // A bad command line: the line that says what is wrong, then the usage line.
 static int app_bad_line(const std::string& line) {
@@ -97,7 +169,7 @@ static int app_unknown_option(const char* arg) {
 }
 
 // A value as a message quotes it.
-static std::string app_quoted(const char* value) { return "\"" + board_printable(value) + "\""; }
+static std::string app_quoted(const char* value) { return board_quoted(value); }
 
 // A positive decimal number that fits an int: the number; 0 when it is not
 // a positive decimal number, -1 when it is one larger than INT_MAX.
@@ -133,39 +205,40 @@ int app_parse(int argc, char** argv, app_opts* o) {
     bool have_romdir = false;
     for (int i = 1; i < argc; i++) {
         const char* a = argv[i];
+        const char* value = nullptr;   // of --name=value
         if (std::strcmp(a, "--help") == 0 || std::strcmp(a, "-h") == 0) {
             o->help = true;
             return 0;
-        } else if (std::strcmp(a, "--set") == 0) {
-            if (i + 1 >= argc) return app_bad_line("--set: KEY=VALUE is missing");
-            if (const char* fault = app_set_fault(argv[i + 1]))
-                return app_bad_line(std::string("--set: ") + fault + ", not " + app_quoted(argv[i + 1]));
-            i++;
-        } else if (std::strcmp(a, "--frames") == 0) {
-            if (i + 1 >= argc) return app_bad_line("--frames: N is missing");
-            int n = app_parse_count(argv[i + 1]);
-            if (n <= 0) return app_bad_line("--frames: " + app_count_fault("N", argv[i + 1], n));
+        } else if (std::strcmp(a, "--set") == 0 || (value = app_inline_value(a, "--set"))) {
+            if (!value && i + 1 >= argc) return app_bad_line("--set: KEY=VALUE is missing");
+            if (!value) value = argv[++i];
+            if (const char* fault = app_set_fault(value))
+                return app_bad_line(std::string("--set: ") + fault + ", not " + app_quoted(value));
+        } else if (std::strcmp(a, "--frames") == 0 || (value = app_inline_value(a, "--frames"))) {
+            if (!value && i + 1 >= argc) return app_bad_line("--frames: N is missing");
+            if (!value) value = argv[++i];
+            int n = app_parse_count(value);
+            if (n <= 0) return app_bad_line("--frames: " + app_count_fault("N", value, n));
             o->frames = n;
-            i++;
         } else if (std::strcmp(a, "--shots") == 0) {
             if (i + 1 >= argc) return app_bad_line("--shots DIR EVERY: DIR and EVERY are missing");
             if (i + 2 >= argc) return app_bad_line("--shots DIR EVERY: EVERY is missing");
+            if (!argv[i + 1][0]) return app_bad_line("--shots DIR EVERY: DIR is empty");
             int n = app_parse_count(argv[i + 2]);
-            if (!argv[i + 1][0]) {
-                std::fprintf(stderr, "--shots : an empty folder name\n");
-                return 2;
-            }
             if (n <= 0) return app_bad_line("--shots DIR EVERY: " + app_count_fault("EVERY", argv[i + 2], n));
             o->shots_dir = argv[i + 1];
             o->shots_every = n;
             i += 2;
+        } else if (app_inline_value(a, "--shots")) {
+            return app_bad_line("--shots DIR EVERY: DIR and EVERY are two arguments, not " + app_quoted(a));
         } else if (a[0] == '-' && a[1] != 0) {
             return app_unknown_option(a);
         } else if (!have_romdir) {
             o->romdir = a;
             have_romdir = true;
         } else {
-            return app_unknown_option(a);   // a second ROM folder
+            return app_bad_line("ROMDIR: only one ROM folder may be given, not " + app_quoted(o->romdir.c_str()) +
+                                " and " + app_quoted(a));
         }
     }
     return 0;
@@ -185,20 +258,28 @@ bool app_nvram_load(const std::string& romdir) {
     bool from_env = env && *env;
     std::string path = from_env ? std::string(env) : app_path_join(romdir, app_default_nvram);
     bool absent = false;
-    if (board_nvram_load(path.c_str(), &absent)) return true;
-    // The board reports an image it found but could not use, with the
-    // reason; an absent default image is normal, an absent KS_NVRAM image is
-    // worth a line.
+    std::string why;
+    if (board_nvram_load(path.c_str(), &why, &absent)) return true;
+    // An absent default image is normal; an absent KS_NVRAM image, or any
+    // image that is there but cannot serve, is worth a line.
     std::memset(board_mem.nvram, 0, sizeof board_mem.nvram);
-    if (from_env && absent)
-        std::fprintf(stderr, "[kbrd] NVRAM %s not found: starting from zeros\n", board_printable(path.c_str()).c_str());
+    if (from_env || !absent)
+        std::fprintf(stderr, "[kbrd] NVRAM image %s %s: starting from zeros\n", board_printable(path.c_str()).c_str(),
+                     why.c_str());
     return false;
 }
 
-bool app_shots_folder_ok(const std::string& dir) {
+// The name of the picture after frame n.
+static std::string app_shot_name(int n) {
+    char name[32];
+    std::snprintf(name, sizeof name, "frame_%06d.ppm", n);
+    return name;
+}
+
+bool app_shots_folder_ok(const std::string& dir, int last) {
     const char* d = dir.c_str();
     std::string shown = board_printable(d);
-    if (mkdir(d, 0755) != 0 && errno != EEXIST) {   // one level; an existing folder is fine
+    if (mkdir(d, 0777) != 0 && errno != EEXIST) {   // one level, 0777 less the umask; an existing folder is fine
         std::fprintf(stderr, "--shots %s: the folder cannot be created: %s\n", shown.c_str(), std::strerror(errno));
         return false;
     }
@@ -207,8 +288,10 @@ bool app_shots_folder_ok(const std::string& dir) {
         std::fprintf(stderr, "--shots %s: not a folder\n", shown.c_str());
         return false;
     }
-    // The folder must take a new file (permissions, a read-only file system).
-    std::string probe = app_path_join(dir, ".kestrun-probe-XXXXXX");
+    // The folder must take a new file (permissions, a read-only file system)
+    // under a name as long as the longest the pictures are written under:
+    // the last picture's name with the writer's temporary ending.
+    std::string probe = app_path_join(dir, app_shot_name(last > 0 ? last : 1).c_str()) + ".XXXXXX";
     int fd = mkstemp(probe.data());
     if (fd < 0) {
         std::fprintf(stderr, "--shots %s: the folder cannot be written: %s\n", shown.c_str(), std::strerror(errno));
@@ -223,11 +306,24 @@ bool app_shots_folder_ok(const std::string& dir) {
 // first failure is reported and ends the series.
 static void app_shot(const std::string& dir, int n, bool* failed) {
     if (*failed) return;
-    char name[32];
-    std::snprintf(name, sizeof name, "frame_%06d.ppm", n);
-    std::string path = app_path_join(dir, name);
+    std::string path = app_path_join(dir, app_shot_name(n).c_str());
     softpic_compose();
     if (!softpic_write_ppm(path.c_str(), softpic_rgb, SOFTPIC_W, SOFTPIC_H)) *failed = true;   // its line is out
+}
+
+const char* const app_roms_hint =
+    "[kbrd] name the folder of the ROM files listed in docs/ROM_CHECKSUMS (under those names): ./kestrun.sh ROMDIR";
+
+// After a ROM load that failed: when the folder is not there or holds none
+// of the program and data ROMs, one line that says what to do.
+static void app_roms_next_step(const std::string& romdir) {
+    const board_rom_entry* table = nullptr;
+    int n = board_rom_table(&table);
+    struct stat st;
+    bool folder = stat(romdir.empty() ? "." : romdir.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    for (int i = 0; folder && i < n; i++)
+        if (table[i].required && lstat(app_path_join(romdir, table[i].file).c_str(), &st) == 0) return;
+    std::fprintf(stderr, "%s\n", app_roms_hint);
 }
 
 // What start-up is getting when memory runs out (named in the one line).
@@ -246,29 +342,27 @@ struct app_memory_guard {
 __attribute__((init_priority(101))) app_memory_guard app_memory_guard_at_start;
 }  // namespace
 
-int app_main(int argc, char** argv) {
-    // From the first allocation on, memory that cannot be had ends the run
-    // with status 7 and one line naming what start-up was getting.
-    std::set_new_handler(app_out_of_memory);
-    app_getting = "the command line";
+// A run of a good command line.
+static int app_run(int argc, char** argv, const app_opts& o) {
+    // The environment's settings, before anything is read.
+    if (kbrd_dev_env_choice() == KBRD_DEV_BAD) {
+        std::fprintf(stderr, "[SET] KS_DEVPAGE must be menu or 0-7, not %s\n",
+                     app_quoted(std::getenv("KS_DEVPAGE")).c_str());
+        return 2;
+    }
     bool any_set = false;
     for (int i = 1; i < argc; i++)
-        if (std::strcmp(argv[i], "--set") == 0) any_set = true;
+        if (std::strcmp(argv[i], "--set") == 0 || app_inline_value(argv[i], "--set")) any_set = true;
     if (any_set) {
         std::string set = app_set_fold(std::getenv("ENG_SET"), argc, argv);
         setenv("ENG_SET", set.c_str(), 1);
     }
 
-    app_opts o;
-    if (int rc = app_parse(argc, argv, &o)) return rc;
-    if (o.help) {
-        std::fputs(app_usage, stdout);
-        return 0;
-    }
-    if (!o.shots_dir.empty() && !app_shots_folder_ok(o.shots_dir)) return 2;
-
     app_getting = "the ROM images";
-    if (!board_load(o.romdir.c_str())) return 1;
+    if (!board_load(o.romdir.c_str())) {
+        app_roms_next_step(o.romdir);
+        return 1;
+    }
     dsp_init();
     app_getting = "the DSP programs";
     bx7dsp_load_programs();   // the translated DSP programs from the DSP ROM and the upload tables
@@ -289,6 +383,8 @@ int app_main(int argc, char** argv) {
     app_getting = "the sprite ROMs";
     spr_rom_load();
     app_getting = "memory for the run";
+    // The picture folder is made only now that the run starts.
+    if (o.shots_every && !app_shots_folder_ok(o.shots_dir, o.frames / o.shots_every * o.shots_every)) return 2;
     // Idle cabinet inputs (switches active low, DIP byte 0xDF, levers at rest),
     // changed only by a developer page launch.
     uint8_t inputs[16] = {0xFF, 0xFF, 0xFF, 0xDF, 127, 127, 127, 127, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
@@ -299,7 +395,7 @@ int app_main(int argc, char** argv) {
         board_run_frame();
         if (o.shots_every && (f + 1) % o.shots_every == 0) app_shot(o.shots_dir, f + 1, &shots_failed);
     }
-    std::fprintf(stderr, "[kbrd] %d frames run headless\n", o.frames);
+    std::fprintf(stderr, "[kbrd] %d %s run headless\n", o.frames, o.frames == 1 ? "frame" : "frames");
     // A 68000 program that returned from its entry (its line is out) ran no
     // game: the run is no success, whatever the pictures did.
     const char* stopped = qv_stopped(qvm_rt) ? "master" : qv_stopped(qvs_rt) ? "slave" : nullptr;
@@ -307,5 +403,30 @@ int app_main(int argc, char** argv) {
         std::fprintf(stderr, "[kbrd] the %s 68000 program stopped during the run\n", stopped);
         return APP_EXIT_STOPPED;
     }
-    return shots_failed ? APP_EXIT_PICTURE : 0;
+    return shots_failed ? APP_EXIT_OUTPUT : 0;
+}
+
+int app_main(int argc, char** argv) {
+    // From the first allocation on, memory that cannot be had ends the run
+    // with status 7 and one line naming what start-up was getting.
+    std::set_new_handler(app_out_of_memory);
+    app_getting = "the command line";
+    // The command line is checked whole before anything else is said or done.
+    app_opts o;
+    int rc = app_parse(argc, argv, &o);
+    if (rc == 0 && o.help) {
+        std::fputs(app_usage, stdout);
+        std::fputs(app_help, stdout);
+    } else if (rc == 0) {
+        rc = app_run(argc, argv, o);
+    }
+    // What standard output could not take is a failure like a picture that
+    // could not be written.
+    errno = 0;
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fprintf(stderr, "[kbrd] standard output could not be written: %s\n",
+                     errno ? std::strerror(errno) : "a write failed");
+        if (rc == 0) rc = APP_EXIT_OUTPUT;
+    }
+    return rc;
 }

@@ -110,8 +110,9 @@ extern board_hooks_t board_hooks;
 // ROMs. The table of roles, file names and sizes lives in docs/ROM_CHECKSUMS
 // (built into the program). board_load fills board_mem from romdir; it
 // returns false when a program or data ROM (or another ROM the table marks
-// required) is missing, short or cannot be read, after one line
-// "Kestrun needs its ROMs: ..." for each such file, all of them in one call.
+// required) is missing, short or cannot be read, or the table does not list
+// it with its size, after one line "Kestrun needs its ROMs: ..." for each
+// such file with the reason, all of them in one call.
 // An optional ROM that is there but short or unreadable gets one "[BX7]" line.
 struct board_rom_entry {
     char role[32];
@@ -119,13 +120,22 @@ struct board_rom_entry {
     uint32_t size;
     bool required;
     char zip[32];      // the ROM set zip that holds the file ("" when not named)
+    int line;          // its line in the table
 };
 enum { BOARD_ROM_MAX = 32, BOARD_ROM_MAX_SIZE = 16 << 20 };
+// The table's name in messages: the file it is built from.
+#define BOARD_ROM_TABLE_NAME "docs/ROM_CHECKSUMS"
 int board_rom_table(const board_rom_entry** table);   // number of entries
 // Parses ROM table text (the format docs/ROM_CHECKSUMS describes) into at
-// most max entries; malformed lines are skipped ("[BX7] ROM table line %d
-// ignored: %s" when report is set). Returns the number of entries.
+// most max entries; malformed lines are skipped, with one line naming the
+// field that is wrong when report is set ("[BX7] docs/ROM_CHECKSUMS line 44
+// ignored: the size \"mprog.bin\" is no number of bytes ..."). Returns the
+// number of entries.
 int board_rom_table_parse(const char* text, board_rom_entry* out, int max, bool report);
+// Puts the table parsed from text in place of the built-in one (tests of
+// tables that are not well formed); null brings the built-in one back.
+// Drops the optional images loaded so far. Returns the number of entries.
+int board_rom_table_use(const char* text);
 bool board_load(const char* romdir);
 // Optional ROM image of a role ("dsp", "sound", "io", ...), null when absent.
 // The image is the file's bytes as read (size bytes of the table).
@@ -133,17 +143,24 @@ const uint8_t* board_opt_rom(const char* role, uint32_t* size);
 
 // A value from outside (a path, an option, a setting) as a message shows it:
 // control characters and bytes that are no UTF-8 come out escaped ("\n",
-// "\t", "\r", "\xNN", "\u0085"; a backslash as "\\"), so that a message
-// stays one line and the terminal takes nothing as a command. At most n bytes
-// of s are taken.
+// "\t", "\r", "\xNN"; a backslash as "\\"), and so do the characters that
+// would break the line or change the order in which it reads (the C1
+// controls, U+2028, U+2029, the bidirectional marks, embeddings, overrides
+// and isolates U+061C, U+200E, U+200F, U+202A-202E, U+2066-2069, as
+// "\u0085", "\u202E"), so that a message stays one line, reads as written
+// and the terminal takes nothing as a command. At most n bytes of s are taken.
 std::string board_printable(const char* s, size_t n = SIZE_MAX);
+// The same in double quotes, a quote inside shown as \": "a\" b".
+std::string board_quoted(const char* s, size_t n = SIZE_MAX);
 
 // NVRAM image (8,192 bytes).
 enum { BOARD_NVRAM_SIZE = 0x2000 };
-// false: absent, unreadable or wrong size (image untouched); every case but
-// an absent file is reported in one line. *absent (when given) tells whether
-// the file does not exist.
-bool board_nvram_load(const char* path, bool* absent = nullptr);
+// Loads the image at path whole, or leaves board_mem.nvram untouched and
+// returns false with the reason in *why (when given), worded to follow the
+// path: "not found", "cannot be read (<reason>)", "holds 100 bytes, not 8192",
+// "holds more than 8192 bytes". Prints nothing: the caller says what it does
+// then. *absent (when given) tells whether the file does not exist.
+bool board_nvram_load(const char* path, std::string* why = nullptr, bool* absent = nullptr);
 bool board_nvram_save(const char* path);   // writes "<path>.tmp", renames it over path
 void board_nvram_fix_sum();                // image byte 22 = sum of bytes 0-21
 

@@ -6,33 +6,36 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "board/board_int.h"
 
-bool board_nvram_load(const char* path, bool* absent) {
+bool board_nvram_load(const char* path, std::string* why, bool* absent) {
     if (absent) *absent = false;
-    if (!path || !*path) return false;
+    std::string unused;
+    if (!why) why = &unused;
+    why->clear();
+    if (!path || !*path) {
+        *why = "no file named";
+        return false;
+    }
     uint8_t buf[BOARD_NVRAM_SIZE + 1];
     uint32_t got = 0;
-    const char* why = "";
-    int r = board_read_file(path, buf, sizeof buf, &got, &why);
-    if (r == BOARD_FILE_MISSING) {   // the caller decides
+    const char* reason = "";
+    int r = board_read_file(path, buf, sizeof buf, &got, &reason);
+    if (r == BOARD_FILE_MISSING) {
         if (absent) *absent = true;
+        *why = "not found";
         return false;
     }
-    std::string shown = board_printable(path);
     if (r == BOARD_FILE_UNREADABLE) {
-        std::fprintf(stderr, "[BX7] NVRAM image %s cannot be read (%s): ignored\n", shown.c_str(), why);
+        *why = std::string("cannot be read (") + reason + ")";
         return false;
     }
-    if (got > BOARD_NVRAM_SIZE) {
-        std::fprintf(stderr, "[BX7] NVRAM image %s is larger than %d bytes: ignored\n", shown.c_str(),
-                     int(BOARD_NVRAM_SIZE));
-        return false;
-    }
-    if (got < BOARD_NVRAM_SIZE) {
-        std::fprintf(stderr, "[BX7] NVRAM image %s is %u bytes, not %d: ignored\n", shown.c_str(), unsigned(got),
-                     int(BOARD_NVRAM_SIZE));
+    if (got != BOARD_NVRAM_SIZE) {
+        *why = got > BOARD_NVRAM_SIZE ? "holds more than " + std::to_string(BOARD_NVRAM_SIZE) + " bytes"
+                                      : "holds " + std::to_string(got) + (got == 1 ? " byte" : " bytes") + ", not " +
+                                            std::to_string(BOARD_NVRAM_SIZE);
         return false;
     }
     std::memcpy(board_mem.nvram, buf, BOARD_NVRAM_SIZE);

@@ -25,14 +25,15 @@ std::vector<uint8_t> board_opt_images[BOARD_ROM_MAX];
 struct board_rom_pair {
     const char* even;
     const char* odd;
+    const char* what;
     uint16_t* dest;
     uint32_t words;
 };
 const board_rom_pair board_pairs[] = {
-    {"mprog-even", "mprog-odd", board_mem.mprog, sizeof board_mem.mprog / 2},
-    {"sprog-even", "sprog-odd", board_mem.sprog, sizeof board_mem.sprog / 2},
-    {"data-even", "data-odd", board_mem.data, sizeof board_mem.data / 2},
-    {"data2-even", "data2-odd", board_mem.data2, sizeof board_mem.data2 / 2},
+    {"mprog-even", "mprog-odd", "the master program", board_mem.mprog, sizeof board_mem.mprog / 2},
+    {"sprog-even", "sprog-odd", "the slave program", board_mem.sprog, sizeof board_mem.sprog / 2},
+    {"data-even", "data-odd", "the data ROM", board_mem.data, sizeof board_mem.data / 2},
+    {"data2-even", "data2-odd", "the second data ROM", board_mem.data2, sizeof board_mem.data2 / 2},
 };
 
 bool board_rom_pair_role(const char* role) {
@@ -53,52 +54,76 @@ bool board_rom_name_ok(const char* s, bool file) {
 }
 
 // Splits the next blank-separated field of [*p, end) into out (cap bytes
-// with the terminator); false when there is none or it does not fit.
-bool board_rom_field(const char** p, const char* end, char* out, size_t cap) {
+// with the terminator): 1 when there is one, 0 when the line has no more,
+// -1 when it is too long (out then holds as much of it as fits).
+int board_rom_field(const char** p, const char* end, char* out, size_t cap) {
     const char* s = *p;
     while (s < end && (*s == ' ' || *s == '\t' || *s == '\r')) s++;
     const char* f = s;
     while (s < end && *s != ' ' && *s != '\t' && *s != '\r') s++;
     *p = s;
     size_t n = size_t(s - f);
-    if (n == 0 || n >= cap) return false;
-    std::memcpy(out, f, n);
-    out[n] = 0;
-    return true;
+    size_t kept = n < cap ? n : cap - 1;
+    std::memcpy(out, f, kept);
+    out[kept] = 0;
+    return n == 0 ? 0 : n < cap ? 1 : -1;
 }
 
 bool board_rom_size(const char* s, uint32_t* size) {
     char* end = nullptr;
     errno = 0;
     unsigned long long v = std::strtoull(s, &end, 0);
-    if (errno || !end || *end || s[0] == '-' || v == 0 || v > BOARD_ROM_MAX_SIZE) return false;
+    if (errno || !end || *end || s[0] == '-' || s[0] == '+' || v == 0 || v > BOARD_ROM_MAX_SIZE) return false;
     *size = uint32_t(v);
     return true;
 }
 
-// One line into *e: 1 = an entry, 0 = blank or comment, -1 = malformed.
-int board_rom_line(const char* p, const char* end, board_rom_entry* e, const char** why) {
+// One line into *e: 1 = an entry, 0 = blank or comment, -1 = malformed, with
+// what is wrong (the field and its value) in *why.
+int board_rom_line(const char* p, const char* end, board_rom_entry* e, std::string* why) {
     while (p < end && (*p == ' ' || *p == '\t' || *p == '\r')) p++;
     if (p == end || *p == '#') return 0;
-    char size[24], need[16], extra[8];
     *e = board_rom_entry{};
-    if (!board_rom_field(&p, end, e->role, sizeof e->role) || !board_rom_field(&p, end, e->file, sizeof e->file) ||
-        !board_rom_field(&p, end, size, sizeof size) || !board_rom_field(&p, end, need, sizeof need)) {
-        *why = "expected: role file size required|optional [zip]";
-        return -1;
+    char size[24], need[16], extra[8];
+    struct field {
+        const char* name;
+        char* out;
+        size_t cap;
+    };
+    const field fields[] = {{"the role", e->role, sizeof e->role},
+                            {"the file name", e->file, sizeof e->file},
+                            {"the size", size, sizeof size},
+                            {"the need (required or optional)", need, sizeof need}};
+    for (const field& f : fields) {
+        int r = board_rom_field(&p, end, f.out, f.cap);
+        if (r == 0) return *why = std::string(f.name) + " is missing", -1;
+        if (r < 0)
+            return *why = std::string(f.name) + " " + board_quoted(f.out) + "... is longer than " +
+                          std::to_string(f.cap - 1) + " bytes", -1;
     }
-    if (board_rom_field(&p, end, e->zip, sizeof e->zip) && board_rom_field(&p, end, extra, sizeof extra)) {
-        *why = "too many fields";
-        return -1;
-    }
-    if (!board_rom_name_ok(e->role, false)) return *why = "bad role", -1;
-    if (!board_rom_name_ok(e->file, true)) return *why = "bad file name", -1;
-    if (e->zip[0] && !board_rom_name_ok(e->zip, true)) return *why = "bad zip name", -1;
-    if (!board_rom_size(size, &e->size)) return *why = "bad size", -1;
+    int zip = board_rom_field(&p, end, e->zip, sizeof e->zip);
+    if (zip < 0)
+        return *why = "the zip name " + board_quoted(e->zip) + "... is longer than " +
+                      std::to_string(sizeof e->zip - 1) + " bytes", -1;
+    if (zip > 0 && board_rom_field(&p, end, extra, sizeof extra) != 0)
+        return *why = "more than five fields (role, file name, size, need, zip): a name cannot hold a blank", -1;
+    if (!board_rom_name_ok(e->role, false))
+        return *why = "the role " + board_quoted(e->role) + " may hold only a-z, 0-9, - and _", -1;
+    if (!board_rom_name_ok(e->file, true))
+        return *why = "the file name " + board_quoted(e->file) +
+                      " may hold only letters, digits, ., _, - and +, and not begin with .", -1;
+    if (zip > 0 && !board_rom_name_ok(e->zip, true))
+        return *why = "the zip name " + board_quoted(e->zip) +
+                      " may hold only letters, digits, ., _, - and +, and not begin with .", -1;
+    uint32_t shifted = 0;
+    if (!board_rom_size(size, &e->size))
+        return *why = "the size " + board_quoted(size) + " is no number of bytes from 1 to " +
+                      std::to_string(BOARD_ROM_MAX_SIZE) +
+                      (board_rom_size(need, &shifted) ? " (a file name cannot hold a blank)" : ""), -1;
     if (!std::strcmp(need, "required"))
         e->required = true;
     else if (std::strcmp(need, "optional"))
-        return *why = "need must be required or optional", -1;
+        return *why = "the need " + board_quoted(need) + " must be required or optional", -1;
     return 1;
 }
 
@@ -162,18 +187,30 @@ int board_rom_table_parse(const char* text, board_rom_entry* out, int max, bool 
         if (!end) end = p + std::strlen(p);
         line++;
         board_rom_entry e;
-        const char* why = "";
+        std::string why;
         int r = board_rom_line(p, end, &e, &why);
         for (int i = 0; r == 1 && i < n; i++)
-            if (!std::strcmp(out[i].role, e.role)) r = -1, why = "role listed twice";
-        if (r == 1 && n == max) r = -1, why = "too many ROMs";
-        if (r == 1)
+            if (!std::strcmp(out[i].role, e.role))
+                r = -1, why = "the role " + board_quoted(e.role) + " is listed twice (first on line " +
+                              std::to_string(out[i].line) + ")";
+        if (r == 1 && n == max) r = -1, why = "more than " + std::to_string(max) + " ROMs";
+        if (r == 1) {
+            e.line = line;
             out[n++] = e;
-        else if (r < 0 && report)
-            std::fprintf(stderr, "[BX7] ROM table line %d ignored: %s\n", line, why);
+        } else if (r < 0 && report) {
+            std::fprintf(stderr, "[BX7] %s line %d ignored: %s\n", BOARD_ROM_TABLE_NAME, line, why.c_str());
+        }
         p = *end ? end + 1 : end;
     }
     return n;
+}
+
+int board_rom_table_use(const char* text) {
+    for (std::vector<uint8_t>& img : board_opt_images) std::vector<uint8_t>().swap(img);
+    board_rom_count = -1;
+    if (text) board_rom_count = board_rom_table_parse(text, board_roms, BOARD_ROM_MAX, true);
+    board_rom_table_init();
+    return board_rom_count;
 }
 
 int board_rom_table(const board_rom_entry** table) {
@@ -232,9 +269,16 @@ bool board_load(const char* romdir) {
             const board_rom_entry* e = nullptr;
             for (int i = 0; i < board_rom_count; i++)
                 if (!std::strcmp(board_roms[i].role, role)) e = &board_roms[i];
-            if (!e || e->size != p.words) {
-                std::fprintf(stderr, "[BX7] ROM table: %s must be listed with %u bytes\n", role, unsigned(p.words));
-                std::fprintf(stderr, "Kestrun needs its ROMs: %s\n", e ? e->file : role);
+            if (!e) {
+                std::fprintf(stderr, "Kestrun needs its ROMs: %s has no line for %s (the %s half of %s)\n",
+                             BOARD_ROM_TABLE_NAME, role, half ? "odd" : "even", p.what);
+                ok = false;
+                continue;
+            }
+            if (e->size != p.words) {
+                std::fprintf(stderr, "Kestrun needs its ROMs: %s line %d: the size of %s (%s) must be %u, not %u\n",
+                             BOARD_ROM_TABLE_NAME, e->line, board_printable(e->file).c_str(), role,
+                             unsigned(p.words), unsigned(e->size));
                 ok = false;
                 continue;
             }

@@ -22,6 +22,14 @@ size_t board_utf8_at(const unsigned char* s, size_t n, uint32_t* cp) {
     return len;
 }
 
+// Characters that change the order or the lines in which a terminal shows
+// text: the C1 controls, the line and paragraph separators and the
+// bidirectional marks, embeddings, overrides and isolates.
+bool board_reorders(uint32_t cp) {
+    return cp < 0xA0 || cp == 0x061C || cp == 0x200E || cp == 0x200F || (cp >= 0x2028 && cp <= 0x202E) ||
+           (cp >= 0x2066 && cp <= 0x2069);
+}
+
 }  // namespace
 
 std::string board_printable(const char* s, size_t n) {
@@ -51,7 +59,7 @@ std::string board_printable(const char* s, size_t n) {
                 std::snprintf(hex, sizeof hex, "\\x%02X", c);
                 out += hex;
                 i++;
-            } else if (cp < 0xA0) {   // the C1 controls
+            } else if (board_reorders(cp)) {
                 std::snprintf(hex, sizeof hex, "\\u%04X", unsigned(cp));
                 out += hex;
                 i += len;
@@ -62,4 +70,13 @@ std::string board_printable(const char* s, size_t n) {
         }
     }
     return out;
+}
+
+std::string board_quoted(const char* s, size_t n) {
+    std::string shown = board_printable(s, n), out = "\"";
+    for (char c : shown) {
+        if (c == '"') out += '\\';
+        out += c;
+    }
+    return out + "\"";
 }

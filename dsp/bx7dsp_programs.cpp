@@ -34,7 +34,34 @@ bool bx7dsp_load_programs_images(const uint8_t* dsp_rom, uint32_t dsp_size, cons
         std::fprintf(stderr, "[BX7DSP] no DSP ROM (%s): the DSPs run no program\n", bx7dsp_rom_file());
         return false;
     }
+    // A ROM of one byte repeated (an empty or erased dump) holds no program
+    // at all: one plain line instead of the translator's checks.
+    uint32_t same = 1;
+    while (same < dsp_size && dsp_rom[same] == dsp_rom[0]) same++;
+    if (same == dsp_size) {
+        c25prog_clear(C25_PROG_MASTER);
+        c25prog_clear(C25_PROG_SLAVE);
+        c25_master.program = nullptr;
+        c25_slave.program = nullptr;
+        std::fprintf(stderr,
+                     "[BX7DSP] the DSP ROM %s holds no program (every byte is %02X): the DSPs run no program, "
+                     "so there is no 3D picture\n",
+                     board_printable(bx7dsp_rom_file()).c_str(), unsigned(dsp_rom[0]));
+        return false;
+    }
     bx7dsp_bound = c25prog_translate_images(dsp_rom, dsp_size, data, data_words);
+    if (!bx7dsp_bound) {
+        // The translator's line says where the words differ; this one says
+        // what that means.
+        const bool m = c25_master.program != nullptr, s = c25_slave.program != nullptr;
+        std::fprintf(stderr,
+                     "[BX7DSP] %s of the DSP ROM %s and the data ROM %s not this game's: %s, so there is no 3D "
+                     "picture\n",
+                     !m && !s ? "the DSP programs" : !m ? "the master DSP's program" : "the slave DSP's program",
+                     board_printable(bx7dsp_rom_file()).c_str(), !m && !s ? "are" : "is",
+                     !m && !s ? "the DSPs run no program" : !m ? "the master DSP runs no program"
+                                                               : "the slave DSP runs no program");
+    }
     return bx7dsp_bound;
 }
 

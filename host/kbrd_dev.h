@@ -19,6 +19,7 @@
 #include "board/board.h"
 
 enum {
+    KBRD_DEV_BAD = -3,     // a KS_DEVPAGE value that is none of these
     KBRD_DEV_OFF = -2,     // nothing asked
     KBRD_DEV_MENU = -1,    // the developer menu itself
     KBRD_DEV_LINES = 8,    // menu lines 0-7
@@ -88,15 +89,15 @@ inline void kbrd_dev_apply(uint8_t* inputs) {
 
 // The launch asked for by the environment variable KS_DEVPAGE, read once:
 // "menu" for the developer menu, "0".."7" for a menu line; unset or empty
-// asks nothing. Anything else prints a line and asks nothing.
+// asks nothing. Anything else is KBRD_DEV_BAD (the program stops on it
+// before it runs), which a launch takes as nothing asked.
 inline int kbrd_dev_env_choice() {
     static int choice = [] {
         const char* v = std::getenv("KS_DEVPAGE");
         if (!v || !*v) return int(KBRD_DEV_OFF);
         if (std::strcmp(v, "menu") == 0) return int(KBRD_DEV_MENU);
         if (v[0] >= '0' && v[0] < '0' + KBRD_DEV_LINES && v[1] == 0) return v[0] - '0';
-        std::fprintf(stderr, "[DEBUG] KS_DEVPAGE=%s not understood: menu or 0-7\n", board_printable(v).c_str());
-        return int(KBRD_DEV_OFF);
+        return int(KBRD_DEV_BAD);
     }();
     return choice;
 }

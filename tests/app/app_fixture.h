@@ -145,9 +145,22 @@ inline std::string rom_folder(temp_dir& t, const std::string& name,
     return have_program ? dir : "";
 }
 
-// The usage line printed by --help and after an unknown option.
+// The usage line that --help begins with and that follows the line about a
+// bad command line.
 inline const std::string usage =
-    "usage: kestrun [<romdir>] [--frames N] [--shots DIR EVERY] [--set KEY=VALUE]...\n";
+    "usage: kestrun [ROMDIR] [--frames N] [--shots DIR EVERY] [--set KEY=VALUE]...\n";
+
+// The lines of a message text.
+inline std::vector<std::string> lines_of(const std::string& text) {
+    std::vector<std::string> out;
+    for (size_t at = 0; at < text.size();) {
+        size_t end = text.find('\n', at);
+        if (end == std::string::npos) end = text.size();
+        out.push_back(text.substr(at, end - at));
+        at = end + 1;
+    }
+    return out;
+}
 
 // Whether a run's messages hold a sanitizer's report.
 inline bool sanitizer_report(const std::string& err) {

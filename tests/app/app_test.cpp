@@ -1,6 +1,7 @@
 // The program entry: option handling, ENG_SET folding, NVRAM choice, and
 // whole runs of the built program against synthetic ROM folders.
 #include <fcntl.h>
+#include <ftw.h>
 #include <gtest/gtest.h>
 #include <limits.h>
 #include <poll.h>
@@ -11,6 +12,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <set>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -47,6 +49,9 @@ TEST(AppSetFold, ExistingFirstThenEveryPairInOrder) {
         {nullptr, {"--set", "NOEQ", "--set", "=v", "--set", "K=", "--set"}, "K="},
         // The value of --set is taken even when it looks like an option.
         {nullptr, {"--set", "--frames", "--set", "C=3"}, "C=3"},
+        // --set=KEY=VALUE as well; the values of --frames and --shots are theirs.
+        {"X=9", {"--set=A=1", "--set", "B=2", "--set=C=x=y"}, "X=9\nA=1\nB=2\nC=x=y"},
+        {nullptr, {"--shots", "--set=A=1", "5", "--frames", "--set", "--set", "C=3", "--set="}, "C=3"},
     };
     for (const fold_case& c : cases) {
         std::vector<std::string> args{"kestrun"};
@@ -82,43 +87,6 @@ TEST(AppSetFold, CapIsExactAndDroppedEntriesAreReported) {
     EXPECT_EQ(got, "Y=1\nZ=2");
 }
 
-// The lines of a message text.
-std::vector<std::string> lines_of(const std::string& text) {
-    std::vector<std::string> out;
-    for (size_t at = 0; at < text.size();) {
-        size_t end = text.find('\n', at);
-        if (end == std::string::npos) end = text.size();
-        out.push_back(text.substr(at, end - at));
-        at = end + 1;
-    }
-    return out;
-}
-
-TEST(AppSetFold, ManyEntriesNeverExceedTheCap) {
-    std::vector<std::string> args{"kestrun"};
-    for (int i = 0; i < 2000; i++) {
-        args.push_back("--set");
-        args.push_back("KEY" + std::to_string(i) + "=VALUE");
-    }
-    std::vector<char*> argv = make_argv(args);
-    testing::internal::CaptureStderr();
-    std::string got = app_set_fold("PRE=1", (int)args.size(), argv.data());
-    std::string err = testing::internal::GetCapturedStderr();
-    ASSERT_LE(got.size(), (size_t)APP_SET_MAX);
-    EXPECT_EQ(got.rfind("PRE=1\nKEY0=VALUE\nKEY1=VALUE\n", 0), 0u);
-    // Entries are whole and in order: the n-th line after PRE is KEY(n-1).
-    size_t lines = std::count(got.begin(), got.end(), '\n');
-    std::string last = "KEY" + std::to_string(lines - 1) + "=VALUE";
-    EXPECT_EQ(got.substr(got.size() - last.size()), last);
-    EXPECT_LT(APP_SET_MAX - got.size(), last.size() + 2);   // the next one would not fit
-    // Ten dropped entries named, then one line counting the rest.
-    std::vector<std::string> said = lines_of(err);
-    ASSERT_EQ(said.size(), 11u) << err;
-    EXPECT_EQ(said[0], "[SET] ENG_SET would exceed 8191 bytes: dropped KEY" + std::to_string(lines));
-    EXPECT_EQ(said[10], "[SET] ENG_SET would exceed 8191 bytes: " + std::to_string(2000 - lines - 10) +
-                            " more entries dropped (" + std::to_string(2000 - lines) + " in all)");
-}
-
 // An ENG_SET text of `count` entries "E0000=000000000", 16 bytes each with
 // their separators: 8,191 bytes take 512 of them.
 std::string set_of(int count) {
@@ -131,66 +99,129 @@ std::string set_of(int count) {
     return text;
 }
 
-// A full ENG_SET of thousands of entries and one --set: at most ten lines name
-// dropped entries, one more counts them all; up to ten need no count.
+// Entries that would take ENG_SET past its cap are dropped whole, in order,
+// and the text never exceeds the cap; at most ten lines name dropped entries,
+// one more counts them all; up to ten need no count. From thousands of
+// --set entries, or thousands of ENG_SET entries and one --set.
 TEST(AppSetFold, DroppedEntriesAreNamedUpToTenThenCounted) {
     struct drop_case {
-        int existing;          // entries in ENG_SET
-        int dropped;           // of those and the one --set
-        size_t named, lines;   // lines naming an entry, lines in all
+        std::string existing;
+        std::vector<std::string> args;   // argv[1..]
     };
-    const drop_case cases[] = {{3000, 2489, 10, 11}, {520, 9, 9, 9}, {521, 10, 10, 10}, {522, 11, 10, 11}};
+    std::vector<drop_case> cases;
+    {
+        drop_case many{"PRE=1", {}};
+        for (int i = 0; i < 2000; i++) {
+            many.args.push_back("--set");
+            many.args.push_back("KEY" + std::to_string(i) + "=VALUE");
+        }
+        cases.push_back(many);
+    }
+    for (int existing : {3000, 520, 521, 522}) cases.push_back({set_of(existing), {"--set", "LAST=1"}});
     for (const drop_case& c : cases) {
-        SCOPED_TRACE(c.existing);
-        std::string existing = set_of(c.existing);
-        std::vector<std::string> args{"kestrun", "--set", "LAST=1"};
+        // What must be kept and what dropped: every entry in order, each kept
+        // when it still fits.
+        std::vector<std::string> entries = lines_of(c.existing);
+        for (size_t i = 1; i < c.args.size(); i += 2) entries.push_back(c.args[i]);
+        std::string kept;
+        std::vector<std::string> dropped;
+        for (const std::string& e : entries) {
+            size_t size = kept.size() + (kept.empty() ? 0 : 1) + e.size();
+            if (size > APP_SET_MAX) {
+                dropped.push_back(e.substr(0, e.find('=')));
+                continue;
+            }
+            kept += (kept.empty() ? "" : "\n") + e;
+        }
+        SCOPED_TRACE(std::to_string(entries.size()) + " entries, " + std::to_string(dropped.size()) + " dropped");
+        ASSERT_FALSE(dropped.empty());
+        std::vector<std::string> args{"kestrun"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
         std::vector<char*> argv = make_argv(args);
         testing::internal::CaptureStderr();
-        std::string got = app_set_fold(existing.c_str(), (int)args.size(), argv.data());
+        std::string got = app_set_fold(c.existing.c_str(), (int)args.size(), argv.data());
         std::string err = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(got, existing.substr(0, 512 * 16 - 1));
+        EXPECT_LE(got.size(), (size_t)APP_SET_MAX);
+        EXPECT_EQ(got, kept);
+        size_t named = std::min<size_t>(dropped.size(), APP_SET_DROPS_SHOWN);
         std::vector<std::string> said = lines_of(err);
-        ASSERT_EQ(said.size(), c.lines) << err;
-        for (size_t k = 0; k < c.named; k++) {
-            char key[16];
-            std::snprintf(key, sizeof key, "E%04d", int(k + 512));
-            EXPECT_EQ(said[k], "[SET] ENG_SET would exceed 8191 bytes: dropped " +
-                                   std::string(k + 512 < size_t(c.existing) ? key : "LAST"));
-        }
-        if (c.lines > c.named) {
-            int more = c.dropped - 10;
+        ASSERT_EQ(said.size(), named + (dropped.size() > named ? 1 : 0)) << err;
+        for (size_t k = 0; k < named; k++)
+            EXPECT_EQ(said[k], "[SET] ENG_SET would exceed 8191 bytes: dropped " + dropped[k]);
+        if (dropped.size() > named) {
+            size_t more = dropped.size() - named;
             EXPECT_EQ(said.back(), "[SET] ENG_SET would exceed 8191 bytes: " + std::to_string(more) + " more " +
                                        (more == 1 ? "entry" : "entries") + " dropped (" +
-                                       std::to_string(c.dropped) + " in all)");
+                                       std::to_string(dropped.size()) + " in all)");
         }
     }
     // The same through the program: its messages come before it looks for ROMs.
     run_result r = run_kestrun({"/nonexistent/roms", "--set", "LAST=1"}, {{"ENG_SET", set_of(3000).c_str()}});
     EXPECT_EQ(r.status, 1) << r.err;
     std::vector<std::string> said = lines_of(r.err);
-    ASSERT_EQ(said.size(), 12u) << r.err;
+    ASSERT_EQ(said.size(), 13u) << r.err;
     EXPECT_EQ(said[10], "[SET] ENG_SET would exceed 8191 bytes: 2479 more entries dropped (2489 in all)");
     EXPECT_EQ(said[11], "Kestrun needs its ROMs: /nonexistent/roms: no such folder");
+    EXPECT_EQ(said[12], app_roms_hint);
 }
 
-TEST(AppSetFold, AppMainFoldsIntoTheEnvironmentBeforeParsing) {
+// A dropped entry's key is shown up to 64 bytes; a longer one is cut there,
+// never inside a UTF-8 character, and the cut is marked.
+TEST(AppSetFold, ALongKeyIsCutAtACharacterBoundary) {
+    const std::string euro = "\xe2\x82\xac";
+    const struct {
+        std::string key;
+        std::string shown;
+    } cases[] = {
+        {std::string(64, 'K'), std::string(64, 'K')},
+        {std::string(65, 'K'), std::string(64, 'K') + "..."},
+        {std::string(62, 'K') + euro + "MORE", std::string(62, 'K') + "..."},   // the euro sign spans 62-64
+        {std::string(61, 'K') + euro + "MORE", std::string(61, 'K') + euro + "..."},
+        {std::string(63, 'K') + euro, std::string(63, 'K') + "..."},
+        {std::string(60, 'K') + "\x80\x80\x80\x80\x80\x80", std::string(60, 'K') + "\\x80\\x80\\x80\\x80..."},
+        {std::string(63, 'K') + "\n\n", std::string(63, 'K') + "\\n..."},
+    };
+    for (const auto& c : cases) {
+        std::string set = std::string(APP_SET_MAX, 'x');
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(app_set_append(set, (c.key + "=1").c_str()));
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "[SET] ENG_SET would exceed 8191 bytes: dropped " + c.shown + "\n");
+    }
+}
+
+// The --set entries go into ENG_SET for a run only: a bad command line or
+// --help leaves the variable as it was (and says nothing of it).
+TEST(AppSetFold, AppMainFoldsIntoTheEnvironmentOnlyForARun) {
     {
         env_guard g("ENG_SET", "X=1");
-        std::vector<std::string> args{"kestrun", "--set", "A=2", "--bogus", "--set", "B=3"};
+        std::vector<std::string> args{"kestrun", "/nonexistent/roms", "--set", "A=2", "--set=B=3"};
         std::vector<char*> argv = make_argv(args);
         testing::internal::CaptureStderr();
-        EXPECT_EQ(app_main((int)args.size(), argv.data()), 2);
-        EXPECT_EQ(testing::internal::GetCapturedStderr(), "unknown option --bogus\n" + usage);
+        EXPECT_EQ(app_main((int)args.size(), argv.data()), 1);
+        testing::internal::GetCapturedStderr();
         ASSERT_NE(std::getenv("ENG_SET"), nullptr);
         EXPECT_STREQ(std::getenv("ENG_SET"), "X=1\nA=2\nB=3");
+    }
+    for (const char* bad : {"--bogus", "--help"}) {
+        SCOPED_TRACE(bad);
+        env_guard g("ENG_SET", "X=1");
+        std::vector<std::string> args{"kestrun", "--set", "A=2", bad, "--set", "B=3"};
+        std::vector<char*> argv = make_argv(args);
+        testing::internal::CaptureStderr();
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(app_main((int)args.size(), argv.data()), std::string(bad) == "--help" ? 0 : 2);
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  std::string(bad) == "--help" ? "" : "unknown option --bogus\n" + usage);
+        EXPECT_STREQ(std::getenv("ENG_SET"), "X=1");
     }
     {
         // Without --set the variable is left exactly as it was.
         env_guard g("ENG_SET", "X=1\n\n");
-        std::vector<std::string> args{"kestrun", "--bogus"};
+        std::vector<std::string> args{"kestrun", "/nonexistent/roms"};
         std::vector<char*> argv = make_argv(args);
         testing::internal::CaptureStderr();
-        EXPECT_EQ(app_main((int)args.size(), argv.data()), 2);
+        EXPECT_EQ(app_main((int)args.size(), argv.data()), 1);
         testing::internal::GetCapturedStderr();
         EXPECT_STREQ(std::getenv("ENG_SET"), "X=1\n\n");
     }
@@ -211,6 +242,8 @@ TEST(AppParse, AcceptedCommandLines) {
         {{"roms", "--set", "A=1", "--frames", "2147483647"}, "roms", INT_MAX},
         {{"--set", "A=1", "--frames", "7", "--frames", "1"}, "extracted", 1},
         {{"-"}, "-", 600},
+        {{"--frames=3", "roms", "--set=A=1"}, "roms", 3},
+        {{"--set=--frames=9", "--frames=12", "--set", "--frames=5"}, "extracted", 12},
     };
     for (const ok_case& c : cases) {
         std::vector<std::string> args{"kestrun"};
@@ -225,7 +258,7 @@ TEST(AppParse, AcceptedCommandLines) {
 
 // Each bad command line ends with status 2, one line that names the option
 // and what is wrong with it, and the usage line, before any ROM is looked at
-// (the ROM folders named here do not exist).
+// (the ROM folders named here do not exist) and before any setting is said.
 TEST(AppRun, BadOptionsExitTwoWithTheMessage) {
     struct bad_case {
         std::vector<std::string> args;
@@ -236,34 +269,234 @@ TEST(AppRun, BadOptionsExitTwoWithTheMessage) {
         {{"--bogus"}, "unknown option --bogus"},
         {{"/nonexistent/roms", "--window"}, "unknown option --window"},
         {{"/nonexistent/roms", "-x"}, "unknown option -x"},
-        {{"/nonexistent/a", "/nonexistent/b"}, "unknown option /nonexistent/b"},
+        {{"--help=1"}, "unknown option --help=1"},
+        {{"/nonexistent/a", "/nonexistent/b"},
+         "ROMDIR: only one ROM folder may be given, not \"/nonexistent/a\" and \"/nonexistent/b\""},
         {{"/nonexistent/roms", "--frames"}, "--frames: N is missing"},
         {{"--frames", "0", "/nonexistent/roms"}, "--frames: " + positive + "\"0\""},
+        {{"--frames=0", "/nonexistent/roms"}, "--frames: " + positive + "\"0\""},
+        {{"--frames="}, "--frames: " + positive + "\"\""},
         {{"--frames", "-3"}, "--frames: " + positive + "\"-3\""},
         {{"--frames", "12x"}, "--frames: " + positive + "\"12x\""},
         {{"--frames", ""}, "--frames: " + positive + "\"\""},
         {{"--frames", "+5"}, "--frames: " + positive + "\"+5\""},
         {{"--frames", "--shots"}, "--frames: " + positive + "\"--shots\""},
         {{"--frames", "%s%n%s"}, "--frames: " + positive + "\"%s%n%s\""},
+        {{"--frames", "a\" b \"c"}, "--frames: " + positive + "\"a\\\" b \\\"c\""},
         {{"--frames", "2147483648"}, "--frames: N must be a positive number up to 2147483647, not \"2147483648\""},
         {{"--frames", "99999999999999999999999"},
          "--frames: N must be a positive number up to 2147483647, not \"99999999999999999999999\""},
         {{"--frames", "99999999999999999999999x"}, "--frames: " + positive + "\"99999999999999999999999x\""},
         {{"/nonexistent/roms", "--shots"}, "--shots DIR EVERY: DIR and EVERY are missing"},
         {{"/nonexistent/roms", "--shots", "/nonexistent/out"}, "--shots DIR EVERY: EVERY is missing"},
+        {{"--shots", "", "5"}, "--shots DIR EVERY: DIR is empty"},
         {{"--shots", "/nonexistent/out", "0"}, "--shots DIR EVERY: EVERY must be a positive number, not \"0\""},
         {{"--shots", "/nonexistent/out", "--frames", "5"},
          "--shots DIR EVERY: EVERY must be a positive number, not \"--frames\""},
+        {{"--shots=/nonexistent/out", "5"}, "--shots DIR EVERY: DIR and EVERY are two arguments, not \"--shots=/nonexistent/out\""},
         {{"/nonexistent/roms", "--set"}, "--set: KEY=VALUE is missing"},
         {{"--set", "novalue"}, "--set: the setting must be KEY=VALUE, not \"novalue\""},
+        {{"--set=novalue"}, "--set: the setting must be KEY=VALUE, not \"novalue\""},
+        {{"--set="}, "--set: the setting must be KEY=VALUE, not \"\""},
         {{"--set", "=1"}, "--set: the setting must be KEY=VALUE with a key, not \"=1\""},
     };
     for (const bad_case& c : cases) {
-        run_result r = run_kestrun(c.args);
+        // An ENG_SET too full for any --set: its lines would come only on a run.
+        std::vector<std::string> args = c.args;
+        args.insert(args.begin(), {"--set", "LATE=1"});
+        const std::string full_set = "K=" + std::string(APP_SET_MAX - 2, 'x');
+        run_result r = run_kestrun(args, {{"ENG_SET", full_set.c_str()}});
         std::string what = c.args.empty() ? "" : c.args[0] + " " + c.args.back();
         EXPECT_EQ(r.status, 2) << what;
         EXPECT_EQ(r.err, c.line + "\n" + usage) << what;
         EXPECT_EQ(r.out, "") << what;
+    }
+}
+
+// The first thing a user sees of each input, and the status: the first run
+// without a ROM folder, the command line's forms and wording, settings from
+// the environment and values that would not show as one plain line.
+TEST(AppRun, EachInputGivesItsFirstLineAndStatus) {
+    temp_dir t;
+    ASSERT_FALSE(t.path.empty());
+    std::string empty = make_dir(t, "empty"), fresh = make_dir(t, "fresh_clone");
+    const board_rom_entry* table = nullptr;
+    ASSERT_GT(board_rom_table(&table), 0);
+    const std::string full_set = "K=" + std::string(APP_SET_MAX - 2, 'x');
+    const std::string long_key = std::string(62, 'K') + "\xe2\x82\xac" + "MORE=1";
+    const std::string none = "Kestrun needs its ROMs: /nonexistent/roms: no such folder";
+    struct input_case {
+        const char* what;
+        std::vector<std::string> args;
+        std::vector<env_var> env;
+        std::string cwd;
+        int status;
+        std::string first;   // the first line of standard error; "" for none at all
+        std::string last;    // the last line, when it matters
+    };
+    const input_case cases[] = {
+        {"no argument, no extracted folder", {}, {}, fresh, 1, "Kestrun needs its ROMs: extracted: no such folder",
+         app_roms_hint},
+        {"an empty ROM folder", {empty}, {}, "", 1,
+         "Kestrun needs its ROMs: " + empty + "/" + table[0].file + " not found", app_roms_hint},
+        {"--frames=N", {"--frames=5", "/nonexistent/roms"}, {}, "", 1, none, app_roms_hint},
+        {"--set=KEY=VALUE", {"/nonexistent/roms", "--set=K=V"}, {}, "", 1, none, app_roms_hint},
+        {"two ROM folders", {"roms", "roms2"}, {}, "", 2,
+         "ROMDIR: only one ROM folder may be given, not \"roms\" and \"roms2\"", usage.substr(0, usage.size() - 1)},
+        {"an empty picture folder", {"--shots", "", "5"}, {}, "", 2, "--shots DIR EVERY: DIR is empty",
+         usage.substr(0, usage.size() - 1)},
+        {"a quote in a value", {"--frames", "a\" b \"c"}, {}, "", 2,
+         "--frames: N must be a positive number, not \"a\\\" b \\\"c\"", usage.substr(0, usage.size() - 1)},
+        {"--help with a full ENG_SET", {"--help", "--set", "K2=V"}, {{"ENG_SET", full_set.c_str()}}, "", 0, "", ""},
+        {"a bad line with a full ENG_SET", {"--bogus", "--set", "K2=V"}, {{"ENG_SET", full_set.c_str()}}, "", 2,
+         "unknown option --bogus", usage.substr(0, usage.size() - 1)},
+        {"a long key dropped", {"/nonexistent/roms", "--set", long_key}, {{"ENG_SET", full_set.c_str()}}, "", 1,
+         "[SET] ENG_SET would exceed 8191 bytes: dropped " + std::string(62, 'K') + "...", app_roms_hint},
+        {"KS_DEVPAGE with a blank", {"/nonexistent/roms"}, {{"KS_DEVPAGE", "menu "}}, "", 2,
+         "[SET] KS_DEVPAGE must be menu or 0-7, not \"menu \"", "[SET] KS_DEVPAGE must be menu or 0-7, not \"menu \""},
+        {"KS_DEVPAGE past 7", {"/nonexistent/roms", "--set", "A=1"}, {{"KS_DEVPAGE", "8"}}, "", 2,
+         "[SET] KS_DEVPAGE must be menu or 0-7, not \"8\"", "[SET] KS_DEVPAGE must be menu or 0-7, not \"8\""},
+        {"a right-to-left override", {"/x\xe2\x80\xaey"}, {}, "", 1,
+         "Kestrun needs its ROMs: /x\\u202Ey: no such folder", app_roms_hint},
+        {"a line separator and an isolate", {"/nonexistent/roms", "--frames", "1\xe2\x80\xa8\xe2\x81\xa6"}, {}, "", 2,
+         "--frames: N must be a positive number, not \"1\\u2028\\u2066\"", usage.substr(0, usage.size() - 1)},
+    };
+    for (const input_case& c : cases) {
+        SCOPED_TRACE(c.what);
+        run_result r = run_kestrun(c.args, c.env, c.cwd);
+        EXPECT_EQ(r.status, c.status) << r.err;
+        std::vector<std::string> said = lines_of(r.err);
+        if (c.first.empty()) {
+            EXPECT_EQ(r.err, "");
+            continue;
+        }
+        ASSERT_FALSE(said.empty());
+        EXPECT_EQ(said.front(), c.first) << r.err;
+        EXPECT_EQ(said.back(), c.last) << r.err;
+        // The line of what to do comes once, and only when no ROM was found.
+        size_t hints = 0;
+        for (const std::string& l : said) hints += l == app_roms_hint;
+        EXPECT_EQ(hints, c.last == app_roms_hint ? 1u : 0u) << r.err;
+    }
+
+    // A refused ROM folder leaves no picture folder behind.
+    std::string pictures = t.path + "/new_pictures";
+    run_result r = run_kestrun({t.path + "/nosuch", "--shots", pictures, "5"});
+    EXPECT_EQ(r.status, 1) << r.err;
+    struct stat st;
+    EXPECT_NE(lstat(pictures.c_str(), &st), 0) << "the picture folder was made";
+}
+
+// kestrun with stdout going to `out` ("" for a closed standard output):
+// the status and what it said on standard error.
+run_result run_with_stdout(const std::vector<std::string>& args, const std::string& out) {
+    run_result r{-1, "", ""};
+    temp_dir t;
+    std::string err_path = t.path + "/err";
+    std::string exe = kestrun_path();
+    std::vector<char*> argv{exe.data()};
+    std::vector<std::string> copy = args;
+    for (std::string& a : copy) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = fork();
+    if (pid == 0) {
+        int e = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (e < 0) _exit(126);
+        dup2(e, 2);
+        close(e);
+        if (out.empty()) {
+            close(1);
+        } else {
+            int o = open(out.c_str(), O_WRONLY);
+            if (o < 0) _exit(126);
+            dup2(o, 1);
+            close(o);
+        }
+        execv(exe.c_str(), argv.data());
+        _exit(127);
+    }
+    int st = 0;
+    if (pid > 0 && waitpid(pid, &st, 0) == pid && WIFEXITED(st)) r.status = WEXITSTATUS(st);
+    r.err = read_file(err_path);
+    return r;
+}
+
+// --help and -h print the usage line and the help on standard output and run
+// nothing, whatever follows; the help names every option, every environment
+// variable the program reads and every exit status, as the README does.
+TEST(AppRun, HelpTellsEveryOptionVariableAndStatus) {
+    const std::vector<std::string> lines[] = {{"--help"}, {"-h"}, {"/nonexistent/roms", "-h", "--bogus"}};
+    std::string help;
+    for (const std::vector<std::string>& args : lines) {
+        run_result r = run_kestrun(args);
+        EXPECT_EQ(r.status, 0) << args[0];
+        EXPECT_EQ(r.out.rfind(usage, 0), 0u) << r.out;
+        EXPECT_EQ(r.err, "");
+        help = r.out;
+    }
+    std::vector<std::string> said = lines_of(help);
+    for (const std::string& line : said) EXPECT_LE(line.size(), 79u) << line;
+    // An option a line, aligned: each at the start of its line after two blanks.
+    const char* options[] = {"ROMDIR", "--frames N", "--shots DIR EVERY", "--set KEY=VALUE", "-h, --help"};
+    size_t column = 0;
+    for (const char* o : options) {
+        auto at = std::find_if(said.begin(), said.end(), [&](const std::string& l) { return l.rfind("  " + std::string(o) + " ", 0) == 0; });
+        ASSERT_NE(at, said.end()) << o;
+        size_t text = at->find_first_not_of(' ', 2 + std::strlen(o));
+        if (column == 0) column = text;
+        EXPECT_EQ(text, column) << *at;
+    }
+    EXPECT_NE(help.find("--frames=N"), std::string::npos);
+    EXPECT_NE(help.find("--set=KEY=VALUE"), std::string::npos);
+    // Every variable that a source of the program reads.
+    std::set<std::string> vars;
+    for (const char* dir : {"app", "board", "cpu68k", "dsp", "host", "net", "video", "translated"}) {
+        std::string root = std::string(KS_SOURCE_DIR) + "/" + dir;
+        static std::set<std::string>* found;
+        found = &vars;
+        nftw(root.c_str(), [](const char* p, const struct stat*, int type, FTW*) {
+            if (type != FTW_F) return 0;
+            std::string text = read_file(p);
+            for (size_t at = text.find("getenv(\""); at != std::string::npos; at = text.find("getenv(\"", at + 1)) {
+                size_t from = at + 8;
+                found->insert(text.substr(from, text.find('"', from) - from));
+            }
+            return 0;
+        }, 16, FTW_PHYS);
+    }
+    EXPECT_GE(vars.size(), 6u);
+    for (const char* v : {"ENG_SET", "KS_NVRAM", "KS_DEVPAGE"}) EXPECT_TRUE(vars.count(v)) << v;
+    std::string readme = read_file(std::string(KS_SOURCE_DIR) + "/README.md");
+    ASSERT_FALSE(readme.empty());
+    for (const std::string& v : vars) {
+        EXPECT_NE(help.find(v), std::string::npos) << v << " is not in --help";
+        EXPECT_NE(readme.find("`" + v), std::string::npos) << v << " is not in the README";
+    }
+    for (const char* o : {"--frames N", "--shots DIR EVERY", "--set KEY=VALUE", "--frames=N", "--set=KEY=VALUE", "--help", "ROMDIR"})
+        EXPECT_NE(readme.find(o), std::string::npos) << o << " is not in the README";
+    EXPECT_NE(readme.find(usage.substr(7, usage.size() - 8)), std::string::npos) << "the README's usage line differs";
+    // Every status, in --help and in the README's table, and no other.
+    for (int status = 0; status <= 9; status++) {
+        std::string row = "  " + std::to_string(status) + "  ";
+        bool in_help = std::any_of(said.begin(), said.end(), [&](const std::string& l) { return l.rfind(row, 0) == 0; });
+        bool in_readme = readme.find("\n| " + std::to_string(status) + " | ") != std::string::npos;
+        EXPECT_EQ(in_help, status <= 8) << status;
+        EXPECT_EQ(in_readme, status <= 8) << status;
+    }
+
+    // Standard output that cannot take the help is a failure, with its line.
+    if (access("/dev/full", W_OK) == 0) {
+        run_result r = run_with_stdout({"--help"}, "/dev/full");
+        EXPECT_EQ(r.status, APP_EXIT_OUTPUT) << r.err;
+        EXPECT_EQ(r.err, std::string("[kbrd] standard output could not be written: ") + std::strerror(ENOSPC) + "\n");
+    }
+    run_result r = run_with_stdout({"-h"}, "");
+    EXPECT_EQ(r.status, APP_EXIT_OUTPUT) << r.err;
+    EXPECT_EQ(r.err, std::string("[kbrd] standard output could not be written: ") + std::strerror(EBADF) + "\n");
+    // A run says nothing on standard output: a full one does not matter.
+    if (access("/dev/full", W_OK) == 0) {
+        r = run_with_stdout({"/nonexistent/roms"}, "/dev/full");
+        EXPECT_EQ(r.status, 1) << r.err;
     }
 }
 
@@ -284,15 +517,49 @@ TEST(AppRun, EchoedValuesShowControlCharactersEscaped) {
         {{"--set", "A=1\nB=2"}, 2, "--set: the setting must be one line KEY=VALUE, not \"A=1\\nB=2\"\n" + usage},
         {{"--frames", "1\r2"}, 2, "--frames: N must be a positive number, not \"1\\r2\"\n" + usage},
         {{"--" + esc}, 2, "unknown option --\\x1B]0;owned\\x07\n" + usage},
-        {{"/nonexistent/a", "b\tc\\d"}, 2, "unknown option b\\tc\\\\d\n" + usage},
-        {{t.path + "/no\nsuch/roms"}, 1, "Kestrun needs its ROMs: " + t.path + "/no\\nsuch/roms: no such folder\n"},
-        {{"/nonexistent/roms", "--shots", file + "/x\ny", "1"}, 2,
-         "--shots " + file + "/x\\ny: the folder cannot be created: " + std::strerror(ENOTDIR) + "\n"},
+        {{"/nonexistent/a", "b\tc\\d"}, 2,
+         "ROMDIR: only one ROM folder may be given, not \"/nonexistent/a\" and \"b\\tc\\\\d\"\n" + usage},
+        {{t.path + "/no\nsuch/roms"}, 1,
+         "Kestrun needs its ROMs: " + t.path + "/no\\nsuch/roms: no such folder\n" + app_roms_hint + "\n"},
     };
     for (const echo_case& c : cases) {
         run_result r = run_kestrun(c.args);
         EXPECT_EQ(r.status, c.status) << c.err;
         EXPECT_EQ(r.err, c.err);
+    }
+}
+
+// kestrun.sh shows its build folder's path as the program shows a value.
+TEST(AppRun, TheScriptEscapesAPathAsTheProgramDoes) {
+    std::string script = read_file(std::string(KS_SOURCE_DIR) + "/kestrun.sh");
+    size_t from = script.find("\nks_printable() {\n"), to = script.find("\n}\n", from);
+    ASSERT_NE(from, std::string::npos);
+    ASSERT_NE(to, std::string::npos);
+    std::string fn = script.substr(from + 1, to + 2 - from);
+    ASSERT_EQ(access("/bin/bash", X_OK), 0);
+    const std::string inputs[] = {
+        "/home/me/kestrun/build",
+        "/tmp/a\tb/\x1b[31mred/\\back\nline\r",
+        "/caf\xc3\xa9/\xe2\x82\xac/\xe4\xb8\xad\xe6\x96\x87/\xf0\x9f\x98\x80",
+        "/\xc2\x85/\xc2\x9b/\xe2\x80\xa8/\xe2\x80\xa9/\xe2\x80\xae/\xe2\x81\xa6/\xe2\x81\xa9/\xe2\x80\x8f/\xd8\x9c",
+        "/\xe2\x80\xa7/\xe2\x80\xaf/\xe2\x81\xaa",
+        "/\x9b\xff\xc3(\xe2\x82/\xc0\xaf/\xed\xa0\x80/\xf4\x90\x80\x80/\x7f\x01",
+    };
+    temp_dir t;
+    for (const std::string& in : inputs) {
+        std::string out_path = t.path + "/out";
+        pid_t pid = fork();
+        if (pid == 0) {
+            int o = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            dup2(o, 1);
+            std::string cmd = fn + "ks_printable \"$1\"";
+            execl("/bin/bash", "bash", "-c", cmd.c_str(), "bash", in.c_str(), (char*)nullptr);
+            _exit(127);
+        }
+        int st = 0;
+        waitpid(pid, &st, 0);
+        EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0);
+        EXPECT_EQ(read_file(out_path), board_printable(in.c_str())) << board_printable(in.c_str());
     }
 }
 
@@ -338,9 +605,7 @@ TEST(AppNvram, EnvironmentImageOverridesTheRomFolderDefault) {
         EXPECT_FALSE(app_nvram_load(roms));
         std::string err = testing::internal::GetCapturedStderr();
         EXPECT_TRUE(nvram_is_zero());
-        EXPECT_EQ(err.rfind("[kbrd] NVRAM ", 0), 0u) << err;
-        EXPECT_NE(err.find("absent.nv"), std::string::npos);
-        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1);
+        EXPECT_EQ(err, "[kbrd] NVRAM image " + t.path + "/absent.nv not found: starting from zeros\n");
     }
 }
 
@@ -355,6 +620,8 @@ TEST(AppNvram, NoImageOrAWrongSizedOneMeansZeros) {
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");   // an absent default is normal
     EXPECT_TRUE(nvram_is_zero());
 
+    // The default image, when it is there but cannot serve, gets its line as
+    // a KS_NVRAM image would.
     std::string shortd = make_dir(t, "short");
     ASSERT_TRUE(write_file(t, shortd + "/kestrun.nv", pattern(BOARD_NVRAM_SIZE - 1, 3)));
     std::memset(board_mem.nvram, 0xEE, sizeof board_mem.nvram);
@@ -362,8 +629,7 @@ TEST(AppNvram, NoImageOrAWrongSizedOneMeansZeros) {
     EXPECT_FALSE(app_nvram_load(shortd));
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_TRUE(nvram_is_zero());
-    EXPECT_NE(err.find("kestrun.nv"), std::string::npos) << err;
-    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;   // one line per fault
+    EXPECT_EQ(err, "[kbrd] NVRAM image " + shortd + "/kestrun.nv holds 8191 bytes, not 8192: starting from zeros\n");
 }
 
 // ---- whole runs against synthetic ROM folders ---------------------------------
@@ -397,6 +663,12 @@ protected:
         }
         return dir;
     }
+    std::string file_of(const char* role) {
+        for (int i = 0; i < n; i++)
+            if (std::string(table[i].role) == role) return table[i].file;
+        ADD_FAILURE() << "no " << role << " in the ROM table";
+        return "";
+    }
 };
 
 TEST_F(AppRoms, FullFolderRunsItsFramesAndExitsZero) {
@@ -411,9 +683,46 @@ TEST_F(AppRoms, FullFolderRunsItsFramesAndExitsZero) {
     // --set anywhere on the line and a KS_NVRAM image do not disturb a run.
     std::vector<uint8_t> nv(BOARD_NVRAM_SIZE, 0);
     ASSERT_TRUE(write_file(t, t.path + "/run.nv", nv));
-    run_result r = run_kestrun({"--set", "ENG_X=1", full, "--frames", "2", "--set", "KS_Y=2"},
+    run_result r = run_kestrun({"--set", "ENG_X=1", full, "--frames=1", "--set=KS_Y=2"},
                                {{"KS_NVRAM", (t.path + "/run.nv").c_str()}});
     EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("[kbrd] 1 frame run headless\n"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("NVRAM"), std::string::npos) << r.err;
+}
+
+// A DSP ROM that holds no program, or not this game's, is said in plain
+// words: the DSPs run no program, so there is no 3D picture.
+TEST_F(AppRoms, ADspRomWithoutThisGamesProgramIsSaidPlainly) {
+    std::string dir = lay_out("dsp", false);
+    std::string dsp = dir + "/" + file_of("dsp");
+    const struct {
+        uint8_t fill;
+        bool blank;
+    } roms[] = {{0x00, true}, {0xFF, true}, {0x5A, false}};
+    for (const auto& rom : roms) {
+        SCOPED_TRACE(rom.fill);
+        std::vector<uint8_t> bytes = rom.blank ? std::vector<uint8_t>(8192, rom.fill) : pattern(8192, rom.fill);
+        ASSERT_TRUE(write_file(t, dsp, bytes));
+        run_result r = run_kestrun({dir, "--frames", "1"});
+        EXPECT_EQ(r.status, 0) << r.err;
+        char blank_line[200];
+        std::snprintf(blank_line, sizeof blank_line,
+                      "[BX7DSP] the DSP ROM %s holds no program (every byte is %02X): the DSPs run no program, so "
+                      "there is no 3D picture\n",
+                      file_of("dsp").c_str(), rom.fill);
+        const std::string foreign = "[BX7DSP] the DSP programs of the DSP ROM " + file_of("dsp") +
+                                    " and the data ROM are not this game's: the DSPs run no program, so there is "
+                                    "no 3D picture\n";
+        if (rom.blank) {
+            EXPECT_NE(r.err.find(blank_line), std::string::npos) << r.err;
+            EXPECT_EQ(r.err.find("[DSP] "), std::string::npos) << r.err;
+        } else {
+            // The translator's lines say where, then one line what it means.
+            size_t at = r.err.find(foreign);
+            EXPECT_NE(at, std::string::npos) << r.err;
+            EXPECT_LT(r.err.find("[DSP] master program not translated: "), at) << r.err;
+        }
+    }
 }
 
 TEST_F(AppRoms, DefaultRomFolderIsExtracted) {
@@ -432,7 +741,7 @@ TEST_F(AppRoms, DefaultRomFolderIsExtracted) {
     std::string cwd_empty = make_dir(t, "none");
     r = run_kestrun({"--frames", "1"}, {}, cwd_empty);
     EXPECT_EQ(r.status, 1) << r.err;
-    EXPECT_NE(r.err.find("Kestrun needs its ROMs: "), std::string::npos) << r.err;
+    EXPECT_EQ(r.err, "Kestrun needs its ROMs: extracted: no such folder\n" + std::string(app_roms_hint) + "\n");
 }
 
 // A missing or short program or data ROM stops the run with status 1 and a
@@ -451,6 +760,7 @@ TEST_F(AppRoms, MissingOrShortRequiredRomExitsOne) {
             std::string line = r.err.substr(at, r.err.find('\n', at) - at);
             EXPECT_NE(line.find(table[i].file), std::string::npos) << line;
             EXPECT_EQ(r.err.find("frames run"), std::string::npos);
+            EXPECT_EQ(r.err.find(app_roms_hint), std::string::npos);   // the folder is the right one
             checked++;
         }
     }
@@ -467,39 +777,42 @@ TEST_F(AppRoms, MissingOrShortRequiredRomExitsOne) {
     for (const auto& [dir, line] : folders) {
         run_result r = run_kestrun({dir, "--frames", "1"});
         EXPECT_EQ(r.status, 1) << dir;
-        EXPECT_EQ(r.err, line);
+        EXPECT_EQ(r.err, line + app_roms_hint + "\n");
     }
 }
 
 // Every missing or short program or data ROM is named in the one run, one
-// line each, and the run ends with status 1.
+// line each in the order of the table, and the run ends with status 1; the
+// folder named with or without a final slash.
 TEST_F(AppRoms, EveryMissingOrShortRomIsNamedInOneRun) {
-    std::string dir = lay_out("renamed", true);
-    auto path_of = [&](const char* role) {
-        for (int i = 0; i < n; i++)
-            if (std::string(table[i].role) == role) return dir + "/" + table[i].file;
-        ADD_FAILURE() << "no " << role << " in the ROM table";
-        return std::string();
+    const struct {
+        const char* name;
+        std::vector<const char*> gone;
+        const char* shortened;
+        off_t size;
+        bool slash;
+    } cases[] = {
+        {"a", {"mprog-even", "sprog-odd", "data2-even"}, "data-odd", 4096, false},
+        {"b", {"mprog-odd", "sprog-even", "data2-odd"}, "data-even", 1000, true},
     };
-    for (const char* role : {"mprog-even", "sprog-odd", "data2-even"}) ASSERT_EQ(unlink(path_of(role).c_str()), 0);
-    ASSERT_EQ(truncate(path_of("data-odd").c_str(), 4096), 0);
-    run_result r = run_kestrun({dir, "--frames", "1"});
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "Kestrun needs its ROMs: " + path_of("mprog-even") + " not found\n" +
-                         "Kestrun needs its ROMs: " + path_of("sprog-odd") + " not found\n" +
-                         "Kestrun needs its ROMs: " + path_of("data-odd") + " holds 4096 of 524288 bytes\n" +
-                         "Kestrun needs its ROMs: " + path_of("data2-even") + " not found\n");
-    EXPECT_EQ(r.out, "");
-}
-
-// --help and -h print the usage line and run nothing, whatever follows.
-TEST(AppRun, HelpPrintsTheUsageLine) {
-    const std::vector<std::string> lines[] = {{"--help"}, {"-h"}, {"/nonexistent/roms", "-h", "--bogus"}};
-    for (const std::vector<std::string>& args : lines) {
-        run_result r = run_kestrun(args);
-        EXPECT_EQ(r.status, 0) << args[0];
-        EXPECT_EQ(r.out, usage);
-        EXPECT_EQ(r.err, "");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string dir = lay_out(c.name, true);
+        for (const char* role : c.gone) ASSERT_EQ(unlink((dir + "/" + file_of(role)).c_str()), 0);
+        ASSERT_EQ(truncate((dir + "/" + file_of(c.shortened)).c_str(), c.size), 0);
+        run_result r = run_kestrun({c.slash ? dir + "/" : dir, "--frames", "1"});
+        EXPECT_EQ(r.status, 1);
+        std::string want;
+        for (int i = 0; i < n; i++) {
+            std::string role = table[i].role, path = dir + "/" + table[i].file;
+            if (role == c.shortened)
+                want += "Kestrun needs its ROMs: " + path + " holds " + std::to_string(c.size) + " of 524288 bytes\n";
+            for (const char* g : c.gone)
+                if (role == g) want += "Kestrun needs its ROMs: " + path + " not found\n";
+        }
+        EXPECT_EQ(std::count(want.begin(), want.end(), '\n'), 4);
+        EXPECT_EQ(r.err, want);
+        EXPECT_EQ(r.out, "");
     }
 }
 

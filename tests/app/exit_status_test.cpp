@@ -1,8 +1,8 @@
 // Whole runs of the built program that end otherwise than well: fatal stops
 // of a 68000 program (status 4, 5, 6, in every build exactly that status and
 // no sanitizer report), coroutine stacks that cannot be mapped (7), the
-// picture folder of --shots (2 when the options are read, 3 when a picture
-// fails later), and the messages about a KS_NVRAM image.
+// picture folder of --shots (2 when the run starts, 3 when a picture fails
+// later), and the messages about a KS_NVRAM image.
 #include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -105,21 +105,21 @@ TEST_F(RunnerExit, StacksThatCannotBeMappedEndWithSevenAndTheirLine) {
 
 // ---- the picture folder -----------------------------------------------------------
 
-// A folder that cannot serve is a bad option, found before any ROM is read
-// (the ROM folder named here does not exist).
-TEST_F(RunnerExit, ShotsFolderIsCheckedWhenTheOptionsAreRead) {
+// A folder that cannot serve is a bad option (status 2, its line the last),
+// found when the run starts: after the ROMs are read, before any frame.
+TEST_F(RunnerExit, ShotsFolderIsCheckedWhenTheRunStarts) {
+    std::string roms = rom_folder(t, "roms");
+    ASSERT_FALSE(roms.empty());
     std::string file = t.path + "/plain_file";
     ASSERT_TRUE(write_file(t, file, {1, 2, 3}));
     struct folder_case {
         std::string dir;
-        std::string err;
+        std::string line;
     };
     std::vector<folder_case> cases = {
-        {"", "--shots : an empty folder name\n"},
-        {t.path + "/no/such", "--shots " + t.path + "/no/such: the folder cannot be created: " +
-                                  std::strerror(ENOENT) + "\n"},
-        {file, "--shots " + file + ": not a folder\n"},
-        {file + "/sub", "--shots " + file + "/sub: the folder cannot be created: " + std::strerror(ENOTDIR) + "\n"},
+        {t.path + "/no/such", "--shots " + t.path + "/no/such: the folder cannot be created: " + std::strerror(ENOENT)},
+        {file, "--shots " + file + ": not a folder"},
+        {file + "/sub", "--shots " + file + "/sub: the folder cannot be created: " + std::strerror(ENOTDIR)},
     };
     struct stat st;
     if (stat("/proc", &st) == 0 && S_ISDIR(st.st_mode))   // no new file there, whoever runs the test
@@ -127,15 +127,81 @@ TEST_F(RunnerExit, ShotsFolderIsCheckedWhenTheOptionsAreRead) {
     if (geteuid() != 0) {
         std::string ro = make_dir(t, "read_only");
         chmod(ro.c_str(), 0555);
-        cases.push_back({ro, "--shots " + ro + ": the folder cannot be written: " +
-                                 std::strerror(EACCES) + "\n"});
+        cases.push_back({ro, "--shots " + ro + ": the folder cannot be written: " + std::strerror(EACCES)});
     }
     for (const folder_case& c : cases) {
-        run_result r = run_kestrun({t.path + "/no_roms", "--shots", c.dir, "1"});
+        run_result r = run_kestrun({roms, "--shots", c.dir, "1", "--frames", "2"});
         EXPECT_EQ(r.status, 2) << c.dir << "\n" << r.err;
-        EXPECT_EQ(r.err.rfind(c.err, 0), 0u) << c.dir << "\n" << r.err;
-        EXPECT_EQ(count(r.err, "\n"), 1u) << r.err;
+        std::vector<std::string> said = lines_of(r.err);
+        ASSERT_FALSE(said.empty());
+        EXPECT_EQ(said.back().rfind(c.line, 0), 0u) << c.dir << "\n" << r.err;
+        EXPECT_EQ(count(r.err, "--shots "), 1u) << r.err;
+        EXPECT_EQ(r.err.find("frames run"), std::string::npos) << r.err;
     }
+
+    // A ROM folder that is refused leaves no picture folder behind.
+    std::string fresh = t.path + "/fresh";
+    run_result r = run_kestrun({t.path + "/no_roms", "--shots", fresh, "1"});
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_NE(lstat(fresh.c_str(), &st), 0);
+}
+
+// The picture folder is made as any folder of the user's: 0777 less the
+// umask (0775 under umask 002, 0700 under 077).
+TEST_F(RunnerExit, ThePictureFolderFollowsTheUmask) {
+    std::string roms = rom_folder(t, "roms");
+    ASSERT_FALSE(roms.empty());
+    for (mode_t mask : {mode_t(002), mode_t(022), mode_t(077)}) {
+        SCOPED_TRACE(mask);
+        std::string out = t.path + "/pictures_" + std::to_string(mask);
+        mode_t old = umask(mask);
+        run_result r = run_kestrun({roms, "--frames", "1", "--shots", out, "1"});
+        umask(old);
+        EXPECT_EQ(r.status, 0) << r.err;
+        struct stat st;
+        ASSERT_EQ(stat(out.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0777u & ~mask);
+        ASSERT_EQ(stat((out + "/frame_000001.ppm").c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0666u & ~mask);
+    }
+}
+
+// A folder is checked with a name as long as the longest a picture is
+// written under (its temporary name): a path that leaves room for shorter
+// names only is refused when the run starts, one that leaves just enough
+// serves.
+TEST_F(RunnerExit, TheFolderCheckUsesTheLongestPictureName) {
+    std::string roms = rom_folder(t, "roms");
+    ASSERT_FALSE(roms.empty());
+    // A folder path of exactly `length` bytes under t.path.
+    auto deep = [&](size_t length) {
+        std::string p = t.path;
+        while (length - p.size() > 250) {
+            p += "/" + std::string(200, 'd');
+            mkdir(p.c_str(), 0755);
+        }
+        p += "/" + std::string(length - p.size() - 1, 'e');
+        mkdir(p.c_str(), 0755);
+        return p;
+    };
+    // "frame_000007.ppm.XXXXXX" takes 23 bytes after the folder and its
+    // slash; a path holds 4,095 at most.
+    const size_t longest = std::strlen("frame_000007.ppm.XXXXXX");
+    std::string fits = deep(4095 - 1 - longest);
+    ASSERT_EQ(fits.size(), 4095 - 1 - longest);
+    run_result r = run_kestrun({roms, "--frames", "7", "--shots", fits, "7"});
+    EXPECT_EQ(r.status, 0) << r.err.substr(0, 300);
+    EXPECT_EQ(names_in(fits), std::vector<std::string>{"frame_000007.ppm"});
+
+    std::string tight = fits.substr(0, fits.rfind('/')) + "/" + std::string(fits.size() - fits.rfind('/'), 'f');
+    ASSERT_EQ(mkdir(tight.c_str(), 0755), 0);
+    ASSERT_EQ(tight.size(), fits.size() + 1);
+    r = run_kestrun({roms, "--frames", "7", "--shots", tight, "7"});
+    EXPECT_EQ(r.status, 2) << r.err.substr(0, 300);
+    EXPECT_NE(r.err.find(": the folder cannot be written: " + std::string(std::strerror(ENAMETOOLONG)) + "\n"),
+              std::string::npos);
+    EXPECT_EQ(r.err.find("frames run"), std::string::npos);
+    EXPECT_TRUE(names_in(tight).empty());
 }
 
 // A picture that cannot be written later ends the series with its line; the
@@ -304,8 +370,9 @@ TEST_F(RunnerExit, MemoryThatRunsOutAtStartUpEndsWithSeven) {
 
 // ---- KS_NVRAM ------------------------------------------------------------------------
 
-// One line about an image that does not load: "not found" only when the file
-// is absent, the reason otherwise; the run starts from zeros either way.
+// One line about an image that does not load, in one form whatever is wrong:
+// "not found" only when the file is absent, the reason otherwise; the run
+// starts from zeros either way.
 TEST_F(RunnerExit, NvramImageThatDoesNotLoadGivesOneLine) {
     std::string roms = rom_folder(t, "roms");
     ASSERT_FALSE(roms.empty());
@@ -319,19 +386,24 @@ TEST_F(RunnerExit, NvramImageThatDoesNotLoadGivesOneLine) {
         std::string path;
         std::string line;
     };
+    std::string short_image = t.path + "/short.nv", long_image = t.path + "/long.nv";
+    ASSERT_TRUE(write_file(t, short_image, {7}));
+    ASSERT_TRUE(write_file(t, long_image, std::vector<uint8_t>(BOARD_NVRAM_SIZE + 1, 0)));
+    const std::string zeros = ": starting from zeros\n";
     std::vector<nv_case> cases = {
-        {t.path + "/absent.nv", "[kbrd] NVRAM " + t.path + "/absent.nv not found: starting from zeros\n"},
-        {loop_a, "[BX7] NVRAM image " + loop_a + " cannot be read (" + std::strerror(ELOOP) + "): ignored\n"},
-        {file + "/x.nv", "[BX7] NVRAM image " + file + "/x.nv cannot be read (" + std::strerror(ENOTDIR) +
-                             "): ignored\n"},
-        {folder, "[BX7] NVRAM image " + folder + " cannot be read (a folder): ignored\n"},
+        {t.path + "/absent.nv", "[kbrd] NVRAM image " + t.path + "/absent.nv not found" + zeros},
+        {loop_a, "[kbrd] NVRAM image " + loop_a + " cannot be read (" + std::strerror(ELOOP) + ")" + zeros},
+        {file + "/x.nv", "[kbrd] NVRAM image " + file + "/x.nv cannot be read (" + std::strerror(ENOTDIR) + ")" + zeros},
+        {folder, "[kbrd] NVRAM image " + folder + " cannot be read (a folder)" + zeros},
+        {short_image, "[kbrd] NVRAM image " + short_image + " holds 1 byte, not 8192" + zeros},
+        {long_image, "[kbrd] NVRAM image " + long_image + " holds more than 8192 bytes" + zeros},
     };
     if (geteuid() != 0) {   // permissions do not hold for root
         std::string closed = make_dir(t, "closed");
         ASSERT_TRUE(write_file(t, closed + "/kbrd.nv", std::vector<uint8_t>(BOARD_NVRAM_SIZE, 0)));
         chmod(closed.c_str(), 0);
-        cases.push_back({closed + "/kbrd.nv", "[BX7] NVRAM image " + closed + "/kbrd.nv cannot be read (" +
-                                                  std::strerror(EACCES) + "): ignored\n"});
+        cases.push_back({closed + "/kbrd.nv", "[kbrd] NVRAM image " + closed + "/kbrd.nv cannot be read (" +
+                                                  std::strerror(EACCES) + ")" + zeros});
     }
     for (const nv_case& c : cases) {
         run_result r = run_kestrun({roms, "--frames", "1"}, {{"KS_NVRAM", c.path.c_str()}});

@@ -113,8 +113,11 @@ TEST(BoardRomTable, BuiltInTableListsTheBoardRoms) {
     EXPECT_FALSE(rom_entry("sound")->required);
 }
 
+// Each line that is not well formed is named with its line number, the
+// field that is wrong and its value, and left out.
 TEST(BoardRomTable, ParserKeepsOnlySafeWellFormedLines) {
-    const char* text =
+    const std::string long_name(130, 'n');
+    const std::string text =
         "# comment\n"
         "\n"
         "   # indented comment\n"
@@ -133,10 +136,14 @@ TEST(BoardRomTable, ParserKeepsOnlySafeWellFormedLines) {
         "extra     extra.bin    16      optional   z.zip   more\n"
         "good      again.bin    16      optional\n"
         "Upper     upper.bin    16      optional\n"
+        "blank     my rom.bin   16      required\n"
+        "long      " + long_name + " 16 required\n"
+        "quote     \"q\".bin      16      required\n"
+        "alone\n"
         "last      last.bin     8       optional";
     board_rom_entry e[8];
     testing::internal::CaptureStderr();
-    int n = board_rom_table_parse(text, e, 8, true);
+    int n = board_rom_table_parse(text.c_str(), e, 8, true);
     std::string err = testing::internal::GetCapturedStderr();
     ASSERT_EQ(n, 3);
     EXPECT_EQ(std::string(e[0].role), "good");
@@ -144,18 +151,78 @@ TEST(BoardRomTable, ParserKeepsOnlySafeWellFormedLines) {
     EXPECT_EQ(e[0].size, 256u);
     EXPECT_TRUE(e[0].required);
     EXPECT_EQ(std::string(e[0].zip), "set.zip");
+    EXPECT_EQ(e[0].line, 4);
     EXPECT_EQ(std::string(e[1].file), "opt_2.BIN");
     EXPECT_EQ(e[1].size, 64u);
     EXPECT_FALSE(e[1].required);
     EXPECT_EQ(std::string(e[1].zip), "");
     EXPECT_EQ(std::string(e[2].role), "last");
-    int lines = 0;
-    for (char ch : err) lines += ch == '\n';
-    EXPECT_EQ(lines, 13) << err;
-    EXPECT_NE(err.find("[BX7] ROM table line 6 ignored: bad file name"), std::string::npos) << err;
-    EXPECT_NE(err.find("role listed twice"), std::string::npos);
-    // A full table stops taking entries.
-    EXPECT_EQ(board_rom_table_parse(text, e, 1, false), 1);
+    EXPECT_EQ(e[2].line, 23);
+    const std::string file_rule = " may hold only letters, digits, ., _, - and +, and not begin with .";
+    const std::string size_rule = " is no number of bytes from 1 to 16777216";
+    const std::string at = "[BX7] docs/ROM_CHECKSUMS line ";
+    EXPECT_EQ(err, at + "6 ignored: the file name \"../up.bin\"" + file_rule + "\n" +
+                       at + "7 ignored: the file name \"a/b.bin\"" + file_rule + "\n" +
+                       at + "8 ignored: the file name \".hidden\"" + file_rule + "\n" +
+                       at + "9 ignored: the file name \"a\\\\\"" + file_rule + "\n" +
+                       at + "10 ignored: the size \"0\"" + size_rule + "\n" +
+                       at + "11 ignored: the size \"-5\"" + size_rule + "\n" +
+                       at + "12 ignored: the size \"999999999999\"" + size_rule + "\n" +
+                       at + "13 ignored: the size \"12x\"" + size_rule + "\n" +
+                       at + "14 ignored: the need \"sometimes\" must be required or optional\n" +
+                       at + "15 ignored: the need (required or optional) is missing\n" +
+                       at + "16 ignored: more than five fields (role, file name, size, need, zip): a name cannot "
+                            "hold a blank\n" +
+                       at + "17 ignored: the role \"good\" is listed twice (first on line 4)\n" +
+                       at + "18 ignored: the role \"Upper\" may hold only a-z, 0-9, - and _\n" +
+                       at + "19 ignored: the size \"rom.bin\"" + size_rule + " (a file name cannot hold a blank)\n" +
+                       at + "20 ignored: the file name \"" + long_name.substr(0, 127) +
+                            "\"... is longer than 127 bytes\n" +
+                       at + "21 ignored: the file name \"\\\"q\\\".bin\"" + file_rule + "\n" +
+                       at + "22 ignored: the file name is missing\n");
+    // A full table stops taking entries, and says so when asked.
+    EXPECT_EQ(board_rom_table_parse(text.c_str(), e, 1, false), 1);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(board_rom_table_parse("a a.bin 1 required\nb b.bin 1 required\n", e, 1, true), 1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), at + "2 ignored: more than 1 ROMs\n");
+}
+
+// A table that does not list a program or data ROM with its size stops the
+// load; the line says which field of which line, or that the line is not
+// there, after the line that told why a line was left out.
+TEST_F(BoardTest, ATableThatListsAProgramRomWronglySaysWhy) {
+    std::string table;
+    const board_rom_entry* built_in = nullptr;
+    int n = board_rom_table(&built_in);
+    std::vector<board_rom_entry> keep(built_in, built_in + n);
+    for (const board_rom_entry& e : keep) {
+        std::string role = e.role, size = std::to_string(e.size);
+        if (role == "mprog-even") size = "4096";
+        std::string file = role == "mprog-odd" ? "my mprog-odd.bin" : e.file;
+        table += role + " " + file + " " + size + " " + (e.required ? "required" : "optional") + "\n";
+    }
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(board_rom_table_use(table.c_str()), n - 1);
+    std::string err = testing::internal::GetCapturedStderr();
+    int odd_line = 0;
+    for (int i = 0; i < n; i++)
+        if (std::string(keep[i].role) == "mprog-odd") odd_line = i + 1;
+    EXPECT_EQ(err, "[BX7] docs/ROM_CHECKSUMS line " + std::to_string(odd_line) +
+                       " ignored: the size \"mprog-odd.bin\" is no number of bytes from 1 to 16777216 (a file name "
+                       "cannot hold a blank)\n");
+    scratch_dir d;
+    make_rom_set(d);
+    int even_line = 0;
+    for (int i = 0; i < n; i++)
+        if (std::string(keep[i].role) == "mprog-even") even_line = i + 1;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(board_load(d.path.c_str()));
+    err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(board_rom_table_use(nullptr), n);   // the built-in table again
+    EXPECT_EQ(err, "Kestrun needs its ROMs: docs/ROM_CHECKSUMS line " + std::to_string(even_line) + ": the size of " +
+                       rom_entry("mprog-even")->file + " (mprog-even) must be 524288, not 4096\n" +
+                       "Kestrun needs its ROMs: docs/ROM_CHECKSUMS has no line for mprog-odd (the odd half of the "
+                       "master program)\n");
 }
 
 TEST_F(BoardTest, LoadInterleavesEvenAndOddFiles) {
@@ -192,24 +259,6 @@ TEST_F(BoardTest, LoadInterleavesEvenAndOddFiles) {
     EXPECT_EQ(size, 0u);
     EXPECT_EQ(board_opt_rom("mprog-even", &size), nullptr);
     EXPECT_EQ(board_opt_rom("nosuchrole", &size), nullptr);
-}
-
-// Every program or data ROM that is missing or short is named in the one
-// load, one line each in the order of the table, and the load fails.
-TEST_F(BoardTest, LoadNamesEveryMissingOrShortProgramRomAtOnce) {
-    scratch_dir d;
-    make_rom_set(d);
-    const char* gone[] = {"mprog-odd", "sprog-even", "data2-odd"};
-    for (const char* role : gone) ASSERT_EQ(unlink(d.file(rom_entry(role)->file).c_str()), 0) << role;
-    d.put(rom_entry("data-even")->file, rom_bytes("data-even", 1000));
-    testing::internal::CaptureStderr();
-    EXPECT_FALSE(board_load((d.path + "/").c_str()));
-    std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(err, "Kestrun needs its ROMs: " + d.file(rom_entry("mprog-odd")->file) + " not found\n" +
-                       "Kestrun needs its ROMs: " + d.file(rom_entry("sprog-even")->file) + " not found\n" +
-                       "Kestrun needs its ROMs: " + d.file(rom_entry("data-even")->file) +
-                       " holds 1000 of 524288 bytes\n" +
-                       "Kestrun needs its ROMs: " + d.file(rom_entry("data2-odd")->file) + " not found\n");
 }
 
 // board_load(dir) with its messages in *err. Run as root, the load runs in a
@@ -300,9 +349,21 @@ TEST(BoardPrintable, ControlCharactersAreEscaped) {
         {"\xc0\xaf\xed\xa0\x80", SIZE_MAX, "\\xC0\\xAF\\xED\\xA0\\x80"},             // overlong, surrogate
         {"KEY\n=v", 4, "KEY\\n"},
         {"\xc3\xa9", 1, "\\xC3"},
+        // The line and paragraph separators and the characters that change
+        // the order a line reads in; their neighbours pass as they are.
+        {"a\xe2\x80\xa8" "b\xe2\x80\xa9" "c", SIZE_MAX, "a\\u2028b\\u2029c"},
+        {"\xe2\x80\xaa\xe2\x80\xab\xe2\x80\xac\xe2\x80\xad\xe2\x80\xae", SIZE_MAX,
+         "\\u202A\\u202B\\u202C\\u202D\\u202E"},
+        {"\xe2\x81\xa6\xe2\x81\xa7\xe2\x81\xa8\xe2\x81\xa9", SIZE_MAX, "\\u2066\\u2067\\u2068\\u2069"},
+        {"\xe2\x80\x8e\xe2\x80\x8f\xd8\x9c", SIZE_MAX, "\\u200E\\u200F\\u061C"},
+        {"\xe2\x80\xa7\xe2\x80\xaf\xe2\x81\xa5\xe2\x81\xaa\xe2\x80\x8d", SIZE_MAX,
+         "\xe2\x80\xa7\xe2\x80\xaf\xe2\x81\xa5\xe2\x81\xaa\xe2\x80\x8d"},
     };
     for (const auto& c : cases) EXPECT_EQ(board_printable(c.in.c_str(), c.n), c.shown) << c.in;
     EXPECT_EQ(board_printable(nullptr), "");
+    // Quoted: a quote inside is shown as \".
+    EXPECT_EQ(board_quoted("a\" b \"c"), "\"a\\\" b \\\"c\"");
+    EXPECT_EQ(board_quoted("x\ny"), "\"x\\ny\"");
 }
 
 TEST_F(BoardTest, LoadSkipsAMissingOrShortOptionalRom) {
@@ -331,31 +392,50 @@ std::vector<uint8_t> read_all(const std::string& path) {
     return out;
 }
 
+// An image is loaded whole or not at all; the reason comes back, worded to
+// follow the path, and nothing is printed (the caller says what it does).
 TEST_F(BoardTest, NvramLoadsOnlyAWholeImage) {
     scratch_dir d;
     for (int i = 0; i < BOARD_NVRAM_SIZE; i++) board_mem.nvram[i] = uint8_t(i * 7);
     std::vector<uint8_t> before(board_mem.nvram, board_mem.nvram + BOARD_NVRAM_SIZE);
-    for (size_t size : {size_t(0), size_t(100), size_t(BOARD_NVRAM_SIZE - 1), size_t(BOARD_NVRAM_SIZE + 1)}) {
-        SCOPED_TRACE(size);
-        d.put("bad.nv", std::vector<uint8_t>(size, 0xEE));
+    const struct {
+        size_t size;
+        const char* why;
+    } sizes[] = {{0, "holds 0 bytes, not 8192"},
+                 {1, "holds 1 byte, not 8192"},
+                 {100, "holds 100 bytes, not 8192"},
+                 {BOARD_NVRAM_SIZE - 1, "holds 8191 bytes, not 8192"},
+                 {BOARD_NVRAM_SIZE + 1, "holds more than 8192 bytes"}};
+    for (const auto& c : sizes) {
+        SCOPED_TRACE(c.size);
+        d.put("bad.nv", std::vector<uint8_t>(c.size, 0xEE));
+        std::string why;
+        bool absent = true;
         testing::internal::CaptureStderr();
-        EXPECT_FALSE(board_nvram_load(d.file("bad.nv").c_str()));
-        std::string err = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(err.rfind("[BX7] NVRAM image ", 0), 0u) << err;
+        EXPECT_FALSE(board_nvram_load(d.file("bad.nv").c_str(), &why, &absent));
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_EQ(why, c.why);
+        EXPECT_FALSE(absent);
         EXPECT_EQ(std::vector<uint8_t>(board_mem.nvram, board_mem.nvram + BOARD_NVRAM_SIZE), before);
     }
-    // Missing: false without a word.
+    // Missing: "not found", and absent is set.
+    std::string why;
+    bool absent = false;
+    EXPECT_FALSE(board_nvram_load(d.file("absent.nv").c_str(), &why, &absent));
+    EXPECT_EQ(why, "not found");
+    EXPECT_TRUE(absent);
+    // A folder cannot be read.
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(board_nvram_load(d.file("absent.nv").c_str()));
+    EXPECT_FALSE(board_nvram_load(d.path.c_str(), &why, &absent));
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-    // A folder is reported and ignored.
-    testing::internal::CaptureStderr();
-    EXPECT_FALSE(board_nvram_load(d.path.c_str()));
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("[BX7]"), std::string::npos);
+    EXPECT_EQ(why, "cannot be read (a folder)");
+    EXPECT_FALSE(absent);
+    EXPECT_FALSE(board_nvram_load(d.path.c_str()));   // without asking why
     std::vector<uint8_t> good(BOARD_NVRAM_SIZE);
     for (int i = 0; i < BOARD_NVRAM_SIZE; i++) good[i] = uint8_t(i ^ 0x5A);
     d.put("good.nv", good);
-    EXPECT_TRUE(board_nvram_load(d.file("good.nv").c_str()));
+    EXPECT_TRUE(board_nvram_load(d.file("good.nv").c_str(), &why));
+    EXPECT_EQ(why, "");
     EXPECT_EQ(std::vector<uint8_t>(board_mem.nvram, board_mem.nvram + BOARD_NVRAM_SIZE), good);
 }
 
