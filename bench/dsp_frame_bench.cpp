@@ -3,9 +3,12 @@
 // of one direct quad and eight objects, the transfer carries the objects
 // through the point ROM to the slave, the slave writes one output record per
 // object, the frame ends through the slave's port-2 poll. With and without
-// the idle-loop fast-forward.
+// the idle-loop fast-forward. Then the frames after the first acknowledge
+// of good and stuck boots.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 
@@ -63,5 +66,84 @@ void dsp_frame(benchmark::State& state)
     bx7dsp_set_fast_forward(true);
 }
 BENCHMARK(dsp_frame)->Arg(1)->Arg(0)->ArgName("fast_forward")->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+// The host time of the 68000 frames after the first frame acknowledge, from
+// the DSPs' release, for a good boot and for slaves that can never finish
+// their load: a failed boot self-test (one word of the slave's ROM copy
+// changed) and a 3,826-word upload whose last block is a single word. Each
+// iteration is one run: release, the slices until the master DSP has sent
+// the slave's program, two more, the acknowledge, then ten frames of 200
+// slices, a display list posted in each. Counters: the first of the ten
+// frames (the one in which the acknowledge waits), the longest and the mean,
+// in microseconds, and the DSP frames that ended.
+void dsp_boot_frames(benchmark::State& state)
+{
+    static const e2e::images good = e2e::build();
+    static const e2e::images one_word = [] {
+        e2e::variant v;
+        v.slave_words = 3826;
+        return e2e::build(v);
+    }();
+    const int which = int(state.range(0));
+    const e2e::images& im = which == 2 ? one_word : good;
+    if (!im.why.empty()) {
+        state.SkipWithError(im.why.c_str());
+        return;
+    }
+    const int16_t v[12] = {-100, -80, 300, 100, -80, 300, 100, 80, 310, -100, 80, 310};
+    double longest = 0, sum = 0, first = 0, dsp_frames = 0;
+    int runs = 0;
+    for (auto _ : state) {
+        std::memset(&board_mem, 0, sizeof board_mem);
+        board_hooks = board_hooks_t{};
+        idc_set_sinks(bench_sink, nullptr);
+        bx7dsp_set_fast_forward(true);
+        if (!e2e::load(im)) {
+            state.SkipWithError("translation failed");
+            break;
+        }
+        if (which == 1) c25_slave.prog[0x0008] ^= 0x0100;
+        dsp_set_reset(true);
+        dsp_set_reset(false);
+        int slice = 0;
+        for (; slice < 200 * 60 && e2e::r68(e2e::UPLOAD_FLAG) != 0; slice++) bx7dsp_slice(slice % 200);
+        for (int k = 0; k < 2; k++, slice++) bx7dsp_slice(slice % 200);
+        board_write(BOARD_MASTER, 0x1E2001, 1, 0x05);
+        const uint64_t ends0 = idc.frame_ends;
+        int bank = 0;
+        for (int f = 0; f < 10; f++) {
+            e2e::list l;
+            l.quad(0x8001, v).object(0x8040, int16_t(f), 0, 0).end();
+            bank ^= 1;
+            e2e::post_list(l, bank);
+            const auto t0 = std::chrono::steady_clock::now();
+            for (int k = 0; k < 200; k++, slice++) bx7dsp_slice(slice % 200);
+            const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
+            longest = std::max(longest, us);
+            sum += us;
+            if (f == 0) first += us;
+        }
+        dsp_frames += double(idc.frame_ends - ends0);
+        runs++;
+    }
+    if (runs) {
+        state.counters["longest_frame_us"] = longest;
+        state.counters["mean_frame_us"] = sum / (10.0 * runs);
+        state.counters["first_frame_us"] = first / runs;
+        state.counters["dsp_frames_per_run"] = dsp_frames / runs;
+    }
+    idc_set_sinks(nullptr, nullptr);
+}
+BENCHMARK(dsp_boot_frames)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->ArgName("good_selftest_oneword")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 }  // namespace

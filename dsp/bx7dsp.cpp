@@ -32,6 +32,7 @@ struct bx7dsp_t {
     bool stopped;         // an error stopped both DSPs for the rest of the run
     bool ack_armed;       // the next frame ack ends the DSP frame
     bool ack_pending;     // that ack came and waits for the slave to take its boot stream
+    uint64_t hold_steps;  // slave steps of that wait with words in the FIFO and none taken
     bool ff = true;       // fast-forward on
     bool point_noted;
     double carry;         // fraction of a step carried between slices
@@ -109,6 +110,7 @@ int bx7dsp_step(c25_state* s) {
         s->ff_steps = 0;
         s->ff_epoch = c25_epoch;
         s->ff_effect = 0;
+        s->ff_port = 0;
         bx7dsp_snapshot(s, &bx.snap[s->id & 1]);
     }
     return 1;
@@ -192,11 +194,47 @@ bool bx7dsp_slave_settled() {
     return idc.fifo_count == 0 && (c25_slave.idle || idc.empty_poll);
 }
 
+// Why the slave can take nothing more of what the FIFO holds, or null while
+// it still may. The master sends nothing until the INT0 of the frame end that
+// the waiting acknowledge brings, so what waits now is all the slave gets: it
+// can take none of it when it idles (nothing interrupts the slave), when it
+// spins in a loop that reads no port, or (a loop the watch does not see, such
+// as a count-down or a block wait that can never match) when it leaves the
+// waiting words untaken for BX7DSP_HOLD_STEPS steps. A loading slave takes a
+// waiting word at least once per block wait and program write (1,533 steps
+// at most for a block of 255); its self-test runs with the FIFO empty.
+const char* bx7dsp_slave_stuck() {
+    const c25_state* s = &c25_slave;
+    if (s->idle) return "idles";
+    if (s->ff_spin && !s->ff_watch && !s->ff_port && s->ff_spin_epoch == c25_epoch && s->pc == s->ff_start)
+        return "loops without reading a port";
+    if (bx.hold_steps >= BX7DSP_HOLD_STEPS) return "takes none of the words waiting";
+    return nullptr;
+}
+
 // The first frame acknowledge after a reset, carried out: the DSP frame
 // ends and the slave restarts (the caller restarts it after its step).
 void bx7dsp_ack_now() {
     bx.ack_pending = false;
     idc_frame_end();
+}
+
+// After each slave step while the acknowledge waits (fifo_before: the FIFO's
+// words before the step): carried out once the slave has taken all, or once
+// it can take nothing more, then with a line that says so.
+void bx7dsp_hold_step(uint32_t fifo_before) {
+    if (bx7dsp_slave_settled()) {
+        bx7dsp_ack_now();
+        return;
+    }
+    bx.hold_steps = idc.fifo_count == 0 || idc.fifo_count < fifo_before ? 0 : bx.hold_steps + 1;
+    const char* why = bx7dsp_slave_stuck();
+    if (!why) return;
+    std::fprintf(stderr,
+                 "[BX7DSP] slave DSP at %04X %s: %u word%s of its boot stream left in the FIFO; its load cannot "
+                 "end, the first frame acknowledge is carried out\n",
+                 unsigned(c25_slave.cur_pc), why, unsigned(idc.fifo_count), idc.fifo_count == 1 ? "" : "s");
+    bx7dsp_ack_now();
 }
 
 bool bx7dsp_fail(const c25_state* s) {
@@ -253,6 +291,7 @@ bool bx7dsp_load_images(const uint8_t* dsp_rom, uint32_t dsp_size, const uint8_t
     bx.stopped = false;
     bx.ack_armed = false;
     bx.ack_pending = false;
+    bx.hold_steps = 0;
     bx.point_noted = false;
     bx.carry = 0;
     bx.skipped = 0;
@@ -325,8 +364,10 @@ void dsp_frame_ack() {
     if (!bx7dsp_slave_settled()) {
         // The slave is still taking its boot stream; a restart now would
         // leave it with part of its program. The master sends nothing more
-        // until the INT0 of this frame end, so waiting is safe.
+        // until the INT0 of this frame end, so waiting is safe; the wait ends
+        // at the latest when the slave can take nothing more.
         bx.ack_pending = true;
+        bx.hold_steps = 0;
         return;
     }
     bx7dsp_ack_now();
@@ -357,9 +398,13 @@ static inline void bx7dsp_clock(uint64_t steps) {
 bool bx7dsp_run(int n) {
     if (bx.stopped) return false;
     while (n > 0) {
-        if (bx.ff && !bx.ack_pending && n > 1 && (c25_master.idle || c25_master.ff_spin) &&
-            (c25_slave.idle || c25_slave.ff_spin)) {
-            int skip = bx7dsp_try_skip(n);
+        if (bx.ff && n > 1 && (c25_master.idle || c25_master.ff_spin) && (c25_slave.idle || c25_slave.ff_spin)) {
+            // While the acknowledge waits, a skip takes no word either: it
+            // counts towards the wait and stops a step short of its bound.
+            int room = n;
+            if (bx.ack_pending) room = int(std::min<uint64_t>(uint64_t(n), BX7DSP_HOLD_STEPS - 1 - bx.hold_steps));
+            int skip = bx7dsp_try_skip(room);
+            if (bx.ack_pending) bx.hold_steps += uint64_t(skip);
             bx7dsp_clock(uint64_t(skip));
             n -= skip;
             if (n <= 0) break;
@@ -367,8 +412,9 @@ bool bx7dsp_run(int n) {
         if (!bx7dsp_step(&c25_master)) return bx7dsp_fail(&c25_master);
         if (idc.slave_restart) bx7dsp_restart_slave();
         idc.empty_poll = 0;
+        const uint32_t fifo_before = idc.fifo_count;
         if (!bx7dsp_step(&c25_slave)) return bx7dsp_fail(&c25_slave);
-        if (bx.ack_pending && bx7dsp_slave_settled()) bx7dsp_ack_now();
+        if (bx.ack_pending) bx7dsp_hold_step(fifo_before);
         if (idc.slave_restart) bx7dsp_restart_slave();
         bx7dsp_clock(1);
         n--;

@@ -62,7 +62,7 @@ void c25_reset(c25_state* s) {
     s->cdepth = 0;
     s->insn_count = 0;
     s->error_text[0] = 0;
-    s->ff_watch = s->ff_effect = s->ff_spin = 0;
+    s->ff_watch = s->ff_effect = s->ff_spin = s->ff_port = 0;
     s->ff_steps = s->ff_len = 0;
     c25_world_changed();
 }
@@ -215,6 +215,7 @@ void c25_prog_write(c25_state* s, uint32_t a, uint16_t v) {
 
 uint16_t c25_port_in(c25_state* s, int port) {
     port &= 15;
+    s->ff_port = 1;
     bool changed = false;
     uint16_t r = 0;
     if (s->id == C25_MASTER) {

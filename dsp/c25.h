@@ -102,6 +102,7 @@ struct c25_state {
     // never touches these).
     int32_t ff_watch;           // watching a candidate loop
     int32_t ff_effect;          // an access with an effect happened while watching
+    int32_t ff_port;            // a port was read since the watch began
     uint16_t ff_start;          // candidate loop start
     int32_t ff_steps;           // steps taken since the loop start
     uint64_t ff_epoch;          // world epoch when the watch began

@@ -7,6 +7,9 @@
 // that restarts the slave comes after that, and the frames run on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "tests/dsp/e2e_fixture.h"
@@ -19,11 +22,13 @@ using namespace e2etest;
 
 const e2e::images* checked;        // the images whose slave program is checked
 std::vector<bool> whole_at_end;    // per DSP frame end: the slave's program whole
+std::vector<uint32_t> fifo_at_end; // per DSP frame end: words left in the FIFO
 
 void checking_hook()
 {
     hook();
     whole_at_end.push_back(e2e::slave_whole(*checked));
+    fifo_at_end.push_back(idc.fifo_count);
 }
 
 struct BootAckTest : E2eTest {
@@ -118,6 +123,128 @@ TEST_F(BootAckTest, EveryCopyCostEndsTheFirstFrameWithTheWholeProgram)
         if (HasFatalFailure()) return;
     }
     EXPECT_GT(mid_load, 0) << "costs whose acknowledge fell into the slave's load";
+}
+
+// Whatever the master's cost per word of a chunk (up to 185 steps), the
+// loading slave never leaves waiting words untaken for more than the grant
+// polls of a 255-word block (1,533 steps), far below the bound after which a
+// waiting acknowledge no longer waits for it; its self-test runs with the
+// FIFO empty. The slowest master's boot still ends its first frame with the
+// whole program.
+TEST_F(BootAckTest, ALoadingSlaveTakesWaitingWordsWellWithinTheBound)
+{
+    for (int steps : {3, 23, 60, 185}) {
+        SCOPED_TRACE(testing::Message() << steps << " steps a word");
+        e2e::variant v;
+        v.copy_steps = steps;
+        const e2e::images im = e2e::build(v);
+        ASSERT_EQ(im.why, "");
+        checked = &im;
+        ASSERT_TRUE(e2e::load(im));
+        dsp_set_reset(true);
+        dsp_set_reset(false);
+        uint64_t gap = 0, longest = 0;
+        for (int n = 0; n < 4000000 && !(c25_slave.idle && idc.fifo_count == 0); n++) {
+            const uint32_t before = idc.fifo_count;
+            ASSERT_TRUE(bx7dsp_run(1));
+            gap = idc.fifo_count == 0 || idc.fifo_count < before ? 0 : gap + 1;
+            longest = std::max(longest, gap);
+        }
+        ASSERT_TRUE(e2e::slave_whole(im));
+        EXPECT_LE(longest, 1533u);
+        EXPECT_LT(longest * 10, BX7DSP_HOLD_STEPS + 1);
+    }
+    e2e::variant v;
+    v.copy_steps = 185;
+    const e2e::images im = e2e::build(v);
+    boot_and_ack(im);
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(whole_at_end[0]) << "the slave's program at its restart";
+    run_frames(3);
+}
+
+// Slaves that can never finish their load: a boot self-test that fails (one
+// word of the slave's ROM copy changed: the checksum differs, the slave runs
+// its failure loop's delay units with the whole program stream in the FIFO),
+// and uploads whose last block is a single word (blocks of 255 leave one
+// over; the loader's block wait never matches a one-word block, so the word
+// stays in the FIFO). The acknowledge waits only until the slave can take
+// nothing more; it is then carried out with a line that says so, and what
+// follows is what the slave's state brings: with one word left, the restarted
+// slave takes it and the frame-start block for a new boot header, its
+// self-test overwrites the program, and at a later restart the warm start
+// finds no program at 0x8000: both DSPs stop with the line that says so.
+// After a failed self-test the restarted slave takes the rest of the stream
+// for a new boot, fails again and takes nothing more, so no DSP frame ends.
+// Each case runs from the release through ten 68000 frames after the
+// acknowledge, a display list posted in each.
+TEST_F(BootAckTest, AStuckSlaveHoldsTheAcknowledgeOnlyUntilItCanTakeNothingMore)
+{
+    struct Case {
+        const char* what;
+        int slave_words;     // upload length (0: the program's own)
+        bool bad_rom_word;   // one word of the slave's ROM copy changed
+        uint32_t left;       // words the slave leaves in the FIFO
+        bool stops;          // both DSPs stop later (else no DSP frame ends again)
+    } cases[] = {
+        {"failed boot self-test", 0, true, 3667, false},
+        {"3,826-word upload", 3826, false, 1, true},
+        {"4,081-word upload", 4081, false, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        e2e::variant v;
+        v.slave_words = c.slave_words;
+        const e2e::images im = e2e::build(v);
+        ASSERT_EQ(im.why, "");
+        checked = &im;
+        bank = 0;
+        ASSERT_TRUE(e2e::load(im));
+        if (c.bad_rom_word) c25_slave.prog[0x0008] ^= 0x0100;   // a data word of the checksummed ROM
+        dsp_set_reset(true);
+        dsp_set_reset(false);
+        whole_at_end.clear();
+        fifo_at_end.clear();
+        frames.clear();
+        int slice = 0;
+        for (; slice < 200 * 60 && e2e::r68(e2e::UPLOAD_FLAG) != 0; slice++) bx7dsp_slice(slice % 200);
+        ASSERT_EQ(e2e::r68(e2e::UPLOAD_FLAG), 0) << "the master sent the slave's program";
+        for (int k = 0; k < 2; k++, slice++) bx7dsp_slice(slice % 200);
+        testing::internal::CaptureStderr();
+        board_write(BOARD_MASTER, 0x1E2001, 1, 0x05);
+        EXPECT_TRUE(whole_at_end.empty()) << "the slave is still in its load";
+        std::vector<uint64_t> ends;       // DSP frame ends after each 68000 frame
+        std::vector<uint32_t> fifo;       // words in the FIFO after each
+        bool carried_out_in_first = false;
+        for (int f = 1; f <= 10; f++) {
+            e2e::list l;
+            l.quad(0x8001, QUAD_VERTS).object(0x8040, int16_t(f), 0, 0).end();
+            bank ^= 1;
+            e2e::post_list(l, bank);
+            for (int k = 0; k < 200; k++, slice++) bx7dsp_slice(slice % 200);
+            ends.push_back(idc.frame_ends);
+            fifo.push_back(idc.fifo_count);
+            if (f == 1) carried_out_in_first = dsp_frames_running();
+        }
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(carried_out_in_first) << "the acknowledge was carried out within the first frame";
+        ASSERT_FALSE(whole_at_end.empty()) << "the acknowledged frame ended";
+        EXPECT_FALSE(whole_at_end[0]) << "the slave's load was not whole";
+        EXPECT_EQ(fifo_at_end[0], c.left) << "what the slave could never take";
+        EXPECT_EQ(err.rfind("[BX7DSP] slave DSP at ", 0), 0u) << err;
+        EXPECT_NE(err.find("takes none of the words waiting"), std::string::npos) << err;
+        EXPECT_EQ(err.find("its load cannot end"), err.rfind("its load cannot end")) << "one line";
+        if (c.stops) {
+            EXPECT_TRUE(bx7dsp_stopped());
+            EXPECT_NE(err.find("[BX7DSP] slave DSP at 8000: "), std::string::npos) << err;
+            EXPECT_NE(err.find("holds no translated program"), std::string::npos) << err;
+        } else {
+            EXPECT_FALSE(bx7dsp_stopped()) << c25_master.error_text << c25_slave.error_text;
+            EXPECT_EQ(ends[9], ends[0]) << "no DSP frame after the acknowledged one";
+            for (int f = 2; f < 10; f++) EXPECT_GE(fifo[f], fifo[f - 1]) << "the slave takes nothing, frame " << f + 1;
+        }
+        if (HasFatalFailure()) return;
+    }
 }
 
 }  // namespace

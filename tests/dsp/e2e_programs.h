@@ -385,6 +385,7 @@ inline void rom_code(space& sp, int copy_steps)
     b.J(BZ(0), "got");
     b.J(BANZ(0), "bw");
     b.L("fail");
+    b.J(CALL(0), "unit");
     b.J(B(0), "fail");
     b.L("got");
     b << LRLK(0, 0x0300) << LARP(0) << RPT(dir(0x04)) << IN(IND_INC, 0) << OUT(dir(1), 3) << LAC(dir(0x08))
@@ -401,10 +402,21 @@ inline void rom_code(space& sp, int copy_steps)
     // The generator: x = 5x + 1 (16 bits) in 0x0202 and in ACC.
     b.L("lcg");
     b << LAC(dir(0x02), 2) << ADDS(dir(0x02)) << ADDK(1) << SACL(dir(0x02)) << ZALS(dir(0x02)) << RET();
+    // Failure loops: delay units for ever (the flag output that blinks
+    // their code does nothing on this board); no port is read again.
     b.L("fram");
+    b.J(CALL(0), "unit");
     b.J(B(0), "fram");
     b.L("from");
+    b.J(CALL(0), "unit");
     b.J(B(0), "from");
+    // One delay unit: 65,536 rounds of a count-down.
+    b.L("unit");
+    b << LALK(0x0100, 8);
+    b.L("du");
+    b << SUBK(1);
+    b.J(BNZ(0), "du");
+    b << RET();
     sp.put(b);
 }
 
@@ -672,6 +684,9 @@ struct variant {
     void (*master_frame)(space&) = e2e::master_frame;
     void (*slave_frame_reader)(space&) = e2e::slave_frame_reader;
     int copy_steps = 3;   // the master's steps per word of a chunk it builds
+    // Length of the slave's upload table when it is longer than the program
+    // (0: the program's own length); the words after the program are 0.
+    int slave_words = 0;
 };
 
 inline images build(const variant& v = {})
@@ -711,6 +726,10 @@ inline images build(const variant& v = {})
     uint16_t mlen = upload_length(C25_PROG_MASTER), slen = upload_length(C25_PROG_SLAVE);
     im.master.assign(m.word.begin() + 0x8000, m.word.begin() + 0x8000 + mlen);
     im.slave.assign(s.word.begin() + 0x8000, s.word.begin() + 0x8000 + slen);
+    if (v.slave_words > int(slen)) {
+        slen = uint16_t(v.slave_words);
+        im.slave.resize(slen, 0);
+    }
     const size_t sbase = 0x1E16 / 2;
     im.data.assign(sbase + 1 + slen, 0);
     im.data[0] = mlen;

@@ -199,15 +199,17 @@ TEST_F(LoadAckTest, AHoldCancelsAWaitingAck) {
 
 // The acknowledge ends the frame at once only when the FIFO is empty and the
 // slave idles or has just polled port 2 with nothing to take; otherwise it
-// waits, here for ever, since nothing takes the word or changes the slave.
+// waits while the slave may still take the word: an idle slave never can
+// (the wait ends at its next step), a slave that runs or polls may.
 TEST_F(FrameTest, TheAckWaitsForAnEmptyFifoAndAnIdleOrPollingSlave) {
     struct Case {
-        bool words;    // a word in the FIFO at the acknowledge
-        int at;        // the slave's program: 0 NOPs, 1 IDLE, 2 port-2 poll
-        int ends_now;  // frame ends at the acknowledge
+        bool words;      // a word in the FIFO at the acknowledge
+        int at;          // the slave's program: 0 NOPs, 1 IDLE, 2 port-2 poll
+        int ends_now;    // frame ends at the acknowledge
+        int ends_after;  // frame ends after ten more steps
     } cases[] = {
-        {false, 0, 0}, {false, 1, 1}, {false, 2, 1},
-        {true, 0, 0},  {true, 1, 0},  {true, 2, 0},
+        {false, 0, 0, 0}, {false, 1, 1, 1}, {false, 2, 1, 1},
+        {true, 0, 0, 0},  {true, 1, 0, 1},  {true, 2, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.words << " " << c.at);
@@ -218,11 +220,101 @@ TEST_F(FrameTest, TheAckWaitsForAnEmptyFifoAndAnIdleOrPollingSlave) {
         ASSERT_TRUE(bx7dsp_run(3));   // the poll's last step reads port 2
         if (c.words) idc_fifo_put(0x1234);
         frame_hooks = 0;
+        testing::internal::CaptureStderr();
         dsp_frame_ack();
         EXPECT_EQ(frame_hooks, c.ends_now);
         ASSERT_TRUE(bx7dsp_run(10));
-        EXPECT_EQ(frame_hooks, c.ends_now);
+        EXPECT_EQ(frame_hooks, c.ends_after);
+        EXPECT_EQ(testing::internal::GetCapturedStderr().empty(), !(c.words && c.ends_after));
+        idc_reset();
     }
+}
+
+TEST_F(FrameTest, AWaitingAckEndsOnceTheSlaveCanTakeNothingMore) {
+    const uint64_t frame = BX7DSP_HOLD_STEPS;
+    struct Case {
+        const char* what;
+        uint8_t op0, op1;   // the slave's loop at 0x0000-0x0001 (0x0001 branches back)
+        bool ff;            // fast-forward on
+        uint64_t within;    // slave steps after the acknowledge by which the frame has ended
+        uint64_t not_before;   // steps after which it has not ended yet
+        const char* why;
+    } cases[] = {
+        {"idle", T_IDLE, T_B, true, 1, 0, "idles"},
+        {"idle, no fast-forward", T_IDLE, T_B, false, 1, 0, "idles"},
+        {"a loop without a port", T_NOP, T_B, true, 20, 0, "loops without reading a port"},
+        {"the same, no fast-forward", T_NOP, T_B, false, frame, frame - 1, "takes none of the words waiting"},
+        {"a count without a port", T_INC, T_B, true, frame, frame - 1, "takes none of the words waiting"},
+        {"a port-2 poll that finds its words granted", T_IN, T_B, true, frame, frame - 1, "takes none of the words waiting"},
+        {"the same, no fast-forward", T_IN, T_B, false, frame, frame - 1, "takes none of the words waiting"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        bx7dsp_set_fast_forward(c.ff);
+        dsp_set_reset(true);
+        dsp_set_reset(false);
+        put(1, 0x0000, c.op0, 0x0060, 2);
+        put(1, 0x0001, c.op1, 0x0000);
+        idc_fifo_put(0x1234);
+        idc_fifo_put(0x5678);
+        ASSERT_TRUE(bx7dsp_run(4));
+        frame_hooks = 0;
+        testing::internal::CaptureStderr();
+        dsp_frame_ack();
+        EXPECT_EQ(frame_hooks, 0);
+        if (c.not_before) {
+            ASSERT_TRUE(bx7dsp_run(int(c.not_before)));
+            EXPECT_EQ(frame_hooks, 0) << "the slave may still take a word";
+            ASSERT_TRUE(bx7dsp_run(int(c.within - c.not_before)));
+        } else {
+            ASSERT_TRUE(bx7dsp_run(int(c.within)));
+        }
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(frame_hooks, 1);
+        EXPECT_TRUE(dsp_frames_running());
+        EXPECT_LT(s()->insn_count, 20u) << "restarted";
+        EXPECT_EQ(idc.fifo_count, 2u) << "the words stay for the restarted slave";
+        EXPECT_EQ(err.rfind("[BX7DSP] slave DSP at ", 0), 0u) << err;
+        EXPECT_NE(err.find(c.why), std::string::npos) << err;
+        EXPECT_NE(err.find("2 words of its boot stream left"), std::string::npos) << err;
+        idc_reset();
+    }
+    bx7dsp_set_fast_forward(true);
+}
+
+// A slave that takes its words slowly keeps the acknowledge waiting for as
+// long as it goes on taking them, here one word every 16,002 steps (just
+// under BX7DSP_HOLD_STEPS), twelve words: the wait lasts longer than a DSP
+// frame.
+TEST_F(FrameTest, ASlowTakerKeepsTheAckWaitingUntilItHasTakenAll) {
+    static_assert(16002 < BX7DSP_HOLD_STEPS);
+    for (bool ff : {true, false}) {
+        SCOPED_TRACE(ff ? "fast-forward" : "no fast-forward");
+        bx7dsp_set_fast_forward(ff);
+        dsp_set_reset(true);
+        dsp_set_reset(false);
+        put(1, 0x0000, T_IN, 0x0061, 2);     // poll: the FIFO empty, the slave has taken all
+        put(1, 0x0001, T_BZ, 0x0061, 0x0000);
+        put(1, 0x0002, T_IN, 0x0060, 0);     // take one word
+        put(1, 16001, T_B, 0x0000);          // NOPs in between
+        for (uint16_t w = 1; w <= 12; w++) idc_fifo_put(w);
+        frame_hooks = 0;
+        testing::internal::CaptureStderr();
+        dsp_frame_ack();
+        uint64_t steps = 0;
+        while (frame_hooks == 0 && steps < 400000) {
+            ASSERT_TRUE(bx7dsp_run(1000));
+            steps += 1000;
+        }
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(frame_hooks, 1);
+        EXPECT_GT(steps, uint64_t(10000000.0 / 59.906)) << "longer than a DSP frame";
+        EXPECT_EQ(idc.fifo_count, 0u) << "every word taken before the frame ended";
+        EXPECT_EQ(s()->data[0x0060], 12) << "the last word taken";
+        EXPECT_EQ(err, "") << "no line: the slave settled";
+        put(1, 16001, T_NOP);
+    }
+    bx7dsp_set_fast_forward(true);
 }
 
 TEST_F(FrameTest, HoldAndRelease) {
