@@ -368,8 +368,9 @@ TEST(SpanDecodingLines, ChosenFormsOfOtherLengthsStillFit) {
     EXPECT_TRUE(x68t_traps.empty());
 }
 
-// A ROM table that the routine's description places between its code: its
-// words are skipped by the decode whatever they hold, and none is enterable.
+// A ROM table that stands between the routine's code, named in its
+// descriptor: its words are skipped by the decode whatever they hold, and none
+// is enterable.
 //   012800  moveq   #1,d0
 //   012802  beq.s   $01280E
 //   012804  rts
