@@ -1018,19 +1018,80 @@ struct x68_owner {
     uint32_t fn;
 };
 
-// Decodes [first, last]; the addresses in order. The ROM tables that the
-// descriptor names (rising) are skipped: decoding goes on after a table's
-// last byte. After an unconditional bra.s/bra.w over words that hold no case
-// (a table that is not named), decoding goes on at the branch target when
-// skip_tables is set. Code of another function (a run of its cases up to the
-// last one below this function's next case) is skipped and not counted; a
-// function that lists every instruction as a case (every_case) goes on at
-// its own next case after it, since what lies between (the other function's
-// data, code of no translated function) is none of its instructions: a
-// routine of several stretches with other routines between them.
+// Where the code of a registered function ends in the ROM's words: after the
+// instruction at its recorded last address (an instruction start its own
+// check asks of the ROM), or, for a row whose end is decided at load, after
+// the last instruction that starts below its limit. 0 when that cannot be
+// had (a row of no sound bounds).
+uint32_t x68_code_end(int cpu, const qv_fn_desc& d) {
+    if (d.row && d.row->limit) {
+        const uint32_t first = d.row->first & 0xFFFFFF, limit = d.row->limit;
+        if (first >= limit || limit - first > 0x40000) return 0;
+        uint32_t p = first;
+        while (p < limit) p += g_tab.len[x68_fetch(cpu, p)];
+        return p;
+    }
+    const uint32_t last = d.last & 0xFFFFFF;
+    return last + g_tab.len[x68_fetch(cpu, last)];
+}
+
+// Where the code of function `other` (n) that starts at p, below the
+// decoding function's next case `stop`, ends in the ROM's words: where n's
+// last instruction ends when n's last lies below stop (all of n is there);
+// otherwise (n goes on past stop: stretches that interleave), after as many
+// of the ROM's instructions from p as n has cases below stop, when n lists
+// every instruction as a case, names no table there and no third function has
+// code there. 0 when neither holds.
+uint32_t x68_other_code_end(int cpu, const qv_fn_desc& n, uint32_t other, uint32_t p, uint32_t stop,
+                            const std::vector<x68_owner>& owners) {
+    const uint32_t n_last = n.last & 0xFFFFFF;
+    if (n_last >= p && n_last < stop) return x68_code_end(cpu, n);
+    if (n.row || n.ncases != n.insns) return 0;
+    for (uint32_t t = 0; t < n.ntables; t++)
+        if ((n.tables[t].first & 0xFFFFFF) < stop && (n.tables[t].last & 0xFFFFFF) >= p) return 0;
+    uint32_t k = 0;
+    for (auto o = std::lower_bound(owners.begin(), owners.end(), p,
+                                   [](const x68_owner& a, uint32_t pc) { return a.pc < pc; });
+         o != owners.end() && o->pc < stop; ++o) {
+        if (o->fn != other) return 0;
+        k++;
+    }
+    uint32_t q = p;
+    for (; k > 0; k--) q += g_tab.len[x68_fetch(cpu, q)];
+    return q;
+}
+
+// One reading of a span (x68_decode).
+struct x68_reading {
+    // After an unconditional bra.s/bra.w over words that hold no case (a
+    // table that is not named), go on at the branch target.
+    bool skip_branched;
+    // After other functions' code, go on at this function's next case (the
+    // words between are none of its instructions), not where that code ends
+    // in the ROM's words.
+    bool at_own_case;
+};
+
+// Decodes [first, last] as `r` says; the addresses in order. The ROM tables
+// that the descriptor names (rising) are skipped: decoding goes on after a
+// table's last byte. Code of another function is skipped and not counted;
+// decoding goes on where that code ends in the ROM's words
+// (x68_other_code_end: where the other function's last instruction ends, or
+// its stretch's instructions counted over the ROM's lengths), so that the
+// resumption follows the ROM and not the translation's case addresses;
+// another function's code there is skipped the same way in turn. Where that
+// cannot be had, and in the reading `at_own_case`, a function that lists
+// every instruction as a case (every_case) goes on at its own next case,
+// since what lies between (the other function's data, code of no translated
+// function) is none of its instructions: a routine of several stretches with
+// other routines and data between them; a row goes on after the other
+// function's last case below its next one.
+// *moved is set when a resumption after other code differs from the one the
+// reading `at_own_case` takes.
 void x68_decode(int cpu, uint32_t first, uint32_t last, const std::vector<uint32_t>& cases,
                 const qv_rom_table* tables, uint32_t ntables, const std::vector<x68_owner>& owners,
-                uint32_t self, bool skip_tables, bool every_case, std::vector<uint32_t>& out) {
+                const std::vector<const qv_fn_desc*>& descs, uint32_t self, x68_reading r, bool every_case,
+                std::vector<uint32_t>& out, bool* moved) {
     out.clear();
     auto by_pc = [](const x68_owner& o, uint32_t pc) { return o.pc < pc; };
     uint32_t ti = 0;
@@ -1048,13 +1109,22 @@ void x68_decode(int cpu, uint32_t first, uint32_t last, const std::vector<uint32
             uint32_t end = p;
             for (; o != owners.end() && o->pc < stop; ++o)
                 if (o->fn == other) end = o->pc;
-            p = every_case ? stop : end + g_tab.len[x68_fetch(cpu, end)];
+            const uint32_t own = every_case ? stop : end + g_tab.len[x68_fetch(cpu, end)];
+            // Past p always (its last at or above p, a row's limit above it,
+            // or one instruction or more); past `last` ends the decode.
+            const uint32_t ends = x68_other_code_end(cpu, *descs[other], other, p, stop, owners);
+            if (ends > p && !r.at_own_case) {
+                *moved |= ends != own;
+                p = ends;
+            } else {
+                p = own;
+            }
             continue;
         }
         out.push_back(p);
         uint16_t op = x68_fetch(cpu, p);
         uint32_t next = p + g_tab.len[op];
-        if (skip_tables && g_tab.op[op] == O_BRA && (op & 0xFF) != 0xFF) {
+        if (r.skip_branched && g_tab.op[op] == O_BRA && (op & 0xFF) != 0xFF) {
             uint32_t d = op & 0xFF;
             uint32_t t = p + 2 + (d == 0 ? qv_sx16(x68_fetch(cpu, p + 2)) : qv_sx8(d));
             auto c = std::lower_bound(cases.begin(), cases.end(), next);
@@ -1106,7 +1176,8 @@ std::vector<x68_reach> x68_reached(int cpu, const std::vector<x68_owner>& owners
     return out;
 }
 
-// What keeps a function's decode from fitting its descriptor.
+// What keeps a function's decode from fitting its descriptor, in the order
+// x68_fit checks (a later kind: the earlier checks passed).
 enum x68_misfit_kind : uint8_t { X68_FITS, X68_COUNT, X68_LAST, X68_ENTRY, X68_REACHED };
 struct x68_misfit {
     x68_misfit_kind kind;
@@ -1214,18 +1285,29 @@ void x68_spans_build(qv_rt& rt, const std::vector<uint32_t>& claimed, std::vecto
             if (last < first || last >= rom_end || last - first > 0x40000) continue;
             const x68_reach *lo = reach_from(first), *hi = reach_from(last + 1);
             checked++;
-            x68_decode(cpu, first, last, cases, d->tables, d->ntables, owners, uint32_t(i), false, !d->row, addrs);
-            uint32_t counted = uint32_t(addrs.size());
-            x68_misfit m = x68_fit(addrs, *d, last, lo, hi, uint32_t(i));
-            if (m.kind != X68_FITS) {
-                // Again, skipping what unconditional branches jump over; the
-                // line tells the pass that gave the count, if one did.
-                x68_decode(cpu, first, last, cases, d->tables, d->ntables, owners, uint32_t(i), true, !d->row, addrs);
-                const x68_misfit m2 = x68_fit(addrs, *d, last, lo, hi, uint32_t(i));
-                if (m2.kind == X68_FITS || (m.kind == X68_COUNT && m2.kind != X68_COUNT)) {
-                    m = m2;
-                    counted = uint32_t(addrs.size());
+            // The readings in turn until one fits: the ROM's own, then
+            // skipping what unconditional branches jump over; where other
+            // functions' code ended elsewhere than at this one's next case,
+            // both again going on at that case. The line tells the reading
+            // nearest to fitting (the furthest check passed, then the count
+            // nearest the descriptor's; of equals the first), with its count.
+            static constexpr x68_reading readings[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+            auto off = [&](uint32_t n) { return n > d->insns ? n - d->insns : d->insns - n; };
+            bool moved = false;
+            x68_misfit m{};
+            uint32_t counted = 0;
+            for (const x68_reading& r : readings) {
+                if (r.at_own_case && !moved) break;   // the same decodes again
+                x68_decode(cpu, first, last, cases, d->tables, d->ntables, owners, rt.descs, uint32_t(i), r, !d->row,
+                           addrs, &moved);
+                const x68_misfit f = x68_fit(addrs, *d, last, lo, hi, uint32_t(i));
+                const uint32_t n = uint32_t(addrs.size());
+                if (&r == readings || f.kind == X68_FITS || f.kind > m.kind ||
+                    (f.kind == m.kind && off(n) < off(counted))) {
+                    m = f;
+                    counted = n;
                 }
+                if (f.kind == X68_FITS) break;
             }
             if (m.kind != X68_FITS) {
                 if (++differ <= X68_DIFFER_LINES) x68_say_misfit(rt, *d, first, last, counted, m);

@@ -175,14 +175,19 @@ struct x68_span {
 // Called by qv_tables_build when span decoding is on: decodes the span of
 // every registered function from the program ROM, from its lowest case or
 // entry to its last address. Decoding skips the ROM tables the descriptor
-// names, and each run of another function's code inside the span (from its
-// case up to its last case below this function's next case), so only the
-// function's own instructions are counted; a second pass also skips tables
-// that a bra.s/bra.w jumps over. The decode fits when it asks of the ROM
-// only what the routine's description gives: the instruction count, the last
-// instruction, and an instruction start at the entry and at every address
-// that another function reaches directly (the recorded calls, jumps and
-// run-ons of the translated programs, qv_edges). The other cases follow
+// names, and each run of another function's code inside the span, so only
+// the function's own instructions are counted: met at that function's case,
+// it is left where it ends in the ROM's words (after the ROM's instruction at
+// that function's recorded last address, or after as many of the ROM's
+// instructions as it has cases there when its stretches interleave with this
+// function's), not at a case address of the translation. Further readings
+// skip tables that a bra.s/bra.w jumps over, and go on at the function's own
+// next case after other code where what follows that code is none of its
+// instructions; the first that fits is taken. The decode fits when it asks
+// of the ROM only what is recorded of the routine: the instruction count,
+// the last instruction, and an instruction start at the entry and at every
+// address that another function reaches directly (the recorded calls, jumps
+// and run-ons of the translated programs, qv_edges). The other cases follow
 // forms chosen by the translation and need not be instruction starts of the
 // ROM: they are reached only from inside the function, whose lifted code
 // runs them whatever the ROM holds there. A span that fits returns its
@@ -192,7 +197,8 @@ struct x68_span {
 // appends one serving function to fns, and x68_served::fn is its index
 // there. A span that does not fit is reported in one line saying what
 // differs (the count, where its last instruction starts, or which address
-// other code reaches is no instruction start) and keeps its cases only.
+// other code reaches is no instruction start), of the reading nearest to
+// fitting and with its count, and keeps its cases only.
 // Rows of x68_row_until are decoded up to their limit and always fit. Spans
 // outside the program ROM (test drivers, stubs) are left alone.
 struct x68_served {

@@ -62,7 +62,7 @@ struct qv_fn_desc {
     // Functions over ROM data (x68_stretch_desc): their row. Hand-written
     // functions leave it null.
     const x68_stretch* row = nullptr;
-    // The ROM tables inside the span that the routine's description names,
+    // The ROM tables that stand inside the span between the routine's code,
     // in rising order: span decoding skips their words and counts none.
     const qv_rom_table* tables = nullptr;
     uint32_t ntables = 0;

@@ -186,7 +186,7 @@ void fill_tables(int cpu, uint32_t seed) {
                 hx_rom_w16(cpu, a, uint16_t(rng()));
 }
 
-// The check asks of the ROM only what the routines' descriptions give: over
+// The check asks of the ROM only what is recorded of the routines: over
 // an image whose words between the addresses others reach have other lengths
 // than the translation's chosen forms, with arbitrary words in the named
 // tables, span decoding fits every function and says nothing.
@@ -212,6 +212,135 @@ TEST(WholeProgram, SpansFitARomWhoseFormsAreNotTheChosenOnes) {
         EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
         for (uint32_t a = 0x026A60; a < 0x026C74; a += 2) ASSERT_EQ(qv_lookup(qvm_rt, a), nullptr) << std::hex << a;
     }
+    hx_fresh();
+}
+
+// Where another routine's code lies inside a span, decoding goes on where that
+// routine's last instruction ends in the ROM's words, not at the next case of
+// the translation: master_dodge_side_plus (01CDBA-01CE16) lies inside
+// master_dodge_side_minus (01CD5A-01CE1E), and a ROM whose branch at 01CE16
+// is a bra.s of two bytes (to the same bra.w $1ccfe at 01CDBE) has the outer
+// routine's next instruction at 01CE18, six bytes up to its last at 01CE1E:
+// every count, last instruction, entry and reached address stays. The
+// translation's next case 01CE1A lies inside that six-byte instruction.
+TEST(WholeProgram, OtherCodeInASpanEndsWhereItsLastInstructionEnds) {
+    struct six_bytes {
+        const char* what;
+        uint16_t w[3];
+    };
+    const six_bytes forms[] = {
+        {"cmpi.l #0,d0 (read from 01CE1A: one ori.b of four bytes)", {0x0C80, 0x0000, 0x0000}},
+        {"cmpi.l #$4E714E71,d0 (read from 01CE1A: two nops)", {0x0C80, 0x4E71, 0x4E71}},
+    };
+    const program_cases pc(BOARD_MASTER);
+    const qv_fn_desc *minus = pc.at(0x01CD5A), *plus = pc.at(0x01CDBA);
+    ASSERT_TRUE(minus && plus);
+    ASSERT_EQ(std::string(minus->name), "master_dodge_side_minus");
+    ASSERT_EQ(std::string(plus->name), "master_dodge_side_plus");
+    ASSERT_EQ(plus->last, 0x01CE16u);
+    ASSERT_EQ(pc.next(0x01CE16), 0x01CE1Au) << "the next case is the outer routine's";
+    ASSERT_EQ(pc.at(0x01CE1A), minus);
+    for (const six_bytes& f : forms) {
+        SCOPED_TRACE(f.what);
+        hx_fresh();
+        ASSERT_EQ(whole_image_code(BOARD_MASTER), 0u);
+        hx_rom_w16(BOARD_MASTER, 0x01CE16, uint16_t(0x6000 | uint8_t(0x01CDBE - 0x01CE18)));   // bra.s $1cdbe
+        for (uint32_t k = 0; k < 3; k++) hx_rom_w16(BOARD_MASTER, 0x01CE18 + 2 * k, f.w[k]);
+        ASSERT_EQ(x68_length(BOARD_MASTER, 0x01CE16), 2u);
+        ASSERT_EQ(x68_length(BOARD_MASTER, 0x01CE18), 6u);
+        ASSERT_TRUE(qv_init(qvm_rt));
+        testing::internal::CaptureStderr();
+        qv_decode_spans(qvm_rt);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_NE(qv_lookup(qvm_rt, 0x01CE18), nullptr) << "the ROM's instruction after the inner routine is served";
+        EXPECT_NE(qv_lookup(qvm_rt, 0x01CE18), minus->fn);
+        EXPECT_EQ(qv_lookup(qvm_rt, 0x01CE1A), minus->fn) << "the translation's case stays its own";
+        EXPECT_EQ(qv_lookup(qvm_rt, 0x01CE1C), nullptr) << "inside the six-byte instruction";
+    }
+    hx_fresh();
+}
+
+// The same at every place where a routine's code goes on right after code of
+// another routine that lies in its span (a routine inside it, or a stretch of
+// one whose stretches interleave with its own): two bytes moved between the
+// other routine's instruction there and the routine's next one, where that
+// next one is no address the ROM must start an instruction at. Every span
+// still fits.
+TEST(WholeProgram, EveryResumptionAfterOtherCodeFollowsTheRom) {
+    std::set<uint32_t> fixed[2];
+    for (int cpu : {BOARD_MASTER, BOARD_SLAVE}) {
+        for (const qv_fn_desc* d : program_cases(cpu).fns) fixed[cpu].insert({d->entry, d->last});
+        for (const qv_edge& e : edges())
+            if (e.program == (cpu == BOARD_MASTER ? QV_EDGE_MASTER : QV_EDGE_SLAVE)) fixed[cpu].insert(e.target & 0xFFFFFF);
+    }
+    hx_fresh();
+    ASSERT_EQ(whole_image_code(BOARD_MASTER), 0u);
+    ASSERT_EQ(whole_image_code(BOARD_SLAVE), 0u);
+    uint32_t places[2] = {};
+    for (int cpu : {BOARD_MASTER, BOARD_SLAVE}) {
+        const program_cases pc(cpu);
+        for (const qv_fn_desc* d : pc.fns) {
+            if (d->row) continue;
+            const uint32_t first = std::min(d->entry, d->cases[0]);
+            for (uint32_t k = 0; k < d->ncases; k++) {
+                const uint32_t c = d->cases[k];
+                auto it = std::lower_bound(pc.all.begin(), pc.all.end(), c);
+                if (it == pc.all.begin() || c <= first || fixed[cpu].count(c)) continue;
+                const uint32_t prev = it[-1], next = pc.next(c);
+                const qv_fn_desc* other = pc.at(prev);
+                if (other == d || other->row || prev < first) continue;
+                const uint32_t l1 = c - prev, l2 = next - c;
+                if (l1 > 10 || l2 > 10) continue;
+                // A stretch that starts inside another routine's span: that
+                // routine's decode meets it at its case address.
+                bool inside = false;
+                for (const qv_fn_desc* o : pc.fns)
+                    inside |= o != d && !o->row && std::min(o->entry, o->cases[0]) < c && c < o->last;
+                if (inside) continue;
+                uint32_t to;   // where the routine's instruction starts in this ROM
+                if (l1 >= 4 && l2 <= 8) to = c - 2;
+                else if (l2 >= 4 && l1 <= 8) to = c + 2;
+                else continue;
+                SCOPED_TRACE(d->name);
+                ASSERT_TRUE(whole_image_insn(cpu, prev, to - prev));
+                ASSERT_TRUE(whole_image_insn(cpu, to, next - to));
+                places[cpu]++;
+            }
+        }
+    }
+    EXPECT_GE(places[BOARD_MASTER], 10u);
+    EXPECT_GE(places[BOARD_SLAVE], 3u);
+    ASSERT_TRUE(qv_init(qvm_rt));
+    ASSERT_TRUE(qv_init(qvs_rt));
+    testing::internal::CaptureStderr();
+    qv_decode_spans();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    hx_fresh();
+}
+
+// A routine that branches over words that are none of its instructions and
+// has one instruction more in the ROM is reported with the count of the
+// decode that skips those words (the one nearest to fitting), not with that
+// of the decode that read them as instructions.
+TEST(WholeProgram, ACountOffByOneTellsTheCountOfTheDecodeThatSkipsTheData) {
+    hx_fresh();
+    ASSERT_EQ(whole_image_code(BOARD_MASTER), 0u);
+    const program_cases pc(BOARD_MASTER);
+    const qv_fn_desc* d = pc.at(0x00A286);
+    ASSERT_TRUE(d);
+    ASSERT_EQ(std::string(d->name), "master_hit_effect");
+    ASSERT_EQ(pc.next(0x00A2B0), 0x00A2BCu) << "twelve bytes: a bra.w over eight bytes of data in the image";
+    ASSERT_EQ(hx_peek(BOARD_MASTER, 0x00A2B0, 2), 0x6000u);
+    ASSERT_EQ(pc.next(0x00A28C), 0x00A290u);
+    // andi.w #1,d0 (four bytes) as two one-word instructions: one more.
+    ASSERT_TRUE(whole_image_insn(BOARD_MASTER, 0x00A28C, 2));
+    ASSERT_TRUE(whole_image_insn(BOARD_MASTER, 0x00A28E, 2));
+    ASSERT_TRUE(qv_init(qvm_rt));
+    testing::internal::CaptureStderr();
+    qv_decode_spans(qvm_rt);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "[QV] kbrd-master: master_hit_effect (00A286-00A2F2) decodes to 19 instructions where it has 18; only "
+              "its named addresses are served\n");
     hx_fresh();
 }
 

@@ -260,6 +260,68 @@ TEST(SpanDecodingInterleaved, OtherFunctionsCodeIsSkippedAndOnlyAWrongOwnCountIs
     }
 }
 
+// Data between a routine inside the span and the outer routine's next case:
+// the ROM's own reading goes on where the inner routine's rts ends and reads
+// the data as an instruction; the reading that goes on at the next case after
+// other code fits, and a wrong count is told from the reading nearest to it.
+//   012A00  outer:  moveq   #1,d0
+//   012A02          beq.s   $012A0C
+//   012A04  inner:  moveq   #2,d1
+//   012A06          rts
+//   012A08          dc.l    0            ; reads as ori.b #0,d0
+//   012A0C          addq.w  #1,d0        ; outer's second stretch
+//   012A0E          rts
+uint32_t gap_outer_fn(uint32_t pc) {
+    QV_BEGIN(qvm_rt, 0x012A00)
+    QV_AT(0x012A00) SET_D(0, qv_moveq(c, 1));
+    QV_AT(0x012A02) QV_BCC(qv_cond(c, QV_CC_EQ), 0x012A02, 0x012A0C);
+    QV_AT(0x012A0C) SET_DW(0, qv_add<uint16_t>(c, 1, DW(0)));
+    QV_AT(0x012A0E) QV_RTS(0x012A0E);
+    QV_END(gap_outer_fn)
+}
+uint32_t gap_inner_fn(uint32_t pc) {
+    QV_BEGIN(qvm_rt, 0x012A04)
+    QV_AT(0x012A04) SET_D(1, qv_moveq(c, 2));
+    QV_AT(0x012A06) QV_RTS(0x012A06);
+    QV_END(gap_inner_fn)
+}
+const uint32_t gap_outer_cases[] = {0x012A00, 0x012A02, 0x012A0C, 0x012A0E};
+const uint32_t gap_inner_cases[] = {0x012A04, 0x012A06};
+const qv_fn_desc gap_fits[] = {
+    {"gap_outer_fn", 0x012A00, 0x012A0E, 4, gap_outer_fn, gap_outer_cases, 4},
+    {"gap_inner_fn", 0x012A04, 0x012A06, 2, gap_inner_fn, gap_inner_cases, 2},
+};
+const qv_fn_desc gap_wrong[] = {
+    {"gap_outer_fn", 0x012A00, 0x012A0E, 3, gap_outer_fn, gap_outer_cases, 4},
+    {"gap_inner_fn", 0x012A04, 0x012A06, 2, gap_inner_fn, gap_inner_cases, 2},
+};
+
+TEST(SpanDecodingInterleaved, DataAfterAnInnerRoutineIsNoneOfTheOuterOnesInstructions) {
+    using namespace enc;
+    struct count_case {
+        const qv_fn_desc* descs;
+        const char* line;   // empty: it fits
+    };
+    const count_case cases[] = {
+        {gap_fits, ""},
+        {gap_wrong, "[QV] kbrd-master: gap_outer_fn (012A00-012A0E) decodes to 4 instructions where it has 3; only its named "
+            "addresses are served\n"},
+    };
+    for (const count_case& cc : cases) {
+        SCOPED_TRACE(cc.descs[0].insns);
+        x68t_fresh();
+        W w = cat(cat(moveq(0, 1), bcc(QV_CC_EQ, 8, 's')), cat(moveq(1, 2), {RTS}));
+        w = cat(cat(w, {0, 0}), cat(addq('w', 1, dn(0)), {RTS}));
+        ASSERT_EQ(x68t_put(0x012A00, w), 0x012A10u);
+        ASSERT_TRUE(hx_register(qvm_rt, cc.descs, 2));
+        testing::internal::CaptureStderr();
+        qv_decode_spans(qvm_rt);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), cc.line);
+        EXPECT_EQ(qv_lookup(qvm_rt, 0x012A08), nullptr) << "the data is never enterable";
+        EXPECT_EQ(qv_lookup(qvm_rt, 0x012A04), &gap_inner_fn);
+    }
+}
+
 // A slave routine whose translation chose other forms than the ROM holds:
 // the translation's cases 00458E and 004592 are no instruction starts of the
 // ROM below, whose own instructions start at 00458A and 004590.
@@ -368,8 +430,9 @@ TEST(SpanDecodingLines, ChosenFormsOfOtherLengthsStillFit) {
     EXPECT_TRUE(x68t_traps.empty());
 }
 
-// A ROM table that the routine's description places between its code: its
-// words are skipped by the decode whatever they hold, and none is enterable.
+// A ROM table that stands between the routine's code, named in its
+// descriptor: its words are skipped by the decode whatever they hold, and none
+// is enterable.
 //   012800  moveq   #1,d0
 //   012802  beq.s   $01280E
 //   012804  rts

@@ -106,7 +106,7 @@ hx_result move(const body_state& s, uint32_t a4 = WORK) {
     return r;
 }
 
-// The body written plainly from its description, independent of the lifted
+// The body written plainly from what it does, independent of the lifted
 // code: fills the result fields of s.
 void model(body_state& s) {
     auto hi = [](uint32_t v) { return uint16_t(v >> 16); };

@@ -493,7 +493,7 @@ TEST_F(FeScreens, TableFunctionsRunTheirWordsAndEndAsTheirRowsSay) {
 
 namespace {
 
-// Each screen changes only the registers its description names (with those
+// Each screen changes only the registers it is known to change (with those
 // of the routines it calls), on its common paths.
 TEST_F(FeScreens, ScreensKeepTheRegistersTheyDoNotName) {
     rom_l(0x005B52, MODEL);

@@ -43,7 +43,8 @@ protected:
 
 // The rounded product of the rotation: half up, no doubling.
 int16_t t(uint16_t a, uint16_t b) { return int16_t((int32_t(int16_t(a)) * int16_t(b) + 0x8000) >> 16); }
-// The Part's rotation of v by m: rows summed at 16 bits, row 1 negated.
+// The rotation of v by m as the routine does it: rows summed at 16 bits, row 1
+// negated.
 v3 rotated(const std::array<uint16_t, 9>& m, v3 v) {
     v3 r{};
     for (int row = 0; row < 3; row++) {
@@ -75,7 +76,7 @@ TEST_F(SlaveViewPoints, RotationRoundsHalfUpWithoutDoubling) {
 }
 
 // The identity-like matrix halves and turns y over; a full matrix rotates
-// as the Part's sum (16-bit wraps included); 56 units; D2.w = vz, D3 and D4
+// as the routine sums (16-bit wraps included); 56 units; D2.w = vz, D3 and D4
 // changed, the rest kept; D4.w the third output; only the output words written.
 TEST_F(SlaveViewPoints, RotationByTheViewMatrix) {
     struct row {
