@@ -150,16 +150,43 @@ void hx_split(qv_rt& rt, const qv_fn_desc* d, uint32_t n, const hx_addrs& real, 
     }
 }
 
-// Runs the driver until it is done, the program stops or the slices run out.
+// The routine's name and address ("master_foo (0x012340)"), or the address
+// alone when no registered function starts there.
+std::string hx_routine_name(const qv_rt& rt, uint32_t addr) {
+    char b[16];
+    snprintf(b, sizeof b, "0x%06X", unsigned(addr));
+    for (const qv_fn_desc* d : rt.descs)
+        if (d->entry == addr) return std::string(d->name) + " (" + b + ")";
+    return b;
+}
+
+// What the run is: the routine called, or the interrupt handler taken.
+std::string hx_run_name(qv_rt& rt) {
+    if (!hx_st.level) return hx_routine_name(rt, hx_st.target);
+    uint32_t vbr = qv_reg32(*rt.cpu, QV_VBR);
+    uint32_t handler = board_read(rt.board_cpu, (vbr + 0x60 + 4 * uint32_t(hx_st.level)) & 0xFFFFFF, 4) & 0xFFFFFF;
+    return "the level-" + std::to_string(hx_st.level) + " interrupt handler " + hx_routine_name(rt, handler);
+}
+
+// Runs the driver until it is done, the program stops, the slices run out or
+// the run's budget is spent (a failure).
 hx_result hx_drive(qv_rt& rt, const hx_opts& o) {
     if (o.sp) qv_set_a(*rt.cpu, 7, o.sp);
     qv_restart(rt, HX_DRIVER);
     hx_result res{};
-    int64_t granted = 0;
+    const int64_t budget_before = rt.cpu->budget;
+    int64_t granted = 0, first_slice = 0, spent = 0;
     for (res.slices = 0; res.slices < o.max_slices;) {
-        granted += o.per_slice;
-        qv_run_slice(rt, o.per_slice);
+        // The last slice is cut to what is left of the run's budget.
+        int64_t left = o.budget - spent;
+        if (left <= 0) break;
+        int slice = int(std::min<int64_t>(o.per_slice, left));
+        if (res.slices == 0) first_slice = slice;
+        granted += slice;
+        qv_run_slice(rt, slice);
         res.slices++;
+        // (A returned run parks with its budget cleared: what was left at the return counts.)
+        spent = budget_before + granted - (hx_st.done ? hx_st.budget_at_return : rt.cpu->budget);
         if (hx_st.done || qv_stopped(rt)) break;
         if (o.on_yield) o.on_yield(res.slices);
     }
@@ -168,10 +195,14 @@ hx_result hx_drive(qv_rt& rt, const hx_opts& o) {
     res.balanced = hx_st.done && hx_st.a7_at_return == hx_st.a7_at_call && hx_st.depth_at_return == hx_st.depth_at_call;
     if (hx_st.done) {
         // Units between the driver's call and its return: the budget fell by
-        // (budget_at_call - budget_at_return) plus what the slices added.
-        int64_t added = granted - int64_t(o.per_slice);   // slices after the first
-        res.insns = int64_t(hx_st.budget_at_call) - hx_st.budget_at_return + added;
+        // (budget_at_call - budget_at_return) plus what the slices after the
+        // first added.
+        res.insns = int64_t(hx_st.budget_at_call) - hx_st.budget_at_return + (granted - first_slice);
     }
+    if (!hx_st.done && !qv_stopped(rt) && spent >= o.budget)
+        ADD_FAILURE() << hx_run_name(rt) << " did not return within the run's budget: " << spent << " units spent of "
+                      << o.budget << ", in " << res.slices
+                      << " slices (a test whose routine needs more sets hx_opts::budget)";
     return res;
 }
 

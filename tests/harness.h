@@ -136,9 +136,15 @@ void hx_expect_kept(const qv_cpu& c, unsigned d_mask, unsigned a_mask);
 // stack slots, say).
 std::set<uint32_t> hx_written_outside(uint32_t lo, uint32_t hi);
 
+// The units a run may spend when the test names no budget of its own: well
+// above what any routine the tests run needs, so that only a routine that
+// does not end (a loop whose exit test never comes true) reaches it.
+enum : int64_t { HX_BUDGET = int64_t(1) << 26 };
 struct hx_opts {
-    int per_slice = 1 << 30;                       // budget given per slice
-    int max_slices = 100000;
+    int per_slice = int(HX_BUDGET);                // units given per slice (fewer when less of the budget is left)
+    int max_slices = 100000;                       // the run stops after this many slices, without a failure
+    int64_t budget = HX_BUDGET;                    // units the whole run may spend: a call that has not
+                                                   // returned when they are spent fails the test
     std::function<void(int slice)> on_yield;       // runs on the host between slices
     uint32_t sp = 0;                               // A7 before the call (0: leave as is)
 };
@@ -149,6 +155,10 @@ struct hx_result {
     int slices;         // slices used
     int64_t insns;      // budget units the routine used
 };
+// Runs the routine at entry as the driver's jsr would, in slices of
+// o.per_slice units, until it returns, the program stops or o.max_slices
+// slices have run. A run that spends o.budget units without returning fails
+// the test with a message that names the routine and the units spent.
 hx_result hx_run(qv_rt& rt, uint32_t entry, const hx_opts& o = {});
 // hx_run with A7 = sp, expecting the routine to return balanced and without
 // a fatal error.

@@ -79,7 +79,7 @@ run_result run_kestrun(const std::vector<std::string>& args, const std::vector<e
     while (open_fds > 0) {
         timespec now;
         clock_gettime(CLOCK_MONOTONIC, &now);
-        if (now.tv_sec - start.tv_sec > 60) {
+        if (now.tv_sec - start.tv_sec > KS_RUN_GIVE_UP_S) {
             timed_out = true;
             kill(pid, SIGKILL);
             break;

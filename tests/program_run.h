@@ -17,12 +17,18 @@ struct run_result {
     std::string out, err;
 };
 
-// Runs the program with args (no shell), from cwd when given, with ENG_SET,
-// KS_NVRAM and KS_DEVPAGE unset unless env sets them, and its address space
-// limited to address_space bytes when that is not 0 (as `ulimit -v` does).
-// Gives up after 60 s.
 // The whole content of a file ("" when it cannot be read).
 std::string read_file(const std::string& path);
 
+// How long a run may take before run_kestrun kills it and gives -1: far
+// above a healthy run (a few seconds, under the sanitizers too), and well
+// below the test cases' ctest time limit (CMakeLists.txt), so that a run
+// that hangs is reported by its test.
+enum { KS_RUN_GIVE_UP_S = 60 };
+
+// Runs the program with args (no shell), from cwd when given, with ENG_SET,
+// KS_NVRAM and KS_DEVPAGE unset unless env sets them, and its address space
+// limited to address_space bytes when that is not 0 (as `ulimit -v` does).
+// Gives up after KS_RUN_GIVE_UP_S seconds.
 run_result run_kestrun(const std::vector<std::string>& args, const std::vector<env_var>& env = {},
                        const std::string& cwd = "", uint64_t address_space = 0);

@@ -79,7 +79,7 @@ protected:
         qv_set_d<uint32_t>(c, 0, uint32_t(0));
         int32_t b0 = c.budget;
         hx_result r = hx_run(rt(), at, {.on_yield = {}, .sp = 0x10F000});
-        *units = r.returned ? int32_t(r.insns) + 1 : b0 + (1 << 30) * r.slices - c.budget;
+        *units = r.returned ? int32_t(r.insns) + 1 : b0 + hx_opts{}.per_slice * r.slices - c.budget;
         return r;
     }
 };
@@ -490,7 +490,7 @@ TEST(SpanDecodingStretches, DecodedAddressesOfAStretchBecomeEnterable) {
     int32_t b0 = qvm_cpu.budget;
     hx_result r = hx_run(qvm_rt, 0x032f8a, {.on_yield = {}, .sp = 0x10F000});
     EXPECT_EQ(r.fatal, 5);
-    EXPECT_EQ(b0 + (1 << 30) - qvm_cpu.budget, 1 + 5);
+    EXPECT_EQ(b0 + hx_opts{}.per_slice - qvm_cpu.budget, 1 + 5);
     ASSERT_EQ(x68t_traps.size(), 1u);
     EXPECT_EQ(x68t_traps[0].from, 0x032f86u);
     EXPECT_EQ(x68t_traps[0].to, 0x032f94u);

@@ -4,7 +4,7 @@
 // places every eighth frame and their three shapes.
 #include <vector>
 
-#include "tests/slave/hud_fixture.h"
+#include "tests/slave/sprite_put_fixture.h"
 
 namespace effect_groups_test {
 

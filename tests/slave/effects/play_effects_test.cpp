@@ -4,7 +4,7 @@
 // element's bit 5 and edge word; the group entries each path appends.
 #include <vector>
 
-#include "tests/slave/hud_fixture.h"
+#include "tests/slave/sprite_put_fixture.h"
 
 namespace play_effects_test {
 

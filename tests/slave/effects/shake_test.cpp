@@ -1,6 +1,6 @@
 // The screen shake: idle, waiting and shaking by the sign of countdown - 30,
 // the offset pair by a scripted random word, a repeated index moving on.
-#include "tests/slave/hud_fixture.h"
+#include "tests/slave/sprite_put_fixture.h"
 
 namespace shake_test {
 

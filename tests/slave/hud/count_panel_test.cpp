@@ -4,7 +4,7 @@
 // the ROM positions and the sprite pairs.
 #include <vector>
 
-#include "tests/slave/hud_fixture.h"
+#include "tests/slave/sprite_put_fixture.h"
 
 namespace count_panel_test {
 

@@ -3,7 +3,7 @@
 // negative count, N icons 9 apart from x 672).
 #include <vector>
 
-#include "tests/slave/hud_fixture.h"
+#include "tests/slave/sprite_put_fixture.h"
 
 namespace count_rows_test {
 

@@ -1,6 +1,6 @@
 // The countdown signs: drawn steadily or blinking by the sign of n - 180,
 // the message bit raised on every running frame, the three in their order.
-#include "tests/slave/hud_fixture.h"
+#include "tests/slave/sprite_put_fixture.h"
 
 namespace countdown_signs_test {
 

@@ -2,7 +2,7 @@
 // state word chosen by its low two bits, the start, the running frames with
 // their message bits (30 for the pickup, 31 for the others), the pickup's
 // flashing descriptor, and the three words running side by side.
-#include "tests/slave/hud_fixture.h"
+#include "tests/slave/sprite_put_fixture.h"
 
 namespace event_states_test {
 

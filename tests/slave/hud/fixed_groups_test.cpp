@@ -3,7 +3,7 @@
 // always, and the link word's group only while the view word is 0.
 #include <vector>
 
-#include "tests/slave/hud_fixture.h"
+#include "tests/slave/sprite_put_fixture.h"
 
 namespace fixed_groups_test {
 

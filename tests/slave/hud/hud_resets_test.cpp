@@ -4,7 +4,7 @@
 // scene g and the sky position's start value.
 #include <vector>
 
-#include "tests/slave/hud_fixture.h"
+#include "tests/slave/sprite_put_fixture.h"
 
 namespace hud_resets_test {
 

@@ -3,7 +3,7 @@
 // frame count, its flag word and message bit; y 168 with the view word.
 #include <vector>
 
-#include "tests/slave/hud_fixture.h"
+#include "tests/slave/sprite_put_fixture.h"
 
 namespace icon_parts_test {
 

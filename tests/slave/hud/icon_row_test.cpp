@@ -3,7 +3,7 @@
 // the row is empty.
 #include <vector>
 
-#include "tests/slave/hud_fixture.h"
+#include "tests/slave/sprite_put_fixture.h"
 
 namespace icon_row_test {
 

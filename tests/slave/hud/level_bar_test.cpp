@@ -4,7 +4,7 @@
 // offsets on the sprites only.
 #include <vector>
 
-#include "tests/slave/hud_fixture.h"
+#include "tests/slave/sprite_put_fixture.h"
 
 namespace level_bar_test {
 

@@ -2,7 +2,7 @@
 // bonus part not run while it shows, the message bits, the entry's words.
 #include <string>
 
-#include "tests/slave/hud_fixture.h"
+#include "tests/slave/sprite_put_fixture.h"
 
 namespace pickup_icons_test {
 

@@ -1,7 +1,7 @@
 // The play display's state element: the routine chosen by the low two bits
 // of 0x901C00 through the ROM table, the fixed sprites of the table's
 // routines, and the number display of 0x901C24 with its two layouts.
-#include "tests/slave/hud_fixture.h"
+#include "tests/slave/sprite_put_fixture.h"
 
 namespace play_state_test {
 

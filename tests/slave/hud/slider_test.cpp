@@ -3,7 +3,7 @@
 // the y by the view word, the right bar mirrored, the shake offsets added.
 #include <vector>
 
-#include "tests/slave/hud_fixture.h"
+#include "tests/slave/sprite_put_fixture.h"
 
 namespace slider_test {
 

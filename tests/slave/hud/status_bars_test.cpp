@@ -5,7 +5,7 @@
 // of the request word through the table at 0x15944.
 #include <vector>
 
-#include "tests/slave/hud_fixture.h"
+#include "tests/slave/sprite_put_fixture.h"
 
 namespace status_bars_test {
 

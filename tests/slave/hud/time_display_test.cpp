@@ -1,6 +1,6 @@
 // The time display: the part of the request word 0x902012 (& 3) through its
 // ROM table, then the countdown routine.
-#include "tests/slave/hud_fixture.h"
+#include "tests/slave/sprite_put_fixture.h"
 
 namespace time_display_test {
 

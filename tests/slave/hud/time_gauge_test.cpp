@@ -3,7 +3,7 @@
 // limit routines' record choice.
 #include <vector>
 
-#include "tests/slave/hud_fixture.h"
+#include "tests/slave/sprite_put_fixture.h"
 
 namespace time_gauge_test {
 

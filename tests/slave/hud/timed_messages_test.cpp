@@ -3,7 +3,7 @@
 // counts), cancelled by the icon row's count; the layouts by the view word.
 #include <vector>
 
-#include "tests/slave/hud_fixture.h"
+#include "tests/slave/sprite_put_fixture.h"
 
 namespace timed_messages_test {
 

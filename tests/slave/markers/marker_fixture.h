@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "tests/slave/hud_fixture.h"
+#include "tests/slave/sprite_put_fixture.h"
 
 namespace marker_t {
 

@@ -1,7 +1,7 @@
 // Radar point parts: the wrapping differences from the camera, the eight
 // selected points, the heading turns of the view record and of the previous
 // frame's turned z.
-#include "tests/slave/hud_fixture.h"
+#include "tests/slave/sprite_put_fixture.h"
 
 namespace radar_points_test {
 

@@ -4,7 +4,7 @@
 // 0 the whole sequence still runs.
 #include <vector>
 
-#include "tests/slave/hud_fixture.h"
+#include "tests/slave/sprite_put_fixture.h"
 
 namespace play_scenes_test {
 

@@ -4,7 +4,7 @@
 // colour entry copied again by the reset.
 #include <vector>
 
-#include "tests/slave/hud_fixture.h"
+#include "tests/slave/sprite_put_fixture.h"
 
 namespace scene_i_test {
 

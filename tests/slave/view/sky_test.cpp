@@ -3,7 +3,7 @@
 // fixed panels and the 32-bit drift steps.
 #include <vector>
 
-#include "tests/slave/hud_fixture.h"
+#include "tests/slave/sprite_put_fixture.h"
 
 namespace sky_test {
 

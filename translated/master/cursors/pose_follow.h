@@ -33,7 +33,7 @@
     QV_ATL(E + 0x56, l56) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0))); /*~ add.w d0,d0 */                   \
     QV_ATL(E + 0x58, l58) qv_cmp<uint16_t>(c, 160, DW(0)); /*~ cmpi.w #160,d0 */                             \
     QV_ATL(E + 0x5C, l5C) QV_BCCL(qv_cond(c, QV_CC_CS), E + 0x5C, E + 0x7C, l7C); /*~ bcs.w */               \
-    QV_ATL(E + 0x60, l60) SET_DW(0, qv_clr<uint16_t>(c)); /* clr.w d0 */                                     \
+    QV_ATL(E + 0x60, l60) SET_DW(0, qv_clr<uint16_t>(c)); /*~ clr.w d0 */                                    \
     QV_ATL(E + 0x62, l62) qv_tst_at<uint16_t>(rt, K.follow); /*~ tst.w F */                                  \
     QV_ATL(E + 0x68, l68) QV_BCCL(qv_cond(c, QV_CC_PL), E + 0x68, E + 0x74, l74); /*~ bpl.w */               \
     QV_ATL(E + 0x6C, l6C) SET_DW(0, qv_move<uint16_t>(c, 0)); /*~ move.w #0,d0 */                            \

@@ -12,6 +12,7 @@
 #include "cpu68k/qv_kit.h"
 #include "translated/master/case_lists.h"
 
+// The long lookup and the sine routines the shot bodies and the shot sets call.
 namespace shot_body {
 constexpr uint32_t LOOKUP_LONG = 0x02A220, COS = 0x02A234, SIN = 0x02A238, SINCOS_B = 0x02A26C, SIN_B = 0x02A292;
 }

@@ -12,8 +12,8 @@
 #include "cpu68k/qv_kit.h"
 #include "translated/slave/hud/arrow_pick.h"
 #include "translated/slave/markers/lone_rts.h"
-#include "translated/slave/services/plan_view.h"
 #include "translated/slave/services/sprite_append.h"
+#include "translated/slave/view/plan_view.h"
 
 namespace {
 

@@ -44,7 +44,7 @@ uint32_t slave_link_init(uint32_t pc) {
     QV_AT(0x0036A0) qv_clr_at<uint16_t>(rt, 0x900222);  /*~ clr.w $900222 */
     // step: chip registers 0-7 from the first half of the chip table
     QV_AT(0x0036A6) SET_A(1, 0x003672);  /*~ lea $3672.w,a1 */
-    QV_AT(0x0036AA) ;  // nop
+    QV_AT(0x0036AA) ;  /*~ nop */
     QV_AT(0x0036AC) SET_A(2, 0xB80000);  /*~ lea $B80000,a2 */
     QV_AT(0x0036B2) SET_D(7, qv_moveq(c, 7));  /*~ moveq #7,d7 */
     QV_AT(0x0036B4) qv_wr<uint16_t>(rt, A(2), qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(1))));

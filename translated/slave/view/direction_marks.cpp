@@ -8,7 +8,7 @@
 #include <iterator>
 
 #include "cpu68k/qv_kit.h"
-#include "translated/slave/services/plan_view.h"
+#include "translated/slave/view/plan_view.h"
 
 namespace {
 

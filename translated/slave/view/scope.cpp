@@ -10,8 +10,8 @@
 
 #include "cpu68k/exec68k.h"
 #include "cpu68k/qv_kit.h"
-#include "translated/slave/services/plan_view.h"
 #include "translated/slave/services/sprite_append.h"
+#include "translated/slave/view/plan_view.h"
 
 namespace {
 

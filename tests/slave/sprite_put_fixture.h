@@ -1,7 +1,9 @@
-// Shared set-up of the tests of the play display's heads-up elements: the
-// slave program with the routines under test real and every other routine a
-// stub, a model of slave_sprite_put (the ROM descriptor at A1 appended with
-// the shake offsets, A1 past it), and ROM descriptors with shapes of their own.
+// Shared set-up of the tests of the slave's display elements that put
+// sprites from ROM descriptors (heads-up marks, effects, markers, projected
+// objects, scenes, the view): the slave program with the routines under test
+// real and every other routine a stub, a model of slave_sprite_put (the ROM
+// descriptor at A1 appended with the shake offsets, A1 past it), and ROM
+// descriptors with shapes of their own.
 #pragma once
 #include <gtest/gtest.h>
 
