@@ -10,7 +10,7 @@
 
 namespace plan_t {
 
-using namespace hud_t;
+using namespace sprite_put_t;
 
 constexpr uint32_t SINCOS = 0x01F43C, PERSPECTIVE = 0x01C18A, ROTATE3 = 0x01AD16, SINE_TABLE = 0x040000;
 

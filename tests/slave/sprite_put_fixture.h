@@ -12,7 +12,7 @@
 
 #include "tests/slave/print_fixture.h"
 
-namespace hud_t {
+namespace sprite_put_t {
 
 using namespace print_t;
 
@@ -46,4 +46,4 @@ inline void program(const hx_addrs& real, const hx_addrs& extra = {}, hx_actions
     list_at(0);
 }
 
-}  // namespace hud_t
+}  // namespace sprite_put_t

@@ -10,7 +10,7 @@ namespace effect_groups_test {
 
 namespace {
 
-using namespace hud_t;
+using namespace sprite_put_t;
 
 constexpr uint32_t UPPER = 0x00F27C, LOWER = 0x00F372, UPPER_DRAW = 0x00F3FE, LOWER_DRAW = 0x00F494,
                    SCATTER = 0x00F538, SCATTER_DRAW = 0x00F68C, RANDOM = st::RANDOM;

@@ -10,7 +10,7 @@ namespace play_effects_test {
 
 namespace {
 
-using namespace hud_t;
+using namespace sprite_put_t;
 
 constexpr uint32_t EFFECT = 0x00EC34, FULL = 0x00EC7E, MSG_A = 0x00ECB4, MSG_ELEMENTS = 0x00ECF8,
                    JUMP_902012 = 0x00ED5E, JUMP_902010 = 0x00ED82, JUMP_902014 = 0x00EDAE, FLAG = 0x00F7C2;

@@ -6,7 +6,7 @@ namespace shake_test {
 
 namespace {
 
-using namespace hud_t;
+using namespace sprite_put_t;
 
 constexpr uint32_t SHAKE = 0x015E08, RTS_15EB4 = 0x015EB4, RTS_15ED8 = 0x015ED8, RANDOM = 0x010918;
 constexpr uint32_t COUNTDOWN = 0x902700, LAST_PAIR = 0x10EB1E, RANDOM_WORD = 0x107100, OFFSETS = 0x015E90;

@@ -10,7 +10,7 @@ namespace count_panel_test {
 
 namespace {
 
-using namespace hud_t;
+using namespace sprite_put_t;
 
 constexpr uint32_t LAYOUT = 0x018E76, FRAME_SEL_NUMBERS = 0x018E9E, FRAME_NUMBERS = 0x018EB6,
                    SEL_NUMBERS = 0x018ECA, BANNER = 0x018EDE, PAIR_18EFA = 0x018EFA, PAIR_18F14 = 0x018F14,

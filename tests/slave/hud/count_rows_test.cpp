@@ -9,7 +9,7 @@ namespace count_rows_test {
 
 namespace {
 
-using namespace hud_t;
+using namespace sprite_put_t;
 
 constexpr uint32_t COUNTS_ENTRY = 0x019150, DIGITS = 0x019166, GROUP = 0x0191B0, ICON_ROWS = 0x0192FE,
                    ICON_ROW = 0x0193CC, RTS_19410 = 0x019410, RTS_19434 = 0x019434;

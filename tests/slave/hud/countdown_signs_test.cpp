@@ -6,7 +6,7 @@ namespace countdown_signs_test {
 
 namespace {
 
-using namespace hud_t;
+using namespace sprite_put_t;
 
 constexpr uint32_t SIGNS = 0x00E976, MSG_BITS_B = 0x107304, FRAME_COUNT = 0x100006;
 struct sign {

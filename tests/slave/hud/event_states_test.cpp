@@ -8,7 +8,7 @@ namespace event_states_test {
 
 namespace {
 
-using namespace hud_t;
+using namespace sprite_put_t;
 
 constexpr uint32_t STATES = 0x00E968, JUMP_C40 = 0x00E984, JUMP_C42 = 0x00EA1C, JUMP_C44 = 0x00EA92;
 constexpr uint32_t RTS_E9B0 = 0x00E9B0, START_C40 = 0x00E9B2, RUN_C40 = 0x00E9C4, CLEAR_C42 = 0x00EA48,

@@ -9,7 +9,7 @@ namespace fixed_groups_test {
 
 namespace {
 
-using namespace hud_t;
+using namespace sprite_put_t;
 
 constexpr uint32_t GROUPS = 0x01553C, SPRITES = 0x015558, GROUP_900210 = 0x01564C, RTS_156EA = 0x0156EA,
                    RTS_1570E = 0x01570E;

@@ -10,7 +10,7 @@ namespace hud_resets_test {
 
 namespace {
 
-using namespace hud_t;
+using namespace sprite_put_t;
 
 constexpr uint32_t RESET_194BE = 0x0194BE, RESET_196BE = 0x0196BE, RESET_1996E = 0x01996E, BLANK = 0x019480,
                    WAIT = 0x019498, RESET_MODES = 0x01960A, RESET_107400 = 0x019A80, RTS_19410 = 0x019410,

@@ -9,7 +9,7 @@ namespace icon_parts_test {
 
 namespace {
 
-using namespace hud_t;
+using namespace sprite_put_t;
 
 constexpr uint32_t ICON_FULL = 0x013F2C, ICON_EMPTY = 0x013FA0, ICON_FLASH = 0x014004, FLASH_SPRITE = 0x01401A;
 constexpr uint32_t ROW_Y = 0x10EAAE, ICON_WIDTH = 0x10EAB0, ICON_HEIGHT = 0x10EAB2, VIEW_WORD = 0x901F08;

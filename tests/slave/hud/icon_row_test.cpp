@@ -9,7 +9,7 @@ namespace icon_row_test {
 
 namespace {
 
-using namespace hud_t;
+using namespace sprite_put_t;
 
 constexpr uint32_t ROW = 0x013E7C, FULL = 0x013EA2, EMPTY = 0x013ED0, FLASH = 0x013F04;
 constexpr uint32_t ICON_FULL = 0x013F2C, ICON_EMPTY = 0x013FA0, ICON_FLASH = 0x014004;

@@ -10,7 +10,7 @@ namespace level_bar_test {
 
 namespace {
 
-using namespace hud_t;
+using namespace sprite_put_t;
 
 constexpr uint32_t LEVEL_BAR = 0x015B8E, BAR_SPRITE = 0x015BC0, BAR_EMPTY = 0x015C30, EMPTY_PANEL = 0x015C7C,
                    EMPTY_MESSAGE = 0x015D04;

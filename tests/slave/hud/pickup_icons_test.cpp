@@ -8,7 +8,7 @@ namespace pickup_icons_test {
 
 namespace {
 
-using namespace hud_t;
+using namespace sprite_put_t;
 
 constexpr uint32_t PAIR = 0x014F90, BODY = 0x014F96, ITEM = 0x014FB0, BONUS = 0x015020, SPRITE = 0x015088;
 constexpr uint32_t ITEM_TRIGGER = 0x901F60, BONUS_TRIGGER = 0x901F62, ITEM_LEFT = 0x104640, BONUS_LEFT = 0x104642;

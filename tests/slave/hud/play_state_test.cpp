@@ -7,7 +7,7 @@ namespace play_state_test {
 
 namespace {
 
-using namespace hud_t;
+using namespace sprite_put_t;
 
 constexpr uint32_t STATE = 0x00E7D0, JUMP = 0x00E7E2, RTS_E80E = 0x00E80E, ELEM_E810 = 0x00E810,
                    ELEM_E846 = 0x00E846, ELEM_E864 = 0x00E864, NUMBER = 0x00E86C, MODE_901C34 = 0x01A19E;

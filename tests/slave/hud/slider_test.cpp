@@ -9,7 +9,7 @@ namespace slider_test {
 
 namespace {
 
-using namespace hud_t;
+using namespace sprite_put_t;
 
 constexpr uint32_t SLIDER = 0x013CCE, CENTRE = 0x013CE8, BARS = 0x013D2E, INIT = 0x013D8E, STEP = 0x013DA0,
                    SPRITE = 0x013DAE, BAR_SPRITE = 0x013E0E;

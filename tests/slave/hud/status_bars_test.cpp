@@ -11,7 +11,7 @@ namespace status_bars_test {
 
 namespace {
 
-using namespace hud_t;
+using namespace sprite_put_t;
 
 constexpr uint32_t GROUP = 0x015732, FRAME = 0x01574C, FLASH = 0x0157EA, BAR_1 = 0x01582A, PART = 0x01592C,
                    BAR_2_1594C = 0x01594C, SELECT = 0x015952, BAR_2 = 0x015968, DIRECT = 0x015A66,

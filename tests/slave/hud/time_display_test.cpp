@@ -6,7 +6,7 @@ namespace time_display_test {
 
 namespace {
 
-using namespace hud_t;
+using namespace sprite_put_t;
 
 constexpr uint32_t DISPLAY = 0x01395C, MODE = 0x013966, TIME_COUNT = 0x013ACA, TIME_PARTS = 0x013982;
 constexpr uint32_t PART_0 = 0x07E000, PART_1 = 0x07E100;

@@ -9,7 +9,7 @@ namespace time_gauge_test {
 
 namespace {
 
-using namespace hud_t;
+using namespace sprite_put_t;
 
 constexpr uint32_t LIMIT_902014 = 0x01398A, LIMIT_902010 = 0x0139D2, COUNTDOWN = 0x013ACA, GAUGE = 0x013B4C,
                    SEGMENTS = 0x013B98, SPRITE = 0x013C6E;

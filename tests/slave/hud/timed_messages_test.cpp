@@ -9,7 +9,7 @@ namespace timed_messages_test {
 
 namespace {
 
-using namespace hud_t;
+using namespace sprite_put_t;
 
 constexpr uint32_t MSGS = 0x00EDD4, FIRST_A = 0x00EDF2, SECOND_A = 0x00EE8A, FIRST_B = 0x00EED4,
                    SECOND_B = 0x00EF6C, PRINT_ATTR63 = st::PRINT_ATTR63;

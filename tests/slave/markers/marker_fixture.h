@@ -11,7 +11,7 @@
 
 namespace marker_t {
 
-using namespace hud_t;
+using namespace sprite_put_t;
 
 constexpr uint32_t PERSPECTIVE = 0x01C18A, ROTATE3 = 0x01AD16, FRAME_COUNT = 0x100006;
 constexpr uint32_t REL = 0x107006, ROT = 0x107040;

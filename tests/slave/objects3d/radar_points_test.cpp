@@ -7,7 +7,7 @@ namespace radar_points_test {
 
 namespace {
 
-using namespace hud_t;
+using namespace sprite_put_t;
 
 constexpr uint32_t RELATIVE = 0x01AE82, SELECT = 0x01AEB8, TURN_RECORD = 0x01AF32, TURN_DEPTH = 0x01AF58;
 constexpr uint32_t XS = 0x900B00, ZS = 0x900D00, REL_X = 0x104200, THIRD = 0x104300, REL_Z = 0x104400;

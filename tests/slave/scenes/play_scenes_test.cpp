@@ -10,7 +10,7 @@ namespace play_scenes_test {
 
 namespace {
 
-using namespace hud_t;
+using namespace sprite_put_t;
 
 constexpr uint32_t SCENE_A = 0x00BC4A, SCENE_B = 0x00BEE2, SCENE_C = 0x00C952;
 constexpr uint32_t EVENTS_A = 0x00AECA, EVENTS_B = 0x00BF8A, EVENTS_C = 0x00C9F6, MODE_RESET = 0x00BE20;

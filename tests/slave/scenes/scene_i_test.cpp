@@ -10,7 +10,7 @@ namespace scene_i_test {
 
 namespace {
 
-using namespace hud_t;
+using namespace sprite_put_t;
 
 constexpr uint32_t SCENE_I = 0x01AB1A, HUD_RESET = 0x01AC0E, MARKER_P = 0x01B82E, VIEW_POINT_R = 0x01A880;
 

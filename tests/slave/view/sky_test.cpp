@@ -9,7 +9,7 @@ namespace sky_test {
 
 namespace {
 
-using namespace hud_t;
+using namespace sprite_put_t;
 
 constexpr uint32_t SKY = 0x01BA7A, LAYER_B = 0x01BB66, RTS_1BBE0 = 0x01BBE0, RTS_1BC28 = 0x01BC28,
                    PANEL_160 = 0x01BBE2, PANEL_96 = 0x01BC2A, RTS_1BE96 = 0x01BE96, DRIFT_SUB = 0x01BE98,
