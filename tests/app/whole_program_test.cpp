@@ -84,6 +84,16 @@ TEST(WholeProgram, EveryDirectTargetLandsOnATranslatedInstruction) {
     EXPECT_TRUE(s.empty()) << "slave targets on nothing:\n" << listing(s);
 }
 
+// Both programs' runtimes set up over the image as it stands, and what span
+// decoding says of them.
+std::string spans_said() {
+    EXPECT_TRUE(qv_init(qvm_rt));
+    EXPECT_TRUE(qv_init(qvs_rt));
+    testing::internal::CaptureStderr();
+    qv_decode_spans();
+    return testing::internal::GetCapturedStderr();
+}
+
 // Over an image whose words are instructions of the lengths the functions
 // list, span decoding finds every function as its descriptor has it: no
 // line, and every case list, count and row agrees.
@@ -93,11 +103,7 @@ TEST(WholeProgram, SpansDecodeAsTheirDescriptorsHaveThem) {
     EXPECT_EQ(whole_image_code(BOARD_SLAVE), 0u);
     EXPECT_GT(qv_expect_cases(qvm_manifest, qvm_manifest_n), 0u);
     EXPECT_GT(qv_expect_cases(qvs_manifest, qvs_manifest_n), 0u);
-    ASSERT_TRUE(qv_init(qvm_rt));
-    ASSERT_TRUE(qv_init(qvs_rt));
-    testing::internal::CaptureStderr();
-    qv_decode_spans();
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(spans_said(), "");
     hx_fresh();
 }
 
@@ -205,11 +211,7 @@ TEST(WholeProgram, SpansFitARomWhoseFormsAreNotTheChosenOnes) {
         SCOPED_TRACE(seed);
         fill_tables(BOARD_MASTER, seed);
         fill_tables(BOARD_SLAVE, seed);
-        ASSERT_TRUE(qv_init(qvm_rt));
-        ASSERT_TRUE(qv_init(qvs_rt));
-        testing::internal::CaptureStderr();
-        qv_decode_spans();
-        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_EQ(spans_said(), "");
         for (uint32_t a = 0x026A60; a < 0x026C74; a += 2) ASSERT_EQ(qv_lookup(qvm_rt, a), nullptr) << std::hex << a;
     }
     hx_fresh();
@@ -310,11 +312,7 @@ TEST(WholeProgram, EveryResumptionAfterOtherCodeFollowsTheRom) {
     }
     EXPECT_GE(places[BOARD_MASTER], 10u);
     EXPECT_GE(places[BOARD_SLAVE], 3u);
-    ASSERT_TRUE(qv_init(qvm_rt));
-    ASSERT_TRUE(qv_init(qvs_rt));
-    testing::internal::CaptureStderr();
-    qv_decode_spans();
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(spans_said(), "");
     hx_fresh();
 }
 
@@ -409,11 +407,7 @@ TEST(WholeProgram, ZeroAndRandomSetsNameTenFunctionsAndCountTheRest) {
             for (uint32_t a = 0; a < 0x100000; a += 2) hx_rom_w16(BOARD_MASTER, a, uint16_t(rng()));
             for (uint32_t a = 0; a < 0x80000; a += 2) hx_rom_w16(BOARD_SLAVE, a, uint16_t(rng()));
         }
-        ASSERT_TRUE(qv_init(qvm_rt));
-        ASSERT_TRUE(qv_init(qvs_rt));
-        testing::internal::CaptureStderr();
-        qv_decode_spans();
-        const std::string err = testing::internal::GetCapturedStderr();
+        const std::string err = spans_said();
         for (const char* cpu : {"master", "slave"}) {
             SCOPED_TRACE(cpu);
             const std::string head = std::string("[QV] kbrd-") + cpu + ": ";

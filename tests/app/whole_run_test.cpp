@@ -367,6 +367,21 @@ std::string image_rom_folder(apptest::temp_dir& t) {
     return dir;
 }
 
+// The attract screen 1/36 with its 21 sprites is up.
+bool attract_sprites_shown() {
+    return (board_mem.video_ctl & 0x40) && sw(0x900000) == 1 && sw(0x900002) == 36 && sw(0x90189E) == 21;
+}
+
+// Runs frames until it is (600 at most); the frames run.
+int run_to_attract_sprites() {
+    int frame = 0;
+    while (frame < 600 && !attract_sprites_shown()) {
+        board_run_frame();
+        frame++;
+    }
+    return frame;
+}
+
 // From power-on (the power-up check, then the attract screens), the first
 // screen that draws sprites, 1/36: the sprite group of ten descriptors that
 // its set-up's shape set and palettes colour. The picture composed after the
@@ -377,15 +392,8 @@ std::string image_rom_folder(apptest::temp_dir& t) {
 // writes the same picture for that frame.
 TEST(WholeRun, PowerOnDrawsTheAttractScreensSpritesIntoThePicture) {
     ASSERT_TRUE(whole_run_power_on(true));
-    int frame = 0;
-    auto shown = [] {
-        return (board_mem.video_ctl & 0x40) && sw(0x900000) == 1 && sw(0x900002) == 36 && sw(0x90189E) == 21;
-    };
-    while (frame < 600 && !shown()) {
-        board_run_frame();
-        frame++;
-    }
-    ASSERT_TRUE(shown()) << "the screen 1/36 with its sprites is not shown by frame " << frame;
+    int frame = run_to_attract_sprites();
+    ASSERT_TRUE(attract_sprites_shown()) << "the screen 1/36 with its sprites is not shown by frame " << frame;
     EXPECT_FALSE(qv_stopped(qvm_rt));
     EXPECT_FALSE(qv_stopped(qvs_rt));
 
@@ -482,15 +490,8 @@ TEST(WholeRun, AShakeMovesClipWindows4And5WithTheSpritesInThePicture) {
     for (uint32_t j = 0; j < 2; j++)
         for (uint32_t k = 0; k < 4; k++) hx_rom_w16(S, table + 8 * (4 + j) + 2 * k, rom_windows[j][k]);
 
-    int frame = 0;
-    auto shown = [] {
-        return (board_mem.video_ctl & 0x40) && sw(0x900000) == 1 && sw(0x900002) == 36 && sw(0x90189E) == 21;
-    };
-    while (frame < 600 && !shown()) {
-        board_run_frame();
-        frame++;
-    }
-    ASSERT_TRUE(shown()) << "the screen 1/36 with its sprites is not shown by frame " << frame;
+    int frame = run_to_attract_sprites();
+    ASSERT_TRUE(attract_sprites_shown()) << "the screen 1/36 with its sprites is not shown by frame " << frame;
     std::vector<uint32_t> list;
     for (uint32_t e = 0; e <= 20; e++) list.push_back(e);
 
@@ -501,7 +502,7 @@ TEST(WholeRun, AShakeMovesClipWindows4And5WithTheSpritesInThePicture) {
         hx_poke(BOARD_MASTER, 0x902704, 2, uint16_t(shake[1]));
         board_run_frame();
         frame++;
-        ASSERT_TRUE(shown());
+        ASSERT_TRUE(attract_sprites_shown());
         // The list of the frame: the group put with the offset.
         for (uint32_t e = 1; e <= 20; e++) {
             uint32_t d = group + 12 * ((e - 1) % 10);
