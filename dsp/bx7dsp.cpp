@@ -1,5 +1,5 @@
 // The board's DSP side: loader, hold line, frame acknowledge, scheduler with
-// the idle-loop fast-forward, and the master's DSP windows.
+// the fast-forward of idle and count-down loops, and the master's DSP windows.
 #include "dsp/bx7dsp.h"
 
 #include <cstdio>
@@ -353,15 +353,15 @@ bool bx7dsp_slave_settled() {
 // it still may. The master sends nothing until the INT0 of the frame end that
 // the waiting acknowledge brings, so what waits now is all the slave gets: it
 // can take none of it when it idles (nothing interrupts the slave), when it
-// spins in a loop that reads no port, or (a loop the watch does not see, such
-// as a count-down or a block wait that can never match) when it leaves the
-// waiting words untaken for BX7DSP_HOLD_STEPS steps. A loading slave takes a
+// spins in a loop that reads no port, or (a count-down, which ends by itself
+// and may read a port after it, or a loop the watch does not see, such as a
+// block wait that can never match) when it leaves the waiting words untaken
+// for BX7DSP_HOLD_STEPS steps. A loading slave takes a
 // waiting word at least once per block wait and program write (1,533 steps
 // at most for a block of 255); its self-test runs with the FIFO empty.
 const char* bx7dsp_slave_stuck() {
     const c25_state* s = &c25_slave;
     if (s->idle) return "idles";
-    // A count-down spin ends by itself: it is not one of these.
     if (s->ff_spin && !s->ff_watch && !s->ff_port && s->ff_spin_epoch == c25_epoch && s->pc == s->ff_start &&
         !bx.cd[1].on)
         return "loops without reading a port";
