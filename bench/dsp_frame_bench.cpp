@@ -79,7 +79,8 @@ namespace {
 // the slave's program, two more, the acknowledge, then ten frames of 200
 // slices, a display list posted in each. Counters: the first of the ten
 // frames (the one in which the acknowledge waits), the longest and the mean,
-// in microseconds, and the DSP frames that ended.
+// the longest and the mean of the nine frames after it, in microseconds,
+// and the DSP frames that ended.
 void dsp_boot_frames(benchmark::State& state)
 {
     static const e2e::images good = e2e::build();
@@ -95,7 +96,7 @@ void dsp_boot_frames(benchmark::State& state)
         return;
     }
     const int16_t v[12] = {-100, -80, 300, 100, -80, 300, 100, 80, 310, -100, 80, 310};
-    double longest = 0, sum = 0, first = 0, dsp_frames = 0;
+    double longest = 0, sum = 0, first = 0, dsp_frames = 0, later_longest = 0, later_sum = 0;
     int runs = 0;
     for (auto _ : state) {
         std::memset(&board_mem, 0, sizeof board_mem);
@@ -126,6 +127,10 @@ void dsp_boot_frames(benchmark::State& state)
             longest = std::max(longest, us);
             sum += us;
             if (f == 0) first += us;
+            if (f > 0) {
+                later_longest = std::max(later_longest, us);
+                later_sum += us;
+            }
         }
         dsp_frames += double(idc.frame_ends - ends0);
         runs++;
@@ -134,6 +139,8 @@ void dsp_boot_frames(benchmark::State& state)
         state.counters["longest_frame_us"] = longest;
         state.counters["mean_frame_us"] = sum / (10.0 * runs);
         state.counters["first_frame_us"] = first / runs;
+        state.counters["later_longest_us"] = later_longest;
+        state.counters["later_mean_us"] = later_sum / (9.0 * runs);
         state.counters["dsp_frames_per_run"] = dsp_frames / runs;
     }
     idc_set_sinks(nullptr, nullptr);

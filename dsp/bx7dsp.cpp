@@ -1,5 +1,5 @@
 // The board's DSP side: loader, hold line, frame acknowledge, scheduler with
-// the idle-loop fast-forward, and the master's DSP windows.
+// the fast-forward of idle and count-down loops, and the master's DSP windows.
 #include "dsp/bx7dsp.h"
 
 #include <cstdio>
@@ -9,6 +9,7 @@
 
 #include "board/board.h"
 #include "dsp/idc.h"
+#include "translated/dsp/c25_decode.h"
 
 namespace {
 
@@ -26,6 +27,29 @@ struct c25_regs {
     int32_t latch;
 };
 
+// Count-down loops: a round that changes only ACC, by the same step every
+// round, through instructions whose effect and path depend on ACC only
+// through its side of zero.
+struct bx7dsp_count {
+    // The round being watched: each step's instruction address and ACC after it.
+    uint16_t pc[8];
+    int32_t acc[8];
+    // The first of two rounds (seen 1): its steps and ACC after each less ACC at its start.
+    int32_t seen;
+    uint16_t start;
+    int32_t len;
+    uint16_t first_pc[8];
+    int64_t first_part[8];
+    // The spin found is a count-down (only while ff_spin): the registers at
+    // a round start but ACC, ACC's step per round, the lowest and highest
+    // value ACC takes in a round less its value at the start (0 among them),
+    // and ACC's side of zero in the rounds seen (1 or -1).
+    int32_t on;
+    c25_regs snap;
+    int64_t d, lo, hi;
+    int32_t side;
+};
+
 struct bx7dsp_t {
     bool loaded;          // the DSP ROM was loaded
     bool held = true;     // hold line
@@ -39,6 +63,7 @@ struct bx7dsp_t {
     uint64_t skipped;
     uint64_t clock;       // steps since the transfer's and output's allowance was renewed
     c25_regs snap[2];
+    bx7dsp_count cd[2];
     void (*prev_sub_reset)();
     void (*prev_sub_hold)();
 };
@@ -80,12 +105,124 @@ bool bx7dsp_same(const c25_state* s) {
     return std::memcmp(&now, &bx.snap[s->id & 1], sizeof now) == 0;
 }
 
+// The registers equal those of a round start of the count-down found, ACC aside.
+bool bx7dsp_count_same(const c25_state* s) {
+    const bx7dsp_count& cd = bx.cd[s->id & 1];
+    c25_regs now;
+    bx7dsp_snapshot(s, &now);
+    now.acc = cd.snap.acc;
+    return std::memcmp(&now, &cd.snap, sizeof now) == 0;
+}
+
+// Instructions a count-down round may hold: each changes ACC by a constant
+// (a short or long constant, or a data word that no instruction of the
+// round writes), branches on ACC against 0, or does nothing to the
+// registers (NOP, the external flag). With ACC on one side of zero and away
+// from the 32-bit limits, each acts the same in every round: the same path,
+// the same step, no overflow, and a carry that the side and the operand
+// alone decide (an addition of a value v >= 0 leaves C 0, of v < 0 C 1; a
+// subtraction of v >= 0 leaves C 1, of v < 0 C 0).
+bool bx7dsp_count_insn(const c25_state* s, uint16_t pc) {
+    c25_insn in;
+    if (!c25_decode(s->prog[pc], s->prog[uint16_t(pc + 1)], &in)) return false;
+    switch (in.kind) {
+    case C25K_ADDK: case C25K_SUBK: case C25K_ADLK: case C25K_SBLK:
+    case C25K_ADD: case C25K_SUB: case C25K_ADDS: case C25K_SUBS:
+    case C25K_NOP:
+    case C25K_B: case C25K_BZ: case C25K_BNZ: case C25K_BLZ: case C25K_BLEZ: case C25K_BGZ: case C25K_BGEZ:
+        return true;
+    case C25K_CTRL: return in.field == 0x0C || in.field == 0x0D;   // RXF, SXF
+    default: return false;
+    }
+}
+
+// A round has come back to the loop start without effect, world change or
+// an identical snapshot: whether it is a count-down round. The first such
+// round is kept and the watch goes on for a second; when that one took the
+// same steps with the same ACC changes the count-down spin is found.
+// Returns true while the watch goes on.
+bool bx7dsp_count_round(c25_state* s) {
+    bx7dsp_count& cd = bx.cd[s->id & 1];
+    const c25_regs& start = bx.snap[s->id & 1];
+    const int n = s->ff_steps;
+    bool ok = !s->ff_port && (s->program == c25prog_master || s->program == c25prog_slave) && s->acc != start.acc &&
+              n >= 1 && n <= 8;
+    if (ok) {
+        c25_regs now;
+        bx7dsp_snapshot(s, &now);
+        now.acc = start.acc;
+        ok = std::memcmp(&now, &start, sizeof now) == 0;
+    }
+    // Every value ACC takes in the round strictly on the side of its start value.
+    int64_t part[8];
+    const int64_t a0 = start.acc;
+    for (int i = 0; ok && i < n; i++) {
+        part[i] = int64_t(cd.acc[i]) - a0;
+        ok = a0 != 0 && cd.acc[i] != 0 && (cd.acc[i] < 0) == (a0 < 0) && bx7dsp_count_insn(s, cd.pc[i]);
+    }
+    if (!ok) {
+        cd.seen = 0;
+        return false;
+    }
+    if (!cd.seen || cd.start != s->ff_start || cd.len != n) {
+        cd.seen = 1;
+        cd.start = s->ff_start;
+        cd.len = n;
+        std::memcpy(cd.first_pc, cd.pc, sizeof cd.first_pc);
+        std::memcpy(cd.first_part, part, sizeof cd.first_part);
+        // Watch the next round from here.
+        s->ff_watch = 1;
+        s->ff_steps = 0;
+        s->ff_epoch = c25_epoch;
+        s->ff_effect = 0;
+        s->ff_port = 0;
+        bx7dsp_snapshot(s, &bx.snap[s->id & 1]);
+        return true;
+    }
+    for (int i = 0; i < n; i++)
+        if (cd.first_pc[i] != cd.pc[i] || cd.first_part[i] != part[i]) {
+            cd.seen = 0;
+            return false;
+        }
+    cd.seen = 0;
+    cd.on = 1;
+    cd.snap = start;
+    cd.d = part[n - 1];
+    cd.lo = cd.hi = 0;
+    for (int i = 0; i < n; i++) {
+        cd.lo = std::min(cd.lo, part[i]);
+        cd.hi = std::max(cd.hi, part[i]);
+    }
+    cd.side = a0 < 0 ? -1 : 1;
+    s->ff_spin = 1;
+    s->ff_len = n;
+    s->ff_spin_epoch = c25_epoch;
+    return false;
+}
+
+// Whole rounds of the count-down found that can be skipped from the loop
+// start with the current ACC: every value ACC would take in them (and ACC
+// after the last) stays strictly on the side of the rounds seen and inside
+// the 32-bit range, so that the rounds that end the loop are stepped.
+uint64_t bx7dsp_count_rounds(const c25_state* s) {
+    const bx7dsp_count& cd = bx.cd[s->id & 1];
+    const int64_t a = s->acc;
+    const int64_t lb = cd.side > 0 ? 1 : INT32_MIN, ub = cd.side > 0 ? INT32_MAX : -1;
+    if (a + cd.lo < lb || a + cd.hi > ub) return 0;
+    const int64_t more = cd.d < 0 ? (a + cd.lo - lb) / -cd.d : (ub - a - cd.hi) / cd.d;
+    return uint64_t(more) + 1;
+}
+
 // One step with the loop watch of the fast-forward.
 int bx7dsp_step(c25_state* s) {
     int r = c25_step(s);
     if (!r || !bx.ff) return r;
     if (s->ff_watch) {
         s->ff_steps++;
+        if (s->ff_steps <= 8) {
+            bx.cd[s->id & 1].pc[s->ff_steps - 1] = s->cur_pc;
+            bx.cd[s->id & 1].acc[s->ff_steps - 1] = s->acc;
+        }
         if (s->ff_effect || c25_epoch != s->ff_epoch || s->idle) {
             s->ff_watch = 0;
         } else if (s->pc == s->ff_start) {
@@ -94,6 +231,9 @@ int bx7dsp_step(c25_state* s) {
                 s->ff_spin = 1;
                 s->ff_len = s->ff_steps;
                 s->ff_spin_epoch = c25_epoch;
+                bx.cd[s->id & 1].on = 0;
+            } else if (bx7dsp_count_round(s)) {
+                return 1;
             }
         } else if (s->ff_steps >= 8) {
             s->ff_watch = 0;
@@ -103,8 +243,11 @@ int bx7dsp_step(c25_state* s) {
     }
     // A branch back over a short distance: watch the loop from its start.
     if (!s->idle && s->pc <= s->cur_pc && s->cur_pc - s->pc < 64) {
-        if (s->ff_spin && s->ff_start == s->pc && s->ff_spin_epoch == c25_epoch) return 1;
+        if (s->ff_spin && s->ff_start == s->pc && s->ff_spin_epoch == c25_epoch &&
+            (!bx.cd[s->id & 1].on || bx7dsp_count_same(s)))
+            return 1;
         s->ff_spin = 0;
+        bx.cd[s->id & 1].seen = 0;
         s->ff_watch = 1;
         s->ff_start = s->pc;
         s->ff_steps = 0;
@@ -142,8 +285,12 @@ void bx7dsp_timer_advance(c25_state* s, uint64_t n) {
 }
 
 // Whether the DSP only repeats itself until something outside changes:
-// idle without a takeable interrupt, or at the start of a loop without effect.
-bool bx7dsp_quiet(const c25_state* s, uint64_t* len) {
+// idle without a takeable interrupt, or at the start of a loop without effect
+// (len: steps per round); or at the start of a count-down round with at
+// least one whole round to skip (cap: steps of the rounds that can be
+// skipped, FF_NO_LIMIT for the others).
+bool bx7dsp_quiet(const c25_state* s, uint64_t* len, uint64_t* cap) {
+    *cap = FF_NO_LIMIT;
     if (s->error_text[0]) return false;
     unsigned pend = (unsigned(s->ifr) | (s->tint_latch ? unsigned(C25_TINT) : 0u)) & s->imr & 0x3Fu;
     if (!s->intm && !s->rptc && pend) return false;
@@ -153,6 +300,11 @@ bool bx7dsp_quiet(const c25_state* s, uint64_t* len) {
     }
     if (s->ff_spin && !s->ff_watch && s->ff_spin_epoch == c25_epoch && s->pc == s->ff_start && s->ff_len > 0) {
         *len = uint64_t(s->ff_len);
+        if (!bx.cd[s->id & 1].on) return true;
+        if (!bx7dsp_count_same(s)) return false;
+        const uint64_t rounds = bx7dsp_count_rounds(s);
+        if (!rounds) return false;
+        *cap = rounds > FF_NO_LIMIT / *len ? FF_NO_LIMIT : rounds * *len;
         return true;
     }
     return false;
@@ -161,10 +313,10 @@ bool bx7dsp_quiet(const c25_state* s, uint64_t* len) {
 // Skips whole loop rounds of both DSPs while neither can change what the
 // other sees; stops short of the next timer interrupt latch.
 int bx7dsp_try_skip(int left) {
-    uint64_t lm, ls;
-    if (!bx7dsp_quiet(&c25_master, &lm) || !bx7dsp_quiet(&c25_slave, &ls)) return 0;
+    uint64_t lm, ls, cm, cs;
+    if (!bx7dsp_quiet(&c25_master, &lm, &cm) || !bx7dsp_quiet(&c25_slave, &ls, &cs)) return 0;
     uint64_t len = std::lcm(lm, ls);
-    uint64_t lim = uint64_t(left);
+    uint64_t lim = std::min({uint64_t(left), cm, cs});
     uint64_t room = std::min(bx7dsp_timer_room(&c25_master), bx7dsp_timer_room(&c25_slave));
     if (room != FF_NO_LIMIT && room - 1 < lim) lim = room - 1;
     uint64_t skip = lim / len * len;
@@ -173,6 +325,9 @@ int bx7dsp_try_skip(int left) {
     for (c25_state* s : both) {
         bx7dsp_timer_advance(s, skip);
         if (!s->idle) s->insn_count += skip;
+        // Each skipped count-down round adds its step to ACC (kept in range by the cap).
+        if (!s->idle && bx.cd[s->id & 1].on)
+            s->acc = int32_t(int64_t(s->acc) + int64_t(skip / uint64_t(s->ff_len)) * bx.cd[s->id & 1].d);
     }
     bx.skipped += 2 * skip;
     return int(skip);
@@ -198,15 +353,17 @@ bool bx7dsp_slave_settled() {
 // it still may. The master sends nothing until the INT0 of the frame end that
 // the waiting acknowledge brings, so what waits now is all the slave gets: it
 // can take none of it when it idles (nothing interrupts the slave), when it
-// spins in a loop that reads no port, or (a loop the watch does not see, such
-// as a count-down or a block wait that can never match) when it leaves the
-// waiting words untaken for BX7DSP_HOLD_STEPS steps. A loading slave takes a
+// spins in a loop that reads no port, or (a count-down, which ends by itself
+// and may read a port after it, or a loop the watch does not see, such as a
+// block wait that can never match) when it leaves the waiting words untaken
+// for BX7DSP_HOLD_STEPS steps. A loading slave takes a
 // waiting word at least once per block wait and program write (1,533 steps
 // at most for a block of 255); its self-test runs with the FIFO empty.
 const char* bx7dsp_slave_stuck() {
     const c25_state* s = &c25_slave;
     if (s->idle) return "idles";
-    if (s->ff_spin && !s->ff_watch && !s->ff_port && s->ff_spin_epoch == c25_epoch && s->pc == s->ff_start)
+    if (s->ff_spin && !s->ff_watch && !s->ff_port && s->ff_spin_epoch == c25_epoch && s->pc == s->ff_start &&
+        !bx.cd[1].on)
         return "loops without reading a port";
     if (bx.hold_steps >= BX7DSP_HOLD_STEPS) return "takes none of the words waiting";
     return nullptr;
@@ -295,6 +452,7 @@ bool bx7dsp_load_images(const uint8_t* dsp_rom, uint32_t dsp_size, const uint8_t
     bx.point_noted = false;
     bx.carry = 0;
     bx.skipped = 0;
+    std::memset(bx.cd, 0, sizeof bx.cd);
     return bx.loaded;
 }
 
@@ -435,6 +593,7 @@ void bx7dsp_set_fast_forward(bool on) {
     bx.ff = on;
     c25_master.ff_watch = c25_master.ff_spin = 0;
     c25_slave.ff_watch = c25_slave.ff_spin = 0;
+    std::memset(bx.cd, 0, sizeof bx.cd);
 }
 uint64_t bx7dsp_skipped() { return bx.skipped; }
 

@@ -1,5 +1,5 @@
 // The board's DSP side: loader, hold and release, the scheduler with its
-// idle-loop fast-forward, and the master 68000's DSP windows.
+// fast-forward of idle and count-down loops, and the master 68000's DSP windows.
 #pragma once
 #include <cstdint>
 
@@ -61,7 +61,14 @@ bool bx7dsp_run(int n);
 // One board slice: the DSPs' share of the slice, the fraction carried.
 void bx7dsp_slice(int slice);
 bool bx7dsp_stopped();
-// Fast-forward on or off (on by default; BX7DSP_NOFF=1 turns it off).
+// Fast-forward on or off (on by default). It skips whole rounds of short
+// loops while both DSPs only repeat themselves: idle, or in a loop whose
+// round leaves every register as it found it, or (translated programs only)
+// in a count-down whose round only adds the same step to ACC through
+// additions of constants, branches on ACC against 0, NOPs and the external
+// flag, as long as every value ACC would take stays on the same side of
+// zero; the rounds near zero are stepped. Skips stop short of the next
+// timer interrupt.
 void bx7dsp_set_fast_forward(bool on);
 // Steps skipped by the fast-forward (statistics).
 uint64_t bx7dsp_skipped();
