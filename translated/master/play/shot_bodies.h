@@ -56,16 +56,18 @@ struct replay_pair_desc {
     QV_ATL(B + 0x42, n_42) qv_wr<uint16_t>(rt, qv_ea_idx(A(4), 12, D(5), true), qv_move<uint16_t>(c, DW(0))); /*~ move.w d0,12(a4,d5.w) */
 
 // With A1 the launch table: the rotation of the vertical angle (+16), the
-// lifetime (+8), then the kind's launch half (16 x kind + the mirror's half
-// selector) moves the shot from the record; the rotation longs and the half
-// selector. The stores go +16, +8, +2, +0, +14, +24, mirror +94.
+// lifetime (+8), then the kind's launch half moves the shot from the record;
+// the rotation longs and the half selector. The half lies at the table plus
+// 16 x kind (a 16-bit shift) plus the mirror's half selector, each added
+// sign-extended on its own: the selector to A1, 16 x kind as the index D1.w.
+// The stores go +16, +8, +2, +0, +14, +24, mirror +94.
 #define SHOT_AIM(B)                                                                                                                                                                          \
     /* step: the rotation of the vertical angle, then the lifetime */                                                                                                                        \
     QV_ATL(B + 0x00, a_0) QV_JSR(B + 0x00, B + 0x06, master_maths::LOOKUP_LONG);                          /*~ jsr $02A220 */                                                                 \
     QV_ATL(B + 0x06, a_6) qv_wr<uint32_t>(rt, qv_ea_idx(A(4), 16, D(5), true), qv_move<uint32_t>(c, D(0))); /*~ move.l d0,16(a4,d5.w) */                                                     \
     QV_ATL(B + 0x0A, a_A) qv_wr<uint16_t>(rt, qv_ea_idx(A(4), 8, D(5), true), qv_move<uint16_t>(c, DW(2))); /*~ move.w d2,8(a4,d5.w) */                                                      \
     QV_ATL(B + 0x0E, a_E) SET_DW(1, qv_lsl<uint16_t>(c, DW(1), 3));                                       /*~ lsl.w #3,d1 */                                                                 \
-    QV_ATL(B + 0x10, a_10) SET_DW(1, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(3), 94, D(4), true)), DW(1))); /*~ add.w 94(a3,d4.w),d1 */                                          \
+    QV_ATL(B + 0x10, a_10) SET_A(1, A(1) + qv_sx16(qv_rd<uint16_t>(rt, qv_ea_idx(A(3), 94, D(4), true)))); /*~ adda.w 94(a3,d4.w),a1 */                                                      \
     /* step: the launch offset along heading + half angle (the half at A1 + D1.w) */                                                                                                         \
     QV_ATL(B + 0x14, a_14) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(4), 4, D(5), true)))); /*~ move.w 4(a4,d5.w),d0 */                                                 \
     QV_ATL(B + 0x18, a_18) SET_DW(0, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(1), 0, D(1), true)), DW(0))); /*~ add.w 0(a1,d1.w),d0 */                                            \
