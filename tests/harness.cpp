@@ -11,6 +11,7 @@
 
 #include "cpu68k/qv_kit.h"
 #include "translated/master/display/list_room.h"
+#include "video/spr.h"
 
 std::vector<hx_call_rec> hx_calls;
 std::vector<hx_write_rec> hx_writes;
@@ -212,6 +213,7 @@ void hx_fresh() {
     std::memset(&board_mem, 0, sizeof board_mem);
     std::memset(board_irq, 0, sizeof board_irq);
     board_hooks = board_hooks_t{};
+    spr_latch_release();         // no sprite list taken by an earlier test
     board_frame = 0;
     master_list_room::reset();   // no refusal of an earlier test's list
     board_unmapped_count = 0;

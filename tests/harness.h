@@ -33,9 +33,9 @@ struct hx_write_rec {
 extern std::vector<hx_call_rec> hx_calls;     // stub routines entered, in order
 extern std::vector<hx_write_rec> hx_writes;   // every write of either CPU, in order
 
-// A fresh board and both runtimes: RAM and ROM zero, no registered routine,
-// no watch, the frame scheduler's default slices, fatal errors captured, the
-// write log on.
+// A fresh board and both runtimes: RAM and ROM zero, no board hook and no
+// sprite list taken, no registered routine, no watch, the frame scheduler's
+// default slices, fatal errors captured, the write log on.
 void hx_fresh();
 
 // Synthetic ROM contents (writes through the memory map are dropped).

@@ -1,5 +1,6 @@
-// Common set-up of the board tests: a cleared board with no hooks, both
-// 68000 runtimes held so that nothing runs behind the tests' backs.
+// Common set-up of the board tests: a cleared board with no hooks and no
+// sprite list taken, both 68000 runtimes held so that nothing runs behind the
+// tests' backs.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -7,12 +8,14 @@
 
 #include "board/board.h"
 #include "cpu68k/qv.h"
+#include "video/spr.h"
 
 inline void board_test_clear() {
     std::memset(&board_mem, 0, sizeof board_mem);
     std::memset(board_irq, 0, sizeof board_irq);
     std::memset(board_link_reg_last, 0, sizeof board_link_reg_last);
     board_hooks = board_hooks_t{};
+    spr_latch_release();   // no sprite list taken by an earlier test
     board_frame = 0;
     board_sound_run = board_sub_run = 0;
     board_set_test_mode(false);

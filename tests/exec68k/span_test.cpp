@@ -44,8 +44,6 @@ uint32_t span_sum(uint32_t pc) {
 const uint32_t span_cases[] = {0x012340, 0x012346, 0x01234A};
 template <qv_rt* RT>
 const qv_fn_desc span_desc[] = {{"span_sum", 0x012340, 0x01234A, 5, span_sum<RT>, span_cases, 3}};
-template <qv_rt* RT>
-const qv_fn_desc span_desc_wrong[] = {{"span_sum", 0x012340, 0x01234A, 6, span_sum<RT>, span_cases, 3}};
 
 constexpr uint32_t LIST = 0x100400;
 
@@ -120,8 +118,10 @@ TEST_P(SpanDecoding, AnUnnamedAddressRunsOnTheExecutorUpToTheNextCase) {
 }
 
 TEST_P(SpanDecoding, AWrongCountKeepsOnlyTheNamedCasesAndSaysSo) {
-    const qv_fn_desc* d = rt().board_cpu == BOARD_MASTER ? span_desc_wrong<&qvm_rt> : span_desc_wrong<&qvs_rt>;
-    ASSERT_TRUE(hx_register(rt(), d, 1));
+    static qv_fn_desc wrong[1];   // the same function with a count of 6
+    wrong[0] = rt().board_cpu == BOARD_MASTER ? span_desc<&qvm_rt>[0] : span_desc<&qvs_rt>[0];
+    wrong[0].insns = 6;
+    ASSERT_TRUE(hx_register(rt(), wrong, 1));
     testing::internal::CaptureStderr();
     qv_decode_spans(rt());
     std::string err = testing::internal::GetCapturedStderr();
@@ -217,24 +217,23 @@ uint32_t inner_fn(uint32_t pc) {
 }
 const uint32_t outer_cases[] = {0x012700, 0x012702, 0x01270A, 0x01270C};
 const uint32_t inner_cases[] = {0x012706, 0x012708};
-const qv_fn_desc interleaved[] = {
+// The outer routine's count is each case's own (5 fits, 6 is wrong).
+qv_fn_desc interleaved[] = {
     {"outer_fn", 0x012700, 0x01270C, 5, outer_fn, outer_cases, 4},
-    {"inner_fn", 0x012706, 0x012708, 2, inner_fn, inner_cases, 2},
-};
-const qv_fn_desc interleaved_wrong[] = {
-    {"outer_fn", 0x012700, 0x01270C, 6, outer_fn, outer_cases, 4},
     {"inner_fn", 0x012706, 0x012708, 2, inner_fn, inner_cases, 2},
 };
 
 TEST(SpanDecodingInterleaved, OtherFunctionsCodeIsSkippedAndOnlyAWrongOwnCountIsReported) {
-    for (bool wrong : {false, true}) {
-        SCOPED_TRACE(wrong);
+    for (uint32_t outer_count : {5u, 6u}) {
+        SCOPED_TRACE(outer_count);
+        const bool wrong = outer_count != 5;
         x68t_fresh();
         W w = cat(cat(moveq(0, 1), bcc(QV_CC_NE, 6, 's')), {RTS});
         w = cat(cat(w, moveq(1, 2)), {RTS});
         w = cat(cat(w, addq('w', 1, dn(0))), {RTS});
         ASSERT_EQ(x68t_put(0x012700, w), 0x01270Eu);
-        ASSERT_TRUE(hx_register(qvm_rt, wrong ? interleaved_wrong : interleaved, 2));
+        interleaved[0].insns = outer_count;
+        ASSERT_TRUE(hx_register(qvm_rt, interleaved, 2));
         testing::internal::CaptureStderr();
         qv_decode_spans(qvm_rt);
         std::string err = testing::internal::GetCapturedStderr();
@@ -287,33 +286,31 @@ uint32_t gap_inner_fn(uint32_t pc) {
 }
 const uint32_t gap_outer_cases[] = {0x012A00, 0x012A02, 0x012A0C, 0x012A0E};
 const uint32_t gap_inner_cases[] = {0x012A04, 0x012A06};
-const qv_fn_desc gap_fits[] = {
+// The outer routine's count is each case's own.
+qv_fn_desc gap_descs[] = {
     {"gap_outer_fn", 0x012A00, 0x012A0E, 4, gap_outer_fn, gap_outer_cases, 4},
-    {"gap_inner_fn", 0x012A04, 0x012A06, 2, gap_inner_fn, gap_inner_cases, 2},
-};
-const qv_fn_desc gap_wrong[] = {
-    {"gap_outer_fn", 0x012A00, 0x012A0E, 3, gap_outer_fn, gap_outer_cases, 4},
     {"gap_inner_fn", 0x012A04, 0x012A06, 2, gap_inner_fn, gap_inner_cases, 2},
 };
 
 TEST(SpanDecodingInterleaved, DataAfterAnInnerRoutineIsNoneOfTheOuterOnesInstructions) {
     using namespace enc;
     struct count_case {
-        const qv_fn_desc* descs;
+        uint32_t outer_count;
         const char* line;   // empty: it fits
     };
     const count_case cases[] = {
-        {gap_fits, ""},
-        {gap_wrong, "[QV] kbrd-master: gap_outer_fn (012A00-012A0E) decodes to 4 instructions where it has 3; only its named "
+        {4, ""},
+        {3, "[QV] kbrd-master: gap_outer_fn (012A00-012A0E) decodes to 4 instructions where it has 3; only its named "
             "addresses are served\n"},
     };
     for (const count_case& cc : cases) {
-        SCOPED_TRACE(cc.descs[0].insns);
+        SCOPED_TRACE(cc.outer_count);
         x68t_fresh();
         W w = cat(cat(moveq(0, 1), bcc(QV_CC_EQ, 8, 's')), cat(moveq(1, 2), {RTS}));
         w = cat(cat(w, {0, 0}), cat(addq('w', 1, dn(0)), {RTS}));
         ASSERT_EQ(x68t_put(0x012A00, w), 0x012A10u);
-        ASSERT_TRUE(hx_register(qvm_rt, cc.descs, 2));
+        gap_descs[0].insns = cc.outer_count;
+        ASSERT_TRUE(hx_register(qvm_rt, gap_descs, 2));
         testing::internal::CaptureStderr();
         qv_decode_spans(qvm_rt);
         EXPECT_EQ(testing::internal::GetCapturedStderr(), cc.line);

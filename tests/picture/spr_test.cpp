@@ -7,6 +7,8 @@
 #include <random>
 #include <string>
 
+#include "tests/board/board_fixture.h"
+#include "tests/harness.h"
 #include "tests/picture/picture_fixture.h"
 
 namespace spr_test {
@@ -293,6 +295,46 @@ TEST_F(SprTest, TheListIsDrawnAsTakenAndTheWindowsAndOffsetsAsTheyStand) {
     EXPECT_EQ(px(300, 300), 0x0007);
     EXPECT_EQ(px(0, 0), SPR_NONE);
     spr_latch_release();
+}
+
+// A fresh board of either fixture (the tests' harness, the board tests')
+// draws no list taken before it: a list taken in one test, then the fixture's
+// clear, then a list written as the slave does: the picture is the new list.
+TEST_F(SprTest, AFreshBoardDrawsNoListTakenBeforeIt) {
+    struct fresh_case {
+        const char* name;
+        void (*clear)();
+    };
+    const fresh_case cases[] = {{"hx_fresh", hx_fresh}, {"board_test_clear", board_test_clear}};
+    for (const fresh_case& fc : cases) {
+        SCOPED_TRACE(fc.name);
+        SetUp();
+        pic_entry(0, 2, 100, 50, 16, 16, 0);   // T_SEVEN at (100, 50)
+        pic_link(0, L | 0);
+        spr_latch();
+        EXPECT_EQ(spr_draw(), 1);
+        EXPECT_EQ(px(100, 50), 0x0007);
+
+        const bool master_held = qv_held(qvm_rt), slave_held = qv_held(qvs_rt);
+        fc.clear();
+        qv_set_held(qvm_rt, master_held);   // (the board tests' clear holds both)
+        qv_set_held(qvs_rt, slave_held);
+        // The picture's set-up again (offsets, windows, shapes and tile codes),
+        // then another list: entry 1 at (300, 300).
+        pic_offsets(0, 0);
+        for (int j = 0; j < 16; j++) pic_clip(j, 0, SPR_W - 1, 0, SPR_H - 1);
+        for (int k = 1; k < T_COUNT; k++) {
+            pic_shape(k, uint16_t(k), 1, 1);
+            pic_tilecode(uint32_t(k), uint16_t(k));
+        }
+        pic_entry(1, 2, 300, 300, 16, 16, 0);
+        pic_link(0, L | 1);
+        EXPECT_EQ(board_hooks.vblank, nullptr);
+        EXPECT_EQ(spr_draw(), 1);
+        EXPECT_EQ(drawn_pixels(), 16 * 16);
+        EXPECT_EQ(px(300, 300), 0x0007);
+        EXPECT_EQ(px(100, 50), SPR_NONE) << "the list taken before the clear";
+    }
 }
 
 // Random sprite RAM, registers and list: every sprite RAM value is masked or

@@ -55,7 +55,9 @@ TEST_F(HarnessBudget, ARoutineThatNeverReturnsFailsWithinTheDefaultBudgetNamingI
                             "hx_loop (0x020500) did not return within the run's budget");
     EXPECT_FALSE(r.returned);
     EXPECT_EQ(r.slices, 1) << "the first slice is cut to the budget";
-    EXPECT_NE(passes(), 0u);
+    // The driver's call takes one unit and a pass three (addq, tst, beq):
+    // (2^26 - 1) / 3 = 22,369,621 passes, the 16-bit count ending at 0x5555.
+    EXPECT_EQ(passes(), 0x5555u);
 }
 
 // A budget of the test's own, over several slices: the message gives the

@@ -178,7 +178,7 @@ TEST_F(ErrorMonitor, HandlerDismissesAnExceptionRaisedInsideTheMonitor) {
         SetUp();
         ASSERT_TRUE(register_except());
         g_raise = {frame(0x2700, pc, 0), HANDLER};
-        hx_result r = hx_run(qvm_rt, RAISE, {.per_slice = 1 << 30, .max_slices = 4, .on_yield = {}, .sp = SP});
+        hx_result r = hx_run(qvm_rt, RAISE, {.max_slices = 4, .on_yield = {}, .sp = SP});
         EXPECT_EQ(r.fatal, 6) << "its rte finds no interrupt open";
         EXPECT_EQ(writes(0x0006E0, 1).size(), 0u) << std::hex << pc;
     }
@@ -199,7 +199,7 @@ TEST_F(ErrorMonitor, HandlerSavesFrameRegistersAndControlRegistersThenServesACom
         qv_movec_to(qvm_cpu, 0x801, 0x00C000);
         qv_move_to_usp(qvm_cpu, 0x10D000);
         qv_sr_set(qvm_rt, 0x2700);
-        hx_result r = hx_run(qvm_rt, RAISE, {.per_slice = 1 << 30, .max_slices = 4, .on_yield = {}, .sp = SP});
+        hx_result r = hx_run(qvm_rt, RAISE, {.max_slices = 4, .on_yield = {}, .sp = SP});
         EXPECT_TRUE(r.returned && r.balanced) << "the command routine's rts returns to the driver";
         EXPECT_EQ(called(), std::vector<uint32_t>{CMD_FN + 4});
         EXPECT_EQ(writes(0x00060C, 2), std::vector<uint32_t>{0x2700});
@@ -225,7 +225,7 @@ TEST_F(ErrorMonitor, BreakMarksItselfAndSavesThePcOfTheFaultingInstruction) {
     ASSERT_TRUE(register_except());
     commands(0x8001);
     g_raise = {frame(0x2000, 0x001234, 0), BREAK};
-    hx_result r = hx_run(qvm_rt, RAISE, {.per_slice = 1 << 30, .max_slices = 4, .on_yield = {}, .sp = SP});
+    hx_result r = hx_run(qvm_rt, RAISE, {.max_slices = 4, .on_yield = {}, .sp = SP});
     EXPECT_TRUE(r.returned && r.balanced);
     EXPECT_EQ(writes(0x0006E0, 1), std::vector<uint32_t>{1}) << "set, and not cleared on this path";
     EXPECT_EQ(writes(0x000608, 2), std::vector<uint32_t>{0x1232});
@@ -240,7 +240,7 @@ TEST_F(ErrorMonitor, FramePopTakes25WordsThenRunsTheHandler) {
     g_raise = {{}, FRAME_POP};
     for (uint16_t k = 0; k < 25; k++) g_raise.top.push_back(uint16_t(0xE000 + k));
     for (uint16_t v : frame(0x2700, 0x000FFF, 0)) g_raise.top.push_back(v);
-    hx_result r = hx_run(qvm_rt, RAISE, {.per_slice = 1 << 30, .max_slices = 4, .on_yield = {}, .sp = SP});
+    hx_result r = hx_run(qvm_rt, RAISE, {.max_slices = 4, .on_yield = {}, .sp = SP});
     EXPECT_TRUE(r.returned && r.balanced);
     for (uint32_t k = 0; k < 25; k++) EXPECT_EQ(writes(0x0006EC + 2 * k, 2), std::vector<uint32_t>{0xE000u + k}) << k;
     EXPECT_EQ(writes(0x00060C, 2), std::vector<uint32_t>{0x2700});
@@ -254,7 +254,7 @@ TEST_F(ErrorMonitor, InitClearsTheSaveAreaFromA0AndSetsTheStartFrame) {
     commands(0x8003);
     hx_fill_registers(qvm_cpu);
     qv_set_a(qvm_cpu, 0, 0x000608);
-    hx_result r = hx_run(qvm_rt, INIT, {.per_slice = 1 << 30, .max_slices = 4, .on_yield = {}, .sp = SP});
+    hx_result r = hx_run(qvm_rt, INIT, {.max_slices = 4, .on_yield = {}, .sp = SP});
     EXPECT_TRUE(r.returned && r.balanced);
     for (uint32_t a = 0x000608; a < 0x00064C; a += 2) EXPECT_EQ(writes(a, 2).front(), 0u) << std::hex << a;
     EXPECT_TRUE(writes(0x00064C, 2).empty()) << "the clear stops below 0x00064C";
@@ -280,7 +280,7 @@ TEST_F(ErrorMonitor, ResumeReloadsTheRegistersPushesTheFrameAndEndsInRteWithNoIn
     hx_rom_w16(BOARD_MASTER, 0x00060A, 0x0012);
     hx_rom_w16(BOARD_MASTER, 0x00060C, 0x2000);
     hx_fill_registers(qvm_cpu);
-    hx_result r = hx_run(qvm_rt, RESUME, {.per_slice = 1 << 30, .max_slices = 4, .on_yield = {}, .sp = SP});
+    hx_result r = hx_run(qvm_rt, RESUME, {.max_slices = 4, .on_yield = {}, .sp = SP});
     EXPECT_EQ(r.fatal, 6);
     EXPECT_FALSE(r.returned);
     EXPECT_EQ(qv_movec_from(qvm_cpu, 0x001), 0x01010100u) << "A0 as found";
@@ -308,7 +308,7 @@ TEST_F(ErrorMonitor, FaultsElsewhereNeverEnterTheMonitor) {
     ASSERT_TRUE(hx_register(qvm_rt, faulting_desc, 1));
     for (uint32_t v = 2; v < 64; v++) hx_rom_l(BOARD_MASTER, 4 * v, 0x00023A);   // every vector at a stub
     qvm_rt.quiet = true;
-    hx_result r = hx_run(qvm_rt, 0x0A7100, {.per_slice = 1 << 30, .max_slices = 4, .on_yield = {}, .sp = SP});
+    hx_result r = hx_run(qvm_rt, 0x0A7100, {.max_slices = 4, .on_yield = {}, .sp = SP});
     qvm_rt.quiet = false;
     EXPECT_EQ(r.fatal, 5) << "the jump's trap, then the call without its rts";
     for (const hx_write_rec& w : hx_writes) EXPECT_GE(w.addr, 0x000800u) << std::hex << w.addr;

@@ -1,6 +1,7 @@
 // The vehicle shot outputs of both slots and their particles: the model and
-// the start frame, the own record against another, the range limit, and the
-// particles' flight, landing, settling, end marker and life.
+// the start frame, the own record against another, the view and range limits,
+// and the particles' flight, landing, settling, end marker and life.
+#include "dsp/wide.h"
 #include "tests/master/display/display_fixture.h"
 #include "tests/master/display/room_kit.h"
 
@@ -18,7 +19,8 @@ constexpr uint32_t RECS = 0x904000, LIST = 0x106000;
 constexpr uint16_t CAM_X = 0x4000, CAM_Z = 0x5000, CAM_Y = 100, HEADING = 0x1111;
 
 uint32_t rot(uint16_t angle) { return 0xA5000000u | angle; }
-uint16_t g_rand;   // high word of the next seed
+uint16_t g_rand;      // high word of the next seed
+uint16_t g_bearing;   // the point's bearing from the camera less the camera heading
 uint8_t b(uint32_t a) { return uint8_t(hx_peek(BOARD_MASTER, a, 1)); }
 
 struct group {
@@ -32,7 +34,7 @@ protected:
     void SetUp() override {
         Display::SetUp();
         ASSERT_TRUE(hx_register(qvm_rt, master_vehicle_shots_fns, master_vehicle_shots_fns_n));
-        hx_stub(qvm_rt, ATAN2, [] { qv_set_d(qvm_cpu, 0, uint32_t(HEADING)); });
+        hx_stub(qvm_rt, ATAN2, [] { qv_set_d(qvm_cpu, 0, uint32_t(uint16_t(HEADING + g_bearing))); });
         hx_stub(qvm_rt, LOOKUP_LONG, [] { qv_set_d(qvm_cpu, 0, rot(qv_d<uint16_t>(qvm_cpu, 0))); });
         hx_stub(qvm_rt, RANDOM, [] {
             set_w(0x100880, g_rand);
@@ -47,6 +49,7 @@ protected:
             });
         }
         g_rand = 0x0ABC;
+        g_bearing = 0;
         set_w(0x100B02, HEADING);
         set_w(0x100B06, CAM_X);
         set_w(0x100B08, CAM_Y);
@@ -191,6 +194,36 @@ TEST_F(VehicleShots, AnotherRecordIsModel121AndNeverRunsParticles) {
         EXPECT_EQ(member(*g, 0x000), 0);   // 0x1FFC0 doubled, though -32 apart in 16 bits
         set_w(f + 0, 0);
         EXPECT_EQ(member(*g, 0x000), 0);
+    }
+}
+
+// The view test: the bearing less the camera heading, negated when negative,
+// is in view only below 0x2500 (unsigned, strict), on both sides; the own
+// record's shot and another record's alike.
+TEST_F(VehicleShots, TheShotIsDrawnOnlyWithinTheViewsHalfAngle) {
+    struct row {
+        uint16_t bearing;
+        bool in_view;
+    };
+    const row rows[] = {{0x0000, true},  {0x24FF, true},  {0x2500, false}, {0xDB01, true},
+                        {0xDB00, false}, {0x4000, false}, {0x8000, false}, {0xFFFF, true}};
+    wide_set_extra(0);   // the 4:3 picture: the half-angle as it stands
+    for (const group* g : {&A, &B}) {
+        for (uint16_t off : {uint16_t(0x100), uint16_t(0x000)}) {
+            for (const row& t : rows) {
+                SCOPED_TRACE(off);
+                SCOPED_TRACE(t.bearing);
+                SetUp();
+                path(g->flight, 4, 5);
+                own_shot(*g, CAM_X + 0x10, CAM_Z - 0x20, 81);   // drawn: no particles start
+                uint32_t f = RECS + off + g->fx;
+                set_w(f + 0, CAM_X - 0x10);
+                set_w(f + 2, CAM_Z + 0x10);
+                g_bearing = t.bearing;
+                EXPECT_EQ(member(*g, off), t.in_view ? 1 : 0);
+                EXPECT_EQ(hx_calls_to(ATAN2), 1);
+            }
+        }
     }
 }
 

@@ -3,6 +3,8 @@
 // members and the pair.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "cpu68k/qv_kit.h"
 #include "tests/harness.h"
 
@@ -509,6 +511,28 @@ TEST_F(ShotBody, TheTableLoadsAndTheirNoEffectInstructionsStayInPlace) {
             EXPECT_EQ(hx_writes_at(s + 8).front(), 0x0456u) << std::hex << nop;
             EXPECT_EQ(w(s + 14), (0x0800 + 0x0500) >> 1) << std::hex << nop;
             EXPECT_EQ(r.insns, u.units_launch - (nop == u.alt_nop ? 2 : 0)) << std::hex << nop;
+        }
+    }
+}
+
+// The launch half: the kind's entry is the launch table plus 16 x kind (a
+// 16-bit shift, added sign-extended), and the half lies the mirror word on
+// from it (added sign-extended): a mirror word other than 0 or 8 reads the
+// table there, whatever the sum of the two words is as one 16-bit index.
+TEST_F(ShotBody, TheHalfIsTheMirrorWordOnFromTheKindsEntry) {
+    for (const body_user& u : body_users) {
+        for (uint16_t mirror : {uint16_t(0), uint16_t(8), uint16_t(0x7FF8), uint16_t(0x8000), uint16_t(0xFFF8)}) {
+            SCOPED_TRACE(u.name);
+            SCOPED_TRACE(mirror);
+            SetUp();
+            set_w(MIRROR + 0x100 + 94, mirror);
+            std::set<uint32_t> reads;
+            hx_watch(qvm_rt, HX_READS, 0x000000, 0x100000, [&reads](const hx_access& a) { reads.insert(a.addr); });
+            qv_set_d(qvm_cpu, 4, 0x100u);
+            hx_run_returning(qvm_rt, u.entry, SP);
+            const uint32_t half = (u.life + 12 + 16 + uint32_t(int32_t(int16_t(mirror)))) & 0xFFFFFF;   // kind 1
+            EXPECT_EQ(reads, (std::set<uint32_t>{u.life + 2, half, half + 2})) << std::hex << half;
+            EXPECT_EQ(w(MIRROR + 0x100 + 94), uint16_t(mirror ^ 8));
         }
     }
 }

@@ -28,9 +28,10 @@
 #include <iterator>
 
 #include "cpu68k/qv_kit.h"
+#include "translated/master/maths/maths_calls.h"
 
 namespace {
-constexpr uint32_t LOOKUP_LONG = 0x02A220;
+using master_maths::LOOKUP_LONG;
 }  // namespace
 
 // From B: a corner: z = D6 ZOP1 [0x101794] ZOP2 [0x101792] stored to ZDST,

@@ -14,10 +14,12 @@
 #include <iterator>
 
 #include "cpu68k/qv_kit.h"
+#include "translated/master/maths/maths_calls.h"
 #include "translated/master/objects/grid_cell.h"
 
 namespace {
-constexpr uint32_t GRIDS = 0x10B840, LOOKUP_LONG = 0x02A220, ISQRT = 0x02A1C2;
+using master_maths::ISQRT, master_maths::LOOKUP_LONG;
+constexpr uint32_t GRIDS = 0x10B840;
 }  // namespace
 
 // One probe step per pass: the point D6 units back along L (D2) from the

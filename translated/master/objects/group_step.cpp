@@ -25,10 +25,11 @@
 #include <iterator>
 
 #include "cpu68k/qv_kit.h"
+#include "translated/master/maths/maths_calls.h"
 
 namespace {
 
-constexpr uint32_t atan2_ = 0x02A0B4, sin_ = 0x02A238, lookup_long = 0x02A220;
+using master_maths::ATAN2, master_maths::LOOKUP_LONG, master_maths::SIN;
 constexpr uint32_t clear_10ce10 = 0x022EA8, map_value_c = 0x022E56, corner_box_test = 0x022DC0;
 constexpr uint32_t rot_words_10ce0c = 0x022CD4, group_corner_hit = 0x022D9C, corner_next = 0x022C58;
 constexpr uint32_t blocks_ptr = 0x100918, block_sectors_ptr = 0x10091C, cur_record = 0x101C00;
@@ -52,7 +53,7 @@ constexpr bool box_offset_ok(uint16_t d5) { return d5 >= 8 && d5 <= 0xF8 && (d5 
 #define PUSH_BODY(B, P, ANGLE, REC, G, SX, SZ)                                                              \
     QV_AT(B) SET_DW(0, qv_move<uint16_t>(c, DW(ANGLE)));                         /*~ move.w dANGLE,d0 */      \
     QV_ATL(B + 0x02, P##_02) SET_DW(0, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_disp(A(REC), 54)), DW(0))); /*~ sub.w 54(aREC),d0 */ \
-    QV_ATL(B + 0x06, P##_06) QV_JSR(B + 0x06, B + 0x0A, sin_);                   /*~ bsr.w $2A238 */          \
+    QV_ATL(B + 0x06, P##_06) QV_JSR(B + 0x06, B + 0x0A, SIN);                    /*~ bsr.w $2A238 */          \
     QV_ATL(B + 0x0A, P##_0A) SET_DW(2, qv_move<uint16_t>(c, DW(0)));             /*~ move.w d0,d2 */          \
     QV_ATL(B + 0x0C, P##_0C) QV_BCCL(qv_cond(c, QV_CC_PL), B + 0x0C, B + 0x10, P##_10); /*~ bpl.s */        \
     QV_ATL(B + 0x0E, P##_0E) SET_DW(2, qv_neg<uint16_t>(c, DW(2)));              /*~ neg.w d2 */              \
@@ -71,7 +72,7 @@ constexpr bool box_offset_ok(uint16_t d5) { return d5 >= 8 && d5 <= 0xF8 && (d5 
     QV_ATL(B + 0x36, P##_36) SET_DW(2, qv_move<uint16_t>(c, 0x0580));            /*~ move.w #$580,d2 */       \
     QV_ATL(B + 0x3A, P##_3A) SET_DW(2, qv_add<uint16_t>(c, 0x0060, DW(2)));      /*~ addi.w #$60,d2 */        \
     QV_ATL(B + 0x3E, P##_3E) SET_DW(0, qv_move<uint16_t>(c, DW(ANGLE)));         /*~ move.w dANGLE,d0 */      \
-    QV_ATL(B + 0x40, P##_40) QV_JSR(B + 0x40, B + 0x44, lookup_long);            /*~ bsr.w $2A220 */          \
+    QV_ATL(B + 0x40, P##_40) QV_JSR(B + 0x40, B + 0x44, LOOKUP_LONG);            /*~ bsr.w $2A220 */          \
     QV_ATL(B + 0x44, P##_44) SET_D(1, qv_move<uint32_t>(c, D(0)));               /*~ move.l d0,d1 */          \
     QV_ATL(B + 0x46, P##_46) SET_D(0, qv_muls(c, DW(2), DW(0)));                 /*~ muls d2,d0 */            \
     QV_ATL(B + 0x48, P##_48) SET_D(0, qv_swap(c, D(0)));                         /*~ swap d0 */               \
@@ -199,7 +200,7 @@ uint32_t master_corner_box_test(uint32_t pc) {
     QV_AT(0x022E14) SET_DW(0, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(5), 0, D(5), true)), DW(0))); /*~ sub.w 0(a5,d5.w),d0 */
     QV_AT(0x022E18) SET_DW(1, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_disp(A(2), 2)))); /*~ move.w 2(a2),d1 */
     QV_AT(0x022E1C) SET_DW(1, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(5), 2, D(5), true)), DW(1))); /*~ sub.w 2(a5,d5.w),d1 */
-    QV_AT(0x022E20) QV_JSR(0x022E20, 0x022E26, atan2_); /*~ jsr $2A0B4 */
+    QV_AT(0x022E20) QV_JSR(0x022E20, 0x022E26, ATAN2); /*~ jsr $2A0B4 */
     QV_AT(0x022E26) SET_A(5, qv_rd<uint32_t>(rt, block_sectors_ptr)); /*~ movea.l $10091C,a5 */
     QV_AT(0x022E2C) SET_DW(0, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(5), 0, D(5), true)), DW(0))); /*~ add.w 0(a5,d5.w),d0 */
     QV_AT(0x022E30) qv_cmp<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(5), 2, D(5), true)), DW(0)); /*~ cmp.w 2(a5,d5.w),d0 */

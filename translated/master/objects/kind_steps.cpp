@@ -14,9 +14,11 @@
 #include <iterator>
 
 #include "cpu68k/qv_kit.h"
+#include "translated/master/maths/maths_calls.h"
 
 namespace {
-constexpr uint32_t SIN = 0x02A238, COS = 0x02A234, RANDOM = 0x032F0C;
+using master_maths::COS, master_maths::SIN;
+constexpr uint32_t RANDOM = 0x032F0C;
 }  // namespace
 
 uint32_t master_side_vector(uint32_t pc) {

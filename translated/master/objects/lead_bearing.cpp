@@ -9,10 +9,11 @@
 #include <iterator>
 
 #include "cpu68k/qv_kit.h"
+#include "translated/master/maths/maths_calls.h"
 
 namespace {
 
-constexpr uint32_t LOOKUP_LONG = 0x02A220, ATAN2 = 0x02A0B4;
+using master_maths::ATAN2, master_maths::LOOKUP_LONG;
 
 struct lead_desc {
     uint32_t entry;

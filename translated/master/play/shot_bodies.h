@@ -11,11 +11,7 @@
 
 #include "cpu68k/qv_kit.h"
 #include "translated/master/case_lists.h"
-
-// The long lookup and the sine routines the shot bodies and the shot sets call.
-namespace shot_body {
-constexpr uint32_t LOOKUP_LONG = 0x02A220, COS = 0x02A234, SIN = 0x02A238, SINCOS_B = 0x02A26C, SIN_B = 0x02A292;
-}
+#include "translated/master/maths/maths_calls.h"
 
 struct replay_shots_desc {
     uint32_t entry;
@@ -48,7 +44,7 @@ struct replay_pair_desc {
     QV_ATL(B + 0x1A, n_1A) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 10, D(4), true)))); /*~ move.w 10(a2,d4.w),d0 */                       \
     QV_ATL(B + 0x1E, n_1E) qv_wr<uint16_t>(rt, qv_ea_idx(A(4), 4, D(5), true), qv_move<uint16_t>(c, DW(0))); /*~ move.w d0,4(a4,d5.w) */                             \
     QV_ATL(B + 0x22, n_22) SET_DW(0, qv_neg<uint16_t>(c, DW(0)));                                         /*~ neg.w d0 */                                            \
-    QV_ATL(B + 0x24, n_24) QV_JSR(B + 0x24, B + 0x2A, shot_body::LOOKUP_LONG);                            /*~ jsr $02A220 */                                         \
+    QV_ATL(B + 0x24, n_24) QV_JSR(B + 0x24, B + 0x2A, master_maths::LOOKUP_LONG);                         /*~ jsr $02A220 */                                         \
     QV_ATL(B + 0x2A, n_2A) qv_wr<uint32_t>(rt, qv_ea_idx(A(4), 20, D(5), true), qv_move<uint32_t>(c, D(0))); /*~ move.l d0,20(a4,d5.w) */                           \
     /* step: the lifetime by the kind into D2 (stored after +16); the vertical angle */                                                                              \
     QV_ATL(B + 0x2E, n_2E) SET_DW(1, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 38, D(4), true)))); /*~ move.w 38(a2,d4.w),d1 */                       \
@@ -60,26 +56,28 @@ struct replay_pair_desc {
     QV_ATL(B + 0x42, n_42) qv_wr<uint16_t>(rt, qv_ea_idx(A(4), 12, D(5), true), qv_move<uint16_t>(c, DW(0))); /*~ move.w d0,12(a4,d5.w) */
 
 // With A1 the launch table: the rotation of the vertical angle (+16), the
-// lifetime (+8), then the kind's launch half (16 x kind + the mirror's half
-// selector) moves the shot from the record; the rotation longs and the half
-// selector. The stores go +16, +8, +2, +0, +14, +24, mirror +94.
+// lifetime (+8), then the kind's launch half moves the shot from the record;
+// the rotation longs and the half selector. The half lies at the table plus
+// 16 x kind (a 16-bit shift) plus the mirror's half selector, each added
+// sign-extended on its own: the selector to A1, 16 x kind as the index D1.w.
+// The stores go +16, +8, +2, +0, +14, +24, mirror +94.
 #define SHOT_AIM(B)                                                                                                                                                                          \
     /* step: the rotation of the vertical angle, then the lifetime */                                                                                                                        \
-    QV_ATL(B + 0x00, a_0) QV_JSR(B + 0x00, B + 0x06, shot_body::LOOKUP_LONG);                             /*~ jsr $02A220 */                                                                 \
+    QV_ATL(B + 0x00, a_0) QV_JSR(B + 0x00, B + 0x06, master_maths::LOOKUP_LONG);                          /*~ jsr $02A220 */                                                                 \
     QV_ATL(B + 0x06, a_6) qv_wr<uint32_t>(rt, qv_ea_idx(A(4), 16, D(5), true), qv_move<uint32_t>(c, D(0))); /*~ move.l d0,16(a4,d5.w) */                                                     \
     QV_ATL(B + 0x0A, a_A) qv_wr<uint16_t>(rt, qv_ea_idx(A(4), 8, D(5), true), qv_move<uint16_t>(c, DW(2))); /*~ move.w d2,8(a4,d5.w) */                                                      \
     QV_ATL(B + 0x0E, a_E) SET_DW(1, qv_lsl<uint16_t>(c, DW(1), 3));                                       /*~ lsl.w #3,d1 */                                                                 \
-    QV_ATL(B + 0x10, a_10) SET_DW(1, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(3), 94, D(4), true)), DW(1))); /*~ add.w 94(a3,d4.w),d1 */                                          \
+    QV_ATL(B + 0x10, a_10) SET_A(1, A(1) + qv_sx16(qv_rd<uint16_t>(rt, qv_ea_idx(A(3), 94, D(4), true)))); /*~ adda.w 94(a3,d4.w),a1 */                                                      \
     /* step: the launch offset along heading + half angle (the half at A1 + D1.w) */                                                                                                         \
     QV_ATL(B + 0x14, a_14) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(4), 4, D(5), true)))); /*~ move.w 4(a4,d5.w),d0 */                                                 \
     QV_ATL(B + 0x18, a_18) SET_DW(0, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(1), 0, D(1), true)), DW(0))); /*~ add.w 0(a1,d1.w),d0 */                                            \
     QV_ATL(B + 0x1C, a_1C) SET_DW(2, qv_move<uint16_t>(c, DW(0)));                                        /*~ move.w d0,d2 */                                                                \
-    QV_ATL(B + 0x1E, a_1E) QV_JSR(B + 0x1E, B + 0x24, shot_body::COS);                                    /*~ jsr $02A234 */                                                                 \
+    QV_ATL(B + 0x1E, a_1E) QV_JSR(B + 0x1E, B + 0x24, master_maths::COS);                                 /*~ jsr $02A234 */                                                                 \
     QV_ATL(B + 0x24, a_24) SET_D(0, qv_muls(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(1), 2, D(1), true)), DW(0))); /*~ muls.w 2(a1,d1.w),d0 */                                                     \
     QV_ATL(B + 0x28, a_28) SET_D(0, qv_swap(c, D(0)));                                                    /*~ swap d0 */                                                                     \
     QV_ATL(B + 0x2A, a_2A) qv_wr<uint16_t>(rt, qv_ea_idx(A(4), 2, D(5), true), qv_sub<uint16_t>(c, DW(0), qv_rd<uint16_t>(rt, qv_ea_idx(A(4), 2, D(5), true)))); /*~ sub.w d0,2(a4,d5.w) */ \
     QV_ATL(B + 0x2E, a_2E) SET_DW(0, qv_move<uint16_t>(c, DW(2)));                                        /*~ move.w d2,d0 */                                                                \
-    QV_ATL(B + 0x30, a_30) QV_JSR(B + 0x30, B + 0x36, shot_body::SIN);                                    /*~ jsr $02A238 */                                                                 \
+    QV_ATL(B + 0x30, a_30) QV_JSR(B + 0x30, B + 0x36, master_maths::SIN);                                 /*~ jsr $02A238 */                                                                 \
     QV_ATL(B + 0x36, a_36) SET_D(0, qv_muls(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(1), 2, D(1), true)), DW(0))); /*~ muls.w 2(a1,d1.w),d0 */                                                     \
     QV_ATL(B + 0x3A, a_3A) SET_D(0, qv_swap(c, D(0)));                                                    /*~ swap d0 */                                                                     \
     QV_ATL(B + 0x3C, a_3C) qv_wr<uint16_t>(rt, qv_ea_idx(A(4), 0, D(5), true), qv_add<uint16_t>(c, DW(0), qv_rd<uint16_t>(rt, qv_ea_idx(A(4), 0, D(5), true)))); /*~ add.w d0,0(a4,d5.w) */ \
@@ -89,7 +87,7 @@ struct replay_pair_desc {
     QV_ATL(B + 0x46, a_46) SET_DW(0, qv_move<uint16_t>(c, DW(2)));                                        /*~ move.w d2,d0 */                                                                \
     QV_ATL(B + 0x48, a_48) SET_DW(2, qv_asr<uint16_t>(c, DW(2), 1));                                      /*~ asr.w #1,d2 */                                                                 \
     QV_ATL(B + 0x4A, a_4A) SET_DW(0, qv_add<uint16_t>(c, DW(2), DW(0)));                                  /*~ add.w d2,d0 */                                                                 \
-    QV_ATL(B + 0x4C, a_4C) QV_JSR(B + 0x4C, B + 0x52, shot_body::LOOKUP_LONG);                            /*~ jsr $02A220 */                                                                 \
+    QV_ATL(B + 0x4C, a_4C) QV_JSR(B + 0x4C, B + 0x52, master_maths::LOOKUP_LONG);                         /*~ jsr $02A220 */                                                                 \
     QV_ATL(B + 0x52, a_52) qv_wr<uint32_t>(rt, qv_ea_idx(A(4), 24, D(5), true), qv_move<uint32_t>(c, D(0))); /*~ move.l d0,24(a4,d5.w) */                                                    \
     QV_ATL(B + 0x56, a_56) qv_wr<uint16_t>(rt, qv_ea_idx(A(3), 94, D(4), true), qv_eor<uint16_t>(c, 8, qv_rd<uint16_t>(rt, qv_ea_idx(A(3), 94, D(4), true)))); /*~ eori.w #8,94(a3,d4.w) */
 
@@ -101,11 +99,11 @@ struct replay_pair_desc {
     QV_ATL(B + 0x04, f_4) qv_tst<uint8_t>(c, qv_rd<uint8_t>(rt, qv_ea_idx(A(4), 6, D(5), true)));         /*~ tst.b 6(a4,d5.w) */                                                               \
     QV_ATL(B + 0x08, f_8) QV_BCCL(qv_cond(c, QV_CC_EQ), B + 0x08, B + 0x4C, f_4C);                        /*~ beq.w next */                                                                     \
     QV_ATL(B + 0x0C, f_C) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(4), 4, D(5), true)))); /*~ move.w 4(a4,d5.w),d0 */                                                     \
-    QV_ATL(B + 0x10, f_10) QV_JSR(B + 0x10, B + 0x16, shot_body::SINCOS_B);                               /*~ jsr $02A26C */                                                                    \
+    QV_ATL(B + 0x10, f_10) QV_JSR(B + 0x10, B + 0x16, master_maths::SINCOS_B);                            /*~ jsr $02A26C */                                                                    \
     QV_ATL(B + 0x16, f_16) qv_wr<uint16_t>(rt, qv_ea_idx(A(4), 0, D(5), true), qv_add<uint16_t>(c, DW(0), qv_rd<uint16_t>(rt, qv_ea_idx(A(4), 0, D(5), true)))); /*~ add.w d0,0(a4,d5.w) */     \
     QV_ATL(B + 0x1A, f_1A) qv_wr<uint16_t>(rt, qv_ea_idx(A(4), 2, D(5), true), qv_sub<uint16_t>(c, DW(1), qv_rd<uint16_t>(rt, qv_ea_idx(A(4), 2, D(5), true)))); /*~ sub.w d1,2(a4,d5.w) */     \
     QV_ATL(B + 0x1E, f_1E) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(4), 12, D(5), true)))); /*~ move.w 12(a4,d5.w),d0 */                                                  \
-    QV_ATL(B + 0x22, f_22) QV_JSR(B + 0x22, B + 0x28, shot_body::SIN_B);                                  /*~ jsr $02A292 */                                                                    \
+    QV_ATL(B + 0x22, f_22) QV_JSR(B + 0x22, B + 0x28, master_maths::SIN_B);                               /*~ jsr $02A292 */                                                                    \
     QV_ATL(B + 0x28, f_28) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                                  /*~ add.w d0,d0 */                                                                    \
     QV_ATL(B + 0x2A, f_2A) qv_wr<uint16_t>(rt, qv_ea_idx(A(4), 10, D(5), true), qv_add<uint16_t>(c, DW(0), qv_rd<uint16_t>(rt, qv_ea_idx(A(4), 10, D(5), true)))); /*~ add.w d0,10(a4,d5.w) */  \
     QV_ATL(B + 0x2E, f_2E) QV_BCCL(qv_cond(c, QV_CC_MI), B + 0x2E, B + 0x42, f_42);                       /*~ bmi.w end */                                                                      \

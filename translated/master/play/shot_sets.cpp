@@ -19,7 +19,7 @@
 
 namespace {
 
-using namespace shot_body;   // LOOKUP_LONG, COS, SIN, SINCOS_B, SIN_B
+using namespace master_maths;   // LOOKUP_LONG, COS, SIN, SINCOS_B, SIN_B
 
 constexpr uint32_t FLAGS876_CLEAR = 0x02602C, COUNT_1009B6 = 0x02622C, SHOT_MAP_TEST = 0x026258,
                    OWN_SHOTS_CHECK = 0x025C10, SHOTS_MOVE = 0x025B68, REPLAY = 0x00A4DE;
