@@ -228,7 +228,7 @@ uint32_t master_stage_obj_params(uint32_t pc) {
     QV_AT(0x017e8a) SET_DW(0, qv_lsl<uint16_t>(c, DW(0), 6));                                      /*~ lsl.w #6,d0 */
     // step: the row's words
     ROW_COPIES(0x017e8c, sp_c)
-    QV_AT(0x017ee6) QV_RTS(0x017ee6);                                                              /*~ rts */
+    QV_AT(0x017ee6) QV_RTS(0x017ee6);                                                              // rts
     QV_END(master_stage_obj_params)
 }
 
@@ -241,7 +241,7 @@ uint32_t master_kind_obj_params(uint32_t pc) {
     QV_AT(0x017f72) SET_DW(0, qv_lsl<uint16_t>(c, DW(0), 6));                                      /*~ lsl.w #6,d0 */
     // step: the row's words
     ROW_COPIES(0x017f74, kp_c)
-    QV_AT(0x017fce) QV_RTS(0x017fce);                                                              /*~ rts */
+    QV_AT(0x017fce) QV_RTS(0x017fce);                                                              // rts
     QV_END(master_kind_obj_params)
 }
 

@@ -45,7 +45,7 @@ constexpr uint32_t flag(const limit_desc& K) { return K.own ? OWN_FLAG : TWIN_FL
     QV_ATL(B + 0x0C, l0c) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(areg(K)))));                          /*~ move.w (an),d0 */             \
     QV_ATL(B + 0x0E, l0e) qv_cmp<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(4), K.field, D(4), true)), DW(0));     /*~ cmp.w field(a4,d4.w),d0 */    \
     QV_ATL(B + 0x12, l12) QV_BCCL(qv_cond(c, K.out_ge ? QV_CC_CC : QV_CC_CS), B + 0x12, B + 0x16, ltail);           /*~ bcc.s tail */                  \
-    QV_ATL(B + 0x14, lret) QV_RTS(B + 0x14);                                                                         /*~ rts */                        \
+    QV_ATL(B + 0x14, lret) QV_RTS(B + 0x14);                                                                         /* rts */                       \
     QV_ATL(B + 0x16, ltail) qv_scc_at(rt, QV_CC_T, flag(K));                                                          /*~ st flag */
 
 template <const limit_desc& K>
@@ -55,7 +55,7 @@ uint32_t master_limit_straight_head_own(uint32_t pc) {
     QV_BEGIN(qvm_rt, B)
     LT_STRAIGHT_HEAD(K, B)
     QV_ATL(B + 0x1C, l1c) qv_wr<uint16_t>(rt, OWN_SIDE, qv_move<uint16_t>(c, DW(5)));                                                   /*~ move.w d5,$10CFC6 (own family) */
-    QV_ATL(B + 0x22, l22) QV_RTS(B + 0x22);                                                                          /*~ rts (own family) */
+    QV_ATL(B + 0x22, l22) QV_RTS(B + 0x22);                                                                          // rts (own family)
     QV_END((master_limit_straight_head_own<K>))
 }
 
@@ -65,7 +65,7 @@ uint32_t master_limit_straight_head_twins(uint32_t pc) {
     static_assert(!K.own);
     QV_BEGIN(qvm_rt, B)
     LT_STRAIGHT_HEAD(K, B)
-    QV_ATL(B + 0x1C, l1c) QV_RTS(B + 0x1C);                                                                                             /*~ rts (twins) */
+    QV_ATL(B + 0x1C, l1c) QV_RTS(B + 0x1C);                                                                                             // rts (twins)
     QV_END((master_limit_straight_head_twins<K>))
 }
 
@@ -80,7 +80,7 @@ uint32_t master_limit_straight(uint32_t pc) {
     QV_ATL(B + 0x0C, l0c) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(areg(K)) + K.limit)));                /*~ move.w limit(an),d0 */
     QV_ATL(B + 0x10, l10) qv_cmp<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(4), K.field, D(4), true)), DW(0));     /*~ cmp.w field(a4,d4.w),d0 */
     QV_ATL(B + 0x14, l14) QV_JMP_CC(qv_cond(c, K.out_ge ? QV_CC_CC : QV_CC_CS), B + 0x14, K.tail);                  /*~ b<cc>.s tail */
-    QV_ATL(B + 0x16, l16) QV_RTS(B + 0x16);                                                                          /*~ rts */
+    QV_ATL(B + 0x16, l16) QV_RTS(B + 0x16);                                                                          // rts
     QV_END((master_limit_straight<K>))
 }
 
@@ -93,7 +93,7 @@ uint32_t master_limit_straight(uint32_t pc) {
     QV_ATL(B + 0x0A, l0a) SET_DW(0, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, A(areg(K))), DW(0)));                    /*~ add.w (an),d0 */        \
     QV_ATL(B + 0x0C, l0c) qv_cmp<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(4), 2, D(4), true)), DW(0));           /*~ cmp.w 2(a4,d4.w),d0 */  \
     QV_ATL(B + 0x10, l10) QV_BCCL(qv_cond(c, QV_CC_CC), B + 0x10, B + 0x14, ltail);                                 /*~ bcc.s tail */            \
-    QV_ATL(B + 0x12, l12) QV_RTS(B + 0x12);                                                                          /*~ rts */                  \
+    QV_ATL(B + 0x12, l12) QV_RTS(B + 0x12);                                                                          /* rts */                 \
     QV_ATL(B + 0x14, ltail) qv_scc_at(rt, QV_CC_T, flag(K));                                                          /*~ st flag */
 
 template <const limit_desc& K>
@@ -103,7 +103,7 @@ uint32_t master_limit_diagonal_head_own(uint32_t pc) {
     QV_BEGIN(qvm_rt, B)
     LT_DIAGONAL_HEAD(K, B)
     QV_ATL(B + 0x1A, l1a) qv_wr<uint16_t>(rt, OWN_SIDE, qv_move<uint16_t>(c, DW(5)));                                                   /*~ move.w d5,$10CFC6 (own family) */
-    QV_ATL(B + 0x20, l20) QV_RTS(B + 0x20);                                                                          /*~ rts (own family) */
+    QV_ATL(B + 0x20, l20) QV_RTS(B + 0x20);                                                                          // rts (own family)
     QV_END((master_limit_diagonal_head_own<K>))
 }
 
@@ -113,7 +113,7 @@ uint32_t master_limit_diagonal_head_twins(uint32_t pc) {
     static_assert(!K.own);
     QV_BEGIN(qvm_rt, B)
     LT_DIAGONAL_HEAD(K, B)
-    QV_ATL(B + 0x1A, l1a) QV_RTS(B + 0x1A);                                                                                             /*~ rts (twins) */
+    QV_ATL(B + 0x1A, l1a) QV_RTS(B + 0x1A);                                                                                             // rts (twins)
     QV_END((master_limit_diagonal_head_twins<K>))
 }
 
@@ -125,7 +125,7 @@ uint32_t master_limit_diagonal_head_twins(uint32_t pc) {
 #define LT_DIAGONAL_TEST(K, B, N)                                                                                                               \
     QV_ATL(B + 0x0C + N, lcmp) qv_cmp<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(4), 2, D(4), true)), DW(0));      /*~ cmp.w 2(a4,d4.w),d0 */ \
     QV_ATL(B + 0x10 + N, lbcc) QV_JMP_CC(qv_cond(c, K.out_ge ? QV_CC_CC : QV_CC_CS), B + 0x10 + N, K.tail);        /*~ b<cc>.s tail */          \
-    QV_ATL(B + 0x12 + N, lrts) QV_RTS(B + 0x12 + N);                                                                 /*~ rts */
+    QV_ATL(B + 0x12 + N, lrts) QV_RTS(B + 0x12 + N);                                                                 /* rts */
 
 template <const limit_desc& K>
 uint32_t master_limit_diagonal_plus(uint32_t pc) {

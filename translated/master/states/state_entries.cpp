@@ -83,7 +83,7 @@ uint32_t master_state_game_start_ab(uint32_t pc) {
     QV_AT(0x00CDD8) MOVEW(0x100870, 0x6);   /*~ move.w #$6,$100870.l */
     QV_AT(0x00CDE0) qv_clr_at<uint16_t>(rt, 0x901C26);   /*~ clr.w $901C26.l */
     QV_AT(0x00CDE6) QV_JSR(0x00CDE6, 0x00CDEC, 0x0027BE);   /*~ jsr $27BE.l */
-    QV_AT(0x00CDEC) QV_RTS(0x00CDEC);   /*~ rts */
+    QV_AT(0x00CDEC) QV_RTS(0x00CDEC);   // rts
     QV_END(master_state_game_start_ab)
 }
 
@@ -175,7 +175,7 @@ uint32_t master_state_new_game(uint32_t pc) {
     QV_AT(0x00EB4E) MOVEW(0x100870, 0x6);   /*~ move.w #$6,$100870.l */
     QV_AT(0x00EB56) MOVEW(0x901C26, 0x0);   /*~ move.w #$0,$901C26.l */
     QV_AT(0x00EB5E) QV_JSR(0x00EB5E, 0x00EB64, 0x0027C0);   /*~ jsr $27C0.l */
-    QV_AT(0x00EB64) QV_RTS(0x00EB64);   /*~ rts */
+    QV_AT(0x00EB64) QV_RTS(0x00EB64);   // rts
     QV_END(master_state_new_game)
 }
 
@@ -238,7 +238,7 @@ uint32_t master_state_resume(uint32_t pc) {
     QV_AT(0x0111F2) MOVEW(0x10C452, 0x6000);   /*~ move.w #$6000,$10C452.l */
     QV_AT(0x0111FA) MOVEW(0x100870, 0x6);   /*~ move.w #$6,$100870.l */
     QV_AT(0x011202) qv_clr_at<uint16_t>(rt, 0x901C26);   /*~ clr.w $901C26.l */
-    QV_AT(0x011208) QV_RTS(0x011208);   /*~ rts */
+    QV_AT(0x011208) QV_RTS(0x011208);   // rts
     QV_END(master_state_resume)
 }
 
@@ -267,7 +267,7 @@ uint32_t master_state_restore(uint32_t pc) {
     QV_AT(0x011308) qv_wr<uint16_t>(rt, 0x1009BA, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(0)))); SET_A(0, A(0) + 2);   /*~ move.w (a0)+,$1009BA.l */
     QV_AT(0x01130E) qv_wr<uint16_t>(rt, 0x1009BC, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(0)))); SET_A(0, A(0) + 2);   /*~ move.w (a0)+,$1009BC.l */
     QV_AT(0x011314) qv_wr<uint16_t>(rt, 0x1009BE, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(0)))); SET_A(0, A(0) + 2);   /*~ move.w (a0)+,$1009BE.l */
-    QV_AT(0x01131A) QV_RTS(0x01131A);   /*~ rts */
+    QV_AT(0x01131A) QV_RTS(0x01131A);   // rts
     QV_END(master_state_restore)
 }
 

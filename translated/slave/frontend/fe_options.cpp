@@ -53,7 +53,7 @@ constexpr uint32_t choice = 0x902000, choice_b = 0x902016;
 #define SLAVE_OPT_END(Q)                                                                                       \
     QV_ATL(Q + 0x00, re00) qv_wr<uint32_t>(rt, list_entry, qv_move<uint32_t>(c, A(0)));   /*~ move.l a0,$109000.l */ \
     QV_ATL(Q + 0x06, re06) qv_wr<uint32_t>(rt, list_link, qv_move<uint32_t>(c, A(1)));    /*~ move.l a1,$109004.l */ \
-    QV_ATL(Q + 0x0C, re0c) QV_RTS(Q + 0x0C);                                              /*~ rts */
+    QV_ATL(Q + 0x0C, re0c) QV_RTS(Q + 0x0C);                                              /* rts */
 
 // The list pointers and the three tables: shapes (a6), positions (a5),
 // attribute rows (a4); each lea of a ROM table followed by a nop.

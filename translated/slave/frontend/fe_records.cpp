@@ -17,7 +17,7 @@ uint32_t slave_records_setup(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x00613A)
     QV_AT(0x00613A) QV_JSR(0x00613A, 0x00613E, 0x006144);   /*~ bsr.w $6144 */
     QV_AT(0x00613E) QV_JSR(0x00613E, 0x006142, 0x0061A4);   /*~ bsr.w $61A4 */
-    QV_AT(0x006142) QV_RTS(0x006142);                       /*~ rts */
+    QV_AT(0x006142) QV_RTS(0x006142);                       // rts
     QV_END(slave_records_setup)
 }
 
@@ -64,7 +64,7 @@ uint32_t slave_records_fill(uint32_t pc) {
     QV_ATL(E + 0x52, l52) slave_row_word(rt, 10);                                  /*~ move.w (a0)+,10(a1) */
     QV_ATL(E + 0x56, l56) SET_A(1, A(1) + 16);                                     /*~ lea 16(a1),a1 */
     QV_ATL(E + 0x5A, l5a) QV_DBCCL(QV_CC_F, 7, E + 0x5A, E + 0x36, l36);           /*~ dbra d7,+36 */
-    QV_ATL(E + 0x5E, l5e) QV_RTS(E + 0x5E);                                        /*~ rts */
+    QV_ATL(E + 0x5E, l5e) QV_RTS(E + 0x5E);                                        // rts
     QV_END(slave_records_fill<K>)
 }
 
@@ -77,7 +77,7 @@ uint32_t slave_screen_clear5(uint32_t pc) {
     QV_ATL(E + 0x0C, l0c) qv_clr_at<uint16_t>(rt, 0x901BD0);   /*~ clr.w $901BD0.l */
     QV_ATL(E + 0x12, l12) qv_clr_at<uint16_t>(rt, 0x901BD4);   /*~ clr.w $901BD4.l */
     QV_ATL(E + 0x18, l18) qv_clr_at<uint16_t>(rt, 0x901BD6);   /*~ clr.w $901BD6.l */
-    QV_ATL(E + 0x1E, l1e) QV_RTS(E + 0x1E);                    /*~ rts */
+    QV_ATL(E + 0x1E, l1e) QV_RTS(E + 0x1E);                    // rts
     QV_END(slave_screen_clear5<E>)
 }
 
