@@ -105,7 +105,7 @@ uint32_t master_error_handler(uint32_t pc) {
     QV_AT(0x00016C) QV_GOTO(0x00016C, 0x000180);                                             // bra.s $000180
     // step: swap the saved longs and go to the command loop
     QV_AT(0x000180) SET_A(6, 0x00018C);                                                      /*~ lea $18C.w,a6 */
-    QV_AT(0x000184) ;                                                                        // nop
+    QV_AT(0x000184) ;                                                                        /*~ nop */
     QV_AT(0x000186) QV_JMP(0x000186, 0x000490);                                              // jmp $000490.l
     QV_END(master_error_handler)
 }
@@ -176,7 +176,7 @@ uint32_t master_error_init(uint32_t pc) {
     QV_AT(0x000436) qv_move_at<uint16_t>(rt, 0x00060C, 0x2700);                              // move.w #$2700,$00060C.l
     QV_AT(0x00043E) qv_wr<uint8_t>(rt, 0x0006E0, qv_bclr<uint8_t>(c, qv_rd<uint8_t>(rt, 0x0006E0), 0));  // bclr #0,$0006E0.l
     QV_AT(0x000446) SET_A(6, 0x000452);                                                      /*~ lea $452.w,a6 */
-    QV_AT(0x00044A) ;                                                                        // nop
+    QV_AT(0x00044A) ;                                                                        /*~ nop */
     QV_AT(0x00044C) QV_JMP(0x00044C, 0x000490);                                              // jmp $000490.l
     QV_END(master_error_init)
 }
@@ -186,12 +186,12 @@ uint32_t master_error_command_loop(uint32_t pc) {
     QV_AT(0x000452) qv_clr_at<uint16_t>(rt, 0x00071E);                                       /*~ clr.w $00071E.l */
     // step: wait for a pending command word
     QV_AT(0x000458) SET_DW(0, qv_load_at<uint16_t>(rt, 0x00071E));                           // move.w $00071E.l,d0
-    QV_AT(0x00045E) ;                                                                        // nop
+    QV_AT(0x00045E) ;                                                                        /*~ nop */
     QV_AT(0x000460) qv_tst<uint16_t>(c, DW(0));                                              /*~ tst.w d0 */
     QV_AT(0x000462) QV_BCC(qv_cond(c, QV_CC_PL), 0x000462, 0x000458);                        /*~ bpl.s $000458 */
     QV_AT(0x000464) SET_DW(0, qv_and<uint16_t>(c, 0xFF, DW(0)));                             // andi.w #$FF,d0
     QV_AT(0x000468) SET_A(0, 0x0005F2);                                                      // lea $5F2.w,a0
-    QV_AT(0x00046C) ;                                                                        // nop
+    QV_AT(0x00046C) ;                                                                        /*~ nop */
     // step: look the command code up in the five-entry table
     QV_AT(0x00046E) qv_cmp<uint8_t>(c, qv_rd<uint8_t>(rt, A(0)), DB(0));                     // cmp.b (a0),d0
     QV_AT(0x000470) QV_BCC(qv_cond(c, QV_CC_EQ), 0x000470, 0x000484);                        /*~ beq.s $000484 */
@@ -211,7 +211,7 @@ uint32_t master_error_command_loop(uint32_t pc) {
 uint32_t master_error_swap_words(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x000490)
     QV_AT(0x000490) SET_A(0, 0x000610);                                                      // lea $610.w,a0
-    QV_AT(0x000494) ;                                                                        // nop
+    QV_AT(0x000494) ;                                                                        /*~ nop */
     QV_AT(0x000496) SET_D(0, qv_move<uint32_t>(c, qv_rd<uint32_t>(rt, A(0))));               /*~ move.l (a0),d0 */
     QV_AT(0x000498) SET_D(0, qv_swap(c, D(0)));                                              // swap d0
     QV_AT(0x00049A) qv_wr<uint32_t>(rt, A(0), qv_move<uint32_t>(c, D(0)));                   /*~ move.l d0,(a0) */
@@ -226,15 +226,15 @@ uint32_t master_error_resume(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x000500)
     QV_AT(0x000500) qv_movec_to(c, 0x001, A(0));                                             // movec a0,dfc
     QV_AT(0x000504) SET_A(0, qv_rd<uint32_t>(rt, 0x000650));                                 // movea.l $000650.l,a0
-    QV_AT(0x00050A) ;                                                                        // nop
+    QV_AT(0x00050A) ;                                                                        /*~ nop */
     QV_AT(0x00050C) qv_move_to_usp(c, A(0));                                                 // move a0,usp
     QV_AT(0x00050E) qv_movem_load<uint32_t>(rt, 0xFFFF, 0x000610);                           // movem.l $000610.l,d0-d7/a0-a7
     QV_AT(0x000516) push_word(rt, 0x0006E2);                                                 // move.w $6E2.w,-(a7)
-    QV_AT(0x00051A) ;                                                                        // nop
+    QV_AT(0x00051A) ;                                                                        /*~ nop */
     QV_AT(0x00051C) push_word(rt, 0x000608);                                                 // move.w $608.w,-(a7)
-    QV_AT(0x000520) ;                                                                        // nop
+    QV_AT(0x000520) ;                                                                        /*~ nop */
     QV_AT(0x000522) push_word(rt, 0x00060A);                                                 // move.w $60A.w,-(a7)
-    QV_AT(0x000526) ;                                                                        // nop
+    QV_AT(0x000526) ;                                                                        /*~ nop */
     QV_AT(0x000528) push_word(rt, 0x00060C);                                                 // move.w $60C.w,-(a7)
     QV_AT(0x00052C) qv_clr_at<uint16_t>(rt, 0x00071E);                                       // clr.w $00071E.l
     QV_AT(0x000532) QV_RTE();                                                                // rte

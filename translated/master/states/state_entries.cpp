@@ -96,7 +96,7 @@ uint32_t master_enter_state_21(uint32_t pc) {
     QV_AT(0x00DF6C) qv_move_at<uint32_t>(rt, 0xA00420, 0x00090040u);   /*~ move.l #$00090040,$A00420.l */
     // step: the orbit parameter of the arena
     QV_AT(0x00DF76) SET_A(0, 0x00DF94);   // lea $DF94(pc),a0
-    QV_AT(0x00DF7A)    // nop
+    QV_AT(0x00DF7A)    /*~ nop */
     QV_AT(0x00DF7C) SET_DW(0, qv_load_at<uint16_t>(rt, 0x901D80));   /*~ move.w $901D80.l,d0 */
     QV_AT(0x00DF82) qv_wr<uint32_t>(rt, 0x100950, qv_move<uint32_t>(c, qv_rd<uint32_t>(rt, qv_ea_idx(A(0), 0, D(0), true))));   /*~ move.l 0(a0,d0.w),$100950.l */
     QV_AT(0x00DF8A) MOVEW(0x10C434, 0x0);   /*~ move.w #$0,$10C434.l */
@@ -189,7 +189,7 @@ uint32_t master_enter_state_41(uint32_t pc) {
     QV_AT(0x00FE40) qv_move_at<uint32_t>(rt, 0xA00420, 0x001C0040u);   /*~ move.l #$001C0040,$A00420.l */
     // step: the orbit parameter of the arena
     QV_AT(0x00FE4A) SET_A(0, 0x00FE70);   // lea $FE70(pc),a0
-    QV_AT(0x00FE4E)    // nop
+    QV_AT(0x00FE4E)    /*~ nop */
     QV_AT(0x00FE50) SET_DW(0, qv_load_at<uint16_t>(rt, 0x901D80));   /*~ move.w $901D80.l,d0 */
     QV_AT(0x00FE56) qv_wr<uint32_t>(rt, 0x100950, qv_move<uint32_t>(c, qv_rd<uint32_t>(rt, qv_ea_idx(A(0), 0, D(0), true))));   /*~ move.l 0(a0,d0.w),$100950.l */
     QV_AT(0x00FE5E) MOVEW(0x10C46A, 0x0);   /*~ move.w #$0,$10C46A.l */

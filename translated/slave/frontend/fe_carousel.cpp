@@ -42,7 +42,7 @@ uint32_t slave_marker_90200c(uint32_t pc) {
     QV_AT(0x006CE2) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                        /*~ add.w d0,d0 */
     QV_AT(0x006CE4) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                        /*~ add.w d0,d0 */
     QV_AT(0x006CE6) SET_A(6, 0x006D3C);                                                  // lea $6D3C.w,a6
-    QV_AT(0x006CEA)                                                                      // nop
+    QV_AT(0x006CEA)                                                                      /*~ nop */
     QV_AT(0x006CEC) SET_A(0, qv_rd<uint32_t>(rt, list_entry));                           /*~ movea.l $109000.l,a0 */
     QV_AT(0x006CF2) qv_wr<uint16_t>(rt, A(0), qv_move<uint16_t>(c, 922)); SET_A(0, A(0) + 2);   /*~ move.w #922,(a0)+ */
     QV_AT(0x006CF6) qv_wr<uint16_t>(rt, A(0), qv_move<uint16_t>(c, 0)); SET_A(0, A(0) + 2);     /*~ move.w #0,(a0)+ */
@@ -69,7 +69,7 @@ uint32_t slave_option_90200c(uint32_t pc) {
     QV_AT(0x006D62) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                        /*~ add.w d0,d0 */
     QV_AT(0x006D64) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                        /*~ add.w d0,d0 */
     QV_AT(0x006D66) SET_A(6, 0x006DB2);                                                  // lea $6DB2.w,a6
-    QV_AT(0x006D6A)                                                                      // nop
+    QV_AT(0x006D6A)                                                                      /*~ nop */
     QV_AT(0x006D6C) SET_A(0, qv_rd<uint32_t>(rt, list_entry));                           /*~ movea.l $109000.l,a0 */
     QV_AT(0x006D72) qv_wr<uint16_t>(rt, A(0), qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(6), 0, D(0), true))));
                     SET_A(0, A(0) + 2);                                                  /*~ move.w 0(a6,d0.w),(a0)+ */
@@ -190,7 +190,7 @@ uint32_t slave_carousel_park(uint32_t pc) {
     QV_AT(0x006AA2) SET_DW(0, qv_load_at<uint16_t>(rt, current));                    /*~ move.w $90200C.l,d0 */
     QV_AT(0x006AA8) SET_DW(0, qv_lsl<uint16_t>(c, DW(0), 4));                        /*~ lsl.w #4,d0 */
     QV_AT(0x006AAA) SET_A(0, 0x006AD8);                                              // lea $6AD8.w,a0
-    QV_AT(0x006AAE)                                                                  // nop
+    QV_AT(0x006AAE)                                                                  /*~ nop */
     QV_AT(0x006AB0) SET_A(0, A(0) + D(0));                                           // adda.l d0,a0
     QV_AT(0x006AB2) SET_DW(7, qv_move<uint16_t>(c, 2));                              /*~ move.w #2,d7 */
     QV_AT(0x006AB6) SET_DW(6, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(0)))); SET_A(0, A(0) + 2);   /*~ move.w (a0)+,d6 */
@@ -238,7 +238,7 @@ uint32_t slave_carousel_pair(uint32_t pc) {
 uint32_t slave_carousel_frames(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x006C06)
     QV_AT(0x006C06) SET_A(3, 0x006CAE);                                              // lea $6CAE.w,a3
-    QV_AT(0x006C0A)                                                                  // nop
+    QV_AT(0x006C0A)                                                                  /*~ nop */
     QV_AT(0x006C0C) SET_DW(7, qv_move<uint16_t>(c, 5));                              /*~ move.w #5,d7 */
     QV_AT(0x006C10) SET_A(0, qv_rd<uint32_t>(rt, list_entry));                       /*~ movea.l $109000.l,a0 */
     QV_AT(0x006C16) SLAVE_PUT(978);                                                  /*~ move.w #978,(a0)+ */
@@ -252,9 +252,9 @@ uint32_t slave_carousel_frames(uint32_t pc) {
 uint32_t slave_carousel_row(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x006C58)
     QV_AT(0x006C58) SET_A(3, 0x006CAE);                                              // lea $6CAE.w,a3
-    QV_AT(0x006C5C)                                                                  // nop
+    QV_AT(0x006C5C)                                                                  /*~ nop */
     QV_AT(0x006C5E) SET_A(4, 0x006CBA);                                              // lea $6CBA.w,a4
-    QV_AT(0x006C62)                                                                  // nop
+    QV_AT(0x006C62)                                                                  /*~ nop */
     QV_AT(0x006C64) SET_DW(7, qv_move<uint16_t>(c, 5));                              /*~ move.w #5,d7 */
     QV_AT(0x006C68) SET_A(0, qv_rd<uint32_t>(rt, list_entry));                       /*~ movea.l $109000.l,a0 */
     QV_AT(0x006C6E) SLAVE_PUT(qv_rd<uint16_t>(rt, A(4))); SET_A(4, A(4) + 2);       /*~ move.w (a4)+,(a0)+ */
@@ -271,7 +271,7 @@ uint32_t slave_carousel_row(uint32_t pc) {
 uint32_t slave_icons_6baa(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x006BAA)
     QV_AT(0x006BAA) SET_A(6, 0x006D3C);                                              // lea $6D3C.w,a6
-    QV_AT(0x006BAE)                                                                  // nop
+    QV_AT(0x006BAE)                                                                  /*~ nop */
     QV_AT(0x006BB0) SET_DW(7, qv_move<uint16_t>(c, 5));                              /*~ move.w #5,d7 */
     QV_AT(0x006BB4) SET_DW(5, qv_move<uint16_t>(c, DW(7)));                          /*~ move.w d7,d5 */
     QV_AT(0x006BB6) SET_DW(5, qv_add<uint16_t>(c, 1, DW(5)));                        /*~ addq.w #1,d5 */

@@ -39,7 +39,7 @@ uint32_t slave_records_fill(uint32_t pc) {
     constexpr uint32_t E = K.entry;
     QV_BEGIN(qvs_rt, E)
     QV_ATL(E + 0x00, l00) SET_A(0, K.rows5);                                       // lea rows5.w,a0
-    QV_ATL(E + 0x04, l04)                                                          // nop
+    QV_ATL(E + 0x04, l04)                                                          /*~ nop */
     QV_ATL(E + 0x06, l06) SET_A(1, K.records);                                     /*~ lea records.l,a1 */
     QV_ATL(E + 0x0C, l0c) SET_DW(7, qv_move<uint16_t>(c, uint16_t(K.passes5 - 1)));   /*~ move.w #passes-1,d7 */
     // step: 5-word rows
@@ -52,7 +52,7 @@ uint32_t slave_records_fill(uint32_t pc) {
     QV_ATL(E + 0x28, l28) QV_DBCCL(QV_CC_F, 7, E + 0x28, E + 0x10, l10);           /*~ dbra d7,+10 */
     // step: 8-word rows
     QV_ATL(E + 0x2C, l2c) SET_A(0, K.rows8);                                       // lea rows8.w,a0
-    QV_ATL(E + 0x30, l30)                                                          // nop
+    QV_ATL(E + 0x30, l30)                                                          /*~ nop */
     QV_ATL(E + 0x32, l32) SET_DW(7, qv_move<uint16_t>(c, 1));                      /*~ move.w #1,d7 */
     QV_ATL(E + 0x36, l36) slave_row_word(rt, 0);                                   /*~ move.w (a0)+,0(a1) */
     QV_ATL(E + 0x3A, l3a) slave_row_word(rt, 2);                                   /*~ move.w (a0)+,2(a1) */

@@ -40,7 +40,7 @@ constexpr uint32_t set_a = 0x10D376, set_b = 0x10D49C;
 uint32_t slave_slide_init_a(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x0045BE)
     QV_AT(0x0045BE) SET_A(0, slide_template);                 // lea $47AC.w,a0
-    QV_AT(0x0045C2)                                           // nop
+    QV_AT(0x0045C2)                                           /*~ nop */
     QV_AT(0x0045C4) SET_A(1, set_a);                          // lea $10D376.l,a1
     QV_AT(0x0045CA) SET_DW(7, qv_move<uint16_t>(c, 8));       /*~ move.w #8,d7 */
     SLAVE_SLIDE_PASS(0x0045CE)
