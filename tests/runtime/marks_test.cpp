@@ -1,8 +1,9 @@
 // The instruction comments of the translated sources: every case names its
 // 68000 instruction in a comment, a known one as `// insn` (`/* insn */` in a
 // macro body) and a chosen form as `/*~ insn */`, so that one grep lists every
-// chosen form. Any other mark, a case without its instruction and a line
-// comment inside a macro body (it would swallow the next line) are faults.
+// chosen form. Any other mark, a case without its instruction, a line
+// comment inside a macro body (it would swallow the next line) and a chosen
+// mark on a form that is never a choice (a routine's rts) are faults.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -149,6 +150,28 @@ std::string unknown_mark(const comment& k) {
     return "\"/*" + t.substr(0, 1) + "\" (a comment opens with /* and a space, or /*~ and a space)";
 }
 
+// Forms that are never a choice, with the reason: a chosen mark on one of
+// them would hide it among the chosen forms.
+struct always_known {
+    const char* mnemonic;
+    const char* why;
+};
+constexpr always_known always_known_forms[] = {
+    {"rts", "a called routine returns by rts"},
+};
+
+// The reason a chosen mark must not be on this comment, "" when it may.
+std::string never_chosen(const comment& k) {
+    if (!k.block || k.text.empty() || k.text[0] != '~') return "";
+    std::istringstream in(k.text.substr(1));
+    std::string first;
+    in >> first;
+    for (char& ch : first) ch = char(std::tolower(static_cast<unsigned char>(ch)));
+    for (const always_known& f : always_known_forms)
+        if (first == f.mnemonic) return std::string("a chosen mark on ") + f.mnemonic + " (" + f.why + ")";
+    return "";
+}
+
 bool is_word_char(char ch) { return std::isalnum(static_cast<unsigned char>(ch)) || ch == '_'; }
 
 // Positions of `name(` in code, as a whole identifier.
@@ -176,6 +199,8 @@ std::vector<std::string> check_source(const std::string& name, const std::string
         for (const comment& k : parts[n].comments) {
             std::string m = unknown_mark(k);
             if (!m.empty()) faults.push_back(where(n) + "unknown mark " + m);
+            std::string c = never_chosen(k);
+            if (!c.empty()) faults.push_back(where(n) + c);
         }
         std::string l = lines[n];
         while (!l.empty() && std::isspace(static_cast<unsigned char>(l.back()))) l.pop_back();
@@ -277,6 +302,13 @@ TEST(Marks, TheCheckFindsEachKindOfFault) {
          "    QV_AT(0x001000) QV_RTS(0x001000);\n    // step: rts\n", "without its instruction"},
         {"two cases, one comment",
          "    QV_AT(0x001000) f(); QV_AT(0x001002) g();   // nop\n", "without its instruction"},
+        {"a chosen rts", "    QV_AT(0x001000) QV_RTS(0x001000);   /*~ rts */\n", "a chosen mark on rts"},
+        {"a chosen rts with a note", "    QV_AT(0x001000) QV_RTS(0x001000);   /*~ rts (after a run) */\n",
+         "a chosen mark on rts"},
+        {"a chosen rts in a macro", "#define X(B) \\\n    QV_ATL(B, l0) QV_RTS(B);   /*~ rts */\n", "a chosen mark on rts"},
+        {"a known rts with a note", "    QV_AT(0x001000) QV_RTS(0x001000);   // rts (after a run)\n", ""},
+        {"a chosen branch to an rts", "    QV_AT(0x001000) QV_BCC(qv_cond(c, QV_CC_EQ), 0x001000, 0x001004);   /*~ beq.s rts */\n",
+         ""},
         {"line comment in a macro", "#define X(B) \\\n    QV_ATL(B, l0) QV_RTS(B);   // rts \\\n", "macro body"},
     };
     for (const auto& k : cases) {

@@ -13,45 +13,45 @@
 
 uint32_t master_frame_irq(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x001992)
-    QV_AT(0x001992) qv_move_at<uint16_t>(rt, 0x1DE000, 0);  // move.w #0,$1DE000
+    QV_AT(0x001992) qv_move_at<uint16_t>(rt, 0x1DE000, 0);  /*~ move.w #0,$1DE000 */
     QV_AT(0x00199A) qv_save_all_regs(rt);  // movem.l d0-d7/a0-a6,-(a7)
-    QV_AT(0x00199E) qv_addi_at<uint16_t>(rt, 1, 0x10080A);  // addq.w #1,$10080A
+    QV_AT(0x00199E) qv_addi_at<uint16_t>(rt, 1, 0x10080A);  /*~ addq.w #1,$10080A */
     QV_AT(0x0019A4) qv_move_at<uint16_t>(rt, 0xA00FF8, 125);  // move.w #125,$A00FF8
-    QV_AT(0x0019AC) SET_DW(0, qv_load_at<uint16_t>(rt, 0xA00026));  // move.w $A00026,d0
-    QV_AT(0x0019B2) SET_DW(0, qv_and<uint16_t>(c, 1, DW(0)));  // andi.w #1,d0
-    QV_AT(0x0019B6) SET_DW(1, qv_load_at<uint16_t>(rt, 0xA00004));  // move.w $A00004,d1
-    QV_AT(0x0019BC) SET_DW(1, qv_and<uint16_t>(c, 0x20, DW(1)));  // andi.w #$20,d1
-    QV_AT(0x0019C0) SET_DW(0, qv_or<uint16_t>(c, DW(1), DW(0)));  // or.w d1,d0
-    QV_AT(0x0019C2) QV_JMP_CC(qv_cond(c, QV_CC_NE), 0x0019C2, 0x001000);  // bne.w $1000
-    QV_AT(0x0019C6) qv_addi_at<uint16_t>(rt, 1, 0x100806);  // addq.w #1,$100806
-    QV_AT(0x0019CC) qv_addi_at<uint16_t>(rt, 1, 0x100E02);  // addq.w #1,$100E02
-    QV_AT(0x0019D2) qv_addi_at<uint16_t>(rt, 1, 0x10C000);  // addq.w #1,$10C000
-    QV_AT(0x0019D8) QV_JSR(0x0019D8, 0x0019DE, 0x00B67E);  // jsr $B67E
-    QV_AT(0x0019DE) QV_JSR(0x0019DE, 0x0019E4, 0x00B672);  // jsr $B672
-    QV_AT(0x0019E4) qv_tst_at<uint16_t>(rt, 0x100808);  // tst.w $100808
-    QV_AT(0x0019EA) QV_BCC(qv_cond(c, QV_CC_NE), 0x0019EA, 0x001A3E);  // bne.w $1A3E
-    QV_AT(0x0019EE) SET_DW(0, qv_load_at<uint16_t>(rt, 0x200202));  // move.w $200202,d0
-    QV_AT(0x0019F4) qv_btst<uint32_t>(c, D(0), 0);  // btst #0,d0
-    QV_AT(0x0019F8) QV_BCC(qv_cond(c, QV_CC_NE), 0x0019F8, 0x001A5A);  // bne.w $1A5A
-    QV_AT(0x0019FC) qv_tst_at<uint16_t>(rt, 0x10C004);  // tst.w $10C004
-    QV_AT(0x001A02) QV_BCC(qv_cond(c, QV_CC_NE), 0x001A02, 0x001A2A);  // bne.w $1A2A
-    QV_AT(0x001A06) qv_addi_at<uint16_t>(rt, 1, 0x1008F2);  // addq.w #1,$1008F2
-    QV_AT(0x001A0C) qv_andi_at<uint16_t>(rt, 1, 0x1008F2);  // andi.w #1,$1008F2
-    QV_AT(0x001A14) qv_copy_at<uint16_t>(rt, 0x1008F2, 0x200206);  // move.w $1008F2,$200206
-    QV_AT(0x001A1E) QV_GOTO(0x001A1E, 0x001A34);  // bra.w $1A34 (the eight bytes after it never run)
-    QV_AT(0x001A2A) qv_copy_at<uint16_t>(rt, 0x1008F2, 0x200206);  // move.w $1008F2,$200206
+    QV_AT(0x0019AC) SET_DW(0, qv_load_at<uint16_t>(rt, 0xA00026));  /*~ move.w $A00026,d0 */
+    QV_AT(0x0019B2) SET_DW(0, qv_and<uint16_t>(c, 1, DW(0)));  /*~ andi.w #1,d0 */
+    QV_AT(0x0019B6) SET_DW(1, qv_load_at<uint16_t>(rt, 0xA00004));  /*~ move.w $A00004,d1 */
+    QV_AT(0x0019BC) SET_DW(1, qv_and<uint16_t>(c, 0x20, DW(1)));  /*~ andi.w #$20,d1 */
+    QV_AT(0x0019C0) SET_DW(0, qv_or<uint16_t>(c, DW(1), DW(0)));  /*~ or.w d1,d0 */
+    QV_AT(0x0019C2) QV_JMP_CC(qv_cond(c, QV_CC_NE), 0x0019C2, 0x001000);  /*~ bne.w $1000 */
+    QV_AT(0x0019C6) qv_addi_at<uint16_t>(rt, 1, 0x100806);  /*~ addq.w #1,$100806 */
+    QV_AT(0x0019CC) qv_addi_at<uint16_t>(rt, 1, 0x100E02);  /*~ addq.w #1,$100E02 */
+    QV_AT(0x0019D2) qv_addi_at<uint16_t>(rt, 1, 0x10C000);  /*~ addq.w #1,$10C000 */
+    QV_AT(0x0019D8) QV_JSR(0x0019D8, 0x0019DE, 0x00B67E);  /*~ jsr $B67E */
+    QV_AT(0x0019DE) QV_JSR(0x0019DE, 0x0019E4, 0x00B672);  /*~ jsr $B672 */
+    QV_AT(0x0019E4) qv_tst_at<uint16_t>(rt, 0x100808);  /*~ tst.w $100808 */
+    QV_AT(0x0019EA) QV_BCC(qv_cond(c, QV_CC_NE), 0x0019EA, 0x001A3E);  /*~ bne.w $1A3E */
+    QV_AT(0x0019EE) SET_DW(0, qv_load_at<uint16_t>(rt, 0x200202));  /*~ move.w $200202,d0 */
+    QV_AT(0x0019F4) qv_btst<uint32_t>(c, D(0), 0);  /*~ btst #0,d0 */
+    QV_AT(0x0019F8) QV_BCC(qv_cond(c, QV_CC_NE), 0x0019F8, 0x001A5A);  /*~ bne.w $1A5A */
+    QV_AT(0x0019FC) qv_tst_at<uint16_t>(rt, 0x10C004);  /*~ tst.w $10C004 */
+    QV_AT(0x001A02) QV_BCC(qv_cond(c, QV_CC_NE), 0x001A02, 0x001A2A);  /*~ bne.w $1A2A */
+    QV_AT(0x001A06) qv_addi_at<uint16_t>(rt, 1, 0x1008F2);  /*~ addq.w #1,$1008F2 */
+    QV_AT(0x001A0C) qv_andi_at<uint16_t>(rt, 1, 0x1008F2);  /*~ andi.w #1,$1008F2 */
+    QV_AT(0x001A14) qv_copy_at<uint16_t>(rt, 0x1008F2, 0x200206);  /*~ move.w $1008F2,$200206 */
+    QV_AT(0x001A1E) QV_GOTO(0x001A1E, 0x001A34);  /*~ bra.w $1A34 (the eight bytes after it never run) */
+    QV_AT(0x001A2A) qv_copy_at<uint16_t>(rt, 0x1008F2, 0x200206);  /*~ move.w $1008F2,$200206 */
     QV_AT(0x001A34) qv_move_at<uint32_t>(rt, 0x100802, 0xFFFFFFFFu);  // move.l #$FFFFFFFF,$100802
-    QV_AT(0x001A3E) qv_addi_at<uint32_t>(rt, 1, 0x100050);  // addq.l #1,$100050
-    QV_AT(0x001A44) qv_tst_at<uint8_t>(rt, 0x900280);  // tst.b $900280
-    QV_AT(0x001A4A) QV_BCC(qv_cond(c, QV_CC_EQ), 0x001A4A, 0x001A54);  // beq.w $1A54
-    QV_AT(0x001A4E) qv_addi_at<uint32_t>(rt, 1, 0x100054);  // addq.l #1,$100054
+    QV_AT(0x001A3E) qv_addi_at<uint32_t>(rt, 1, 0x100050);  /*~ addq.l #1,$100050 */
+    QV_AT(0x001A44) qv_tst_at<uint8_t>(rt, 0x900280);  /*~ tst.b $900280 */
+    QV_AT(0x001A4A) QV_BCC(qv_cond(c, QV_CC_EQ), 0x001A4A, 0x001A54);  /*~ beq.w $1A54 */
+    QV_AT(0x001A4E) qv_addi_at<uint32_t>(rt, 1, 0x100054);  /*~ addq.l #1,$100054 */
     QV_AT(0x001A54) qv_restore_all_regs(rt);  // movem.l (a7)+,d0-d7/a0-a6
     QV_AT(0x001A58) QV_RTE();  // rte
-    QV_AT(0x001A5A) qv_addi_at<uint16_t>(rt, 1, 0x90185E);  // addq.w #1,$90185E
-    QV_AT(0x001A60) qv_addi_at<uint32_t>(rt, 1, 0x100050);  // addq.l #1,$100050
-    QV_AT(0x001A66) qv_tst_at<uint8_t>(rt, 0x900280);  // tst.b $900280
-    QV_AT(0x001A6C) QV_BCC(qv_cond(c, QV_CC_EQ), 0x001A6C, 0x001A76);  // beq.w $1A76
-    QV_AT(0x001A70) qv_addi_at<uint32_t>(rt, 1, 0x100054);  // addq.l #1,$100054
+    QV_AT(0x001A5A) qv_addi_at<uint16_t>(rt, 1, 0x90185E);  /*~ addq.w #1,$90185E */
+    QV_AT(0x001A60) qv_addi_at<uint32_t>(rt, 1, 0x100050);  /*~ addq.l #1,$100050 */
+    QV_AT(0x001A66) qv_tst_at<uint8_t>(rt, 0x900280);  /*~ tst.b $900280 */
+    QV_AT(0x001A6C) QV_BCC(qv_cond(c, QV_CC_EQ), 0x001A6C, 0x001A76);  /*~ beq.w $1A76 */
+    QV_AT(0x001A70) qv_addi_at<uint32_t>(rt, 1, 0x100054);  /*~ addq.l #1,$100054 */
     QV_AT(0x001A76) qv_move_at<uint32_t>(rt, 0x100802, 0xFFFFFFFFu);  // move.l #$FFFFFFFF,$100802
     QV_AT(0x001A80) qv_restore_all_regs(rt);  // movem.l (a7)+,d0-d7/a0-a6
     QV_AT(0x001A84) QV_RTE();  // rte
@@ -66,27 +66,27 @@ const uint32_t master_frame_irq_cases[] = {
     0x001A80, 0x001A84};
 uint32_t master_vblank_irq(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x0020D2)
-    QV_AT(0x0020D2) qv_clr_at<uint16_t>(rt, 0x1DE000);  // clr.w $1DE000
+    QV_AT(0x0020D2) qv_clr_at<uint16_t>(rt, 0x1DE000);  /*~ clr.w $1DE000 */
     QV_AT(0x0020D8) qv_save_all_regs(rt);  // movem.l d0-d7/a0-a6,-(a7)
     QV_AT(0x0020DC) qv_move_at<uint16_t>(rt, 0x10C00E, 65535);  // move.w #65535,$10C00E
     QV_AT(0x0020E4) qv_move_at<uint16_t>(rt, 0xA00FF8, 91);  // move.w #91,$A00FF8
     QV_AT(0x0020EC) qv_move_at<uint16_t>(rt, 0xA00FF8, 125);  // move.w #125,$A00FF8
-    QV_AT(0x0020F4) qv_addi_at<uint16_t>(rt, 1, 0x100C00);  // addq.w #1,$100C00
-    QV_AT(0x0020FA) SET_DW(0, qv_load_at<uint16_t>(rt, 0xA00026));  // move.w $A00026,d0
-    QV_AT(0x002100) qv_btst<uint32_t>(c, D(0), 7);  // btst #7,d0
-    QV_AT(0x002104) QV_BCC(qv_cond(c, QV_CC_NE), 0x002104, 0x002122);  // bne.w $2122
-    QV_AT(0x002108) qv_addi_at<uint16_t>(rt, 1, 0x1008F2);  // addq.w #1,$1008F2
-    QV_AT(0x00210E) qv_andi_at<uint16_t>(rt, 1, 0x1008F2);  // andi.w #1,$1008F2
-    QV_AT(0x002116) qv_copy_at<uint16_t>(rt, 0x1008F2, 0x200206);  // move.w $1008F2,$200206
-    QV_AT(0x002120) QV_GOTO(0x002120, 0x002152);  // bra.s $2152
-    QV_AT(0x002122) qv_addi_at<uint16_t>(rt, 1, 0x1008F2);  // addq.w #1,$1008F2
-    QV_AT(0x002128) qv_andi_at<uint16_t>(rt, 1, 0x1008F2);  // andi.w #1,$1008F2
-    QV_AT(0x002130) qv_copy_at<uint16_t>(rt, 0x1008F2, 0x200206);  // move.w $1008F2,$200206
-    QV_AT(0x00213A) qv_addi_at<uint16_t>(rt, 1, 0x1008F2);  // addq.w #1,$1008F2
-    QV_AT(0x002140) qv_andi_at<uint16_t>(rt, 1, 0x1008F2);  // andi.w #1,$1008F2
-    QV_AT(0x002148) qv_copy_at<uint16_t>(rt, 0x1008F2, 0x200206);  // move.w $1008F2,$200206
+    QV_AT(0x0020F4) qv_addi_at<uint16_t>(rt, 1, 0x100C00);  /*~ addq.w #1,$100C00 */
+    QV_AT(0x0020FA) SET_DW(0, qv_load_at<uint16_t>(rt, 0xA00026));  /*~ move.w $A00026,d0 */
+    QV_AT(0x002100) qv_btst<uint32_t>(c, D(0), 7);  /*~ btst #7,d0 */
+    QV_AT(0x002104) QV_BCC(qv_cond(c, QV_CC_NE), 0x002104, 0x002122);  /*~ bne.w $2122 */
+    QV_AT(0x002108) qv_addi_at<uint16_t>(rt, 1, 0x1008F2);  /*~ addq.w #1,$1008F2 */
+    QV_AT(0x00210E) qv_andi_at<uint16_t>(rt, 1, 0x1008F2);  /*~ andi.w #1,$1008F2 */
+    QV_AT(0x002116) qv_copy_at<uint16_t>(rt, 0x1008F2, 0x200206);  /*~ move.w $1008F2,$200206 */
+    QV_AT(0x002120) QV_GOTO(0x002120, 0x002152);  /*~ bra.s $2152 */
+    QV_AT(0x002122) qv_addi_at<uint16_t>(rt, 1, 0x1008F2);  /*~ addq.w #1,$1008F2 */
+    QV_AT(0x002128) qv_andi_at<uint16_t>(rt, 1, 0x1008F2);  /*~ andi.w #1,$1008F2 */
+    QV_AT(0x002130) qv_copy_at<uint16_t>(rt, 0x1008F2, 0x200206);  /*~ move.w $1008F2,$200206 */
+    QV_AT(0x00213A) qv_addi_at<uint16_t>(rt, 1, 0x1008F2);  /*~ addq.w #1,$1008F2 */
+    QV_AT(0x002140) qv_andi_at<uint16_t>(rt, 1, 0x1008F2);  /*~ andi.w #1,$1008F2 */
+    QV_AT(0x002148) qv_copy_at<uint16_t>(rt, 0x1008F2, 0x200206);  /*~ move.w $1008F2,$200206 */
     QV_AT(0x002152) qv_move_at<uint32_t>(rt, 0x100802, 0xFFFFFFFFu);  // move.l #$FFFFFFFF,$100802
-    QV_AT(0x00215C) qv_addi_at<uint32_t>(rt, 1, 0x903000);  // addq.l #1,$903000
+    QV_AT(0x00215C) qv_addi_at<uint32_t>(rt, 1, 0x903000);  /*~ addq.l #1,$903000 */
     QV_AT(0x002162) qv_restore_all_regs(rt);  // movem.l (a7)+,d0-d7/a0-a6
     QV_AT(0x002166) QV_RTE();  // rte
     QV_END(master_vblank_irq)

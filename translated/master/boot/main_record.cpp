@@ -82,7 +82,7 @@ uint32_t master_own_record_update(uint32_t pc) {
     QV_AT(0x001840) QV_JSR(0x001840, 0x001844, master_own_record_controls_entry);   /*~ bsr.w $001950 */
     QV_AT(0x001844) qv_copy_at<uint16_t>(rt, 0x900222, A(2) + 80);   /*~ move.w $900222.l,80(a2) */
     QV_AT(0x00184C) qv_wr<uint16_t>(rt, A(2) + 78, qv_add<uint16_t>(c, 1, qv_rd<uint16_t>(rt, A(2) + 78)));   /*~ addq.w #1,78(a2) */
-    QV_AT(0x001850) QV_RTS(0x001850);   /*~ rts */
+    QV_AT(0x001850) QV_RTS(0x001850);   // rts
     QV_END(master_own_record_update)
 }
 
@@ -98,7 +98,7 @@ uint32_t master_publish_view(uint32_t pc) {
     QV_AT(0x001898) qv_copy_at<uint16_t>(rt, master_camera + 2, slave_view_block + 14);   /*~ move.w $100B02.l,$90080E.l */   // view angles
     QV_AT(0x0018A2) qv_copy_at<uint16_t>(rt, master_camera + 0, slave_view_block + 16);   /*~ move.w $100B00.l,$900810.l */
     QV_AT(0x0018AC) qv_copy_at<uint16_t>(rt, master_camera + 4, slave_view_block + 18);   /*~ move.w $100B04.l,$900812.l */
-    QV_AT(0x0018B6) QV_RTS(0x0018B6);   /*~ rts */
+    QV_AT(0x0018B6) QV_RTS(0x0018B6);   // rts
     QV_END(master_publish_view)
 }
 
@@ -111,7 +111,7 @@ uint32_t master_cabinet_constants(uint32_t pc) {
     QV_AT(0x0018CE) qv_copy_at<uint16_t>(rt, qv_ea_idx(A(0), 2, D(0), true), 0x900214);   /*~ move.w 2(a0,d0.w),$900214.l */
     QV_AT(0x0018D6) qv_copy_at<uint16_t>(rt, qv_ea_idx(A(0), 4, D(0), true), 0x900216);   /*~ move.w 4(a0,d0.w),$900216.l */
     QV_AT(0x0018DE) qv_copy_at<uint16_t>(rt, qv_ea_idx(A(0), 8, D(0), true), 0x900218);   /*~ move.w 8(a0,d0.w),$900218.l */
-    QV_AT(0x0018E6) QV_RTS(0x0018E6);   /*~ rts */
+    QV_AT(0x0018E6) QV_RTS(0x0018E6);   // rts
     QV_END(master_cabinet_constants)
 }
 
@@ -131,7 +131,7 @@ uint32_t master_shared_record_fill(uint32_t pc) {
     QV_AT(0x001928) qv_wr<uint16_t>(rt, qv_ea_idx(A(2), 80, D(0), true), qv_move<uint16_t>(c, DW(1)));   /*~ move.w d1,80(a2,d0.w) */
     QV_AT(0x00192C) SET_A(0, A(0) + 16);   /*~ lea 16(a0),a0 */
     QV_AT(0x001930) QV_DBCC(QV_CC_F, 7, 0x001930, 0x001918);   /*~ dbra d7,$001918 */
-    QV_AT(0x001934) QV_RTS(0x001934);   /*~ rts */
+    QV_AT(0x001934) QV_RTS(0x001934);   // rts
     QV_END(master_shared_record_fill)
 }
 
@@ -155,7 +155,7 @@ uint32_t master_own_record_controls(uint32_t pc) {
     QV_AT(0x001986) SET_DW(0, qv_and<uint16_t>(c, 0x00FF, DW(0)));   /*~ andi.w #$FF,d0 */
     QV_AT(0x00198A) SET_DW(1, qv_add<uint16_t>(c, DW(0), DW(1)));   /*~ add.w d0,d1 */
     QV_AT(0x00198C) qv_wr<uint16_t>(rt, A(2) + 42, qv_move<uint16_t>(c, DW(1)));   /*~ move.w d1,42(a2) */
-    QV_AT(0x001990) QV_RTS(0x001990);   /*~ rts */
+    QV_AT(0x001990) QV_RTS(0x001990);   // rts
     QV_END(master_own_record_controls)
 }
 
@@ -165,7 +165,7 @@ uint32_t master_dsp_view_blank(uint32_t pc) {
     QV_AT(0x001B40) qv_wr<uint32_t>(rt, A(1), qv_move<uint32_t>(c, 0x00007FFF)); SET_A(1, A(1) + 4);   /*~ move.l #$7FFF,(a1)+ */
     QV_AT(0x001B46) qv_wr<uint32_t>(rt, A(1), qv_move<uint32_t>(c, 0x00007FFF)); SET_A(1, A(1) + 4);   /*~ move.l #$7FFF,(a1)+ */
     QV_AT(0x001B4C) qv_wr<uint32_t>(rt, A(1), qv_move<uint32_t>(c, 0x00007FFF)); SET_A(1, A(1) + 4);   /*~ move.l #$7FFF,(a1)+ */
-    QV_AT(0x001B52) QV_RTS(0x001B52);   /*~ rts */
+    QV_AT(0x001B52) QV_RTS(0x001B52);   // rts
     QV_END(master_dsp_view_blank)
 }
 

@@ -67,7 +67,7 @@ uint32_t master_select_chain_a(uint32_t pc) {
     QV_AT(0x03082C) QV_JSR(0x03082C, 0x030832, VIEW_OBJECT);                                 /*~ jsr $02C04E */
     QV_AT(0x030832) QV_JSR(0x030832, 0x030838, VIEW_OBJECT_ANIM);                            /*~ jsr $02C0BA */
     QV_AT(0x030838) QV_DBCCL(QV_CC_F, 5, 0x030838, 0x030768, l_0);                                 /*~ dbf d5,$030768 */
-    QV_AT(0x03083C) QV_RTS(0x03083C);                                                        /*~ rts */
+    QV_AT(0x03083C) QV_RTS(0x03083C);                                                        // rts
     QV_END(master_select_chain_a)
 }
 #undef CHAIN_A_LAYOUT
@@ -84,7 +84,7 @@ uint32_t master_select_steps_a(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x035EE4)
     // step: the handler of each code and the poses of the cursor words after it
     CURSOR_STEPS_TWO_CODES(0x035EE4, st_, 0x036036, 0x036076)
-    QV_AT(0x035F98) QV_RTS(0x035F98);                                                        /*~ rts */
+    QV_AT(0x035F98) QV_RTS(0x035F98);                                                        // rts
     QV_END(master_select_steps_a)
 }
 const uint32_t steps_a_cases[] = {

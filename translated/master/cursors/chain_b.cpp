@@ -33,7 +33,7 @@ uint32_t master_select_root_b(uint32_t pc) {
     QV_AT(0x030912) QV_JSR(0x030912, 0x030916, CHAIN_B);                                     /*~ bsr.w $030C48 */
     QV_AT(0x030916) QV_JSR(0x030916, 0x03091A, LOOKUP_B);                                    /*~ bsr.w $030920 */
     QV_AT(0x03091A) QV_JSR(0x03091A, 0x03091E, BODY_B);                                      /*~ bsr.w $030978 */
-    QV_AT(0x03091E) QV_RTS(0x03091E);                                                        /*~ rts */
+    QV_AT(0x03091E) QV_RTS(0x03091E);                                                        // rts
     QV_END(master_select_root_b)
 }
 const uint32_t root_b_cases[] = {0x030906, 0x03090C, 0x030912, 0x030916, 0x03091A, 0x03091E};
@@ -66,7 +66,7 @@ uint32_t master_select_lookup_b(uint32_t pc) {
     QV_AT(0x03096A) SET_A(1, qv_table_long(rt, A(1), D(0)));                                 /*~ movea.l 0(a1,d0.w),a1 */
     QV_AT(0x03096E) qv_wr<uint16_t>(rt, BODY_A3, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(1), 0, D(2), true))));
                                                                                              /*~ move.w 0(a1,d2.w),$10D304 */
-    QV_AT(0x030976) QV_RTS(0x030976);                                                        /*~ rts */
+    QV_AT(0x030976) QV_RTS(0x030976);                                                        // rts
     QV_END(master_select_lookup_b)
 }
 const uint32_t lookup_b_cases[] = {0x030920, 0x030926, 0x03092A, 0x03092C, 0x03092E, 0x030930, 0x030932, 0x030936,
@@ -99,7 +99,7 @@ uint32_t master_select_body_b(uint32_t pc) {
     QV_AT(0x030A4A) QV_JSR(0x030A4A, 0x030A50, VIEW_OBJECT);                                 /*~ jsr $02C04E */
     QV_AT(0x030A50) qv_move_at<uint16_t>(rt, OB_ANIM_MODEL, 79);                             /*~ move.w #79,$10161E */
     QV_AT(0x030A58) QV_JSR(0x030A58, 0x030A5E, VIEW_OBJECT_ANIM);                            /*~ jsr $02C0BA */
-    QV_AT(0x030A5E) QV_RTS(0x030A5E);                                                        /*~ rts */
+    QV_AT(0x030A5E) QV_RTS(0x030A5E);                                                        // rts
     QV_END(master_select_body_b)
 }
 const uint32_t body_b_cases[] = {0x030978, 0x030980, 0x030988, 0x03098C, 0x030992, 0x030996, 0x03099C, 0x0309A4,
@@ -148,7 +148,7 @@ uint32_t master_select_body_b2(uint32_t pc) {
     QV_AT(0x030B28) qv_subi_at<uint16_t>(rt, 1, OB_RECOIL);                                  /*~ subq.w #1,$101670 */
     QV_AT(0x030B2E) QV_BCC(qv_cond(c, QV_CC_PL), 0x030B2E, 0x030B38);                        /*~ bpl.s $030B38 */
     QV_AT(0x030B30) qv_move_at<uint16_t>(rt, OB_RECOIL, 0);                                  /*~ move.w #0,$101670 */
-    QV_AT(0x030B38) QV_RTS(0x030B38);                                                        /*~ rts */
+    QV_AT(0x030B38) QV_RTS(0x030B38);                                                        // rts
     QV_END(master_select_body_b2)
 }
 const uint32_t body_b2_cases[] = {0x030A60, 0x030A68, 0x030A72, 0x030A78, 0x030A7C, 0x030A82, 0x030A84, 0x030A88,
@@ -166,7 +166,7 @@ uint32_t master_select_chain_b(uint32_t pc) {
     // step: parts 1 and 2, then parts 3 and 4 from where the first left A5
     QV_AT(0x030CD2) QV_JSR(0x030CD2, 0x030CD6, PARTS_B1);                                    /*~ bsr.w $030E22 */
     QV_AT(0x030CD6) QV_JSR(0x030CD6, 0x030CDA, PARTS_B2);                                    /*~ bsr.w $030CDC */
-    QV_AT(0x030CDA) QV_RTS(0x030CDA);                                                        /*~ rts */
+    QV_AT(0x030CDA) QV_RTS(0x030CDA);                                                        // rts
     QV_END(master_select_chain_b)
 }
 const uint32_t chain_b_cases[] = {0x030C48, 0x030C4E, 0x030C52, 0x030C5A, 0x030C5E, 0x030C64, 0x030C6A, 0x030C70,
@@ -227,7 +227,7 @@ uint32_t master_select_parts_b2(uint32_t pc) {
     QV_AT(0x030E10) QV_JSR(0x030E10, 0x030E16, VIEW_OBJECT);                                 /*~ jsr $02C04E */
     QV_AT(0x030E16) QV_JSR(0x030E16, 0x030E1C, VIEW_OBJECT_ANIM);                            /*~ jsr $02C0BA */
     QV_AT(0x030E1C) QV_DBCC(QV_CC_F, 5, 0x030E1C, 0x030CEC);                                 /*~ dbf d5,$030CEC */
-    QV_AT(0x030E20) QV_RTS(0x030E20);                                                        /*~ rts */
+    QV_AT(0x030E20) QV_RTS(0x030E20);                                                        // rts
     QV_END(master_select_parts_b2)
 }
 const uint32_t parts_b2_cases[] = {
@@ -267,7 +267,7 @@ uint32_t master_select_parts_b1(uint32_t pc) {
     QV_AT(0x030EFA) QV_JSR(0x030EFA, 0x030F00, VIEW_OBJECT);                                 /*~ jsr $02C04E */
     QV_AT(0x030F00) QV_JSR(0x030F00, 0x030F06, VIEW_OBJECT_ANIM);                            /*~ jsr $02C0BA */
     QV_AT(0x030F06) QV_DBCCL(QV_CC_F, 5, 0x030F06, 0x030E32, l_0);                                 /*~ dbf d5,$030E32 */
-    QV_AT(0x030F0A) QV_RTS(0x030F0A);                                                        /*~ rts */
+    QV_AT(0x030F0A) QV_RTS(0x030F0A);                                                        // rts
     QV_END(master_select_parts_b1)
 }
 const uint32_t parts_b1_cases[] = {

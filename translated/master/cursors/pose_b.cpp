@@ -54,7 +54,7 @@ uint32_t master_select_steps_b(uint32_t pc) {
     // step: the two follow words replace 0x10165A and 0x10165E
     QV_AT(0x0362D8) QV_JSR(0x0362D8, 0x0362DC, FOLLOW_B1);                                   /*~ bsr.w $0363D2 */
     QV_AT(0x0362DC) QV_JSR(0x0362DC, 0x0362E0, FOLLOW_B2);                                   /*~ bsr.w $03646A */
-    QV_AT(0x0362E0) QV_RTS(0x0362E0);                                                        /*~ rts */
+    QV_AT(0x0362E0) QV_RTS(0x0362E0);                                                        // rts
     QV_END(master_select_steps_b)
 }
 const uint32_t steps_b_cases[] = {
@@ -108,7 +108,7 @@ uint32_t master_pose_settle_b(uint32_t pc) {
                                                                                              /*~ move.w 0(a0,d0.w),$10165A */
     QV_AT(0x036384) qv_wr<uint16_t>(rt, 0x10165E, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 2, D(0), true))));
                                                                                              /*~ move.w 2(a0,d0.w),$10165E */
-    QV_AT(0x03638C) QV_RTS(0x03638C);                                                        /*~ rts */
+    QV_AT(0x03638C) QV_RTS(0x03638C);                                                        // rts
     QV_END(master_pose_settle_b)
 }
 const uint32_t settle_b_cases[] = {

@@ -186,7 +186,7 @@ uint32_t master_pose_follow(uint32_t pc) {
     POSE_FOLLOW_HEAD(E, T[I])
     QV_ATL(E + 0x8E, l8e) qv_wr<uint16_t>(rt, T[I].pose, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(0), true))));
                                                                                         /*~ move.w 0(a0,d0.w),POSE */
-    QV_ATL(E + 0x96, l96) QV_RTS(E + 0x96);                                             /*~ rts */
+    QV_ATL(E + 0x96, l96) QV_RTS(E + 0x96);                                             // rts
     QV_END((master_pose_follow<T, I>))
 }
 inline constexpr uint16_t follow_offsets[] = {0x00, 0x06, 0x0C, 0x0E, 0x12, 0x18, 0x1E, 0x22, 0x2C, 0x30, 0x36,

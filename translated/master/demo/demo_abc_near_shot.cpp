@@ -74,7 +74,7 @@ uint32_t master_demo_near_shot_at(uint32_t pc) {
     QV_ATL(E + 0xB6, n_B6) qv_tst_at<uint16_t>(rt, HOLDOFF);                      /*~ tst.w $1009A6 */
     QV_ATL(E + 0xBC, n_BC) QV_BCCL(qv_cond(c, QV_CC_EQ), E + 0xBC, E + 0xC4, n_C4); /*~ beq.s <rts> */
     QV_ATL(E + 0xBE, n_BE) qv_subi_at<uint16_t>(rt, 1, HOLDOFF);                  /*~ subq.w #1,$1009A6 */
-    QV_ATL(E + 0xC4, n_C4) QV_RTS(E + 0xC4);                                      /*~ rts */
+    QV_ATL(E + 0xC4, n_C4) QV_RTS(E + 0xC4);                                      // rts
     QV_END((master_demo_near_shot_at<K>))
 }
 #undef NEAR_SHOT
@@ -85,7 +85,7 @@ uint32_t master_demo_near_shot_sound_at(uint32_t pc) {
     QV_BEGIN(qvm_rt, E)
     QV_ATL(E + 0x00, l00) qv_move_at<uint16_t>(rt, HOLDOFF, 60);                  /*~ move.w #60,$1009A6 */
     QV_ATL(E + 0x08, l08) qv_move_at<uint16_t>(rt, 0x102050, 1);                  /*~ move.w #1,$102050 */
-    QV_ATL(E + 0x10, l10) QV_RTS(E + 0x10);                                       /*~ rts */
+    QV_ATL(E + 0x10, l10) QV_RTS(E + 0x10);                                       // rts
     QV_END((master_demo_near_shot_sound_at<E>))
 }
 

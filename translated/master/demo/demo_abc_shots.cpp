@@ -28,7 +28,7 @@ uint32_t master_demo_shots_update(uint32_t pc) {
     QV_AT(0x03D122) SET_DW(4, qv_load_at<uint16_t>(rt, 0x900A10));                             /*~ move.w $900A10,d4 */
     QV_AT(0x03D128) qv_wr<uint32_t>(rt, SOUND_PTR_A, qv_move<uint32_t>(c, 0x00102068));        /*~ move.l #$102068,$10D388 */
     QV_AT(0x03D132) QV_JSR(0x03D132, 0x03D136, RECORD_SHOTS_A);                                /*~ bsr.w $03D150 */
-    QV_AT(0x03D136) QV_RTS(0x03D136);                                                          /*~ rts */
+    QV_AT(0x03D136) QV_RTS(0x03D136);                                                          // rts
     QV_END(master_demo_shots_update)
 }
 const uint32_t update_a_cases[] = {

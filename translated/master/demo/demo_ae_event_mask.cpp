@@ -37,7 +37,7 @@ uint32_t master_demo_event_mask_at(uint32_t pc) {
     QV_ATL(E + 0x2A, l2a) SET_A(0, A(0) + 6);                                      /*~ addq.l #6,a0 */
     QV_ATL(E + 0x2C, l2c) QV_GOTOL(E + 0x2C, E + 0x08, l08);                       /*~ bra.s <window> */
     QV_ATL(E + 0x2E, l2e) qv_wr<uint32_t>(rt, 0x902894, qv_move<uint32_t>(c, D(1))); /*~ move.l d1,$902894 */
-    QV_ATL(E + 0x34, l34) QV_RTS(E + 0x34);                                        /*~ rts */
+    QV_ATL(E + 0x34, l34) QV_RTS(E + 0x34);                                        // rts
     QV_END((master_demo_event_mask_at<K>))
 }
 constexpr uint16_t event_mask_off[] = {0x00, 0x04, 0x06, 0x08, 0x0A, 0x0C, 0x12, 0x16,

@@ -80,7 +80,7 @@ uint32_t master_demo_frame_a(uint32_t pc) {
     QV_AT(0x03C738) QV_BCC(qv_cond(c, QV_CC_EQ), 0x03C738, 0x03C744);                        /*~ beq.s $03C744 */
     QV_AT(0x03C73A) qv_subi_at<uint16_t>(rt, 1, 0x101010);                                    /*~ subq.w #1,$101010 */
     QV_AT(0x03C740) QV_BCC(qv_cond(c, QV_CC_EQ), 0x03C740, 0x03C782);                        /*~ beq.s $03C782 */
-    QV_AT(0x03C742) QV_RTS(0x03C742);                                                         /*~ rts */
+    QV_AT(0x03C742) QV_RTS(0x03C742);                                                         // rts
     // step: timed by the scene list: the next entry when the scene's frames run out
     QV_AT(0x03C744) qv_subi_at<uint16_t>(rt, 1, 0x10D37A);                                    /*~ subq.w #1,$10D37A */
     QV_AT(0x03C74A) QV_BCC(qv_cond(c, QV_CC_NE), 0x03C74A, 0x03C780);                        /*~ bne.s $03C780 */
@@ -98,7 +98,7 @@ uint32_t master_demo_frame_a(uint32_t pc) {
     QV_AT(0x03C778) qv_wr<uint32_t>(rt, 0x10D37E,
                                     qv_move<uint32_t>(c, qv_rd<uint32_t>(rt, qv_ea_idx(A(0), 4, D(0), true))));
                                                                                               /*~ move.l 4(a0,d0.w),$10D37E */
-    QV_AT(0x03C780) QV_RTS(0x03C780);                                                         /*~ rts */
+    QV_AT(0x03C780) QV_RTS(0x03C780);                                                         // rts
     // step: the block's end: the next demo step, sub-command 43, the next variant, the next lead-in
     QV_AT(0x03C782) qv_addi_at<uint16_t>(rt, 1, 0x100E00);                                    /*~ addq.w #1,$100E00 */
     QV_AT(0x03C788) qv_move_at<uint16_t>(rt, 0x900000, 1);                                    /*~ move.w #1,$900000 */

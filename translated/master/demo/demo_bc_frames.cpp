@@ -165,7 +165,7 @@ constexpr frame_bc_desc frame_c{0x04131A, 0x041464, 0x10D3D2, 0x10D3D4, 0x10D3D6
     QV_ATL((S) + 28, n28) qv_wr<uint16_t>(rt, K.frames,                                                            \
                                           qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 2, D(0), true)))); \
                                                                                      /*~ move.w 2(a0,d0.w),<frames> */ \
-    QV_ATL((S) + 36, n36) QV_RTS((S) + 36);                                          /*~ rts */
+    QV_ATL((S) + 36, n36) QV_RTS((S) + 36);                                          /* rts */
 
 uint32_t master_demo_frame_b(uint32_t pc) {
     constexpr const frame_bc_desc& K = frame_b;

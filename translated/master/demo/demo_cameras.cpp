@@ -58,7 +58,7 @@ uint32_t master_demo_cam_orbit_place(uint32_t pc) {
     QV_AT(0x03CDE8) SET_DW(0, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, ANGLE), DW(0)));  /*~ add.w $10D382,d0 */
     QV_AT(0x03CDEE) QV_JSR(0x03CDEE, 0x03CDF4, LOOKUP_LONG);                            /*~ jsr $02A220 */
     DEMO_CAM_PLACE_FROM_LONG(0x03CDF4)
-    QV_AT(0x03CE24) QV_RTS(0x03CE24);                                                   /*~ rts */
+    QV_AT(0x03CE24) QV_RTS(0x03CE24);                                                   // rts
     QV_END(master_demo_cam_orbit_place)
 }
 const uint32_t orbit_place_cases[] = {0x03CDE2, 0x03CDE8, 0x03CDEE, DEMO_CAM_PLACE_CASES(0x03CDF4), 0x03CE24};
@@ -81,7 +81,7 @@ uint32_t master_demo_cam_orbit_start(uint32_t pc) {
     DEMO_CAM_ORBIT_HEADING(0x03CA50)
     QV_AT(0x03CA66) qv_move_at<uint16_t>(rt, CAM_ELEV, 0xE800);                         /*~ move.w #$E800,$100E36 */
     QV_AT(0x03CA6E) qv_move_at<uint16_t>(rt, CAM_THIRD, 0);                             /*~ move.w #0,$100E3A */
-    QV_AT(0x03CA76) QV_RTS(0x03CA76);                                                   /*~ rts */
+    QV_AT(0x03CA76) QV_RTS(0x03CA76);                                                   // rts
     QV_END(master_demo_cam_orbit_start)
 }
 const uint32_t orbit_start_cases[] = {0x03CA34, 0x03CA3C, 0x03CA44, 0x03CA48, 0x03CA50, 0x03CA56,
@@ -96,7 +96,7 @@ const uint32_t orbit_start_cases[] = {0x03CA34, 0x03CA3C, 0x03CA44, 0x03CA48, 0x
     DEMO_CAM_ORBIT_HEADING(B + 0x10)                                                                                \
     QV_ATL(B + 0x26, o26) qv_addi_at<uint16_t>(rt, 40, CAM_ELEV);                       /*~ addi.w #40,$100E36 */   \
     QV_ATL(B + 0x2E, o2e) qv_move_at<uint16_t>(rt, CAM_THIRD, 0);                       /*~ move.w #0,$100E3A */    \
-    QV_ATL(B + 0x36, o36) QV_RTS(B + 0x36);                                             /*~ rts */
+    QV_ATL(B + 0x36, o36) QV_RTS(B + 0x36);                                             /* rts */
 #define DEMO_CAM_ORBIT_MOVE_CASES(B) \
     B + 0x00, B + 0x06, B + 0x0A, B + 0x10, B + 0x16, B + 0x1A, B + 0x20, B + 0x26, B + 0x2E, B + 0x36
 
@@ -130,7 +130,7 @@ uint32_t master_demo_cam_orbit_hold(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x03CB0C)
     QV_AT(0x03CB0C) QV_JSR(0x03CB0C, 0x03CB10, PLACE);                                  /*~ bsr.w $03CDE2 */
     QV_AT(0x03CB10) qv_move_at<uint16_t>(rt, CAM_THIRD, 0);                             /*~ move.w #0,$100E3A */
-    QV_AT(0x03CB18) QV_RTS(0x03CB18);                                                   /*~ rts */
+    QV_AT(0x03CB18) QV_RTS(0x03CB18);                                                   // rts
     QV_END(master_demo_cam_orbit_hold)
 }
 const uint32_t orbit_hold_cases[] = {0x03CB0C, 0x03CB10, 0x03CB18};
@@ -162,7 +162,7 @@ uint32_t master_demo_cam_post_biased(uint32_t pc) {
     DEMO_CAM_POST_HEAD(B, K)
     QV_ATL(B + 0x46, l46) SET_DW(0, qv_add<uint16_t>(c, K.bias, DW(0)));                /*~ addi.w #bias,d0 */
     QV_ATL(B + 0x4A, l4a) qv_wr<uint16_t>(rt, CAM_HEAD, qv_move<uint16_t>(c, DW(0)));   /*~ move.w d0,$100E38 */
-    QV_ATL(B + 0x50, l50) QV_RTS(B + 0x50);                                             /*~ rts */
+    QV_ATL(B + 0x50, l50) QV_RTS(B + 0x50);                                             // rts
     QV_END((master_demo_cam_post_biased<K>))
 }
 template <const post_desc& K>
@@ -177,7 +177,7 @@ uint32_t master_demo_cam_post_3(uint32_t pc) {
     QV_BEGIN(qvm_rt, B)
     DEMO_CAM_POST_HEAD(B, post_3)
     QV_AT(0x03CC04) qv_wr<uint16_t>(rt, CAM_HEAD, qv_move<uint16_t>(c, DW(0)));         /*~ move.w d0,$100E38 */
-    QV_AT(0x03CC0A) QV_RTS(0x03CC0A);                                                   /*~ rts */
+    QV_AT(0x03CC0A) QV_RTS(0x03CC0A);                                                   // rts
     QV_END(master_demo_cam_post_3)
 }
 const uint32_t post_3_cases[] = {DEMO_CAM_POST_HEAD_CASES(0x03CBBE), 0x03CC04, 0x03CC0A};
@@ -211,7 +211,7 @@ const uint32_t post_3_cases[] = {DEMO_CAM_POST_HEAD_CASES(0x03CBBE), 0x03CC04, 0
     QV_ATL(B + 0x56, u56) qv_wr<uint16_t>(rt, CAM_HEAD, qv_move<uint16_t>(c, DW(0)));   /*~ move.w d0,$100E38 */    \
     QV_ATL(B + 0x5C, u5c) qv_move_at<uint16_t>(rt, CAM_ELEV, 0xFC00);                   /*~ move.w #$FC00,$100E36 */ \
     QV_ATL(B + 0x64, u64) qv_move_at<uint16_t>(rt, CAM_THIRD, 0);                       /*~ move.w #0,$100E3A */    \
-    QV_ATL(B + 0x6C, u6c) QV_RTS(B + 0x6C);                                             /*~ rts */
+    QV_ATL(B + 0x6C, u6c) QV_RTS(B + 0x6C);                                             /* rts */
 #define DEMO_CAM_TOWARD_TAIL_CASES(B)                                                                              \
     B + 0x00, B + 0x08, B + 0x0E, DEMO_CAM_PLACE_CASES(B + 0x14), B + 0x44, B + 0x4C, B + 0x52, B + 0x56, B + 0x5C, \
         B + 0x64, B + 0x6C
@@ -285,7 +285,7 @@ uint32_t master_demo_cam_post_midpoint(uint32_t pc) {
     QV_AT(0x03CDD0) SET_DW(0, qv_move<uint16_t>(c, 0xFE70));                            /*~ move.w #$FE70,d0 */
     QV_AT(0x03CDD4) QV_JSR(0x03CDD4, 0x03CDDA, ATAN2);                                  /*~ jsr $02A0B4 */
     QV_AT(0x03CDDA) qv_wr<uint16_t>(rt, CAM_ELEV, qv_move<uint16_t>(c, DW(0)));         /*~ move.w d0,$100E36 */
-    QV_AT(0x03CDE0) QV_RTS(0x03CDE0);                                                   /*~ rts */
+    QV_AT(0x03CDE0) QV_RTS(0x03CDE0);                                                   // rts
     QV_END(master_demo_cam_post_midpoint)
 }
 #undef DEMO_CAM_MID

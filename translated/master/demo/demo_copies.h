@@ -53,7 +53,7 @@ uint32_t demo_record_init(uint32_t pc) {
     QV_ATL(B + 0x3E, l3e) qv_move_at<uint16_t>(rt, qv_ea_idx(A(2), 14, D(4), true), 0); /*~ move.w #0,14(a2,d4.w) */
     QV_ATL(B + 0x44, l44) qv_move_at<uint16_t>(rt, qv_ea_idx(A(2), 34, D(4), true), 0x1000);
                                                                                         /*~ move.w #$1000,34(a2,d4.w) */
-    QV_ATL(B + 0x4A, l4a) QV_RTS(B + 0x4A);                                             /*~ rts */
+    QV_ATL(B + 0x4A, l4a) QV_RTS(B + 0x4A);                                             // rts
     QV_END((demo_record_init<K>))
 }
 template <const base_desc& K>
@@ -70,7 +70,7 @@ constexpr uint32_t demo_record_init_cases[] = {
     QV_ATL(B + 0x0E, c0e) qv_move_at<uint16_t>(rt, qv_ea_idx(A(0), 4, D(0), true), 0); /*~ move.w #0,4(a0,d0.w) */ \
     QV_ATL(B + 0x14, c14) SET_DW(0, qv_add<uint16_t>(c, 16, DW(0)));                    /*~ addi.w #16,d0 */    \
     QV_ATL(B + 0x18, c18) QV_DBCCL(QV_CC_F, 7, B + 0x18, B + 0x0E, c0e);                /*~ dbf d7,-10 */       \
-    QV_ATL(B + 0x1C, c1c) QV_RTS(B + 0x1C);                                             /*~ rts */
+    QV_ATL(B + 0x1C, c1c) QV_RTS(B + 0x1C);                                             /* rts */
 #define DEMO_CLEAR_LOOP_CASES(B) B + 0x00, B + 0x06, B + 0x0A, B + 0x0E, B + 0x14, B + 0x18, B + 0x1C
 
 // The 16 items: 7 instructions.
@@ -144,7 +144,7 @@ uint32_t demo_markers_sel(uint32_t pc) {
     QV_ATL(B + 0x56, l56) QV_BCCL(qv_cond(c, QV_CC_NE), B + 0x56, B + 0x62, l62);      /*~ bne.s +12 */
     QV_ATL(B + 0x58, l58) SET_DW(4, qv_move<uint16_t>(c, 0x20));                        /*~ move.w #$20,d4 */
     QV_ATL(B + 0x5C, l5c) qv_move_at<uint16_t>(rt, qv_ea_idx(A(2), 4, D(4), true), 0); /*~ move.w #0,4(a2,d4.w) */
-    QV_ATL(B + 0x62, l62) QV_RTS(B + 0x62);                                             /*~ rts */
+    QV_ATL(B + 0x62, l62) QV_RTS(B + 0x62);                                             // rts
     QV_END((demo_markers_sel<K>))
 }
 template <const markers_desc& K>
@@ -153,7 +153,7 @@ uint32_t demo_markers_plain(uint32_t pc) {
     constexpr uint32_t B = K.base;
     QV_BEGIN(qvm_rt, B)
     DEMO_MARKERS_LOOP(B)
-    QV_ATL(B + 0x4E, l4e) QV_RTS(B + 0x4E);                                             /*~ rts */
+    QV_ATL(B + 0x4E, l4e) QV_RTS(B + 0x4E);                                             // rts
     QV_END((demo_markers_plain<K>))
 }
 #undef DEMO_MARKERS_LOOP
@@ -195,7 +195,7 @@ constexpr uint32_t demo_markers_plain_cases[] = {DEMO_MARKERS_LOOP_CASES(K.base)
                                                                                         /*~ move.w 0(a0,d1.w),d0 */ \
     QV_ATL(B + 0x08, t08) qv_wr<uint16_t>(rt, METER, qv_sub<uint16_t>(c, DW(0), qv_rd<uint16_t>(rt, METER)));      \
                                                                                         /*~ sub.w d0,<meter>.l */   \
-    QV_ATL(B + 0x0E, t0e) QV_RTS(B + 0x0E);                                             /*~ rts */
+    QV_ATL(B + 0x0E, t0e) QV_RTS(B + 0x0E);                                             /* rts */
 #define DEMO_VALUE_T2_TAIL(B, METER)                                                                               \
     QV_ATL(B + 0x00, t00) SET_DW(1, qv_lsl<uint16_t>(c, DW(1), 4));                     /*~ lsl.w #4,d1 */          \
     QV_ATL(B + 0x02, t02) SET_A(0, A(0) + qv_sx16(DW(1)));                              /*~ adda.w d1,a0 */         \
@@ -203,7 +203,7 @@ constexpr uint32_t demo_markers_plain_cases[] = {DEMO_MARKERS_LOOP_CASES(K.base)
                                                                                         /*~ move.w 0(a0,d0.w),d0 */ \
     QV_ATL(B + 0x08, t08) qv_wr<uint16_t>(rt, METER, qv_sub<uint16_t>(c, DW(0), qv_rd<uint16_t>(rt, METER)));      \
                                                                                         /*~ sub.w d0,<meter>.l */   \
-    QV_ATL(B + 0x0E, t0e) QV_RTS(B + 0x0E);                                             /*~ rts */
+    QV_ATL(B + 0x0E, t0e) QV_RTS(B + 0x0E);                                             /* rts */
 #define DEMO_VALUE_EIGHT(B) \
     QV_ATL(B + 0x00, e00) SET_DW(0, qv_move<uint16_t>(c, 8));                           /*~ move.w #8,d0 */
 #define DEMO_VALUE_TABLE_CASES(B) B + 0x00, B + 0x06, B + 0x0A
@@ -309,11 +309,11 @@ constexpr uint32_t demo_value4_cases[] = {DEMO_VALUE_TABLE_CASES(K.base), K.base
     QV_ATL(B + 0x46, m46) SET_DW(0, qv_add<uint16_t>(c, 8, DW(0)));                     /*~ addq.w #8,d0 */             \
     QV_ATL(B + 0x48, m48) qv_cmp<uint16_t>(c, 32, DW(0));                               /*~ cmpi.w #32,d0 */            \
     QV_ATL(B + 0x4C, m4c) QV_BCCL(qv_cond(c, QV_CC_NE), B + 0x4C, B + 0x3E, m3e);       /*~ bne.w -14 */                \
-    QV_ATL(B + 0x50, m50) QV_RTS(B + 0x50);                                             /*~ rts */                      \
+    QV_ATL(B + 0x50, m50) QV_RTS(B + 0x50);                                             /* rts */                     \
     QV_ATL(B + 0x52, m52) qv_wr<uint16_t>(rt, qv_ea_idx(A(5), 0, D(0), true), qv_move<uint16_t>(c, DW(5)));             \
                                                                                         /*~ move.w d5,0(a5,d0.w) */     \
     QV_ATL(B + 0x56, m56) qv_move_at<uint16_t>(rt, qv_ea_idx(A(5), 2, D(0), true), 46); /*~ move.w #46,2(a5,d0.w) */    \
-    QV_ATL(B + 0x5C, m5c) QV_RTS(B + 0x5C);                                             /*~ rts */
+    QV_ATL(B + 0x5C, m5c) QV_RTS(B + 0x5C);                                             /* rts */
 #define DEMO_MARK_REST_CASES(B)                                                                                   \
     B + 0x00, B + 0x06, B + 0x08, B + 0x0C, B + 0x10, B + 0x14, B + 0x18, B + 0x1C, B + 0x22, B + 0x28, B + 0x2E, \
         B + 0x34, B + 0x3A, B + 0x3E, B + 0x42, B + 0x46, B + 0x48, B + 0x4C, B + 0x50, B + 0x52, B + 0x56, B + 0x5C
@@ -363,7 +363,7 @@ uint32_t demo_list_103840_add(uint32_t pc) {
     QV_ATL(B + 0x20, l20) QV_BCCL(qv_cond(c, QV_CC_EQ), B + 0x20, B + 0x2C, l2c);      /*~ beq.s +12 */
     QV_ATL(B + 0x22, l22) SET_DW(0, qv_add<uint16_t>(c, 16, DW(0)));                    /*~ addi.w #16,d0 */
     QV_ATL(B + 0x26, l26) QV_DBCCL(QV_CC_F, 3, B + 0x26, B + 0x1C, l1c);                /*~ dbf d3,-10 */
-    QV_ATL(B + 0x2A, l2a) QV_RTS(B + 0x2A);                                             /*~ rts */
+    QV_ATL(B + 0x2A, l2a) QV_RTS(B + 0x2A);                                             // rts
     QV_ATL(B + 0x2C, l2c) qv_wr<uint16_t>(rt, qv_ea_idx(A(1), 0, D(0), true),
                                           qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 0, D(4), true))));
                                                                                         /*~ move.w 0(a2,d4.w),0(a1,d0.w) */
@@ -374,7 +374,7 @@ uint32_t demo_list_103840_add(uint32_t pc) {
                                           qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 8, D(4), true))));
                                                                                         /*~ move.w 8(a2,d4.w),2(a1,d0.w) */
     QV_ATL(B + 0x3E, l3e) qv_move_at<uint16_t>(rt, qv_ea_idx(A(1), 6, D(0), true), 75); /*~ move.w #75,6(a1,d0.w) */
-    QV_ATL(B + 0x44, l44) QV_RTS(B + 0x44);                                             /*~ rts */
+    QV_ATL(B + 0x44, l44) QV_RTS(B + 0x44);                                             // rts
     QV_END((demo_list_103840_add<K>))
 }
 template <const base_desc& K>
@@ -426,7 +426,7 @@ uint32_t demo_marker_900e20(uint32_t pc) {
                                                                                         /*~ move.w 32(a2,d4.w),$900E22 */
     QV_ATL(B + 0x5A, l5a) qv_move_at<uint16_t>(rt, 0x900E28, 0);                        /*~ move.w #0,$900E28 */
     QV_ATL(B + 0x62, l62) qv_move_at<uint16_t>(rt, 0x900E26, 32);                       /*~ move.w #32,$900E26 */
-    QV_ATL(B + 0x6A, l6a) QV_RTS(B + 0x6A);                                             /*~ rts */
+    QV_ATL(B + 0x6A, l6a) QV_RTS(B + 0x6A);                                             // rts
     QV_END((demo_marker_900e20<K>))
 }
 template <const field_desc& K>
@@ -472,7 +472,7 @@ uint32_t demo_marker_900e10(uint32_t pc) {
     QV_ATL(B + 0x5A, l5a) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                 /*~ add.w d0,d0 */
     QV_ATL(B + 0x5C, l5c) qv_wr<uint16_t>(rt, 0x900E16, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(0), true))));
                                                                                         /*~ move.w 0(a0,d0.w),$900E16 */
-    QV_ATL(B + 0x64, l64) QV_RTS(B + 0x64);                                             /*~ rts */
+    QV_ATL(B + 0x64, l64) QV_RTS(B + 0x64);                                             // rts
     QV_END((demo_marker_900e10<K>))
 }
 template <const base_desc& K>
@@ -512,7 +512,7 @@ uint32_t demo_hit_effect_common(uint32_t pc) {
     QV_ATL(B + 0x5A, l5a) QV_JSR(B + 0x5A, B + 0x5E, K.value2);                         /*~ bsr.w value2 */
     QV_ATL(B + 0x5E, l5e) QV_JSR(B + 0x5E, B + 0x64, 0x025864);                         /*~ jsr $025864 */
     QV_ATL(B + 0x64, l64) qv_move_at<uint16_t>(rt, 0x102018, 1);                        /*~ move.w #1,$102018 */
-    QV_ATL(B + 0x6C, l6c) QV_RTS(B + 0x6C);                                             /*~ rts */
+    QV_ATL(B + 0x6C, l6c) QV_RTS(B + 0x6C);                                             // rts
     QV_END((demo_hit_effect_common<K>))
 }
 template <const hit_desc& K>

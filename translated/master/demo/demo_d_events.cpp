@@ -120,7 +120,7 @@ uint32_t master_demo_d_frame_logic(uint32_t pc) {
     QV_AT(0x00A480) QV_BCC(qv_cond(c, QV_CC_EQ), 0x00A480, 0x00A492);                   /*~ beq.w 0x00A492 */
     QV_AT(0x00A484) QV_JSR(0x00A484, 0x00A48A, 0x00A886);                               /*~ jsr $00A886 */
     QV_AT(0x00A48A) qv_move_at<uint16_t>(rt, 0x102058, 1);                              /*~ move.w #1,$102058 */
-    QV_AT(0x00A492) QV_RTS(0x00A492);                                                   /*~ rts */
+    QV_AT(0x00A492) QV_RTS(0x00A492);                                                   // rts
     QV_END(master_demo_d_frame_logic)
 }
 const uint32_t master_demo_d_frame_logic_cases[] = {
@@ -139,7 +139,7 @@ uint32_t master_sound_flag_60(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x00A758)
     QV_AT(0x00A758) qv_move_at<uint16_t>(rt, 0x1009A6, 60);                             /*~ move.w #60,$1009A6 */
     QV_AT(0x00A760) qv_move_at<uint16_t>(rt, 0x102050, 1);                              /*~ move.w #1,$102050 */
-    QV_AT(0x00A768) QV_RTS(0x00A768);                                                   /*~ rts */
+    QV_AT(0x00A768) QV_RTS(0x00A768);                                                   // rts
     QV_END(master_sound_flag_60)
 }
 const uint32_t master_sound_flag_60_cases[] = {

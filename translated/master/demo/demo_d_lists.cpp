@@ -64,7 +64,7 @@ uint32_t master_demo_d_list_a(uint32_t pc) {
     // step: the end word, the pointer
     QV_AT(0x00B056) qv_wr<uint16_t>(rt, A(3), qv_move<uint16_t>(c, 0xFFFF));            /*~ move.w #$FFFF,(a3) */
     QV_AT(0x00B05A) qv_wr<uint32_t>(rt, LIST_PTR, qv_move<uint32_t>(c, A(3)));          /*~ move.l a3,$100824 */
-    QV_AT(0x00B060) QV_RTS(0x00B060);                                                   /*~ rts */
+    QV_AT(0x00B060) QV_RTS(0x00B060);                                                   // rts
     QV_END(master_demo_d_list_a)
 }
 const uint32_t master_demo_d_list_a_cases[] = {
@@ -170,7 +170,7 @@ uint32_t master_demo_d_list_b(uint32_t pc) {
     // step: the end word, the pointer
     QV_AT(0x00B1F2) qv_wr<uint16_t>(rt, A(3), qv_move<uint16_t>(c, 0xFFFF));            /*~ move.w #$FFFF,(a3) */
     QV_AT(0x00B1F6) qv_wr<uint32_t>(rt, LIST_PTR, qv_move<uint32_t>(c, A(3)));          /*~ move.l a3,$100824 */
-    QV_AT(0x00B1FC) QV_RTS(0x00B1FC);                                                   /*~ rts */
+    QV_AT(0x00B1FC) QV_RTS(0x00B1FC);                                                   // rts
     QV_END(master_demo_d_list_b)
 }
 const uint32_t master_demo_d_list_b_cases[] = {
@@ -197,7 +197,7 @@ uint32_t master_demo_d_objects_frame(uint32_t pc) {
     QV_AT(0x00B340) qv_move_at<uint16_t>(rt, 0x101010, 5);                              /*~ move.w #5,$101010 */
     QV_AT(0x00B348) qv_move_at<uint16_t>(rt, 0x101000, 5);                              /*~ move.w #5,$101000 */
     QV_AT(0x00B350) qv_addi_at<uint16_t>(rt, 1, 0x100E00);                              /*~ addq.w #1,$100E00 */
-    QV_AT(0x00B356) QV_RTS(0x00B356);                                                   /*~ rts */
+    QV_AT(0x00B356) QV_RTS(0x00B356);                                                   // rts
     QV_END(master_demo_d_objects_frame)
 }
 const uint32_t master_demo_d_objects_frame_cases[] = {
@@ -237,7 +237,7 @@ uint32_t master_demo_d_list_c(uint32_t pc) {
     QV_AT(0x00B3C4) QV_DBCC(QV_CC_F, 7, 0x00B3C4, 0x00B388);                            /*~ dbf d7,0x00B388 */
     QV_AT(0x00B3C8) qv_wr<uint16_t>(rt, A(3), qv_move<uint16_t>(c, 0xFFFF));            /*~ move.w #$FFFF,(a3) */
     QV_AT(0x00B3CC) qv_wr<uint32_t>(rt, LIST_PTR, qv_move<uint32_t>(c, A(3)));          /*~ move.l a3,$100824 */
-    QV_AT(0x00B3D2) QV_RTS(0x00B3D2);                                                   /*~ rts */
+    QV_AT(0x00B3D2) QV_RTS(0x00B3D2);                                                   // rts
     QV_END(master_demo_d_list_c)
 }
 const uint32_t master_demo_d_list_c_cases[] = {

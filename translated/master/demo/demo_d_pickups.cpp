@@ -53,7 +53,7 @@ uint32_t master_demo_d_bonus_pickup(uint32_t pc) {
     QV_AT(0x00AC9E) QV_BCC(qv_cond(c, QV_CC_NE), 0x00AC9E, 0x00ACAA);                   /*~ bne.s 0x00ACAA */
     QV_AT(0x00ACA0) qv_move_at<uint32_t>(rt, 0xA0043C, 0x00280040);                     /*~ move.l #$00280040,$A0043C */
     QV_AT(0x00ACAA) qv_copy_at<uint16_t>(rt, TAKEN, 0x901F62);                          /*~ move.w $10C3FC,$901F62 */
-    QV_AT(0x00ACB4) QV_RTS(0x00ACB4);                                                   /*~ rts */
+    QV_AT(0x00ACB4) QV_RTS(0x00ACB4);                                                   // rts
     QV_END(master_demo_d_bonus_pickup)
 }
 const uint32_t master_demo_d_bonus_pickup_cases[] = {

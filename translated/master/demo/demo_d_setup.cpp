@@ -63,7 +63,7 @@ uint32_t master_demo_d_objects_init(uint32_t pc) {
     QV_AT(0x00ADBE) QV_BCC(qv_cond(c, QV_CC_NE), 0x00ADBE, 0x00ADD2);               /*~ bne.w $00ADD2 */
     QV_AT(0x00ADC2) qv_move_at<uint16_t>(rt, 0x104604, 0);                           /*~ move.w #0,$104604 */
     QV_AT(0x00ADCA) qv_move_at<uint16_t>(rt, 0x104614, 0);                           /*~ move.w #0,$104614 */
-    QV_AT(0x00ADD2) QV_RTS(0x00ADD2);                                                /*~ rts */
+    QV_AT(0x00ADD2) QV_RTS(0x00ADD2);                                                // rts
     QV_END(master_demo_d_objects_init)
 }
 const uint32_t objects_init_cases[] = {

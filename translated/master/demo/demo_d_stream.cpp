@@ -68,7 +68,7 @@ uint32_t master_demo_controls_d(uint32_t pc) {
     QV_AT(0x009DE2) SET_DW(1, qv_asr<uint16_t>(c, DW(1), 8));                        /*~ asr.w #8,d1 */
     QV_AT(0x009DE4) qv_wr<uint16_t>(rt, 0x100184, qv_move<uint16_t>(c, DW(1)));      /*~ move.w d1,$100184 */
     QV_AT(0x009DEA) qv_wr<uint16_t>(rt, 0x100186, qv_move<uint16_t>(c, DW(1)));      /*~ move.w d1,$100186 */
-    QV_AT(0x009DF0) QV_RTS(0x009DF0);                                                /*~ rts */
+    QV_AT(0x009DF0) QV_RTS(0x009DF0);                                                // rts
     QV_END(master_demo_controls_d)
 }
 
@@ -82,7 +82,7 @@ uint32_t master_demo_d_stream_6(uint32_t pc) {
     QV_AT(0x00A0FA) SET_DW(1, qv_and<uint16_t>(c, 0xF000, DW(1)));                   /*~ andi.w #$F000,d1 */
     QV_AT(0x00A0FE) SET_DW(1, qv_asr<uint16_t>(c, DW(1), 8));                        /*~ asr.w #8,d1 */
     QV_AT(0x00A100) qv_wr<uint16_t>(rt, 0x100186, qv_move<uint16_t>(c, DW(1)));      /*~ move.w d1,$100186 */
-    QV_AT(0x00A106) QV_RTS(0x00A106);                                                /*~ rts */
+    QV_AT(0x00A106) QV_RTS(0x00A106);                                                // rts
     QV_END(master_demo_d_stream_6)
 }
 
@@ -134,7 +134,7 @@ uint32_t master_demo_d_stream_1(uint32_t pc) {
     QV_AT(0x009E74) next_to(rt, c, rec(c, 58));                                         /*~ move.w (a0)+,58(a2,d4.w) */
     // step: the pointer back
     QV_AT(0x009E78) qv_wr<uint32_t>(rt, STREAM_PTR, qv_move<uint32_t>(c, A(0)));        /*~ move.l a0,$101002 */
-    QV_AT(0x009E7E) QV_RTS(0x009E7E);                                                   /*~ rts */
+    QV_AT(0x009E7E) QV_RTS(0x009E7E);                                                   // rts
     QV_END(master_demo_d_stream_1)
 }
 const uint32_t stream_1_cases[] = {0x009DF2, 0x009DF8, 0x009DFE, 0x009E06, 0x009E0C, 0x009E12, 0x009E18, 0x009E1A, 0x009E20, 0x009E24, 0x009E28, 0x009E2E, 0x009E30, 0x009E36, 0x009E3A, 0x009E3E, 0x009E44, 0x009E4A, 0x009E50, 0x009E54, 0x009E5A, 0x009E5E, 0x009E62, 0x009E66, 0x009E6C, 0x009E70, 0x009E74, 0x009E78, 0x009E7E};
@@ -173,7 +173,7 @@ uint32_t master_demo_d_stream_2(uint32_t pc) {
     QV_AT(0x009EFE) next_to(rt, c, rec(c, 58));                                         /*~ move.w (a0)+,58(a2,d4.w) */
     // step: the pointer back
     QV_AT(0x009F02) qv_wr<uint32_t>(rt, STREAM_PTR, qv_move<uint32_t>(c, A(0)));        /*~ move.l a0,$101002 */
-    QV_AT(0x009F08) QV_RTS(0x009F08);                                                   /*~ rts */
+    QV_AT(0x009F08) QV_RTS(0x009F08);                                                   // rts
     QV_END(master_demo_d_stream_2)
 }
 const uint32_t stream_2_cases[] = {0x009E80, 0x009E86, 0x009E8C, 0x009E94, 0x009E9A, 0x009EA0, 0x009EA6, 0x009EA8, 0x009EAE, 0x009EB2, 0x009EB6, 0x009EBC, 0x009EC2, 0x009EC8, 0x009ECC, 0x009ED2, 0x009ED6, 0x009EDA, 0x009EDE, 0x009EE4, 0x009EE8, 0x009EEC, 0x009EF0, 0x009EF6, 0x009EFA, 0x009EFE, 0x009F02, 0x009F08};
@@ -216,7 +216,7 @@ uint32_t master_demo_d_stream_3(uint32_t pc) {
     QV_AT(0x009F96) next_to(rt, c, 0x901D04);                                           /*~ move.w (a0)+,$901D04 */
     // step: the pointer back
     QV_AT(0x009F9C) qv_wr<uint32_t>(rt, STREAM_PTR, qv_move<uint32_t>(c, A(0)));        /*~ move.l a0,$101002 */
-    QV_AT(0x009FA2) QV_RTS(0x009FA2);                                                   /*~ rts */
+    QV_AT(0x009FA2) QV_RTS(0x009FA2);                                                   // rts
     QV_END(master_demo_d_stream_3)
 }
 const uint32_t stream_3_cases[] = {0x009F0A, 0x009F10, 0x009F16, 0x009F1E, 0x009F24, 0x009F2A, 0x009F30, 0x009F32, 0x009F38, 0x009F3C, 0x009F40, 0x009F46, 0x009F48, 0x009F4E, 0x009F52, 0x009F56, 0x009F5C, 0x009F62, 0x009F68, 0x009F6E, 0x009F72, 0x009F78, 0x009F7C, 0x009F80, 0x009F84, 0x009F8A, 0x009F8E, 0x009F92, 0x009F96, 0x009F9C, 0x009FA2};
@@ -254,7 +254,7 @@ uint32_t master_demo_d_stream_4(uint32_t pc) {
     QV_AT(0x00A01E) next_to(rt, c, rec(c, 44));                                         /*~ move.w (a0)+,44(a2,d4.w) */
     // step: the pointer back
     QV_AT(0x00A022) qv_wr<uint32_t>(rt, STREAM_PTR, qv_move<uint32_t>(c, A(0)));        /*~ move.l a0,$101002 */
-    QV_AT(0x00A028) QV_RTS(0x00A028);                                                   /*~ rts */
+    QV_AT(0x00A028) QV_RTS(0x00A028);                                                   // rts
     QV_END(master_demo_d_stream_4)
 }
 const uint32_t stream_4_cases[] = {0x009FA4, 0x009FAA, 0x009FB0, 0x009FB8, 0x009FBE, 0x009FC4, 0x009FCA, 0x009FCC, 0x009FD2, 0x009FD6, 0x009FDA, 0x009FE0, 0x009FE6, 0x009FEC, 0x009FF2, 0x009FF6, 0x009FFC, 0x00A000, 0x00A004, 0x00A008, 0x00A00E, 0x00A012, 0x00A016, 0x00A01A, 0x00A01E, 0x00A022, 0x00A028};
@@ -289,7 +289,7 @@ uint32_t master_demo_d_stream_5(uint32_t pc) {
     QV_AT(0x00A096) next_to(rt, c, rec(c, 58));                                         /*~ move.w (a0)+,58(a2,d4.w) */
     // step: the pointer back
     QV_AT(0x00A09A) qv_wr<uint32_t>(rt, STREAM_PTR, qv_move<uint32_t>(c, A(0)));        /*~ move.l a0,$101002 */
-    QV_AT(0x00A0A0) QV_RTS(0x00A0A0);                                                   /*~ rts */
+    QV_AT(0x00A0A0) QV_RTS(0x00A0A0);                                                   // rts
     QV_END(master_demo_d_stream_5)
 }
 const uint32_t stream_5_cases[] = {0x00A02A, 0x00A030, 0x00A036, 0x00A03E, 0x00A044, 0x00A04A, 0x00A050, 0x00A052, 0x00A058, 0x00A05C, 0x00A060, 0x00A066, 0x00A06C, 0x00A072, 0x00A076, 0x00A07C, 0x00A080, 0x00A084, 0x00A088, 0x00A08E, 0x00A092, 0x00A096, 0x00A09A, 0x00A0A0};
@@ -337,7 +337,7 @@ uint32_t master_demo_d_stream_7(uint32_t pc) {
     QV_AT(0x00A1AA) next_to(rt, c, rec(c, 44));                                         /*~ move.w (a0)+,44(a2,d4.w) */
     // step: the pointer back
     QV_AT(0x00A1AE) qv_wr<uint32_t>(rt, STREAM_PTR, qv_move<uint32_t>(c, A(0)));        /*~ move.l a0,$101002 */
-    QV_AT(0x00A1B4) QV_RTS(0x00A1B4);                                                   /*~ rts */
+    QV_AT(0x00A1B4) QV_RTS(0x00A1B4);                                                   // rts
     QV_END(master_demo_d_stream_7)
 }
 const uint32_t stream_7_cases[] = {0x00A108, 0x00A10E, 0x00A114, 0x00A11C, 0x00A122, 0x00A128, 0x00A12E, 0x00A130, 0x00A136, 0x00A13A, 0x00A13E, 0x00A144, 0x00A146, 0x00A14C, 0x00A150, 0x00A154, 0x00A15A, 0x00A160, 0x00A166, 0x00A16C, 0x00A170, 0x00A176, 0x00A17A, 0x00A17E, 0x00A182, 0x00A188, 0x00A18C, 0x00A190, 0x00A194, 0x00A19A, 0x00A19E, 0x00A1A2, 0x00A1A6, 0x00A1AA, 0x00A1AE, 0x00A1B4};
@@ -355,7 +355,7 @@ uint32_t master_demo_d_stream_pos(uint32_t pc) {
     QV_AT(0x00A1DC) qv_move_at<uint16_t>(rt, EVENT_WORD, 0);                         /*~ move.w #0,$10C3F6 */
     QV_AT(0x00A1E4) qv_move_at<uint16_t>(rt, LEVER_WORD, 0);                         /*~ move.w #0,$10C3F8 */
     QV_AT(0x00A1EC) qv_move_at<uint16_t>(rt, 0x100876, 0);                           /*~ move.w #0,$100876 */
-    QV_AT(0x00A1F4) QV_RTS(0x00A1F4);                                                /*~ rts */
+    QV_AT(0x00A1F4) QV_RTS(0x00A1F4);                                                // rts
     QV_END(master_demo_d_stream_pos)
 }
 const uint32_t stream_pos_cases[] = {0x00A1B6, 0x00A1BC, 0x00A1C2, 0x00A1CA, 0x00A1D0,
@@ -382,7 +382,7 @@ uint32_t master_demo_d_event_a(uint32_t pc) {
     QV_AT(0x009C78) SET_A(0, A(0) + 6);                                              /*~ addq.l #6,a0 */
     QV_AT(0x009C7A) QV_GOTO(0x009C7A, 0x009C56);                                     /*~ bra.s $009C56 */
     QV_AT(0x009C7C) qv_wr<uint32_t>(rt, 0x902890, qv_move<uint32_t>(c, D(1)));      /*~ move.l d1,$902890 */
-    QV_AT(0x009C82) QV_RTS(0x009C82);                                                /*~ rts */
+    QV_AT(0x009C82) QV_RTS(0x009C82);                                                // rts
     QV_END(master_demo_d_event_a)
 }
 const uint32_t event_a_cases[] = {0x009C44, 0x009C48, 0x009C4A, 0x009C4C, 0x009C52, 0x009C56,
@@ -409,7 +409,7 @@ uint32_t master_demo_d_event_b(uint32_t pc) {
     QV_AT(0x009D46) SET_A(0, A(0) + 4);                                              /*~ addq.l #4,a0 */
     QV_AT(0x009D48) QV_GOTO(0x009D48, 0x009D26);                                     /*~ bra.s $009D26 */
     QV_AT(0x009D4A) qv_wr<uint16_t>(rt, 0x901BC4, qv_move<uint16_t>(c, DW(1)));      /*~ move.w d1,$901BC4 */
-    QV_AT(0x009D50) QV_RTS(0x009D50);                                                /*~ rts */
+    QV_AT(0x009D50) QV_RTS(0x009D50);                                                // rts
     QV_END(master_demo_d_event_b)
 }
 const uint32_t event_b_cases[] = {0x009D14, 0x009D18, 0x009D1A, 0x009D1C, 0x009D22, 0x009D26,

@@ -58,7 +58,7 @@ uint32_t master_demo_hit_effect(uint32_t pc) {
     QV_AT(0x03CF2E) SET_A(3, 0x107880);                                                 /*~ lea $107880,a3 */
     QV_AT(0x03CF34) SET_DW(4, qv_load_at<uint16_t>(rt, OWN_OFFSET));                    /*~ move.w $90020E,d4 */
     QV_AT(0x03CF3A) qv_move_at<uint16_t>(rt, qv_ea_idx(A(3), -114, D(4), true), 3);     /*~ move.w #3,-114(a3,d4.w) */
-    QV_AT(0x03CF40) QV_RTS(0x03CF40);                                                   /*~ rts */
+    QV_AT(0x03CF40) QV_RTS(0x03CF40);                                                   // rts
     QV_END(master_demo_hit_effect)
 }
 const uint32_t hit_effect_a_cases[] = {0x03CEB6, 0x03CEBC, 0x03CEC0, 0x03CEC4, 0x03CEC8, 0x03CED0, 0x03CED8, 0x03CEE4,
@@ -155,7 +155,7 @@ struct logic_desc {
     DEMO_LOGIC_TEST(S7 + 0x54, b7_, 0x0080, S7 + 0x6C, b7_rts)                                     \
     QV_ATL(S7 + 0x60, b7_0c) QV_JSR(S7 + 0x60, S7 + 0x64, K.marker_e10);                /*~ bsr.w marker_900e10 */  \
     QV_ATL(S7 + 0x64, b7_10) qv_move_at<uint16_t>(rt, 0x102058, 1);                     /*~ move.w #1,$102058 */    \
-    QV_ATL(S7 + 0x6C, b7_rts) QV_RTS(S7 + 0x6C);                                        /*~ rts */
+    QV_ATL(S7 + 0x6C, b7_rts) QV_RTS(S7 + 0x6C);                                        /* rts */
 #define DEMO_LOGIC_END_CASES(S7)                                                                                   \
     S7 + 0x00, S7 + 0x06, S7 + 0x0C, S7 + 0x10, S7 + 0x14, S7 + 0x1C, S7 + 0x22, S7 + 0x28, S7 + 0x2C, S7 + 0x2E, \
         S7 + 0x34, S7 + 0x38, S7 + 0x3E, S7 + 0x44, S7 + 0x48, S7 + 0x4A, S7 + 0x4E, S7 + 0x54, S7 + 0x5A,        \

@@ -84,7 +84,7 @@ struct demo_list_start_desc {
     QV_ATL(E + 0x90 - S, lnext) SET_DW(4, qv_add<uint16_t>(c, 16, DW(4)));          /*~ addi.w #16,d4 */     \
     QV_ATL(E + 0x94 - S, l94) QV_DBCCL(QV_CC_F, 7, E + 0x94 - S, E + 0x18, l18);   /*~ dbf d7,<record> */   \
     QV_ATL(E + 0x98 - S, l98) qv_copy_at<uint16_t>(rt, FLAG, 0x901F60);            /*~ move.w <flag>,$901F60 */ \
-    QV_ATL(E + 0xA2 - S, la2) QV_RTS(E + 0xA2 - S);                                /*~ rts */
+    QV_ATL(E + 0xA2 - S, la2) QV_RTS(E + 0xA2 - S);                                /* rts */
 
 // The copies that mark a hit: flag, item sound flag, its sound word.
 template <const demo_pickup_desc& K>
@@ -131,7 +131,7 @@ uint32_t master_demo_bonus_place_at(uint32_t pc) {
     QV_ATL(E + 0x1A, l1a) qv_move_at<uint16_t>(rt, 0x906400, 1);                  /*~ move.w #1,$906400 */
     QV_ATL(E + 0x22, l22) qv_move_at<uint16_t>(rt, 0x906402, 0x4000);             /*~ move.w #$4000,$906402 */
     QV_ATL(E + 0x2A, l2a) qv_move_at<uint16_t>(rt, 0x906404, 0x8300);             /*~ move.w #$8300,$906404 */
-    QV_ATL(E + 0x32, l32) QV_RTS(E + 0x32);                                       /*~ rts */
+    QV_ATL(E + 0x32, l32) QV_RTS(E + 0x32);                                       // rts
     QV_END((master_demo_bonus_place_at<E>))
 }
 inline constexpr uint16_t demo_bonus_place_off[] = {0x00, 0x06, 0x08, 0x10, 0x14, 0x1A, 0x22, 0x2A, 0x32};
@@ -163,7 +163,7 @@ uint32_t master_demo_bonus_pickup_at(uint32_t pc) {
     QV_ATL(E + 0x4E, l4e) QV_BCCL(qv_cond(c, QV_CC_EQ), E + 0x4E, E + 0x5A, l5a); /*~ beq.s <out> */
     QV_ATL(E + 0x50, l50) qv_move_at<uint32_t>(rt, 0xA0043C, 0x00280040);         /*~ move.l #$00280040,$A0043C */
     QV_ATL(E + 0x5A, l5a) qv_copy_at<uint16_t>(rt, FLAG, 0x901F62);               /*~ move.w <flag>,$901F62 */
-    QV_ATL(E + 0x64, l64) QV_RTS(E + 0x64);                                       /*~ rts */
+    QV_ATL(E + 0x64, l64) QV_RTS(E + 0x64);                                       // rts
     QV_END((master_demo_bonus_pickup_at<K>))
 }
 inline constexpr uint16_t demo_bonus_pickup_off[] = {
@@ -230,7 +230,7 @@ uint32_t master_demo_list_start(uint32_t pc) {
     QV_ATL(E + 0x92, l92) SET_DW(0, qv_and<uint16_t>(c, 0xC000, DW(0)));          /*~ andi.w #$C000,d0 */
     QV_ATL(E + 0x96, l96) SET_DW(0, qv_rol<uint16_t>(c, DW(0), 4));               /*~ rol.w #4,d0 */
     QV_ATL(E + 0x98, l98) qv_wr<uint16_t>(rt, 0x101A90, qv_move<uint16_t>(c, DW(0))); /*~ move.w d0,$101A90 */
-    QV_ATL(E + 0x9E, l9e) QV_RTS(E + 0x9E);                                       /*~ rts */
+    QV_ATL(E + 0x9E, l9e) QV_RTS(E + 0x9E);                                       // rts
     QV_END((master_demo_list_start<K>))
 }
 inline constexpr uint16_t demo_list_start_off[] = {

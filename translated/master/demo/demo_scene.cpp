@@ -69,7 +69,7 @@ uint32_t master_demo_objects_init_sel(uint32_t pc) {
     QV_ATL(B + 0x5A, l5a) QV_BCCL(qv_cond(c, QV_CC_NE), B + 0x5A, B + 0x66, l66);      /*~ bne.s +12 */
     QV_ATL(B + 0x5C, l5c) SET_DW(4, qv_move<uint16_t>(c, 48));                          /*~ move.w #48,d4 */
     QV_ATL(B + 0x60, l60) qv_move_at<uint16_t>(rt, qv_ea_idx(A(1), 4, D(4), true), 0); /*~ move.w #0,4(a1,d4.w) */
-    QV_ATL(B + 0x66, l66) QV_RTS(B + 0x66);                                             /*~ rts */
+    QV_ATL(B + 0x66, l66) QV_RTS(B + 0x66);                                             // rts
     QV_END((master_demo_objects_init_sel<K>))
 }
 template <const base_desc& K>
@@ -82,7 +82,7 @@ uint32_t master_demo_objects_init_plain(uint32_t pc) {
     constexpr uint32_t B = K.base;
     QV_BEGIN(qvm_rt, B)
     DEMO_OBJECTS_BODY(B, B + 0x54)
-    QV_ATL(B + 0x52, l52) QV_RTS(B + 0x52);                                             /*~ rts */
+    QV_ATL(B + 0x52, l52) QV_RTS(B + 0x52);                                             // rts
     QV_END((master_demo_objects_init_plain<K>))
 }
 template <const base_desc& K>

@@ -58,7 +58,7 @@ uint32_t master_demo_controls(uint32_t pc) {
     QV_ATL(B + 0x58, l58) SET_DW(0, qv_and<uint16_t>(c, 0xF000, DW(0)));                /*~ andi.w #$F000,d0 */
     QV_ATL(B + 0x5C, l5c) SET_DW(0, qv_asr<uint16_t>(c, DW(0), 8));                     /*~ asr.w #8,d0 */
     QV_ATL(B + 0x5E, l5e) qv_wr<uint16_t>(rt, 0x100186, qv_move<uint16_t>(c, DW(0)));   /*~ move.w d0,$100186 */
-    QV_ATL(B + 0x64, l64) QV_RTS(B + 0x64);                                             /*~ rts */
+    QV_ATL(B + 0x64, l64) QV_RTS(B + 0x64);                                             // rts
     QV_END((master_demo_controls<K>))
 }
 template <const controls_desc& K>
@@ -127,7 +127,7 @@ uint32_t master_demo_frame_state(uint32_t pc) {
     DEMO_REC_WORD(B + 0x9E, l9e, 4)
     DEMO_REC_WORD(B + 0xA2, la2, 44)
     QV_ATL(B + 0xA6, la6) qv_wr<uint32_t>(rt, STREAM_PTR, qv_move<uint32_t>(c, A(0)));   /*~ move.l a0,$101002 */
-    QV_ATL(B + 0xAC, lac) QV_RTS(B + 0xAC);                                             /*~ rts */
+    QV_ATL(B + 0xAC, lac) QV_RTS(B + 0xAC);                                             // rts
     QV_END((master_demo_frame_state<K>))
 }
 #undef DEMO_SHOT_WORDS

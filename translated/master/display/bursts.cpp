@@ -130,7 +130,7 @@ constexpr bursts_desc bursts2{0x02B26E, 0, 2, 0x02B36E, 0x02B3A6, 150, 2700};
     QV_ATL(E + 0xF0 + T, lFE) qv_wr<uint32_t>(rt, 0x100824, qv_move<uint32_t>(c, A(2))); /*~ move.l a2,$100824 */                               \
     QV_ATL(E + 0xF6 + T, l104) SET_A(3, A(3) + 28); /*~ lea 28(a3),a3 */                                                                        \
     QV_ATL(E + 0xFA + T, l108) QV_DBCCL(QV_CC_F, 5, E + 0xFA + T, E + 0x0A, l0A); /*~ dbra d5 slot */                                           \
-    QV_ATL(E + 0xFE + T, l10C) QV_RTS(E + 0xFE + T); /*~ rts */                                                                                 \
+    QV_ATL(E + 0xFE + T, l10C) QV_RTS(E + 0xFE + T); /* rts */                                                                                \
     QV_END(SELF)
 
 }  // namespace
@@ -236,7 +236,7 @@ uint32_t master_view_list_103840(uint32_t pc) {
     QV_AT(0x02B22E) QV_DBCC(QV_CC_F, 7, 0x02B22E, 0x02B190); /*~ dbra d7,$2B190 */
     QV_AT(0x02B232) qv_wr<uint16_t>(rt, A(2), qv_move<uint16_t>(c, 0xFFFF)); /*~ move.w #-1,(a2) */
     QV_AT(0x02B236) qv_wr<uint32_t>(rt, 0x100824, qv_move<uint32_t>(c, A(2))); /*~ move.l a2,$100824 */
-    QV_AT(0x02B23C) QV_RTS(0x02B23C); /*~ rts */
+    QV_AT(0x02B23C) QV_RTS(0x02B23C); // rts
     QV_END(master_view_list_103840)
 }
 
@@ -321,7 +321,7 @@ uint32_t master_view_bursts2b(uint32_t pc) {
     QV_AT(0x02B4D2) qv_wr<uint16_t>(rt, A(2), qv_move<uint16_t>(c, 0xFFFF)); /*~ move.w #-1,(a2) */
     QV_AT(0x02B4D6) qv_wr<uint32_t>(rt, 0x100824, qv_move<uint32_t>(c, A(2))); /*~ move.l a2,$100824 */
     QV_AT(0x02B4DC) QV_DBCC(QV_CC_F, 5, 0x02B4DC, 0x02B3CA); /*~ dbra d5,$2B3CA */
-    QV_AT(0x02B4E0) QV_RTS(0x02B4E0); /*~ rts */
+    QV_AT(0x02B4E0) QV_RTS(0x02B4E0); // rts
     QV_END(master_view_bursts2b)
 }
 
@@ -405,7 +405,7 @@ constexpr piece_desc piece_3{0x02B5A8, 0, 2, 0x4A};
     QV_ATL(E + T + 0x02, lt2) PIECE_PATH_LONG(master_list_room::ENTRY_13 - 16); /*~ move.l (a6)+,(a2)+ */ \
     QV_ATL(E + T + 0x04, lt4) PIECE_PATH_LONG(master_list_room::ENTRY_13 - 20); /*~ move.l (a6)+,(a2)+ */ \
     QV_ATL(E + T + 0x06, lt6) QV_LIST_ROOML(2, master_list_room::ENTRY_13 - 24, ltA) qv_move_postinc<uint16_t>(rt, 2, 0); /*~ move.w #0,(a2)+ */                                                \
-    QV_ATL(E + T + 0x0A, ltA) QV_RTS(E + T + 0x0A); /*~ rts */                                                                           \
+    QV_ATL(E + T + 0x0A, ltA) QV_RTS(E + T + 0x0A); /* rts */                                                                          \
     QV_END(SELF)
 
 }  // namespace
@@ -428,7 +428,7 @@ uint32_t master_view_list_104810(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x02B6AE)
     QV_AT(0x02B6AE) qv_tst_at<uint16_t>(rt, 0x104800); /*~ tst.w $104800 */
     QV_AT(0x02B6B4) QV_BCC(qv_cond(c, QV_CC_NE), 0x02B6B4, 0x02B6BA); /*~ bne.w $2B6BA */
-    QV_AT(0x02B6B8) QV_RTS(0x02B6B8); /*~ rts */
+    QV_AT(0x02B6B8) QV_RTS(0x02B6B8); // rts
     QV_AT(0x02B6BA) qv_subi_at<uint16_t>(rt, 1, 0x104800); /*~ subq.w #1,$104800 */
     QV_AT(0x02B6C0) SET_A(2, 0x104810); /*~ lea $104810,a2 */
     QV_AT(0x02B6C6) SET_A(3, qv_rd<uint32_t>(rt, 0x100824)); /*~ movea.l $100824,a3 */
@@ -481,7 +481,7 @@ uint32_t master_view_list_104810(uint32_t pc) {
     QV_AT(0x02B752) QV_DBCC(QV_CC_F, 7, 0x02B752, 0x02B6DE); /*~ dbra d7,$2B6DE */
     QV_AT(0x02B756) qv_wr<uint16_t>(rt, A(3), qv_move<uint16_t>(c, 0xFFFF)); /*~ move.w #-1,(a3) */
     QV_AT(0x02B75A) qv_wr<uint32_t>(rt, 0x100824, qv_move<uint32_t>(c, A(3))); /*~ move.l a3,$100824 */
-    QV_AT(0x02B760) QV_RTS(0x02B760); /*~ rts */
+    QV_AT(0x02B760) QV_RTS(0x02B760); // rts
     QV_END(master_view_list_104810)
 }
 
@@ -524,7 +524,7 @@ constexpr pos_desc pos_12{0x02B7EC, 2, 2, 4};
     QV_ATL(E + 0x20 + N, l22) SET_DW(K.zr, qv_neg<uint16_t>(c, DW(K.zr))); /*~ neg.w zr */                                        \
     QV_ATL(E + 0x22 + N, l24) SET_DW(K.zr, qv_add<uint16_t>(c, DW(K.zr), DW(K.zr))); /*~ add.w zr,zr */                           \
     QV_ATL(E + 0x24 + N, l26) qv_move_postinc<uint16_t>(rt, 3, DW(K.zr)); /*~ move.w zr,(a3)+ */                                  \
-    QV_ATL(E + 0x26 + N, l28) QV_RTS(E + 0x26 + N); /*~ rts */                                                                    \
+    QV_ATL(E + 0x26 + N, l28) QV_RTS(E + 0x26 + N); /* rts */                                                                   \
     QV_END(SELF)
 
 }  // namespace

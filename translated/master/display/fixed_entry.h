@@ -54,7 +54,7 @@ uint32_t master_list_fixed_entry(uint32_t pc) {
     constexpr uint32_t B = K.base;
     QV_BEGIN(qvm_rt, B)
     QV_FIXED_ENTRY_BODY(B, K.an, K.w, l)
-    QV_ATL(B + 60, l60) QV_RTS(B + 60);                                              /*~ rts */
+    QV_ATL(B + 60, l60) QV_RTS(B + 60);                                              // rts
     QV_END((master_list_fixed_entry<K>))
 }
 // The 14 case offsets of one entry.
@@ -77,7 +77,7 @@ uint32_t master_dsp_view_blank(uint32_t pc) {
     QV_ATL(B + 12, l12) qv_move_postinc<uint32_t>(rt, 3, D(0));                      /*~ move.l d0,(a3)+ */
     QV_ATL(B + 14, l14) qv_move_postinc<uint32_t>(rt, 3, D(0));                      /*~ move.l d0,(a3)+ */
     QV_ATL(B + 16, l16) qv_move_postinc<uint32_t>(rt, 3, D(0));                      /*~ move.l d0,(a3)+ */
-    QV_ATL(B + 18, l18) QV_RTS(B + 18);                                              /*~ rts */
+    QV_ATL(B + 18, l18) QV_RTS(B + 18);                                              // rts
     QV_END((master_dsp_view_blank<B>))
 }
 template <uint32_t B>

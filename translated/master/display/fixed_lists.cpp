@@ -56,7 +56,7 @@ uint32_t master_dsp_list_flash(uint32_t pc) {
     QV_AT(0x025834) qv_move_postinc<uint16_t>(rt, 3, 0xFF00);                        /*~ move.w #$FF00,(a3)+ */
     QV_AT(0x025838) qv_wr<uint16_t>(rt, A(3), qv_move<uint16_t>(c, 0xFFFF));         /*~ move.w #$FFFF,(a3) */
     QV_AT(0x02583C) qv_wr<uint32_t>(rt, LIST_PTR, A(3));                             /*~ move.l a3,$100824 */
-    QV_AT(0x025842) QV_RTS(0x025842);                                                /*~ rts */
+    QV_AT(0x025842) QV_RTS(0x025842);                                                // rts
     QV_END(master_dsp_list_flash)
 }
 const uint32_t flash_cases[] = {0x0257E6, 0x0257EC, 0x0257F0, 0x0257F2, 0x0257F8, 0x0257FC, 0x0257FE, 0x025800,

@@ -79,7 +79,7 @@ uint32_t master_list_intro_a(uint32_t pc) {
     QV_AT(0x00E4B2) qv_wr<uint16_t>(rt, A(3), qv_move<uint16_t>(c, 0xFFFF));         /*~ move.w #$FFFF,(a3) */
     QV_AT(0x00E4B6) qv_wr<uint32_t>(rt, LIST_PTR, A(3));                             /*~ move.l a3,$100824 */
     QV_AT(0x00E4BC) qv_addi_at<uint16_t>(rt, 0x100, 0x10C42C);                       /*~ addi.w #$100,$10C42C */
-    QV_AT(0x00E4C4) QV_RTS(0x00E4C4);                                                /*~ rts */
+    QV_AT(0x00E4C4) QV_RTS(0x00E4C4);                                                // rts
     QV_END(master_list_intro_a)
 }
 const uint32_t intro_a_cases[] = {
@@ -130,7 +130,7 @@ uint32_t master_list_intro_b(uint32_t pc) {
     // step: end word and pointer
     QV_AT(0x00E628) qv_wr<uint16_t>(rt, A(3), qv_move<uint16_t>(c, 0xFFFF));         /*~ move.w #$FFFF,(a3) */
     QV_AT(0x00E62C) qv_wr<uint32_t>(rt, LIST_PTR, A(3));                             /*~ move.l a3,$100824 */
-    QV_AT(0x00E632) QV_RTS(0x00E632);                                                /*~ rts */
+    QV_AT(0x00E632) QV_RTS(0x00E632);                                                // rts
     QV_END(master_list_intro_b)
 }
 const uint32_t intro_b_cases[] = {
@@ -176,7 +176,7 @@ uint32_t master_list_intro_c(uint32_t pc) {
     QV_AT(0x0119A8) qv_wr<uint16_t>(rt, A(3), qv_move<uint16_t>(c, 0xFFFF));         /*~ move.w #$FFFF,(a3) */
     QV_AT(0x0119AC) qv_wr<uint32_t>(rt, LIST_PTR, A(3));                             /*~ move.l a3,$100824 */
     QV_AT(0x0119B2) qv_addi_at<uint16_t>(rt, 0x100, 0x10C452);                       /*~ addi.w #$100,$10C452 */
-    QV_AT(0x0119BA) QV_RTS(0x0119BA);                                                /*~ rts */
+    QV_AT(0x0119BA) QV_RTS(0x0119BA);                                                // rts
     QV_END(master_list_intro_c)
 }
 const uint32_t intro_c_cases[] = {
@@ -209,7 +209,7 @@ uint32_t master_display_fixed_model(uint32_t pc) {
     // step: end word and pointer
     QV_AT(0x014308) qv_wr<uint16_t>(rt, A(3), qv_move<uint16_t>(c, 0xFFFF));         /*~ move.w #$FFFF,(a3) */
     QV_AT(0x01430C) qv_wr<uint32_t>(rt, LIST_PTR, A(3));                             /*~ move.l a3,$100824 */
-    QV_AT(0x014312) QV_RTS(0x014312);                                                /*~ rts */
+    QV_AT(0x014312) QV_RTS(0x014312);                                                // rts
     QV_END(master_display_fixed_model)
 }
 const uint32_t fixed_model_cases[] = {0x0142BC, 0x0142C2, 0x0142C8, 0x0142CC, 0x0142D0, 0x0142D4, 0x0142D8,

@@ -35,7 +35,7 @@ uint32_t master_list_close(uint32_t pc) {
     // step: (closing tail) end word and list pointer
     QV_ATL(B + 30, l30) qv_wr<uint16_t>(rt, A(2), qv_move<uint16_t>(c, 0xFFFF));     /*~ move.w #$FFFF,(a2) */
     QV_ATL(B + 34, l34) qv_wr<uint32_t>(rt, LIST_PTR, A(2));                         /*~ move.l a2,$100824 */
-    QV_ATL(B + 40, l40) QV_RTS(B + 40);                                              /*~ rts */
+    QV_ATL(B + 40, l40) QV_RTS(B + 40);                                              // rts
     QV_END((master_list_close<B>))
 }
 template <uint32_t B>

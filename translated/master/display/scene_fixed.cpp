@@ -67,7 +67,7 @@ uint32_t master_scene_records_init(uint32_t pc) {
                     SET_A(1, A(1) + 2);                                              /*~ move.w (a1)+,20(a0) */
     QV_AT(0x009058) SET_A(0, A(0) + 32);                                             /*~ adda.l #32,a0 */
     QV_AT(0x00905E) QV_DBCC(QV_CC_F, 7, 0x00905E, 0x009054);                         /*~ dbf d7,$009054 */
-    QV_AT(0x009062) QV_RTS(0x009062);                                                /*~ rts */
+    QV_AT(0x009062) QV_RTS(0x009062);                                                // rts
     QV_END(master_scene_records_init)
 }
 const uint32_t scene_init_cases[] = {
@@ -100,7 +100,7 @@ uint32_t master_list_fixed_frames(uint32_t pc) {
     QV_FIXED_ENTRY_BODY(0x009538, 2, frame_3, r3)
     // step: the right of the window
     QV_FIXED_ENTRY_BODY(0x009574, 2, frame_4, r4)
-    QV_AT(0x0095B0) QV_RTS(0x0095B0);                                                /*~ rts */
+    QV_AT(0x0095B0) QV_RTS(0x0095B0);                                                // rts
     QV_END(master_list_fixed_frames)
 }
 constexpr auto frames_cases = [] {

@@ -37,7 +37,7 @@ uint32_t master_view_from_camera(uint32_t pc) {
     QV_AT(0x00BE34) qv_copy_at<uint16_t>(rt, SOURCE + 2, CAM + 8);                   /*~ move.w $100E32,$100B08 */
     QV_AT(0x00BE3E) qv_copy_at<uint16_t>(rt, SOURCE + 4, CAM + 10);                  /*~ move.w $100E34,$100B0A */
     QV_AT(0x00BE48) QV_JSR(0x00BE48, 0x00BE4E, LIST_ADD);                            /*~ jsr $00BA3E */
-    QV_AT(0x00BE4E) QV_RTS(0x00BE4E);                                                /*~ rts */
+    QV_AT(0x00BE4E) QV_RTS(0x00BE4E);                                                // rts
     QV_END(master_view_from_camera)
 }
 const uint32_t from_camera_cases[] = {0x00BDE4, 0x00BDEA, 0x00BDF0, 0x00BDF6, 0x00BDF8, 0x00BDFE, 0x00BE00,
@@ -68,7 +68,7 @@ uint32_t master_view_from_record(uint32_t pc) {
     QV_AT(0x00BEB2) qv_copy_at<uint16_t>(rt, RECORD + 8, CAM + 2);                   /*~ move.w $101D08,$100B02 */
     QV_AT(0x00BEBC) qv_copy_at<uint16_t>(rt, RECORD + 10, CAM + 4);                  /*~ move.w $101D0A,$100B04 */
     QV_AT(0x00BEC6) QV_JSR(0x00BEC6, 0x00BECC, LIST_ADD);                            /*~ jsr $00BA3E */
-    QV_AT(0x00BECC) QV_RTS(0x00BECC);                                                /*~ rts */
+    QV_AT(0x00BECC) QV_RTS(0x00BECC);                                                // rts
     QV_END(master_view_from_record)
 }
 const uint32_t from_record_cases[] = {0x00BE50, 0x00BE56, 0x00BE5C, 0x00BE5E, 0x00BE64, 0x00BE66, 0x00BE6C,

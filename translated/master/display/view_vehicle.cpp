@@ -64,7 +64,7 @@ uint32_t master_view_from_vehicle(uint32_t pc) {
     // step: bank parameters, then the camera position and the cell objects
     QV_AT(0x00B796) QV_JSR(0x00B796, 0x00B79C, BANK_PARAM);                          /*~ jsr $00B938 */
     QV_AT(0x00B79C) QV_JSR(0x00B79C, 0x00B7A2, VIEW_POSITION);                       /*~ jsr $00B98C */
-    QV_AT(0x00B7A2) QV_RTS(0x00B7A2);                                                /*~ rts */
+    QV_AT(0x00B7A2) QV_RTS(0x00B7A2);                                                // rts
     QV_END(master_view_from_vehicle)
 }
 #undef QV_ANGLE_LIMIT
@@ -88,13 +88,13 @@ uint32_t master_dsp_bank_param(uint32_t pc) {
     QV_AT(0x00B95E) SET_A(4, 0x20C040);                                              /*~ lea $20C040,a4 */
     QV_AT(0x00B964) qv_move_at<uint16_t>(rt, A(4) + 0x10, 15);                       /*~ move.w #15,$10(a4) */
     QV_AT(0x00B96A) qv_move_at<uint16_t>(rt, A(4) + 0x16, 720);                      /*~ move.w #720,$16(a4) */
-    QV_AT(0x00B970) QV_RTS(0x00B970);                                                /*~ rts */
+    QV_AT(0x00B970) QV_RTS(0x00B970);                                                // rts
     // step: parameter 0 in both banks
     QV_AT(0x00B972) SET_A(4, 0x208040);                                              /*~ lea $208040,a4 */
     QV_AT(0x00B978) qv_move_at<uint16_t>(rt, A(4) + 0x10, 0);                        /*~ move.w #0,$10(a4) */
     QV_AT(0x00B97E) SET_A(4, 0x20C040);                                              /*~ lea $20C040,a4 */
     QV_AT(0x00B984) qv_move_at<uint16_t>(rt, A(4) + 0x10, 0);                        /*~ move.w #0,$10(a4) */
-    QV_AT(0x00B98A) QV_RTS(0x00B98A);                                                /*~ rts */
+    QV_AT(0x00B98A) QV_RTS(0x00B98A);                                                // rts
     QV_END(master_dsp_bank_param)
 }
 const uint32_t bank_param_cases[] = {0x00B938, 0x00B93E, 0x00B942, 0x00B94A, 0x00B94C, 0x00B952,
@@ -236,7 +236,7 @@ uint32_t master_view_offset_rotate(uint32_t pc) {
     QV_AT(0x00BD14) SET_DW(0, qv_add<uint16_t>(c, DW(1), DW(0)));                    /*~ add.w d1,d0 */
     QV_AT(0x00BD16) SET_DW(0, qv_asr<uint16_t>(c, DW(0), 1));                        /*~ asr.w #1,d0 */
     QV_AT(0x00BD18) qv_wr<uint16_t>(rt, 0x100B0A, qv_add<uint16_t>(c, DW(0), qv_rd<uint16_t>(rt, 0x100B0A)));  /*~ add.w d0,$100B0A */
-    QV_AT(0x00BD1E) QV_RTS(0x00BD1E);                                                /*~ rts */
+    QV_AT(0x00BD1E) QV_RTS(0x00BD1E);                                                // rts
     QV_END(master_view_offset_rotate)
 }
 const uint32_t offset_rotate_cases[] = {0x00BBDE, 0x00BBE4, 0x00BBEA, 0x00BBF0, 0x00BBF6, 0x00BBFC, 0x00BC02, 0x00BC08, 0x00BC0E, 0x00BC14, 0x00BC1A, 0x00BC20, 0x00BC26, 0x00BC2C, 0x00BC32, 0x00BC38, 0x00BC3E, 0x00BC44, 0x00BC4A, 0x00BC50, 0x00BC56, 0x00BC58, 0x00BC5E, 0x00BC60, 0x00BC62, 0x00BC68, 0x00BC6A, 0x00BC70, 0x00BC72, 0x00BC78, 0x00BC7E, 0x00BC80, 0x00BC82, 0x00BC88, 0x00BC8A, 0x00BC8C, 0x00BC92, 0x00BC94, 0x00BC96, 0x00BC98, 0x00BC9E, 0x00BCA4, 0x00BCAA, 0x00BCAC, 0x00BCAE, 0x00BCB4, 0x00BCBA, 0x00BCBC, 0x00BCC2, 0x00BCC4, 0x00BCC6, 0x00BCCC, 0x00BCD2, 0x00BCD8, 0x00BCDA, 0x00BCE0, 0x00BCE2, 0x00BCE4, 0x00BCEA, 0x00BCF0, 0x00BCF2, 0x00BCF8, 0x00BCFE, 0x00BD00, 0x00BD02, 0x00BD08, 0x00BD0A, 0x00BD0C, 0x00BD12, 0x00BD14, 0x00BD16, 0x00BD18, 0x00BD1E};

@@ -95,7 +95,7 @@ uint32_t master_table8x8_pick(uint32_t pc) {
     QV_AT(0x01D492) SET_DW(0, qv_lsr<uint16_t>(c, DW(0), 5));                                          /*~ lsr.w #5,d0 */
     QV_AT(0x01D494) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(0), true))));  /*~ move.w 0(a0,d0.w),d0 */
     QV_AT(0x01D498) qv_wr<uint16_t>(rt, 0x101C52, qv_move<uint16_t>(c, DW(0)));                        /*~ move.w d0,$101c52 */
-    QV_AT(0x01D49E) QV_RTS(0x01D49E);                                                                  /*~ rts */
+    QV_AT(0x01D49E) QV_RTS(0x01D49E);                                                                  // rts
     QV_END(master_table8x8_pick)
 }
 
@@ -122,7 +122,7 @@ uint32_t master_dist_steps_c4c(uint32_t pc) {
     QV_AT(0x01D592) SET_DW(6, qv_move<uint16_t>(c, 0x0A00));                                           /*~ move.w #$a00,d6 */
     // step: 0x0A00 x k to 80 x k
     QV_AT(0x01D596) SET_DW(6, qv_lsr<uint16_t>(c, DW(6), 5));                                          /*~ lsr.w #5,d6 */
-    QV_AT(0x01D598) QV_RTS(0x01D598);                                                                  /*~ rts */
+    QV_AT(0x01D598) QV_RTS(0x01D598);                                                                  // rts
     QV_END(master_dist_steps_c4c)
 }
 

@@ -70,7 +70,7 @@ uint32_t master_obj_flags_15(uint32_t pc) {
     QV_AT(0x017C0E) qv_wr<uint16_t>(rt, qv_ea_idx(A(2), 20, D(4), true), qv_move<uint16_t>(c, DW(0)));   /*~ move.w d0,20(a2,d4.w) */
     QV_AT(0x017C12) SET_DW(4, qv_add<uint16_t>(c, 0x100, DW(4)));   /*~ add.w #$100,d4 */
     QV_AT(0x017C16) QV_DBCC(QV_CC_F, 7, 0x017C16, 0x017C0E);   /*~ dbf d7,loop */
-    QV_AT(0x017C1A) QV_RTS(0x017C1A);   /*~ rts */
+    QV_AT(0x017C1A) QV_RTS(0x017C1A);   // rts
     QV_END(master_obj_flags_15)
 }
 
@@ -83,7 +83,7 @@ uint32_t master_obj_flags_and2(uint32_t pc) {
     QV_AT(0x017C32) { uint32_t ea = qv_ea_idx(A(2), 20, D(4), true); qv_wr<uint16_t>(rt, ea, qv_and<uint16_t>(c, DW(0), qv_rd<uint16_t>(rt, ea))); }   /*~ and.w d0,20(a2,d4.w) */
     QV_AT(0x017C36) SET_DW(4, qv_add<uint16_t>(c, 0x100, DW(4)));   /*~ add.w #$100,d4 */
     QV_AT(0x017C3A) QV_DBCC(QV_CC_F, 7, 0x017C3A, 0x017C32);   /*~ dbf d7,loop */
-    QV_AT(0x017C3E) QV_RTS(0x017C3E);   /*~ rts */
+    QV_AT(0x017C3E) QV_RTS(0x017C3E);   // rts
     QV_END(master_obj_flags_and2)
 }
 
@@ -98,7 +98,7 @@ uint32_t master_obj_flags_0(uint32_t pc) {
     QV_AT(0x017C5E) qv_wr<uint16_t>(rt, qv_ea_idx(A(2), 80, D(4), true), qv_move<uint16_t>(c, DW(1)));   /*~ move.w d1,80(a2,d4.w) */
     QV_AT(0x017C62) SET_DW(4, qv_add<uint16_t>(c, 0x100, DW(4)));   /*~ add.w #$100,d4 */
     QV_AT(0x017C66) QV_DBCC(QV_CC_F, 7, 0x017C66, 0x017C5A);   /*~ dbf d7,loop */
-    QV_AT(0x017C6A) QV_RTS(0x017C6A);   /*~ rts */
+    QV_AT(0x017C6A) QV_RTS(0x017C6A);   // rts
     QV_END(master_obj_flags_0)
 }
 

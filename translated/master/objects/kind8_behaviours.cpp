@@ -42,7 +42,7 @@ constexpr uint32_t target_ofs = 0x10cddc, target_dist = 0x10cdde, target_bearing
 // The same, then rts (six instructions).
 #define RANDOM_PAIR(X, L, MASK) \
     RANDOM_PICK(X, L, MASK)     \
-    QV_ATL((X) + 28, L##28) QV_RTS((X) + 28); /*~ rts */
+    QV_ATL((X) + 28, L##28) QV_RTS((X) + 28); /* rts */
 // The table load before it: lea and the instruction without effect.
 #define PAIR_TABLE(X, L, TABLE)                                                    \
     QV_ATL(X, L##0) SET_A(0, TABLE);                        /*~ lea table(pc),a0 */ \
@@ -131,12 +131,12 @@ uint32_t master_kind8_chase(uint32_t pc) {
     PROBE(0x021e78, p, 0x4000, 0x0300)
     QV_AT(0x021e8a) QV_BCC(qv_cond(c, QV_CC_EQ), 0x021e8a, 0x021ea8);                       /*~ beq.s $21ea8 */
     QV_AT(0x021e8c) MI_SET(-92, 48);                                                        /*~ move.w #48,-92(a3,d4.w) */
-    QV_AT(0x021e92) QV_RTS(0x021e92);                                                       /*~ rts */
+    QV_AT(0x021e92) QV_RTS(0x021e92);                                                       // rts
     // step: the - side probed: blocked gives 44, free 48
     PROBE(0x021e94, m, 0xc000, 0x0300)
     QV_AT(0x021ea6) QV_BCC(qv_cond(c, QV_CC_EQ), 0x021ea6, 0x021e8c);                       /*~ beq.s $21e8c */
     QV_AT(0x021ea8) MI_SET(-92, 44);                                                        /*~ move.w #44,-92(a3,d4.w) */
-    QV_AT(0x021eae) QV_RTS(0x021eae);                                                       /*~ rts */
+    QV_AT(0x021eae) QV_RTS(0x021eae);                                                       // rts
     QV_END(master_kind8_chase)
 }
 
@@ -208,7 +208,7 @@ uint32_t master_kind8_flank_body(uint32_t pc) {
     QV_ATL(E + 154, l154) QV_BCCL(qv_cond(c, QV_CC_NE), E + 154, E + 170, u0);              /*~ bne.s */
     QV_ATL(E + 156, l156) MI_SET(-92, K.fixed_state);                                       /*~ move.w #state,-92(a3,d4.w) */
     QV_ATL(E + 162, l162) MI_SET(-94, 60);                                                  /*~ move.w #60,-94(a3,d4.w) */
-    QV_ATL(E + 168, l168) QV_RTS(E + 168);                                                  /*~ rts */
+    QV_ATL(E + 168, l168) QV_RTS(E + 168);                                                  // rts
     PAIR_TABLE(E + 170, u, E + 0xee)
     RANDOM_PAIR(E + 176, s, 0x0c)
     QV_END((master_kind8_flank_body<K>))
@@ -276,7 +276,7 @@ uint32_t master_kind8_veer_body(uint32_t pc) {
     QV_ATL(E + 148, l148) QV_GOTOL(E + 148, E + 118, l118);                                 /*~ bra.s */
     QV_ATL(E + 150, l150) MI_SET(-92, K.state);                                             /*~ move.w #state,-92(a3,d4.w) */
     QV_ATL(E + 156, l156) MI_SET(-94, 30);                                                  /*~ move.w #30,-94(a3,d4.w) */
-    QV_ATL(E + 162, l162) QV_RTS(E + 162);                                                  /*~ rts */
+    QV_ATL(E + 162, l162) QV_RTS(E + 162);                                                  // rts
     QV_END((master_kind8_veer_body<K>))
 }
 

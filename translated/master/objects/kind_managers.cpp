@@ -66,11 +66,11 @@ constexpr uint32_t object_turn = 0x01d3b8, kind8_near_limit = 0x0227c0;
 // The kind state test: skip the behaviour call while 0x101c60 is not negative.
 #define MGR_STATE_TEST(S, T, TLBL)                                                       \
     QV_ATL(S, st0) qv_tst_at<uint16_t>(rt, master_kind_state);           /* tst.w $101c60 */ \
-    QV_ATL((S) + 6, st6) QV_BCCL(qv_cond(c, QV_CC_PL), (S) + 6, T, TLBL); /* bpl.s */
+    QV_ATL((S) + 6, st6) QV_BCCL(qv_cond(c, QV_CC_PL), (S) + 6, T, TLBL); /*~ bpl.s */
 // The behaviour call through the kind's table, the state number stored at
 // STORE, then mirror -90 published.
 #define MGR_BEHAVIOUR(C, TABLE, STORE)                                                                          \
-    QV_ATL(C, b0) SET_A(0, TABLE);                                               /* lea TABLE(pc),a0 */         \
+    QV_ATL(C, b0) SET_A(0, TABLE);                                               /*~ lea TABLE(pc),a0 */        \
     QV_ATL((C) + 4, b4)                                                          /*~ nop */                     \
     QV_ATL((C) + 6, b6) SET_DW(0, qv_move<uint16_t>(c, RDW(MI(-92))));          /* move.w -92(a3,d4.w),d0 */   \
     QV_ATL((C) + 10, b10) SET_DW(1, qv_move<uint16_t>(c, DW(0)));               /* move.w d0,d1 */             \

@@ -55,7 +55,7 @@ uint32_t master_kind_root_dispatch(uint32_t pc) {
     QV_ATL(E + 14, l14) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                          /*~ add.w d0,d0 */
     QV_ATL(E + 16, l16) SET_A(0, qv_rd<uint32_t>(rt, qv_ea_idx(A(0), 0, D(0), true)));         /*~ movea.l 0(a0,d0.w),a0 */
     QV_ATL(E + 20, l20) QV_JSR_IND(E + 20, E + 22, A(0));                                      /*~ jsr (a0) */
-    QV_ATL(E + 22, l22) QV_RTS(E + 22);                                                        /*~ rts */
+    QV_ATL(E + 22, l22) QV_RTS(E + 22);                                                        // rts
     QV_END((master_kind_root_dispatch<K>))
 }
 
@@ -105,7 +105,7 @@ constexpr uint32_t k5_table_20 = 0x016f46;
     QV_ATL(CC + 8, cc8) qv_move_at<uint16_t>(rt, const_20, K.c20);                             /*~ move.w #c20,$101c20 */ \
     QV_ATL(CC + 16, cc16) qv_move_at<uint16_t>(rt, const_22, K.c22);                           /*~ move.w #c22,$101c22 */ \
     QV_ATL(CC + 24, cc24) qv_move_at<uint16_t>(rt, const_24, uint16_t(2 * K.c22));             /*~ move.w #c24,$101c24 */ \
-    QV_ATL(CC + 32, cc32) QV_RTS(CC + 32);                                                     /*~ rts */
+    QV_ATL(CC + 32, cc32) QV_RTS(CC + 32);                                                     /* rts */
 
 #define ROOT_CLOSE_K3(K, C3)                                                                                                    \
     /* kind 3: 0x101c20 from row 0 (0x1009f4 = 1) or row 1 (any other) of the table */                                          \
@@ -121,7 +121,7 @@ constexpr uint32_t k5_table_20 = 0x016f46;
     QV_ATL(C3 + 44, k3_44) qv_wr<uint16_t>(rt, const_20, TABLE_WORD);                          /*~ move.w 0(a0,d0.w),$101c20 */ \
     QV_ATL(C3 + 52, k3_52) qv_move_at<uint16_t>(rt, const_22, K.c22);                          /*~ move.w #$1000,$101c22 */     \
     QV_ATL(C3 + 60, k3_60) qv_move_at<uint16_t>(rt, const_24, uint16_t(2 * K.c22));            /*~ move.w #$2000,$101c24 */     \
-    QV_ATL(C3 + 68, k3_68) QV_RTS(C3 + 68);                                                    /*~ rts */
+    QV_ATL(C3 + 68, k3_68) QV_RTS(C3 + 68);                                                    /* rts */
 
 #define ROOT_CLOSE_K4(K, C4)                                                                                                    \
     /* kind 4: 0x101c20 by bits 10-11 of the timer word 0x901d02 - 1 (0 when negative) */                                       \
@@ -138,7 +138,7 @@ constexpr uint32_t k5_table_20 = 0x016f46;
     QV_ATL(C4 + 34, k4_34) qv_wr<uint16_t>(rt, const_20, TABLE_WORD);                          /*~ move.w 0(a0,d0.w),$101c20 */ \
     QV_ATL(C4 + 42, k4_42) qv_move_at<uint16_t>(rt, const_22, K.c22);                          /*~ move.w #$1000,$101c22 */     \
     QV_ATL(C4 + 50, k4_50) qv_move_at<uint16_t>(rt, const_24, uint16_t(2 * K.c22));            /*~ move.w #$2000,$101c24 */     \
-    QV_ATL(C4 + 58, k4_58) QV_RTS(C4 + 58);                                                    /*~ rts */
+    QV_ATL(C4 + 58, k4_58) QV_RTS(C4 + 58);                                                    /* rts */
 
 #define ROOT_CLOSE_K5(K, C5)                                                                                                    \
     /* kind 5: 0x101c62 and 0x101c20 both by 0x900210 */                                                                        \
@@ -148,7 +148,7 @@ constexpr uint32_t k5_table_20 = 0x016f46;
     QV_ATL(C5 + 36, k5_36) qv_wr<uint16_t>(rt, const_20, TABLE_WORD);                          /*~ move.w 0(a0,d0.w),$101c20 */ \
     QV_ATL(C5 + 44, k5_44) qv_move_at<uint16_t>(rt, const_22, K.c22);                          /*~ move.w #$e00,$101c22 */      \
     QV_ATL(C5 + 52, k5_52) qv_move_at<uint16_t>(rt, const_24, uint16_t(2 * K.c22));            /*~ move.w #$1c00,$101c24 */     \
-    QV_ATL(C5 + 60, k5_60) QV_RTS(C5 + 60);                                                    /*~ rts */
+    QV_ATL(C5 + 60, k5_60) QV_RTS(C5 + 60);                                                    /* rts */
 
 #define ROOT_CLOSE_K6(K, C6)                                                                                                    \
     /* kind 6: 0x101c62 by 0x900210 */                                                                                          \
@@ -157,7 +157,7 @@ constexpr uint32_t k5_table_20 = 0x016f46;
     QV_ATL(C6 + 22, k6_22) qv_move_at<uint16_t>(rt, const_20, K.c20);                          /*~ move.w #30,$101c20 */        \
     QV_ATL(C6 + 30, k6_30) qv_move_at<uint16_t>(rt, const_22, K.c22);                          /*~ move.w #$e00,$101c22 */      \
     QV_ATL(C6 + 38, k6_38) qv_move_at<uint16_t>(rt, const_24, uint16_t(2 * K.c22));            /*~ move.w #$1c00,$101c24 */     \
-    QV_ATL(C6 + 46, k6_46) QV_RTS(C6 + 46);                                                    /*~ rts */
+    QV_ATL(C6 + 46, k6_46) QV_RTS(C6 + 46);                                                    /* rts */
 
 #define ROOT_CLOSE_K7(K, C7)                                                                                                    \
     /* kind 7: 0x101c20 by 0x900210 */                                                                                          \
@@ -166,7 +166,7 @@ constexpr uint32_t k5_table_20 = 0x016f46;
     QV_ATL(C7 + 22, k7_22) qv_wr<uint16_t>(rt, const_20, TABLE_WORD);                          /*~ move.w 0(a0,d0.w),$101c20 */ \
     QV_ATL(C7 + 30, k7_30) qv_move_at<uint16_t>(rt, const_22, K.c22);                          /*~ move.w #$c00,$101c22 */      \
     QV_ATL(C7 + 38, k7_38) qv_move_at<uint16_t>(rt, const_24, uint16_t(2 * K.c22));            /*~ move.w #$1800,$101c24 */     \
-    QV_ATL(C7 + 46, k7_46) QV_RTS(C7 + 46);                                                    /*~ rts */
+    QV_ATL(C7 + 46, k7_46) QV_RTS(C7 + 46);                                                    /* rts */
 
 #define ROOT_CLOSE_K8(K, C8)                                                                                                        \
     /* kind 8: four constants, then the closing word by 0x900210 */                                                                 \
@@ -177,7 +177,7 @@ constexpr uint32_t k5_table_20 = 0x016f46;
     BY_ARENA(C8 + 32, k8_, K.table)                                                                                                 \
     QV_ATL(C8 + 46, k8_46) SET_A(3, 0x107880);   /* the mend: the mirror base, not what the last pass left */                       \
                            qv_wr<uint16_t>(rt, MI(18), TABLE_WORD);                            /*~ move.w 0(a0,d0.w),18(a3,d4.w) */ \
-    QV_ATL(C8 + 52, k8_52) QV_RTS(C8 + 52);                                                    /*~ rts */
+    QV_ATL(C8 + 52, k8_52) QV_RTS(C8 + 52);                                                    /* rts */
 
 // A kind root: the walk over the records, then its FIRE step and CLOSE steps.
 #define ROOT_BODY(K, SELF, FIRE, CLOSE)                                                                                     \
@@ -309,7 +309,7 @@ uint32_t master_kind_root_table_body(uint32_t pc) {
     QV_ATL(E + 68, l68) qv_move_at<uint16_t>(rt, const_22, K.c22);                             /*~ move.w #c22,$101c22 */
     QV_ATL(E + 76, l76) qv_move_at<uint16_t>(rt, const_24, uint16_t(2 * K.c22));               /*~ move.w #c24,$101c24 */
     QV_ATL(E + 84, l84) QV_JSR(E + 84, E + 88, K.closing_call);                                /*~ jsr closing(pc) */
-    QV_ATL(E + 88, l88) QV_RTS(E + 88);                                                        /*~ rts */
+    QV_ATL(E + 88, l88) QV_RTS(E + 88);                                                        // rts
     QV_END((master_kind_root_table_body<K>))
 }
 

@@ -62,7 +62,7 @@ uint32_t master_effect_put_first(uint32_t pc) {
     QV_AT(0x011E08) QV_BCC(qv_cond(c, QV_CC_EQ), 0x011E08, 0x011E14);                  /*~ beq.s $11e14 */
     QV_AT(0x011E0A) SET_DW(0, qv_add<uint16_t>(c, 16, DW(0)));                         /*~ addi.w #16,d0 */
     QV_AT(0x011E0E) QV_DBCC(QV_CC_F, 3, 0x011E0E, 0x011E04);                           /*~ dbf d3,$11e04 */
-    QV_AT(0x011E12) QV_RTS(0x011E12);                                                  /*~ rts */
+    QV_AT(0x011E12) QV_RTS(0x011E12);                                                  // rts
     QV_AT(0x011E14) COPY_W(SLOT(1, 0, 0), REC(4, 0));                                  /*~ move.w 0(a2,d4.w),0(a1,d0.w) */
     QV_AT(0x011E1A) COPY_W(SLOT(1, 0, 4), REC(4, 2));                                  /*~ move.w 2(a2,d4.w),4(a1,d0.w) */
     QV_AT(0x011E20) COPY_W(SLOT(1, 0, 2), REC(4, 8));                                  /*~ move.w 8(a2,d4.w),2(a1,d0.w) */

@@ -97,7 +97,7 @@ uint32_t master_stage_objects_setup(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x017238)
     QV_AT(0x017238) QV_JSR(0x017238, 0x01723c, 0x017c94);                                          /*~ jsr $17c94(pc) */
     QV_AT(0x01723c) SET_A(1, 0x0173c6);                                                            // lea $173c6(pc),a1
-    QV_AT(0x017240)                                                                                // nop
+    QV_AT(0x017240)                                                                                /*~ nop */
     // step: the entry: 64 x sub-state + the seed's variant bits
     QV_AT(0x017242) SET_DW(5, qv_load_at<uint16_t>(rt, substate));                                 /*~ move.w $100904,d5 */
     QV_AT(0x017248) SET_DW(5, qv_lsl<uint16_t>(c, DW(5), 6));                                      /*~ lsl.w #6,d5 */
@@ -120,7 +120,7 @@ uint32_t master_stage_objects_setup(uint32_t pc) {
     QV_AT(0x01730a) QV_GOTO(0x01730a, 0x017334);                                                   /*~ bra.w $17334 */
     // step: stage 0: four words of 0x0178c2
     QV_AT(0x01730e) SET_A(0, 0x0178c2);                                                            // lea $178c2(pc),a0
-    QV_AT(0x017312)                                                                                // nop
+    QV_AT(0x017312)                                                                                /*~ nop */
     QV_AT(0x017314) SET_DW(0, qv_load_at<uint16_t>(rt, substate));                                 /*~ move.w $100904,d0 */
     QV_AT(0x01731a) SET_DW(0, qv_lsl<uint16_t>(c, DW(0), 3));                                      /*~ lsl.w #3,d0 */
     QV_AT(0x01731c) PUT_W(MIR(28), qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(0), true)));           /*~ move.w 0(a0,d0.w),28(a3,d4.w) */
@@ -144,7 +144,7 @@ uint32_t master_stage_objects_setup(uint32_t pc) {
     QV_AT(0x0173a2) SET_DW(1, qv_lsl<uint16_t>(c, DW(1), 3));                                      /*~ lsl.w #3,d1 */
     QV_AT(0x0173a4) SET_DW(0, qv_add<uint16_t>(c, DW(1), DW(0)));                                  /*~ add.w d1,d0 */
     QV_AT(0x0173a6) SET_A(0, 0x0178d2);                                                            // lea $178d2(pc),a0
-    QV_AT(0x0173aa)                                                                                // nop
+    QV_AT(0x0173aa)                                                                                /*~ nop */
     QV_AT(0x0173ac) PUT_W(fire_timer, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(0), true)));        /*~ move.w 0(a0,d0.w),$101c3a */
     QV_AT(0x0173b4) PUT_W(fire_reload, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(0), true)));       /*~ move.w 0(a0,d0.w),$101c3c */
     QV_AT(0x0173bc) PUT_W(fire_hold, 0);                                                           /*~ move.w #0,$101c38 */
@@ -156,7 +156,7 @@ uint32_t master_stage_objects_setup_b(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x0178e2)
     QV_AT(0x0178e2) QV_JSR(0x0178e2, 0x0178e6, 0x017c94);                                          /*~ jsr $17c94(pc) */
     QV_AT(0x0178e6) SET_A(1, 0x017a2c);                                                            // lea $17a2c(pc),a1
-    QV_AT(0x0178ea)                                                                                // nop
+    QV_AT(0x0178ea)                                                                                /*~ nop */
     // step: the entry: 16 x sub-state
     QV_AT(0x0178ec) SET_DW(5, qv_load_at<uint16_t>(rt, substate));                                 /*~ move.w $100904,d5 */
     QV_AT(0x0178f2) SET_DW(5, qv_lsl<uint16_t>(c, DW(5), 4));                                      /*~ lsl.w #4,d5 */
@@ -184,7 +184,7 @@ uint32_t master_stage_objects_setup_b(uint32_t pc) {
     QV_AT(0x017a04) SET_DW(0, qv_load_at<uint16_t>(rt, substate));                                 /*~ move.w $100904,d0 */
     QV_AT(0x017a0a) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                                  /*~ add.w d0,d0 */
     QV_AT(0x017a0c) SET_A(0, 0x017b58);                                                            // lea $17b58(pc),a0
-    QV_AT(0x017a10)                                                                                // nop
+    QV_AT(0x017a10)                                                                                /*~ nop */
     QV_AT(0x017a12) PUT_W(fire_timer, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(0), true)));        /*~ move.w 0(a0,d0.w),$101c3a */
     QV_AT(0x017a1a) PUT_W(fire_reload, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(0), true)));       /*~ move.w 0(a0,d0.w),$101c3c */
     QV_AT(0x017a22) PUT_W(fire_hold, 0);                                                           /*~ move.w #0,$101c38 */
@@ -221,27 +221,27 @@ uint32_t master_obj_flags_0_1000(uint32_t pc) {
 uint32_t master_stage_obj_params(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x017e7c)
     QV_AT(0x017e7c) SET_A(0, 0x017ee8);                                                            // lea $17ee8(pc),a0
-    QV_AT(0x017e80)                                                                                // nop
+    QV_AT(0x017e80)                                                                                /*~ nop */
     // step: row sub-state - 1
     QV_AT(0x017e82) SET_DW(0, qv_load_at<uint16_t>(rt, substate));                                 /*~ move.w $100904,d0 */
     QV_AT(0x017e88) SET_DW(0, qv_sub<uint16_t>(c, 1, DW(0)));                                      /*~ subq.w #1,d0 */
     QV_AT(0x017e8a) SET_DW(0, qv_lsl<uint16_t>(c, DW(0), 6));                                      /*~ lsl.w #6,d0 */
     // step: the row's words
     ROW_COPIES(0x017e8c, sp_c)
-    QV_AT(0x017ee6) QV_RTS(0x017ee6);                                                              /*~ rts */
+    QV_AT(0x017ee6) QV_RTS(0x017ee6);                                                              // rts
     QV_END(master_stage_obj_params)
 }
 
 uint32_t master_kind_obj_params(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x017f68)
     QV_AT(0x017f68) SET_A(0, 0x017fd0);                                                            // lea $17fd0(pc),a0
-    QV_AT(0x017f6c)                                                                                // nop
+    QV_AT(0x017f6c)                                                                                /*~ nop */
     // step: the row of the record's kind
     QV_AT(0x017f6e) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, REC(38))));                 /*~ move.w 38(a2,d4.w),d0 */
     QV_AT(0x017f72) SET_DW(0, qv_lsl<uint16_t>(c, DW(0), 6));                                      /*~ lsl.w #6,d0 */
     // step: the row's words
     ROW_COPIES(0x017f74, kp_c)
-    QV_AT(0x017fce) QV_RTS(0x017fce);                                                              /*~ rts */
+    QV_AT(0x017fce) QV_RTS(0x017fce);                                                              // rts
     QV_END(master_kind_obj_params)
 }
 

@@ -108,7 +108,7 @@ constexpr turning_desc mode7{0x01c90e, REF_WANTED, 1600, 2129};
 #define MOVING_NEG_BOTH(AT) \
     QV_ATL(AT, l_nboth) MIR_SUB(-78, DW(0)); /*~ sub.w d0,-78(a3,d4.w) */
 #define MOVING_RTS(R) \
-    QV_ATL(R, l_rts) QV_RTS(R); /*~ rts */
+    QV_ATL(R, l_rts) QV_RTS(R); /* rts */
 
 // Modes 2, 9 and 10.
 template <const moving_desc& K>
@@ -234,7 +234,7 @@ uint32_t master_steer_mode3(uint32_t pc) {
     QV_ATL(Z + 32, l_z32) qv_wr<uint16_t>(rt, MIR(-80), qv_move<uint16_t>(c, DW(0))); /*~ move.w d0,-80(a3,d4.w) */ \
     QV_ATL(Z + 36, l_z36) SET_DW(0, qv_neg<uint16_t>(c, DW(0)));                  /*~ neg.w d0 */              \
     QV_ATL(Z + 38, l_z38) qv_wr<uint16_t>(rt, MIR(-78), qv_move<uint16_t>(c, DW(0))); /*~ move.w d0,-78(a3,d4.w) */ \
-    QV_ATL(Z + 42, l_rts) QV_RTS(Z + 42);                                         /*~ rts */
+    QV_ATL(Z + 42, l_rts) QV_RTS(Z + 42);                                         /* rts */
 
 // Modes 1 and 7: towards the wanted heading, mirror -116.
 template <const turning_desc& K>
@@ -306,7 +306,7 @@ uint32_t master_kind_step_limit(uint32_t pc) {
     STEP_PAIR(0x01c648, sl_b, -78, -70)
     STEP_PAIR(0x01c674, sl_c, -76, -68)
     STEP_PAIR(0x01c6a0, sl_d, -74, -66)
-    QV_AT(0x01c6cc) QV_RTS(0x01c6cc);                                                            /*~ rts */
+    QV_AT(0x01c6cc) QV_RTS(0x01c6cc);                                                            // rts
     QV_END(master_kind_step_limit)
 }
 
@@ -334,7 +334,7 @@ uint32_t master_decay_72(uint32_t pc) {
     // step: shared +86
     DECAY_WORD(0x01ca98, dc_b)
     QV_ATL(0x01caaa, dc_b_18) SET_A(0, A(0) + 2);                                                /*~ addq.l #2,a0 */
-    QV_AT(0x01caac) QV_RTS(0x01caac);                                                            /*~ rts */
+    QV_AT(0x01caac) QV_RTS(0x01caac);                                                            // rts
     QV_END(master_decay_72)
 }
 

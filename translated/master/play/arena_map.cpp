@@ -46,7 +46,7 @@ constexpr uint32_t OFS_BLOCK = 0x10C958, OFS_CELL = 0x10C95A;
     QV_ATL(B + 0x3E, P##_3E) SET_DW(2, qv_asr<uint16_t>(c, DW(2), 6)); /*~ asr.w #6,d2 */                          \
     QV_ATL(B + 0x40, P##_40) SET_DW(1, qv_add<uint16_t>(c, DW(2), DW(1))); /*~ add.w d2,d1 */                      \
     QV_ATL(B + 0x42, P##_42) SET_DW(1, qv_neg<uint16_t>(c, DW(1))); /*~ neg.w d1 */                               \
-    QV_ATL(B + 0x44, P##_44) QV_RTS(B + 0x44); /*~ rts */
+    QV_ATL(B + 0x44, P##_44) QV_RTS(B + 0x44); /* rts */
 
 uint32_t master_map_cell_lookup(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x015754)

@@ -109,7 +109,7 @@ uint32_t master_bout_end_view(uint32_t pc) {
     QV_ATL(K.base + 116, l116) qv_addi_at<uint16_t>(rt, 14, 0x901E82);   /*~ addi.w #14,$901E82.l */
     QV_ATL(K.base + 124, l124) qv_addi_at<uint16_t>(rt, 62, 0x901E84);   /*~ addi.w #62,$901E84.l */
     QV_ATL(K.base + 132, l132) qv_subi_at<uint16_t>(rt, 218, 0x100970);   /*~ subi.w #218,$100970.l */
-    QV_ATL(K.base + 140, l140) QV_RTS(K.base + 140);   /*~ rts */
+    QV_ATL(K.base + 140, l140) QV_RTS(K.base + 140);   // rts
     QV_END((master_bout_end_view<K>))
 }
 
@@ -140,7 +140,7 @@ uint32_t master_intro_setup(uint32_t pc) {
     QV_ATL(K.base + 104, l104) MOVEW(0x100BC8, 0xE100);   /*~ move.w #$E100,$100BC8.l */
     QV_ATL(K.base + 112, l112) MOVEW(0x100B00, 0xE100);   /*~ move.w #$E100,$100B00.l */
     QV_ATL(K.base + 120, l120) MOVEW(0x100BCA, 0);   /*~ move.w #0,$100BCA.l */
-    QV_ATL(K.base + 128, l128) QV_RTS(K.base + 128);   /*~ rts */
+    QV_ATL(K.base + 128, l128) QV_RTS(K.base + 128);   // rts
     QV_END((master_intro_setup<K>))
 }
 

@@ -36,13 +36,13 @@ uint32_t master_box_test_128_body(uint32_t pc) {
     QV_ATL(K + 0x01C, l01c) QV_BCCL(qv_cond(c, QV_CC_MI), K + 0x01C, K + 0x022, l022);               /*~ bmi.s base+$22 */
     QV_ATL(K + 0x01E, l01e) qv_cmp<uint16_t>(c, DW(1), DW(5));                                       /*~ cmp.w d1,d5 */
     QV_ATL(K + 0x020, l020) QV_BCCL(qv_cond(c, QV_CC_CS), K + 0x020, K + 0x024, l024);               /*~ bcs.s base+$24 */
-    QV_ATL(K + 0x022, l022) QV_RTS(K + 0x022);                                                       /* rts */
+    QV_ATL(K + 0x022, l022) QV_RTS(K + 0x022);                                                       // rts
     QV_ATL(K + 0x024, l024) SET_DW(5, qv_move<uint16_t>(c, DW(2)));                                  /*~ move.w d2,d5 */
     QV_ATL(K + 0x026, l026) SET_DW(5, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(4), 0, D(4), true)), DW(5))); /*~ sub.w 0(a4,d4.w),d5 */
     QV_ATL(K + 0x02A, l02a) QV_BCCL(qv_cond(c, QV_CC_CS), K + 0x02A, K + 0x036, l036);               /*~ bcs.s base+$36 */
     QV_ATL(K + 0x02C, l02c) qv_cmp<uint16_t>(c, DW(3), DW(5));                                       /*~ cmp.w d3,d5 */
     QV_ATL(K + 0x02E, l02e) QV_BCCL(qv_cond(c, QV_CC_CC), K + 0x02E, K + 0x036, l036);               /*~ bcc.s base+$36 */
     QV_ATL(K + 0x030, l030) qv_wr<uint8_t>(rt, 0x100992, qv_scc(c, QV_CC_T));                        /*~ st $100992 */
-    QV_ATL(K + 0x036, l036) QV_RTS(K + 0x036);                                                       /* rts */
+    QV_ATL(K + 0x036, l036) QV_RTS(K + 0x036);                                                       // rts
     QV_END((master_box_test_128_body<K>))
 }

@@ -74,7 +74,7 @@ uint32_t master_camera_orbit(uint32_t pc) {
     QV_ATL(K.base + 186, l186) SET_DW(0, qv_add<uint16_t>(c, 0x0C00, DW(0)));   /*~ addi.w #$C00,d0 */
     QV_ATL(K.base + 190, l190) qv_wr<uint16_t>(rt, 0x100E38, qv_move<uint16_t>(c, DW(0)));   /*~ move.w d0,$100E38.l */
     QV_ATL(K.base + 196, l196) qv_addi_at<uint16_t>(rt, 0x80, K.angle);   /*~ addi.w #$80,<angle>.l */
-    QV_ATL(K.base + 204, l204) QV_RTS(K.base + 204);   /*~ rts */
+    QV_ATL(K.base + 204, l204) QV_RTS(K.base + 204);   // rts
     QV_END((master_camera_orbit<K>))
 }
 

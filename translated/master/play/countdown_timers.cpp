@@ -47,7 +47,7 @@ uint32_t master_timer_step(uint32_t pc) {
     QV_ATL(e + 0x22 + w, lbne) QV_BCCL(qv_cond(c, QV_CC_NE), e + 0x22 + w, e + 0x2E + w, lstore); /*~ bne.s store */
     QV_ATL(e + 0x24 + w, lreq) qv_move_at<uint32_t>(rt, 0xA00434, 0x00120000u);                   /*~ move.l #$00120000,$A00434 */
     QV_ATL(e + 0x2E + w, lstore) qv_wr<uint16_t>(rt, 0x100870, qv_move<uint16_t>(c, DW(0)));     /*~ move.w d0,$100870 */
-    QV_ATL(e + 0x34 + w, lrts) QV_RTS(e + 0x34 + w);                                              /*~ rts */
+    QV_ATL(e + 0x34 + w, lrts) QV_RTS(e + 0x34 + w);                                              // rts
     QV_END((master_timer_step<K>))
 }
 
@@ -74,7 +74,7 @@ constexpr timer_start_desc start_d64{0x02A884, 0x901D64, 0x102304, 0};
     QV_ATL(K.e + 0x08, l08) qv_move_at<uint16_t>(rt, K.word, 600);            /*~ move.w #600,word */    \
     GATE                                                                                                \
     QV_ATL(K.e + 0x10 + K.g, lflag) qv_move_at<uint16_t>(rt, K.flag, 1);      /*~ move.w #1,flag */      \
-    QV_ATL(K.e + 0x18 + K.g, lrts) QV_RTS(K.e + 0x18 + K.g);                  /*~ rts */                 \
+    QV_ATL(K.e + 0x18 + K.g, lrts) QV_RTS(K.e + 0x18 + K.g);                  /* rts */                \
     TAIL_CASES                                                                                          \
     QV_END(SELF)
 #define TIMER_START_JMP_TAIL(K) QV_JMP_CC(qv_cond(c, QV_CC_EQ), K.e + 0x06, TAIL)
@@ -108,13 +108,13 @@ uint32_t master_timer_901d68_step(uint32_t pc) {
     QV_AT(0x02A782) SET_DW(0, qv_and<uint16_t>(c, 0xF8FF, DW(0)));                  /*~ andi.w #$F8FF,d0 */
     QV_AT(0x02A786) SET_DW(0, qv_or<uint16_t>(c, 0x0400, DW(0)));                   /*~ ori.w #$0400,d0 */
     QV_AT(0x02A78A) qv_wr<uint16_t>(rt, 0x100870, qv_move<uint16_t>(c, DW(0)));     /*~ move.w d0,$100870 */
-    QV_AT(0x02A790) QV_RTS(0x02A790);                                               /*~ rts */
+    QV_AT(0x02A790) QV_RTS(0x02A790);                                               // rts
     // step: stopped: both counts cleared, the bit goes
     QV_AT(0x02A792) qv_move_at<uint16_t>(rt, 0x901D68, 0);                          /*~ move.w #0,$901D68 */
     QV_AT(0x02A79A) qv_move_at<uint16_t>(rt, 0x901D66, 0);                          /*~ move.w #0,$901D66 */
     QV_AT(0x02A7A2) SET_DW(0, qv_and<uint16_t>(c, 0xFBFF, DW(0)));                  /*~ andi.w #$FBFF,d0 */
     QV_AT(0x02A7A6) qv_wr<uint16_t>(rt, 0x100870, qv_move<uint16_t>(c, DW(0)));     /*~ move.w d0,$100870 */
-    QV_AT(0x02A7AC) QV_RTS(0x02A7AC);                                               /*~ rts */
+    QV_AT(0x02A7AC) QV_RTS(0x02A7AC);                                               // rts
     QV_END(master_timer_901d68_step)
 }
 

@@ -71,7 +71,7 @@ uint32_t master_effect_spawn_point(uint32_t pc) {
     static_assert(!K.events);
     QV_BEGIN(qvm_rt, B)
     EFFECT_POINT_STEPS(K, B, P, E)
-    QV_ATL(E, lend) QV_RTS(E);                                                                                              /*~ rts */
+    QV_ATL(E, lend) QV_RTS(E);                                                                                              // rts
     QV_END((master_effect_spawn_point<K>))
 }
 
@@ -84,7 +84,7 @@ uint32_t master_effect_spawn_point_events(uint32_t pc) {
     QV_BEGIN(qvm_rt, B)
     EFFECT_POINT_STEPS(K, B, P, E)
     QV_ATL(E, lend) qv_wr<uint16_t>(rt, EVENTS, qv_or<uint16_t>(c, 0x40, qv_rd<uint16_t>(rt, EVENTS)));                    /*~ ori.w #$40,$100874 */
-    QV_ATL(E + 8, lrts) QV_RTS(E + 8);                                                                         /*~ rts (after the OR) */
+    QV_ATL(E + 8, lrts) QV_RTS(E + 8);                                                                         // rts (after the OR)
     QV_END((master_effect_spawn_point_events<K>))
 }
 #undef EFFECT_POINT_STEPS
@@ -133,7 +133,7 @@ uint32_t master_effect_spawn_side_t(uint32_t pc) {
     static_assert(!K.events);
     QV_BEGIN(qvm_rt, B)
     EFFECT_SIDE_STEPS(K, B, B + 0x7C, l7c)
-    QV_ATL(B + 0x7C, l7c) QV_RTS(B + 0x7C);                                                                                       /*~ rts */
+    QV_ATL(B + 0x7C, l7c) QV_RTS(B + 0x7C);                                                                                       // rts
     QV_END((master_effect_spawn_side_t<K>))
 }
 
@@ -148,7 +148,7 @@ uint32_t master_effect_spawn_side_events(uint32_t pc) {
     QV_ATL(B + 0x82, l82) SET_DW(0, qv_or<uint16_t>(c, 4, DW(0)));                                             /*~ ori.w #4,d0 */
     QV_ATL(B + 0x86, l86) SET_DW(0, qv_or<uint16_t>(c, qv_rd<uint16_t>(rt, EVENTS), DW(0)));                  /*~ or.w $100874,d0 */
     QV_ATL(B + 0x8C, l8c) qv_wr<uint16_t>(rt, EVENTS, qv_move<uint16_t>(c, DW(0)));                           /*~ move.w d0,$100874 */
-    QV_ATL(B + 0x92, l92) QV_RTS(B + 0x92);                                                                    /*~ rts */
+    QV_ATL(B + 0x92, l92) QV_RTS(B + 0x92);                                                                    // rts
     QV_END((master_effect_spawn_side_events<K>))
 }
 #undef EFFECT_SIDE_STEPS

@@ -21,6 +21,6 @@ uint32_t master_count_body(uint32_t pc) {
     QV_ATL(K.base + 0x006, l006) QV_BCCL(qv_cond(c, QV_CC_MI), K.base + 0x006, K.base + 0x014, l014); /*~ bmi.s base+$14 */
     QV_ATL(K.base + 0x008, l008) SET_A(0, 0x906800);                                                 /*~ lea $906800,a0 */
     QV_ATL(K.base + 0x00E, l00e) qv_wr<uint16_t>(rt, K.counter, qv_add<uint16_t>(c, uint16_t(1), qv_rd<uint16_t>(rt, K.counter))); /*~ addq.w #1,counter */
-    QV_ATL(K.base + 0x014, l014) QV_RTS(K.base + 0x014);                                             /* rts */
+    QV_ATL(K.base + 0x014, l014) QV_RTS(K.base + 0x014);                                             // rts
     QV_END((master_count_body<K>))
 }

@@ -14,7 +14,7 @@
 uint32_t master_publish_103b00(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x00B672)
     QV_AT(0x00B672) qv_copy_at<uint16_t>(rt, 0x103B00, 0x901D10);                                    /*~ move.w $103B00,$901D10 */
-    QV_AT(0x00B67C) QV_RTS(0x00B67C);                                                                /*~ rts */
+    QV_AT(0x00B67C) QV_RTS(0x00B67C);                                                                // rts
     QV_END(master_publish_103b00)
 }
 
@@ -41,7 +41,7 @@ uint32_t master_irq_inputs(uint32_t pc) {
     QV_AT(0x00B6C0) qv_wr<uint16_t>(rt, 0x100A02, qv_move<uint16_t>(c, DW(0)));                      /*~ move.w d0,$100A02 */
     QV_AT(0x00B6C6) SET_DW(3, qv_and<uint16_t>(c, DW(2), DW(3)));                                    /*~ and.w d2,d3 */
     QV_AT(0x00B6C8) qv_wr<uint16_t>(rt, 0x100A04, qv_move<uint16_t>(c, DW(3)));                      /*~ move.w d3,$100A04 */
-    QV_AT(0x00B6CE) QV_RTS(0x00B6CE);                                                                /*~ rts */
+    QV_AT(0x00B6CE) QV_RTS(0x00B6CE);                                                                // rts
     QV_END(master_irq_inputs)
 }
 

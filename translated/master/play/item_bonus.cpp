@@ -21,28 +21,28 @@ uint32_t master_sound_requests_c(uint32_t pc) {
     QV_AT(0x02A8C6) QV_BCC(qv_cond(c, QV_CC_EQ), 0x02A8C6, 0x02A8DC); /*~ beq.s $2A8DC */
     QV_AT(0x02A8C8) qv_move_at<uint32_t>(rt, 0xA0043C, 0x00280040u); /*~ move.l #$00280040,$A0043C */
     QV_AT(0x02A8D2) qv_move_at<uint16_t>(rt, 0x102300, 0x0); /*~ move.w #0,$102300 */
-    QV_AT(0x02A8DA) QV_RTS(0x02A8DA); /*~ rts */
+    QV_AT(0x02A8DA) QV_RTS(0x02A8DA); // rts
     // step: the flag 0x102302
     QV_AT(0x02A8DC) qv_tst_at<uint16_t>(rt, 0x102302); /*~ tst.w $102302 */
     QV_AT(0x02A8E2) QV_BCC(qv_cond(c, QV_CC_EQ), 0x02A8E2, 0x02A902); /*~ beq.s $2A902 */
     QV_AT(0x02A8E4) qv_move_at<uint32_t>(rt, 0xA0043C, 0x00290040u); /*~ move.l #$00290040,$A0043C */
     QV_AT(0x02A8EE) qv_move_at<uint32_t>(rt, 0xA00434, 0x00120040u); /*~ move.l #$00120040,$A00434 */
     QV_AT(0x02A8F8) qv_move_at<uint16_t>(rt, 0x102302, 0x0); /*~ move.w #0,$102302 */
-    QV_AT(0x02A900) QV_RTS(0x02A900); /*~ rts */
+    QV_AT(0x02A900) QV_RTS(0x02A900); // rts
     // step: the flag 0x102304
     QV_AT(0x02A902) qv_tst_at<uint16_t>(rt, 0x102304); /*~ tst.w $102304 */
     QV_AT(0x02A908) QV_BCC(qv_cond(c, QV_CC_EQ), 0x02A908, 0x02A928); /*~ beq.s $2A928 */
     QV_AT(0x02A90A) qv_move_at<uint32_t>(rt, 0xA0043C, 0x002A0040u); /*~ move.l #$002A0040,$A0043C */
     QV_AT(0x02A914) qv_move_at<uint32_t>(rt, 0xA00434, 0x00120040u); /*~ move.l #$00120040,$A00434 */
     QV_AT(0x02A91E) qv_move_at<uint16_t>(rt, 0x102304, 0x0); /*~ move.w #0,$102304 */
-    QV_AT(0x02A926) QV_RTS(0x02A926); /*~ rts */
+    QV_AT(0x02A926) QV_RTS(0x02A926); // rts
     // step: the flag 0x102306
     QV_AT(0x02A928) qv_tst_at<uint16_t>(rt, 0x102306); /*~ tst.w $102306 */
     QV_AT(0x02A92E) QV_BCC(qv_cond(c, QV_CC_EQ), 0x02A92E, 0x02A94C); /*~ beq.s $2A94C */
     QV_AT(0x02A930) qv_move_at<uint32_t>(rt, 0xA0043C, 0x002B0040u); /*~ move.l #$002B0040,$A0043C */
     QV_AT(0x02A93A) qv_move_at<uint32_t>(rt, 0xA00434, 0x00130040u); /*~ move.l #$00130040,$A00434 */
     QV_AT(0x02A944) qv_move_at<uint16_t>(rt, 0x102306, 0x0); /*~ move.w #0,$102306 */
-    QV_AT(0x02A94C) QV_RTS(0x02A94C); /*~ rts */
+    QV_AT(0x02A94C) QV_RTS(0x02A94C); // rts
     QV_END(master_sound_requests_c)
 }
 
@@ -76,7 +76,7 @@ uint32_t master_bonus_pickup(uint32_t pc) {
     QV_AT(0x02A9CE) qv_move_at<uint16_t>(rt, 0x102300, 0x1); /*~ move.w #1,$102300 */
     QV_AT(0x02A9D6) qv_copy_at<uint16_t>(rt, 0x10D07A, 0x901F62); /*~ move.w $10D07A,$901F62 */
     QV_AT(0x02A9E0) QV_JSR(0x02A9E0, 0x02A9E4, 0x02A8B6); // bsr.w $2A8B6
-    QV_AT(0x02A9E4) QV_RTS(0x02A9E4); /*~ rts */
+    QV_AT(0x02A9E4) QV_RTS(0x02A9E4); // rts
     QV_END(master_bonus_pickup)
 }
 
@@ -105,13 +105,13 @@ uint32_t master_list_906200_take_800(uint32_t pc) {
     QV_AT(0x02AA36) qv_move_at<uint16_t>(rt, 0x901D04, 0x1000); /*~ move.w #$1000,$901D04 */
     QV_AT(0x02AA3E) SET_DW(4, qv_add<uint16_t>(c, 0x10, DW(4))); /*~ addi.w #16,d4 */
     QV_AT(0x02AA42) QV_DBCC(QV_CC_F, 7, 0x02AA42, 0x02A9F6); /*~ dbra d7,$2A9F6 */
-    QV_AT(0x02AA46) QV_RTS(0x02AA46); /*~ rts */
+    QV_AT(0x02AA46) QV_RTS(0x02AA46); // rts
     QV_END(master_list_906200_take_800)
 }
 
 uint32_t master_empty_2aa48(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x02AA48)
-    QV_AT(0x02AA48) QV_RTS(0x02AA48); /*~ rts */
+    QV_AT(0x02AA48) QV_RTS(0x02AA48); // rts
     QV_END(master_empty_2aa48)
 }
 
@@ -149,7 +149,7 @@ uint32_t master_list_906200_take_vehicles(uint32_t pc) {
     QV_AT(0x02AABA) QV_DBCC(QV_CC_F, 6, 0x02AABA, 0x02AA8A); /*~ dbra d6,$2AA8A */
     QV_AT(0x02AABE) SET_DW(4, qv_add<uint16_t>(c, 0x100, DW(4))); /*~ addi.w #$100,d4 */
     QV_AT(0x02AAC2) QV_DBCC(QV_CC_F, 7, 0x02AAC2, 0x02AA5E); /*~ dbra d7,$2AA5E */
-    QV_AT(0x02AAC6) QV_RTS(0x02AAC6); /*~ rts */
+    QV_AT(0x02AAC6) QV_RTS(0x02AAC6); // rts
     QV_END(master_list_906200_take_vehicles)
 }
 
@@ -202,7 +202,7 @@ uint32_t master_list_906200_spawn(uint32_t pc) {
     QV_AT(0x02AB80) SET_DW(0, qv_load_at<uint16_t>(rt, 0x100888)); /*~ move.w $100888,d0 */
     QV_AT(0x02AB86) SET_DW(0, qv_and<uint16_t>(c, 7, DW(0))); /*~ andi.w #7,d0 */
     QV_AT(0x02AB8A) qv_wr<uint16_t>(rt, qv_ea_idx(A(4), 8, D(5), true), qv_move<uint16_t>(c, DW(0))); /*~ move.w d0,8(a4,d5.w) */
-    QV_AT(0x02AB8E) QV_RTS(0x02AB8E); /*~ rts */
+    QV_AT(0x02AB8E) QV_RTS(0x02AB8E); // rts
     QV_END(master_list_906200_spawn)
 }
 
@@ -262,7 +262,7 @@ uint32_t master_bonus_place(uint32_t pc) {
     QV_AT(0x02AC3C) SET_DW(0, qv_and<uint16_t>(c, 0x1C, DW(0))); /*~ andi.w #$1C,d0 */
     QV_AT(0x02AC40) qv_wr<uint16_t>(rt, 0x906402, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(0), true)))); /*~ move.w 0(a0,d0.w),$906402 */
     QV_AT(0x02AC48) qv_wr<uint16_t>(rt, 0x906404, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 2, D(0), true)))); /*~ move.w 2(a0,d0.w),$906404 */
-    QV_AT(0x02AC50) QV_RTS(0x02AC50); /*~ rts */
+    QV_AT(0x02AC50) QV_RTS(0x02AC50); // rts
     QV_END(master_bonus_place)
 }
 
@@ -283,11 +283,11 @@ uint32_t master_list_906200_reset(uint32_t pc) {
     QV_AT(0x02ADA0) SET_DW(0, qv_load_at<uint16_t>(rt, 0x901D80)); /*~ move.w $901D80,d0 */
     QV_AT(0x02ADA6) qv_wr<uint16_t>(rt, 0x104404, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(0), true)))); /*~ move.w 0(a0,d0.w),$104404 */
     QV_AT(0x02ADAE) qv_move_at<uint32_t>(rt, 0x104400, 0x00000000u); /*~ move.l #0,$104400 */
-    QV_AT(0x02ADB8) QV_RTS(0x02ADB8); /*~ rts */
+    QV_AT(0x02ADB8) QV_RTS(0x02ADB8); // rts
     // step: list B off: cap 0
     QV_AT(0x02ADBA) qv_move_at<uint16_t>(rt, 0x104404, 0x0); /*~ move.w #0,$104404 */
     QV_AT(0x02ADC2) qv_move_at<uint32_t>(rt, 0x104400, 0x00000000u); /*~ move.l #0,$104400 */
-    QV_AT(0x02ADCC) QV_RTS(0x02ADCC); /*~ rts */
+    QV_AT(0x02ADCC) QV_RTS(0x02ADCC); // rts
     QV_END(master_list_906200_reset)
 }
 

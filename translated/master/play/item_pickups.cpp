@@ -182,7 +182,7 @@ uint32_t master_items_place(uint32_t pc) {
     QV_AT(0x02A520) SET_DW(7, qv_move<uint16_t>(c, 0x7)); /*~ move.w #7,d7 */
     QV_AT(0x02A524) qv_move_postinc<uint16_t>(rt, 0, 0); /*~ clr.w (a0)+ */
     QV_AT(0x02A526) QV_DBCC(QV_CC_F, 7, 0x02A526, 0x02A524); /*~ dbra d7,$2A524 */
-    QV_AT(0x02A52A) QV_RTS(0x02A52A); /*~ rts */
+    QV_AT(0x02A52A) QV_RTS(0x02A52A); // rts
     // step: a clash: 13 slots on; after one pass without a free slot the record stays absent
     QV_AT(0x02A52C) SET_DW(2, qv_add<uint16_t>(c, 52, DW(2))); /*~ addi.w #52,d2 */
     QV_AT(0x02A530) if (++tries > uint32_t(DW(3) >> 2)) {
@@ -220,7 +220,7 @@ uint32_t master_items_place_fixed(uint32_t pc) {
     QV_AT(0x02A58A) qv_wr<uint16_t>(rt, qv_ea_idx(A(2), 4, D(4), true), qv_move<uint16_t>(c, 0)); /*~ move.w #0,4(a2,d4.w) */
     QV_AT(0x02A590) SET_DW(4, qv_add<uint16_t>(c, 0x10, DW(4))); /*~ addi.w #16,d4 */
     QV_AT(0x02A594) QV_DBCC(QV_CC_F, 7, 0x02A594, 0x02A58A); /*~ dbra d7,$2A58A */
-    QV_AT(0x02A598) QV_RTS(0x02A598); /*~ rts */
+    QV_AT(0x02A598) QV_RTS(0x02A598); // rts
     QV_END(master_items_place_fixed)
 }
 
@@ -259,7 +259,7 @@ uint32_t master_items_pickup_test(uint32_t pc) {
     QV_AT(0x02A618) SET_DW(5, qv_add<uint16_t>(c, 0x10, DW(5))); /*~ addi.w #16,d5 */
     QV_AT(0x02A61C) QV_DBCC(QV_CC_F, 7, 0x02A61C, 0x02A5CC); /*~ dbra d7,$2A5CC */
     QV_AT(0x02A620) qv_restore_all_regs(rt); /*~ movem.l (a7)+,d0-d7/a0-a6 */
-    QV_AT(0x02A624) QV_RTS(0x02A624); /*~ rts */
+    QV_AT(0x02A624) QV_RTS(0x02A624); // rts
     QV_END(master_items_pickup_test)
 }
 
@@ -285,7 +285,7 @@ uint32_t master_item_marks_tick(uint32_t pc) {
     QV_AT(0x02A654) qv_wr<uint16_t>(rt, qv_ea_idx(A(4), 0, D(2), true), qv_sub<uint16_t>(c, 1, qv_rd<uint16_t>(rt, qv_ea_idx(A(4), 0, D(2), true)))); /*~ subq.w #1,0(a4,d2.w) */
     QV_AT(0x02A658) SET_DW(2, qv_add<uint16_t>(c, 4, DW(2))); /*~ addq.w #4,d2 */
     QV_AT(0x02A65A) QV_DBCC(QV_CC_F, 7, 0x02A65A, 0x02A64C); /*~ dbra d7,$2A64C */
-    QV_AT(0x02A65E) QV_RTS(0x02A65E); /*~ rts */
+    QV_AT(0x02A65E) QV_RTS(0x02A65E); // rts
     QV_END(master_item_marks_tick)
 }
 

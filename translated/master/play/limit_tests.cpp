@@ -45,7 +45,7 @@ constexpr uint32_t flag(const limit_desc& K) { return K.own ? OWN_FLAG : TWIN_FL
     QV_ATL(B + 0x0C, l0c) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(areg(K)))));                          /*~ move.w (an),d0 */             \
     QV_ATL(B + 0x0E, l0e) qv_cmp<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(4), K.field, D(4), true)), DW(0));     /*~ cmp.w field(a4,d4.w),d0 */    \
     QV_ATL(B + 0x12, l12) QV_BCCL(qv_cond(c, K.out_ge ? QV_CC_CC : QV_CC_CS), B + 0x12, B + 0x16, ltail);           /*~ bcc.s tail */                  \
-    QV_ATL(B + 0x14, lret) QV_RTS(B + 0x14);                                                                         /*~ rts */                        \
+    QV_ATL(B + 0x14, lret) QV_RTS(B + 0x14);                                                                         /* rts */                       \
     QV_ATL(B + 0x16, ltail) qv_scc_at(rt, QV_CC_T, flag(K));                                                          /*~ st flag */
 
 template <const limit_desc& K>
@@ -55,7 +55,7 @@ uint32_t master_limit_straight_head_own(uint32_t pc) {
     QV_BEGIN(qvm_rt, B)
     LT_STRAIGHT_HEAD(K, B)
     QV_ATL(B + 0x1C, l1c) qv_wr<uint16_t>(rt, OWN_SIDE, qv_move<uint16_t>(c, DW(5)));                                                   /*~ move.w d5,$10CFC6 (own family) */
-    QV_ATL(B + 0x22, l22) QV_RTS(B + 0x22);                                                                          /*~ rts (own family) */
+    QV_ATL(B + 0x22, l22) QV_RTS(B + 0x22);                                                                          // rts (own family)
     QV_END((master_limit_straight_head_own<K>))
 }
 
@@ -65,7 +65,7 @@ uint32_t master_limit_straight_head_twins(uint32_t pc) {
     static_assert(!K.own);
     QV_BEGIN(qvm_rt, B)
     LT_STRAIGHT_HEAD(K, B)
-    QV_ATL(B + 0x1C, l1c) QV_RTS(B + 0x1C);                                                                                             /*~ rts (twins) */
+    QV_ATL(B + 0x1C, l1c) QV_RTS(B + 0x1C);                                                                                             // rts (twins)
     QV_END((master_limit_straight_head_twins<K>))
 }
 
@@ -75,12 +75,12 @@ uint32_t master_limit_straight(uint32_t pc) {
     constexpr uint32_t B = K.base;
     QV_BEGIN(qvm_rt, B)
     QV_ATL(B + 0x00, l00) qv_cmp<uint16_t>(c, K.half, qv_rd<uint16_t>(rt, qv_ea_idx(A(4), K.field, D(4), true)));   /*~ cmpi.w #half,field(a4,d4.w) */
-    QV_ATL(B + 0x06, l06) QV_JMP_CC(qv_cond(c, K.high ? QV_CC_CS : QV_CC_CC), B + 0x06, K.ret);                     /*~ bcs.s ret */
+    QV_ATL(B + 0x06, l06) QV_JMP_CC(qv_cond(c, K.high ? QV_CC_CS : QV_CC_CC), B + 0x06, K.ret);                     /*~ b<cc>.s ret */
     QV_ATL(B + 0x08, l08) SET_DW(5, qv_move<uint16_t>(c, K.d5));                                                     /*~ move.w #d5,d5 */
     QV_ATL(B + 0x0C, l0c) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(areg(K)) + K.limit)));                /*~ move.w limit(an),d0 */
     QV_ATL(B + 0x10, l10) qv_cmp<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(4), K.field, D(4), true)), DW(0));     /*~ cmp.w field(a4,d4.w),d0 */
-    QV_ATL(B + 0x14, l14) QV_JMP_CC(qv_cond(c, K.out_ge ? QV_CC_CC : QV_CC_CS), B + 0x14, K.tail);                  /*~ bcc.s tail */
-    QV_ATL(B + 0x16, l16) QV_RTS(B + 0x16);                                                                          /*~ rts */
+    QV_ATL(B + 0x14, l14) QV_JMP_CC(qv_cond(c, K.out_ge ? QV_CC_CC : QV_CC_CS), B + 0x14, K.tail);                  /*~ b<cc>.s tail */
+    QV_ATL(B + 0x16, l16) QV_RTS(B + 0x16);                                                                          // rts
     QV_END((master_limit_straight<K>))
 }
 
@@ -93,7 +93,7 @@ uint32_t master_limit_straight(uint32_t pc) {
     QV_ATL(B + 0x0A, l0a) SET_DW(0, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, A(areg(K))), DW(0)));                    /*~ add.w (an),d0 */        \
     QV_ATL(B + 0x0C, l0c) qv_cmp<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(4), 2, D(4), true)), DW(0));           /*~ cmp.w 2(a4,d4.w),d0 */  \
     QV_ATL(B + 0x10, l10) QV_BCCL(qv_cond(c, QV_CC_CC), B + 0x10, B + 0x14, ltail);                                 /*~ bcc.s tail */            \
-    QV_ATL(B + 0x12, l12) QV_RTS(B + 0x12);                                                                          /*~ rts */                  \
+    QV_ATL(B + 0x12, l12) QV_RTS(B + 0x12);                                                                          /* rts */                 \
     QV_ATL(B + 0x14, ltail) qv_scc_at(rt, QV_CC_T, flag(K));                                                          /*~ st flag */
 
 template <const limit_desc& K>
@@ -103,7 +103,7 @@ uint32_t master_limit_diagonal_head_own(uint32_t pc) {
     QV_BEGIN(qvm_rt, B)
     LT_DIAGONAL_HEAD(K, B)
     QV_ATL(B + 0x1A, l1a) qv_wr<uint16_t>(rt, OWN_SIDE, qv_move<uint16_t>(c, DW(5)));                                                   /*~ move.w d5,$10CFC6 (own family) */
-    QV_ATL(B + 0x20, l20) QV_RTS(B + 0x20);                                                                          /*~ rts (own family) */
+    QV_ATL(B + 0x20, l20) QV_RTS(B + 0x20);                                                                          // rts (own family)
     QV_END((master_limit_diagonal_head_own<K>))
 }
 
@@ -113,7 +113,7 @@ uint32_t master_limit_diagonal_head_twins(uint32_t pc) {
     static_assert(!K.own);
     QV_BEGIN(qvm_rt, B)
     LT_DIAGONAL_HEAD(K, B)
-    QV_ATL(B + 0x1A, l1a) QV_RTS(B + 0x1A);                                                                                             /*~ rts (twins) */
+    QV_ATL(B + 0x1A, l1a) QV_RTS(B + 0x1A);                                                                                             // rts (twins)
     QV_END((master_limit_diagonal_head_twins<K>))
 }
 
@@ -124,8 +124,8 @@ uint32_t master_limit_diagonal_head_twins(uint32_t pc) {
     QV_ATL(B + 0x04, l04) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(4), 0, D(4), true))));      /*~ move.w 0(a4,d4.w),d0 */
 #define LT_DIAGONAL_TEST(K, B, N)                                                                                                               \
     QV_ATL(B + 0x0C + N, lcmp) qv_cmp<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(4), 2, D(4), true)), DW(0));      /*~ cmp.w 2(a4,d4.w),d0 */ \
-    QV_ATL(B + 0x10 + N, lbcc) QV_JMP_CC(qv_cond(c, K.out_ge ? QV_CC_CC : QV_CC_CS), B + 0x10 + N, K.tail);        /*~ bcc.s tail */            \
-    QV_ATL(B + 0x12 + N, lrts) QV_RTS(B + 0x12 + N);                                                                 /*~ rts */
+    QV_ATL(B + 0x10 + N, lbcc) QV_JMP_CC(qv_cond(c, K.out_ge ? QV_CC_CC : QV_CC_CS), B + 0x10 + N, K.tail);        /*~ b<cc>.s tail */          \
+    QV_ATL(B + 0x12 + N, lrts) QV_RTS(B + 0x12 + N);                                                                 /* rts */
 
 template <const limit_desc& K>
 uint32_t master_limit_diagonal_plus(uint32_t pc) {
@@ -155,23 +155,25 @@ uint32_t master_limit_diagonal_minus(uint32_t pc) {
 #undef LT_DIAGONAL_X
 #undef LT_DIAGONAL_TEST
 
+// A member row names its copy's branches, the b<cc> of its template (from
+// high and out_ge).
 //                              base  own  field half   high   d5  limit minus out_ge ret tail
 constexpr limit_desc T2 = {0x027FA2, true, 2, 0x8000, false, 2, 0, false, true, 0, 0};
-constexpr limit_desc T0 = {0x027FC6, true, 2, 0x8000, true, 0, 2, false, false, 0x027FB6, 0x027FB8};
-constexpr limit_desc T1 = {0x027FDE, true, 0, 0x4000, false, 1, 4, false, true, 0x027FB6, 0x027FB8};
-constexpr limit_desc T3 = {0x027FF6, true, 0, 0x4000, true, 3, 6, false, false, 0x027FB6, 0x027FB8};
+constexpr limit_desc T0 = {0x027FC6, true, 2, 0x8000, true, 0, 2, false, false, 0x027FB6, 0x027FB8};   /*~ bcs.s ret, bcs.s tail */
+constexpr limit_desc T1 = {0x027FDE, true, 0, 0x4000, false, 1, 4, false, true, 0x027FB6, 0x027FB8};   /*~ bcc.s ret, bcc.s tail */
+constexpr limit_desc T3 = {0x027FF6, true, 0, 0x4000, true, 3, 6, false, false, 0x027FB6, 0x027FB8};   /*~ bcs.s ret, bcs.s tail */
 constexpr limit_desc T5 = {0x02800E, true, 0, 0, false, 5, 0, true, true, 0, 0};
-constexpr limit_desc T6 = {0x028030, true, 0, 0, false, 6, 2, false, true, 0, 0x028022};
-constexpr limit_desc T4 = {0x028044, true, 0, 0, false, 4, 4, false, false, 0, 0x028022};
-constexpr limit_desc T7 = {0x028058, true, 0, 0, false, 7, 6, true, false, 0, 0x028022};
+constexpr limit_desc T6 = {0x028030, true, 0, 0, false, 6, 2, false, true, 0, 0x028022};   /*~ bcc.s tail */
+constexpr limit_desc T4 = {0x028044, true, 0, 0, false, 4, 4, false, false, 0, 0x028022};   /*~ bcs.s tail */
+constexpr limit_desc T7 = {0x028058, true, 0, 0, false, 7, 6, true, false, 0, 0x028022};   /*~ bcs.s tail */
 constexpr limit_desc B2 = {0x02974E, false, 2, 0x8000, false, 0x4000, 0, false, true, 0, 0};
-constexpr limit_desc B0 = {0x02976C, false, 2, 0x8000, true, 0xC000, 2, false, false, 0x029762, 0x029764};
-constexpr limit_desc B1 = {0x029784, false, 0, 0x4000, false, 0x0000, 4, false, true, 0x029762, 0x029764};
-constexpr limit_desc B3 = {0x02979C, false, 0, 0x4000, true, 0x8000, 6, false, false, 0x029762, 0x029764};
+constexpr limit_desc B0 = {0x02976C, false, 2, 0x8000, true, 0xC000, 2, false, false, 0x029762, 0x029764};   /*~ bcs.s ret, bcs.s tail */
+constexpr limit_desc B1 = {0x029784, false, 0, 0x4000, false, 0x0000, 4, false, true, 0x029762, 0x029764};   /*~ bcc.s ret, bcc.s tail */
+constexpr limit_desc B3 = {0x02979C, false, 0, 0x4000, true, 0x8000, 6, false, false, 0x029762, 0x029764};   /*~ bcs.s ret, bcs.s tail */
 constexpr limit_desc B5 = {0x0297B4, false, 0, 0, false, 0x2000, 0, true, true, 0, 0};
-constexpr limit_desc B6 = {0x0297D0, false, 0, 0, false, 0x6000, 2, false, true, 0, 0x0297C8};
-constexpr limit_desc B4 = {0x0297E4, false, 0, 0, false, 0xE000, 4, false, false, 0, 0x0297C8};
-constexpr limit_desc B7 = {0x0297F8, false, 0, 0, false, 0xA000, 6, true, false, 0, 0x0297C8};
+constexpr limit_desc B6 = {0x0297D0, false, 0, 0, false, 0x6000, 2, false, true, 0, 0x0297C8};   /*~ bcc.s tail */
+constexpr limit_desc B4 = {0x0297E4, false, 0, 0, false, 0xE000, 4, false, false, 0, 0x0297C8};   /*~ bcs.s tail */
+constexpr limit_desc B7 = {0x0297F8, false, 0, 0, false, 0xA000, 6, true, false, 0, 0x0297C8};   /*~ bcs.s tail */
 
 // Case lists: a straight member and a straight head, a diagonal head, a
 // diagonal member with and without the negation.

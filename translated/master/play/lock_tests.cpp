@@ -64,7 +64,7 @@ uint32_t master_ray_march(uint32_t pc) {
     QV_AT(0x029920) SET_DW(7, qv_move<uint16_t>(c, DW(1)));                                                     /*~ move.w d1,d7 */
     QV_AT(0x029922) SET_DW(7, qv_sub<uint16_t>(c, 1, DW(7)));                                                   /*~ subq.w #1,d7 */
     QV_AT(0x029924) QV_BCC(qv_cond(c, QV_CC_PL), 0x029924, 0x029928);                                           /*~ bpl.s $29928 */
-    QV_AT(0x029926) QV_RTS(0x029926);                                                                           /*~ rts */
+    QV_AT(0x029926) QV_RTS(0x029926);                                                                           // rts
     QV_AT(0x029928) qv_move_at<uint16_t>(rt, 0x10CFF6, DW(7));                                                  /*~ move.w d7,$10CFF6 */
     // step: along the record's heading
     QV_AT(0x02992E) SET_D(0, qv_moveq(c, 0));                                                                   /*~ moveq #0,d0 */
@@ -84,7 +84,7 @@ uint32_t master_ray_march(uint32_t pc) {
     QV_AT(0x029A0A) SET_DW(6, qv_add<uint16_t>(c, 0x100, DW(6)));                                               /*~ addi.w #$100,d6 */
     QV_AT(0x029A0E) QV_DBCCL(QV_CC_F, 7, 0x029A0E, 0x0299B4, l2_00);                                            /*~ dbra d7,$299B4 */
     QV_AT(0x029A12) qv_move_at<uint8_t>(rt, 0x10CFF4, 0xFF);                                                    /*~ move.b #$FF,$10CFF4 */
-    QV_AT(0x029A1A) QV_RTS(0x029A1A);                                                                           /*~ rts */
+    QV_AT(0x029A1A) QV_RTS(0x029A1A);                                                                           // rts
     QV_END(master_ray_march)
 }
 
@@ -119,7 +119,7 @@ uint32_t master_distance_steps(uint32_t pc) {
     QV_AT(0x029B52) qv_cmp<uint32_t>(c, 0x40000, D(1));                                                         /*~ cmpi.l #$40000,d1 */
     QV_AT(0x029B58) QV_BCC(qv_cond(c, QV_CC_CC), 0x029B58, 0x029B5E);                                           /*~ bcc.s $29B5E */
     QV_AT(0x029B5A) SET_DW(6, qv_move<uint16_t>(c, 0x0D00));                                                    /*~ move.w #$D00,d6 */
-    QV_AT(0x029B5E) QV_RTS(0x029B5E);                                                                           /*~ rts */
+    QV_AT(0x029B5E) QV_RTS(0x029B5E);                                                                           // rts
     QV_END(master_distance_steps)
 }
 
@@ -133,7 +133,7 @@ uint32_t master_lock_test_list(uint32_t pc) {
     // step: the own vehicle's first shot within 640 to 1663 of the object
     QV_AT(0x029BF6) SET_DW(0, qv_load_at<uint16_t>(rt, 0x103A00));                                              /*~ move.w $103A00,d0 */
     QV_AT(0x029BFC) QV_BCC(qv_cond(c, QV_CC_NE), 0x029BFC, 0x029C02);                                           /*~ bne.w $29C02 */
-    QV_AT(0x029C00) QV_RTS(0x029C00);                                                                           /*~ rts */
+    QV_AT(0x029C00) QV_RTS(0x029C00);                                                                           // rts
     QV_AT(0x029C02) SET_DW(0, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, A(2)), DW(0)));                           /*~ sub.w (a2),d0 */
     QV_AT(0x029C04) SET_DW(1, qv_load_at<uint16_t>(rt, 0x103A02));                                              /*~ move.w $103A02,d1 */
     QV_AT(0x029C0A) SET_DW(1, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, A(2) + 2), DW(1)));                       /*~ sub.w 2(a2),d1 */
@@ -176,7 +176,7 @@ uint32_t master_lock_test_list(uint32_t pc) {
     QV_AT(0x029CD8) SET_DW(6, qv_add<uint16_t>(c, 0x200, DW(6)));                                               /*~ addi.w #$200,d6 */
     QV_AT(0x029CDC) QV_DBCCL(QV_CC_F, 7, 0x029CDC, 0x029C82, l1_00);                                            /*~ dbra d7,$29C82 */
     QV_AT(0x029CE0) qv_scc_at(rt, QV_CC_T, 0x10CFF2);                                                           /*~ st $10CFF2 */
-    QV_AT(0x029CE6) QV_RTS(0x029CE6);                                                                           /*~ rts */
+    QV_AT(0x029CE6) QV_RTS(0x029CE6);                                                                           // rts
     QV_END(master_lock_test_list)
 }
 
@@ -193,13 +193,13 @@ uint32_t master_range_table_word(uint32_t pc) {
     QV_AT(0x029D0C) QV_BCC(qv_cond(c, QV_CC_CC), 0x029D0C, 0x029D14);                                           /*~ bcc.s $29D14 */
     // step: one load and return per column
     QV_AT(0x029D0E) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(1), true))));       /*~ move.w 0(a0,d1.w),d0 */
-    QV_AT(0x029D12) QV_RTS(0x029D12);                                                                           /*~ rts */
+    QV_AT(0x029D12) QV_RTS(0x029D12);                                                                           // rts
     QV_AT(0x029D14) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 2, D(1), true))));       /*~ move.w 2(a0,d1.w),d0 */
-    QV_AT(0x029D18) QV_RTS(0x029D18);                                                                           /*~ rts */
+    QV_AT(0x029D18) QV_RTS(0x029D18);                                                                           // rts
     QV_AT(0x029D1A) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 4, D(1), true))));       /*~ move.w 4(a0,d1.w),d0 */
-    QV_AT(0x029D1E) QV_RTS(0x029D1E);                                                                           /*~ rts */
+    QV_AT(0x029D1E) QV_RTS(0x029D1E);                                                                           // rts
     QV_AT(0x029D20) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 6, D(1), true))));       /*~ move.w 6(a0,d1.w),d0 */
-    QV_AT(0x029D24) QV_RTS(0x029D24);                                                                           /*~ rts */
+    QV_AT(0x029D24) QV_RTS(0x029D24);                                                                           // rts
     QV_END(master_range_table_word)
 }
 

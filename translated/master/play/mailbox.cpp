@@ -38,7 +38,7 @@ struct mailbox_fixed_desc {
     QV_ATL(B + 32, l32) qv_tst_at<uint8_t>(rt, MB_CMD + 1);                          /*~ tst.b $A00091 */ \
     QV_ATL(B + 38, l38) QV_BCCL(qv_cond(c, QV_CC_NE), B + 38, B + 50, l50);          /*~ bne.w +50 */ \
     QV_ATL(B + 42, l42) qv_move_at<uint16_t>(rt, MB_CMD, 2);                         /*~ move.w #2,$A00090 */ \
-    QV_ATL(B + 50, l50) QV_RTS(B + 50);                                              /*~ rts */
+    QV_ATL(B + 50, l50) QV_RTS(B + 50);                                              /* rts */
 
 template <const mailbox_fixed_desc& K>
 uint32_t master_mailbox_fixed(uint32_t pc) {
@@ -84,7 +84,7 @@ constexpr uint32_t mailbox_fixed_cases[] = {K.base,      K.base + 8,  K.base + 1
     QV_ATL(B + 52, l52) qv_tst_at<uint8_t>(rt, MB_CMD + 1);                          /*~ tst.b $A00091 */     \
     QV_ATL(B + 58, l58) QV_BCCL(qv_cond(c, QV_CC_NE), B + 58, B + 70, l70);          /*~ bne.w +70 */         \
     QV_ATL(B + 62, l62) qv_move_at<uint16_t>(rt, MB_CMD, 2);                         /*~ move.w #2,$A00090 */ \
-    QV_ATL(B + 70, l70) QV_RTS(B + 70);                                              /*~ rts */
+    QV_ATL(B + 70, l70) QV_RTS(B + 70);                                              /* rts */
 
 struct mailbox_counted_desc {
     uint32_t base;
@@ -130,7 +130,7 @@ uint32_t master_mailbox_counted_gated(uint32_t pc) {
     QV_ATL(B + 60, l60) qv_tst_at<uint8_t>(rt, MB_CMD + 1);                          /*~ tst.b $A00091 */
     QV_ATL(B + 66, l66) QV_BCCL(qv_cond(c, QV_CC_NE), B + 66, B + 78, l78);          /*~ bne.w +78 */
     QV_ATL(B + 70, l70) qv_move_at<uint16_t>(rt, MB_CMD, 2);                         /*~ move.w #2,$A00090 */
-    QV_ATL(B + 78, l78) QV_RTS(B + 78);                                              /*~ rts */
+    QV_ATL(B + 78, l78) QV_RTS(B + 78);                                              // rts
     QV_END((master_mailbox_counted_gated<B>))
 }
 constexpr uint32_t demo_c_post = 0x0423F6;
@@ -162,7 +162,7 @@ uint32_t master_dpram_out(uint32_t pc) {
     QV_ATL(B + 10, l10) SET_A(0, K.lanes);                                           /*~ lea $lanes,a0 */
     QV_ATL(B + 16, l16) SET_DW(0, qv_load_at<uint16_t>(rt, K.pair));                 /*~ move.w $pair,d0 */
     QV_ATL(B + 22, l22) qv_movep_store<uint16_t>(rt, 0, A(0));                       /*~ movep.w d0,0(a0) */
-    QV_ATL(B + 26, l26) QV_RTS(B + 26);                                              /*~ rts */
+    QV_ATL(B + 26, l26) QV_RTS(B + 26);                                              // rts
     QV_END((master_dpram_out<K>))
 }
 template <const dpram_out_desc& K>

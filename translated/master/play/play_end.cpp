@@ -295,7 +295,7 @@ constexpr cleared_seq_desc seq_d{0x00FBC8, SEQ_D, 0};
     QV_ATL(SD + 34, l_d34) qv_move_at<uint16_t>(rt, master_state, 44);         /*~ move.w #44,$100900.l */           \
     QV_ATL(SD + 42, l_d42) qv_move_at<uint16_t>(rt, master_state_timer, 720);  /*~ move.w #720,$100922.l */          \
     QV_ATL(SD + 50, l_d50) QV_JSR(SD + 50, SD + 54, master_first_obj_place);   /*~ bsr.w $1131C */                   \
-    QV_ATL(SD + 54, l_d54) QV_RTS(SD + 54);                                    /*~ rts */                            \
+    QV_ATL(SD + 54, l_d54) QV_RTS(SD + 54);                                    /* rts */                           \
     QV_ATL(SD + 56, l_d56) QV_JSR(SD + 56, SD + 60, master_explosion_spawn_b);  /*~ bsr.w $11D10 */                  \
     QV_ATL(SD + 60, l_d60) qv_move_at<uint16_t>(rt, master_sound_flag_0b, 1);   /*~ move.w #1,$102048.l */           \
     QV_ATL(SD + 68, l_d68) qv_move_at<uint16_t>(rt, slave_hud_mode_f80, 3);     /*~ move.w #3,$900F80.l */           \
@@ -318,7 +318,7 @@ constexpr cleared_seq_desc seq_d{0x00FBC8, SEQ_D, 0};
         if constexpr (K.exit != 0) {                                                                                 \
             QV_JMP(X, K.exit);   /*~ bra.s <exit> */                                                                 \
         } else {                                                                                                     \
-            QV_RTS(X);           /*~ rts */                                                                          \
+            QV_RTS(X);           /* rts */                                                                         \
         }                                                                                                            \
     }                                                                                                                \
     QV_END(SELF)

@@ -32,7 +32,7 @@ uint32_t master_play_update_tail(uint32_t pc) {
     // step: the launch delay, then the ready byte and its sound once
     QV_AT(0x0272F6) qv_subi_at<uint16_t>(rt, 1, 0x103B0A);                                                     /*~ subq.w #1,$103B0A */
     QV_AT(0x0272FC) QV_BCC(qv_cond(c, QV_CC_MI), 0x0272FC, 0x027300);                                          /*~ bmi.s $27300 */
-    QV_AT(0x0272FE) QV_RTS(0x0272FE);                                                                          /*~ rts */
+    QV_AT(0x0272FE) QV_RTS(0x0272FE);                                                                          // rts
     QV_AT(0x027300) qv_clr_at<uint16_t>(rt, 0x103B0A);                                                         /*~ clr.w $103B0A */
     QV_AT(0x027306) qv_tst_at<uint16_t>(rt, 0x103B00);                                                         /*~ tst.w $103B00 */
     QV_AT(0x02730C) QV_BCC(qv_cond(c, QV_CC_EQ), 0x02730C, 0x027326);                                          /*~ beq.w $27326 */
@@ -40,7 +40,7 @@ uint32_t master_play_update_tail(uint32_t pc) {
     QV_AT(0x027316) QV_BCC(qv_cond(c, QV_CC_NE), 0x027316, 0x027320);                                          /*~ bne.s $27320 */
     QV_AT(0x027318) qv_move_at<uint16_t>(rt, 0x102040, 1);                                                     /*~ move.w #1,$102040 */
     QV_AT(0x027320) qv_scc_at(rt, QV_CC_T, 0x901C20);                                                          /*~ st $901C20 */
-    QV_AT(0x027326) QV_RTS(0x027326);                                                                          /*~ rts */
+    QV_AT(0x027326) QV_RTS(0x027326);                                                                          // rts
     QV_END(master_play_update_tail)
 }
 
@@ -54,7 +54,7 @@ uint32_t master_target_lead_1129(uint32_t pc) {
     QV_AT(0x0275A2) SET_DW(1, qv_neg<uint16_t>(c, DW(1)));                                                     /*~ neg.w d1 */
     QV_AT(0x0275A4) SET_DW(0, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 0, D(5), true)), DW(0))); /*~ add.w 0(a2,d5.w),d0 */
     QV_AT(0x0275A8) SET_DW(1, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 2, D(5), true)), DW(1))); /*~ add.w 2(a2,d5.w),d1 */
-    QV_AT(0x0275AC) QV_RTS(0x0275AC);                                                                          /*~ rts */
+    QV_AT(0x0275AC) QV_RTS(0x0275AC);                                                                          // rts
     QV_END(master_target_lead_1129)
 }
 
@@ -86,7 +86,7 @@ uint32_t master_box_test_shot0(uint32_t pc) {
     QV_AT(0x02769E) qv_cmp<uint16_t>(c, DW(3), DW(5));                                                         /*~ cmp.w d3,d5 */
     QV_AT(0x0276A0) QV_BCC(qv_cond(c, QV_CC_CC), 0x0276A0, 0x0276A8);                                          /*~ bcc.s $276A8 */
     QV_AT(0x0276A2) qv_scc_at(rt, QV_CC_T, 0x100992);                                                          /*~ st $100992 */
-    QV_AT(0x0276A8) QV_RTS(0x0276A8);                                                                          /*~ rts */
+    QV_AT(0x0276A8) QV_RTS(0x0276A8);                                                                          // rts
     QV_END(master_box_test_shot0)
 }
 
@@ -114,7 +114,7 @@ uint32_t master_shot_burst_add_b(uint32_t pc) {
     QV_AT(0x0278B2) SET_DW(0, qv_load_at<uint16_t>(rt, 0x900E18));                                             /*~ move.w $900E18,d0 */
     QV_AT(0x0278B8) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                                              /*~ add.w d0,d0 */
     QV_AT(0x0278BA) qv_move_at<uint16_t>(rt, 0x900E16, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(0), true)));  /*~ move.w 0(a0,d0.w),$900E16 */
-    QV_AT(0x0278C2) QV_RTS(0x0278C2);                                                                          /*~ rts */
+    QV_AT(0x0278C2) QV_RTS(0x0278C2);                                                                          // rts
     QV_END(master_shot_burst_add_b)
 }
 
@@ -136,7 +136,7 @@ uint32_t master_countdown_words_104480(uint32_t pc) {
     QV_AT(0x027986) SET_A(0, A(0) + 2);                                                                        /*~ addq.l #2,a0 */
     QV_AT(0x027988) QV_DBCC(QV_CC_F, 1, 0x027988, 0x02796C);                                                   /*~ dbra d1,$2796C */
     QV_AT(0x02798C) qv_move_at<uint16_t>(rt, 0x103B00, DW(0));                                                 /*~ move.w d0,$103B00 */
-    QV_AT(0x027992) QV_RTS(0x027992);                                                                          /*~ rts */
+    QV_AT(0x027992) QV_RTS(0x027992);                                                                          // rts
     QV_END(master_countdown_words_104480)
 }
 
@@ -152,7 +152,7 @@ uint32_t master_countdown_words_104480(uint32_t pc) {
     QV_ATL(T + 0x12, lt12) SET_DW(1, qv_move<uint16_t>(c, 0x7FFF));                        /*~ move.w #$7FFF,d1 */     \
     QV_ATL(T + 0x16, lt16) SET_DW(1, qv_sub<uint16_t>(c, DW(0), DW(1)));                   /*~ sub.w d0,d1 */          \
     QV_ATL(T + 0x18, lt18) qv_wr<uint16_t>(rt, qv_ea_idx(A(4), 16, D(4), true), qv_move<uint16_t>(c, DW(1)));  /*~ move.w d1,16(a4,d4.w) */ \
-    QV_ATL(T + 0x1C, lt1c) QV_RTS(T + 0x1C);                                               /*~ rts */
+    QV_ATL(T + 0x1C, lt1c) QV_RTS(T + 0x1C);                                               /* rts */
 #define AIM_TAIL_CASES(T) T, T + 0x02, T + 0x04, T + 0x08, T + 0x0A, T + 0x0E, T + 0x12, T + 0x16, T + 0x18, T + 0x1C
 
 uint32_t master_aim_value(uint32_t pc) {
@@ -205,7 +205,7 @@ uint32_t master_aim_value(uint32_t pc) {
     QV_ATL(T + 0x16, lr16) QV_BCCL(qv_cond(c, QV_CC_CC), T + 0x16, T + 0x1C, lr1c);       /*~ bcc.s store */          \
     QV_ATL(T + 0x18, lr18) SET_DW(1, qv_move<uint16_t>(c, 96));                            /*~ move.w #96,d1 */        \
     QV_ATL(T + 0x1C, lr1c) qv_wr<uint16_t>(rt, qv_ea_idx(A(4), 22, D(4), true), qv_move<uint16_t>(c, DW(1)));  /*~ move.w d1,22(a4,d4.w) */ \
-    QV_ATL(T + 0x20, lr20) QV_RTS(T + 0x20);                                               /*~ rts */
+    QV_ATL(T + 0x20, lr20) QV_RTS(T + 0x20);                                               /* rts */
 #define RANGE_CLASS_CASES(T) T, T + 0x04, T + 0x0A, T + 0x0C, T + 0x10, T + 0x16, T + 0x18, T + 0x1C, T + 0x20
 
 uint32_t master_range_class(uint32_t pc) {
@@ -219,7 +219,7 @@ uint32_t master_range_class(uint32_t pc) {
     QV_AT(0x027A48) qv_wr<uint32_t>(rt, qv_ea_idx(A(3), 68, D(5), true), qv_move<uint32_t>(c, qv_rd<uint32_t>(rt, qv_ea_idx(A(3), 64, D(5), true))));  /*~ move.l 64(a3,d5.w),68(a3,d5.w) */
     QV_AT(0x027A4E) SET_DW(5, qv_add<uint16_t>(c, 0x100, DW(5)));                                              /*~ addi.w #$100,d5 */
     QV_AT(0x027A52) QV_DBCC(QV_CC_F, 7, 0x027A52, 0x027A48);                                                   /*~ dbra d7,$27A48 */
-    QV_AT(0x027A56) QV_RTS(0x027A56);                                                                          /*~ rts */
+    QV_AT(0x027A56) QV_RTS(0x027A56);                                                                          // rts
     // step: single-target mode: the class of the one record into the shot
     QV_AT(0x027A58) SET_DW(5, qv_load_at<uint16_t>(rt, 0x900216));                                             /*~ move.w $900216,d5 */
     QV_AT(0x027A5E) SET_D(0, qv_move<uint32_t>(c, qv_rd<uint32_t>(rt, qv_ea_idx(A(3), 64, D(5), true))));     /*~ move.l 64(a3,d5.w),d0 */
@@ -288,7 +288,7 @@ uint32_t master_curve_103b18(uint32_t pc) {
     QV_AT(0x027B2A) SET_DW(0, qv_move<uint16_t>(c, 0xE400));                                                   /*~ move.w #$E400,d0 */
     QV_AT(0x027B2E) qv_move_at<uint16_t>(rt, 0x901852, DW(0));                                                 /*~ move.w d0,$901852 */
     QV_AT(0x027B34) qv_move_at<uint16_t>(rt, 0x103B22, DW(0));                                                 /*~ move.w d0,$103B22 */
-    QV_AT(0x027B3A) QV_RTS(0x027B3A);                                                                          /*~ rts */
+    QV_AT(0x027B3A) QV_RTS(0x027B3A);                                                                          // rts
     QV_END(master_curve_103b18)
 }
 

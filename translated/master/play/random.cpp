@@ -27,7 +27,7 @@
 uint32_t master_random(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x032F0C)
     RANDOM_STEP(0x032F0C, random_step_032F0C, 0x100880)
-    QV_AT(0x032F28) QV_RTS(0x032F28);                                                                /*~ rts */
+    QV_AT(0x032F28) QV_RTS(0x032F28);                                                                // rts
     QV_END(master_random)
 }
 
@@ -35,7 +35,7 @@ uint32_t master_random2(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x032F2A)
     RANDOM_STEP(0x032F2A, random_step_032F2A, 0x100884)
     RANDOM_STEP(0x032F46, random_step_032F46, 0x100888)
-    QV_AT(0x032F62) QV_RTS(0x032F62);                                                                /*~ rts */
+    QV_AT(0x032F62) QV_RTS(0x032F62);                                                                // rts
     QV_END(master_random2)
 }
 
@@ -51,7 +51,7 @@ uint32_t master_random3(uint32_t pc) {
     QV_AT(0x032F78) qv_btst<uint32_t>(c, D(0), 13);                                                  /*~ btst #13,d0 */
     QV_AT(0x032F7C) QV_BCC(qv_cond(c, QV_CC_EQ), 0x032F7C, 0x032F74);                                /*~ beq.s $32F74 */
     QV_AT(0x032F7E) qv_wr<uint32_t>(rt, 0x10D32E, qv_move<uint32_t>(c, D(0)));                       /*~ move.l d0,$10D32E */
-    QV_AT(0x032F84) QV_RTS(0x032F84);                                                                /*~ rts */
+    QV_AT(0x032F84) QV_RTS(0x032F84);                                                                // rts
     QV_END(master_random3)
 }
 

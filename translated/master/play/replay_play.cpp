@@ -65,14 +65,14 @@ uint32_t master_record_pick(uint32_t pc) {
     QV_AT(0x00E7A8) QV_BCC(qv_cond(c, QV_CC_MI), 0x00E7A8, 0x00E7B8);   /*~ bmi.s none */
     QV_AT(0x00E7AA) qv_clr_at<uint8_t>(rt, pick_hold_flag);   /*~ clr.b $10C42A.l */
     QV_AT(0x00E7B0) qv_wr<uint16_t>(rt, 0x901D04, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 34, D(3), true))));   /*~ move.w 34(a2,d3.w),$901D04.l */
-    QV_AT(0x00E7B6) QV_RTS(0x00E7B6);   /*~ rts */
+    QV_AT(0x00E7B6) QV_RTS(0x00E7B6);   // rts
     QV_AT(0x00E7B8) qv_tst_at<uint8_t>(rt, pick_hold_flag);   /*~ tst.b $10C42A.l */
     QV_AT(0x00E7BE) QV_BCC(qv_cond(c, QV_CC_NE), 0x00E7BE, 0x00E7C2);   /*~ bne.s contact */
-    QV_AT(0x00E7C0) QV_RTS(0x00E7C0);   /*~ rts */
+    QV_AT(0x00E7C0) QV_RTS(0x00E7C0);   // rts
     QV_AT(0x00E7C2) qv_move_at<uint8_t>(rt, pick_hold_flag, 0xFF);   /*~ move.b #$FF,$10C42A.l */
     QV_AT(0x00E7CA) SET_DW(0, qv_load_at<uint16_t>(rt, contact_record));   /*~ move.w $1009D8.l,d0 */
     QV_AT(0x00E7D0) qv_wr<uint16_t>(rt, 0x901D04, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 34, D(0), true))));   /*~ move.w 34(a2,d0.w),$901D04.l */
-    QV_AT(0x00E7D6) QV_RTS(0x00E7D6);   /*~ rts */
+    QV_AT(0x00E7D6) QV_RTS(0x00E7D6);   // rts
     QV_END(master_record_pick)
 }
 
@@ -138,7 +138,7 @@ uint32_t master_replay_frame(uint32_t pc) {
     QV_AT(0x010C8C) SET_D(0, qv_add<uint32_t>(c, 0x40, D(0)));   /*~ addi.l #$40,d0 */
     QV_AT(0x010C92) SET_D(0, qv_and<uint32_t>(c, 0x7FFF, D(0)));   /*~ andi.l #$7FFF,d0 */
     QV_AT(0x010C98) qv_wr<uint32_t>(rt, read_pos, qv_move<uint32_t>(c, D(0)));   /*~ move.l d0,$10C460.l */
-    QV_AT(0x010C9E) QV_RTS(0x010C9E);   /*~ rts */
+    QV_AT(0x010C9E) QV_RTS(0x010C9E);   // rts
     QV_END(master_replay_frame)
 }
 
@@ -153,7 +153,7 @@ uint32_t master_result_pose_store(uint32_t pc) {
     QV_AT(0x0110C6) qv_move_postinc<uint16_t>(rt, 0, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 2, D(4), true)));   /*~ move.w 2(a2,d4.w),(a0)+ */
     QV_AT(0x0110CA) qv_move_postinc<uint16_t>(rt, 0, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 10, D(4), true)));   /*~ move.w 10(a2,d4.w),(a0)+ */
     QV_AT(0x0110CE) qv_move_postinc<uint16_t>(rt, 0, qv_rd<uint16_t>(rt, qv_ea_idx(A(3), 72, D(4), true)));   /*~ move.w 72(a3,d4.w),(a0)+ */
-    QV_AT(0x0110D2) QV_RTS(0x0110D2);   /*~ rts */
+    QV_AT(0x0110D2) QV_RTS(0x0110D2);   // rts
     QV_END(master_result_pose_store)
 }
 
@@ -181,7 +181,7 @@ uint32_t master_state_snapshot(uint32_t pc) {
     QV_AT(0x01127C) qv_move_postinc<uint16_t>(rt, 0, qv_rd<uint16_t>(rt, 0x1009BA));   /*~ move.w $1009BA.l,(a0)+ */
     QV_AT(0x011282) qv_move_postinc<uint16_t>(rt, 0, qv_rd<uint16_t>(rt, 0x1009BC));   /*~ move.w $1009BC.l,(a0)+ */
     QV_AT(0x011288) qv_move_postinc<uint16_t>(rt, 0, qv_rd<uint16_t>(rt, 0x1009BE));   /*~ move.w $1009BE.l,(a0)+ */
-    QV_AT(0x01128E) QV_RTS(0x01128E);   /*~ rts */
+    QV_AT(0x01128E) QV_RTS(0x01128E);   // rts
     QV_END(master_state_snapshot)
 }
 

@@ -151,7 +151,7 @@ uint32_t master_press_log_warn(uint32_t pc) {
     QV_AT(0x00B926) qv_cmp<uint16_t>(c, 6, DW(0));   /*~ cmpi.w #6,d0 */
     QV_AT(0x00B92A) QV_BCC(qv_cond(c, QV_CC_CC), 0x00B92A, 0x00B936);   /*~ bcc.s done */
     QV_AT(0x00B92C) qv_move_at<uint32_t>(rt, 0xA00830, 0x00520040u);   /*~ move.l #$00520040,$A00830.l */
-    QV_AT(0x00B936) QV_RTS(0x00B936);   /*~ rts */
+    QV_AT(0x00B936) QV_RTS(0x00B936);   // rts
     QV_END(master_press_log_warn)
 }
 

@@ -123,7 +123,7 @@ uint32_t master_nearest_in_cone(uint32_t pc) {
     QV_AT(0x032C4E) QV_BCC(qv_cond(c, QV_CC_CC), 0x032C4E, 0x032C54);                                /*~ bcc.s $32C54 */
     QV_AT(0x032C50) SET_DW(3, qv_move<uint16_t>(c, 0x1));                                            /*~ move.w #1,d3 */
     QV_AT(0x032C54) qv_wr<uint16_t>(rt, 0x901C1E, qv_move<uint16_t>(c, DW(3)));                      /*~ move.w d3,$901C1E */
-    QV_AT(0x032C5A) QV_RTS(0x032C5A);                                                                /*~ rts */
+    QV_AT(0x032C5A) QV_RTS(0x032C5A);                                                                // rts
     QV_END(master_nearest_in_cone)
 }
 
@@ -160,7 +160,7 @@ uint32_t master_bearing_scan(uint32_t pc) {
     QV_AT(0x032D78) qv_tst_at<uint16_t>(rt, 0x1009A6);                                               /*~ tst.w $1009A6 */
     QV_AT(0x032D7E) QV_BCC(qv_cond(c, QV_CC_EQ), 0x032D7E, 0x032D86);                                /*~ beq.s $32D86 */
     QV_AT(0x032D80) qv_subi_at<uint16_t>(rt, 1, 0x1009A6);                                           /*~ subq.w #1,$1009A6 */
-    QV_AT(0x032D86) QV_RTS(0x032D86);                                                                /*~ rts */
+    QV_AT(0x032D86) QV_RTS(0x032D86);                                                                // rts
     QV_END(master_bearing_scan)
 }
 
@@ -179,7 +179,7 @@ uint32_t master_shot_warn_ahead(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x032DA2)
     QV_AT(0x032DA2) qv_move_at<uint16_t>(rt, 0x1009A0, 0x14);                                        /*~ move.w #20,$1009A0 */
     QV_AT(0x032DAA) qv_move_at<uint16_t>(rt, 0x102020, 0x1);                                         /*~ move.w #1,$102020 */
-    QV_AT(0x032DB2) QV_RTS(0x032DB2);                                                                /*~ rts */
+    QV_AT(0x032DB2) QV_RTS(0x032DB2);                                                                // rts
     QV_END(master_shot_warn_ahead)
 }
 
@@ -187,7 +187,7 @@ uint32_t master_shot_warn_near(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x032DB4)
     QV_AT(0x032DB4) qv_move_at<uint16_t>(rt, 0x1009A6, 0x3C);                                        /*~ move.w #60,$1009A6 */
     QV_AT(0x032DBC) qv_move_at<uint16_t>(rt, 0x102050, 0x1);                                         /*~ move.w #1,$102050 */
-    QV_AT(0x032DC4) QV_RTS(0x032DC4);                                                                /*~ rts */
+    QV_AT(0x032DC4) QV_RTS(0x032DC4);                                                                // rts
     QV_END(master_shot_warn_near)
 }
 
@@ -222,7 +222,7 @@ uint32_t master_time_warning(uint32_t pc) {
     QV_AT(0x032E12) qv_move_at<uint32_t>(rt, 0xA0043C, 0x00260040u);                                 /*~ move.l #$260040,$A0043C */
     QV_AT(0x032E1C) qv_move_at<uint16_t>(rt, 0x102102, 0x12C);                                       /*~ move.w #300,$102102 */
     QV_AT(0x032E24) qv_wr<uint16_t>(rt, 0x901C02, qv_move<uint16_t>(c, DW(5)));                      /*~ move.w d5,$901C02 */
-    QV_AT(0x032E2A) QV_RTS(0x032E2A);                                                                /*~ rts */
+    QV_AT(0x032E2A) QV_RTS(0x032E2A);                                                                // rts
     // step: words after the return that nothing reaches: the ROM's instructions (the case at 0x032E2E chosen to fit the count)
     QV_ROM_AT(0x032E2C)
     QV_ROM_AT(0x032E2E)
@@ -289,7 +289,7 @@ uint32_t master_facing_scan(uint32_t pc) {
     QV_AT(0x032EFC) SET_DW(4, qv_add<uint16_t>(c, 0x100, DW(4)));                                    /*~ addi.w #$100,d4 */
     QV_AT(0x032F00) QV_DBCC(QV_CC_F, 7, 0x032F00, 0x032E72);                                         /*~ dbra d7,$32E72 */
     QV_AT(0x032F04) qv_wr<uint16_t>(rt, 0x901C02, qv_move<uint16_t>(c, DW(5)));                      /*~ move.w d5,$901C02 */
-    QV_AT(0x032F0A) QV_RTS(0x032F0A);                                                                /*~ rts */
+    QV_AT(0x032F0A) QV_RTS(0x032F0A);                                                                // rts
     QV_END(master_facing_scan)
 }
 

@@ -30,7 +30,7 @@ uint32_t master_sound_send(uint32_t pc) {
     QV_AT(0x008A70) QV_JSR(0x008A70, 0x008A74, 0x008A7E);                                            /*~ bsr.w $8A7E */
     QV_AT(0x008A74) QV_JSR(0x008A74, 0x008A78, 0x008BB4);                                            /*~ bsr.w $8BB4 */
     QV_AT(0x008A78) QV_JSR(0x008A78, 0x008A7C, 0x008C1A);                                            /*~ bsr.w $8C1A */
-    QV_AT(0x008A7C) QV_RTS(0x008A7C);                                                                /*~ rts */
+    QV_AT(0x008A7C) QV_RTS(0x008A7C);                                                                // rts
     QV_END(master_sound_send)
 }
 
@@ -85,7 +85,7 @@ uint32_t master_sound_requests_a(uint32_t pc) {
     QV_AT(0x008BA0) qv_tst_at<uint16_t>(rt, 0x102060);                                               /*~ tst.w $102060 */
     QV_AT(0x008BA6) QV_BCC(qv_cond(c, QV_CC_EQ), 0x008BA6, 0x008BB2);                                /*~ beq.s $8BB2 */
     QV_AT(0x008BA8) qv_move_at<uint32_t>(rt, 0xA0083C, 0x00250040u);                                 /*~ move.l #$250040,$A0083C */
-    QV_AT(0x008BB2) QV_RTS(0x008BB2);                                                                /*~ rts */
+    QV_AT(0x008BB2) QV_RTS(0x008BB2);                                                                // rts
     QV_END(master_sound_requests_a)
 }
 
@@ -112,7 +112,7 @@ uint32_t master_sound_requests_b(uint32_t pc) {
     QV_AT(0x008C04) qv_cmpi_at<uint8_t>(rt, 0x80, 0xA0043F);                                         /*~ cmpi.b #$80,$A0043F */
     QV_AT(0x008C0C) QV_BCC(qv_cond(c, QV_CC_EQ), 0x008C0C, 0x008C18);                                /*~ beq.s $8C18 */
     QV_AT(0x008C0E) qv_move_at<uint32_t>(rt, 0xA0043C, 0x00160040u);                                 /*~ move.l #$160040,$A0043C */
-    QV_AT(0x008C18) QV_RTS(0x008C18);                                                                /*~ rts */
+    QV_AT(0x008C18) QV_RTS(0x008C18);                                                                // rts
     QV_END(master_sound_requests_b)
 }
 
@@ -134,7 +134,7 @@ uint32_t master_sound_flags_clear(uint32_t pc) {
     QV_AT(0x008C3C) qv_wr<uint16_t>(rt, A(0), qv_clr<uint16_t>(c));                                  /*~ clr.w (a0) */
     QV_AT(0x008C3E) SET_A(0, A(0) + 8);                                                              /*~ adda.l #8,a0 */
     QV_AT(0x008C44) QV_DBCC(QV_CC_F, 7, 0x008C44, 0x008C3C);                                         /*~ dbra d7,$8C3C */
-    QV_AT(0x008C48) QV_RTS(0x008C48);                                                                /*~ rts */
+    QV_AT(0x008C48) QV_RTS(0x008C48);                                                                // rts
     QV_END(master_sound_flags_clear)
 }
 

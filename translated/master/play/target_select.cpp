@@ -67,7 +67,7 @@ uint32_t master_target_lead_t(uint32_t pc) {
     QV_ATL(B + 0x62, l62) SET_DW(1, qv_neg<uint16_t>(c, DW(1)));                                              /*~ neg.w d1 */
     QV_ATL(B + 0x64, l64) SET_DW(0, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 0, D(5), true)), DW(0)));  /*~ add.w 0(a2,d5.w),d0 */
     QV_ATL(B + 0x68, l68) SET_DW(1, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 2, D(5), true)), DW(1)));  /*~ add.w 2(a2,d5.w),d1 */
-    QV_ATL(B + 0x6C, l6c) QV_RTS(B + 0x6C);                                                                   /*~ rts */
+    QV_ATL(B + 0x6C, l6c) QV_RTS(B + 0x6C);                                                                   // rts
     QV_END((master_target_lead_t<K>))
 }
 #define LEAD_CASES(B)                                                                                                \
@@ -133,7 +133,7 @@ constexpr select_words SELECT_TWIN = {0x10CFEC, 0x10CFEE, 0x10CFD6, 0x10CFD8, 0x
     QV_ATL(T + 0x00, P##_00) SET_D(0, qv_load_at<uint32_t>(rt, W.sq));                                           /*~ move.l sq,d0 */      \
     QV_ATL(T + 0x06, P##_06) qv_cmp<uint32_t>(c, W.start, D(0));                                                 /*~ cmpi.l #start,d0 */  \
     QV_ATL(T + 0x0C, P##_0c) QV_BCCL(qv_cond(c, QV_CC_NE), T + 0x0C, T + 0x12, P##_12);                          /*~ bne.w go */          \
-    QV_ATL(T + 0x10, P##_10) QV_RTS(T + 0x10);                                                                   /*~ rts */               \
+    QV_ATL(T + 0x10, P##_10) QV_RTS(T + 0x10);                                                                   /* rts */              \
     QV_ATL(T + 0x12, P##_12) SET_DW(0, qv_move<uint16_t>(c, 0x3333));                                            /*~ move.w #$3333,d0 */  \
     QV_ATL(T + 0x16, P##_16) SET_DW(0, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, 0x103B22), DW(0)));               /*~ add.w $103B22,d0 */  \
     QV_ATL(T + 0x1C, P##_1c) SET_DW(5, qv_load_at<uint16_t>(rt, W.diff));                                        /*~ move.w diff,d5 */    \
@@ -154,7 +154,7 @@ constexpr select_words SELECT_TWIN = {0x10CFEC, 0x10CFEE, 0x10CFD6, 0x10CFD8, 0x
     QV_ATL(T + 0x48, P##_48) qv_wr<uint16_t>(rt, qv_ea_idx(A(4), 4, D(4), true), qv_add<uint16_t>(c, DW(5), qv_rd<uint16_t>(rt, qv_ea_idx(A(4), 4, D(4), true))));  /*~ add.w d5,4(a4,d4.w) */ \
     QV_ATL(T + 0x4C, P##_4c) SET_DW(5, qv_load_at<uint16_t>(rt, W.rec));                                         /*~ move.w rec,d5 */     \
     QV_ATL(T + 0x52, P##_52) QV_BCCL(qv_cond(c, QV_CC_PL), T + 0x52, T + 0x56, P##_56);                          /*~ bpl.s pitch */       \
-    QV_ATL(T + 0x54, P##_54) QV_RTS(T + 0x54);                                                                   /*~ rts */               \
+    QV_ATL(T + 0x54, P##_54) QV_RTS(T + 0x54);                                                                   /* rts */              \
     QV_ATL(T + 0x56, P##_56) SET_D(0, qv_load_at<uint32_t>(rt, W.chosen));                                       /*~ move.l chosen,d0 */  \
     QV_ATL(T + 0x5C, P##_5c) QV_JSR(T + 0x5C, T + 0x62, ISQRT);                                                  /*~ jsr $2A1C2 */        \
     QV_ATL(T + 0x62, P##_62) SET_DW(2, qv_move<uint16_t>(c, DW(1)));                                             /*~ move.w d1,d2 */      \
@@ -181,7 +181,7 @@ constexpr select_words SELECT_TWIN = {0x10CFEC, 0x10CFEE, 0x10CFD6, 0x10CFD8, 0x
     QV_ATL(T + 0xA2, P##_a2) SET_D(0, qv_muls(c, DW(2), DW(0)));                                                 /*~ muls.w d2,d0 */      \
     QV_ATL(T + 0xA4, P##_a4) SET_D(0, qv_swap(c, D(0)));                                                         /*~ swap d0 */           \
     QV_ATL(T + 0xA6, P##_a6) qv_wr<uint16_t>(rt, qv_ea_idx(A(4), 12, D(4), true), qv_add<uint16_t>(c, DW(0), qv_rd<uint16_t>(rt, qv_ea_idx(A(4), 12, D(4), true))));  /*~ add.w d0,12(a4,d4.w) */ \
-    QV_ATL(T + 0xAA, P##_aa) QV_RTS(T + 0xAA);                                                                   /*~ rts */
+    QV_ATL(T + 0xAA, P##_aa) QV_RTS(T + 0xAA);                                                                   /* rts */
 #define SELECT_TAIL_CASES(T)                                                                                        \
     T, T + 0x06, T + 0x0C, T + 0x10, T + 0x12, T + 0x16, T + 0x1C, T + 0x22, T + 0x24, T + 0x26, T + 0x2A, T + 0x2C, \
         T + 0x2E, T + 0x30, T + 0x32, T + 0x36, T + 0x38, T + 0x3C, T + 0x3E, T + 0x42, T + 0x44, T + 0x48, T + 0x4C, \

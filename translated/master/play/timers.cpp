@@ -33,7 +33,7 @@ uint32_t master_timer_shared_a(uint32_t pc) {
     QV_AT(0x00E826) QV_BCC(qv_cond(c, QV_CC_NE), 0x00E826, 0x00E838);                /*~ bne.s $00E838 */
     QV_AT(0x00E828) qv_move_at<uint16_t>(rt, COUNTDOWN_A, 180);                      /*~ move.w #180,$902882 */
     QV_AT(0x00E830) qv_move_at<uint16_t>(rt, PLAY_A_FRAMES, 600);                    /*~ move.w #600,$10C42E */
-    QV_AT(0x00E838) QV_RTS(0x00E838);                                                /*~ rts */
+    QV_AT(0x00E838) QV_RTS(0x00E838);                                                // rts
     QV_END(master_timer_shared_a)
 }
 const uint32_t timer_a_cases[] = {0x00E816, 0x00E81E, 0x00E820, 0x00E826, 0x00E828, 0x00E830, 0x00E838};
@@ -43,12 +43,12 @@ uint32_t master_timer_shared_b(uint32_t pc) {
     QV_AT(0x00E83A) qv_tst_at<uint16_t>(rt, OWN_COUNT);                              /*~ tst.w $103B00 */
     QV_AT(0x00E840) QV_BCC(qv_cond(c, QV_CC_EQ), 0x00E840, 0x00E84A);                /*~ beq.s $00E84A */
     QV_AT(0x00E842) qv_clr_at<uint16_t>(rt, ZERO_FRAMES);                            /*~ clr.w $1009F2 */
-    QV_AT(0x00E848) QV_RTS(0x00E848);                                                /*~ rts */
+    QV_AT(0x00E848) QV_RTS(0x00E848);                                                // rts
     QV_AT(0x00E84A) qv_addi_at<uint16_t>(rt, 1, ZERO_FRAMES);                        /*~ addq.w #1,$1009F2 */
     QV_AT(0x00E850) qv_cmpi_at<uint16_t>(rt, 60, ZERO_FRAMES);                       /*~ cmpi.w #60,$1009F2 */
     QV_AT(0x00E858) QV_BCC(qv_cond(c, QV_CC_NE), 0x00E858, 0x00E862);                /*~ bne.s $00E862 */
     QV_AT(0x00E85A) qv_move_at<uint16_t>(rt, COUNTDOWN_B, 180);                      /*~ move.w #180,$902880 */
-    QV_AT(0x00E862) QV_RTS(0x00E862);                                                /*~ rts */
+    QV_AT(0x00E862) QV_RTS(0x00E862);                                                // rts
     QV_END(master_timer_shared_b)
 }
 const uint32_t timer_b_cases[] = {0x00E83A, 0x00E840, 0x00E842, 0x00E848, 0x00E84A,
@@ -68,7 +68,7 @@ uint32_t master_sound_slots_clear(uint32_t pc) {
     QV_AT(0x00E648) SET_D(0, qv_and<uint32_t>(c, 0xFFFFFF00, D(0)));                 /*~ andi.l #$FFFFFF00,d0 */
     QV_AT(0x00E64E) SET_DB(0, qv_or<uint8_t>(c, 0x82, DB(0)));                       /*~ ori.b #$82,d0 */
     QV_AT(0x00E652) qv_wr<uint32_t>(rt, A(0), qv_move<uint32_t>(c, D(0)));           /*~ move.l d0,(a0) */
-    QV_AT(0x00E654) QV_RTS(0x00E654);                                                /*~ rts */
+    QV_AT(0x00E654) QV_RTS(0x00E654);                                                // rts
     QV_END(master_sound_slots_clear)
 }
 const uint32_t slots_clear_cases[] = {0x00E634, 0x00E63A, 0x00E63C, 0x00E63E, 0x00E642,
@@ -93,7 +93,7 @@ uint32_t master_own_shot_advance(uint32_t pc) {
     QV_AT(0x011464) SET_D(0, qv_swap(c, D(0)));                                      /*~ swap d0 */
     QV_AT(0x011466) qv_wr<uint16_t>(rt, A(4), qv_sub<uint16_t>(c, DW(0), qv_rd<uint16_t>(rt, A(4))));
                                                                                      /*~ sub.w d0,(a4) */
-    QV_AT(0x011468) QV_RTS(0x011468);                                                /*~ rts */
+    QV_AT(0x011468) QV_RTS(0x011468);                                                // rts
     QV_END(master_own_shot_advance)
 }
 const uint32_t shot_advance_cases[] = {0x011434, 0x01143A, 0x011440, 0x011446, 0x011448, 0x01144C, 0x011452,
@@ -119,7 +119,7 @@ uint32_t master_first_obj_push(uint32_t pc) {
     QV_AT(0x01149A) SET_DW(0, qv_neg<uint16_t>(c, DW(0)));                           /*~ neg.w d0 */
     QV_AT(0x01149C) qv_wr<uint16_t>(rt, qv_ea_idx(A(2), 84, D(4), true), qv_move<uint16_t>(c, DW(0)));
                                                                                      /*~ move.w d0,84(a2,d4.w) */
-    QV_AT(0x0114A0) QV_RTS(0x0114A0);                                                /*~ rts */
+    QV_AT(0x0114A0) QV_RTS(0x0114A0);                                                // rts
     QV_END(master_first_obj_push)
 }
 const uint32_t obj_push_cases[] = {0x01146A, 0x011470, 0x011476, 0x01147C, 0x011480, 0x011486, 0x011488, 0x01148C,

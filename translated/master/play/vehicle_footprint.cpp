@@ -192,7 +192,7 @@ uint32_t master_track_points(uint32_t pc) {
     QV_AT(0x015BDA) qv_wr<uint32_t>(rt, 0x101780, qv_move<uint32_t>(c, qv_rd<uint32_t>(rt, 0x10173C))); /*~ move.l $10173C,$101780 */
     QV_AT(0x015BE4) QV_JSR(0x015BE4, 0x015BE8, 0x015754);                                               /*~ bsr.w $15754 */
     QV_AT(0x015BE8) qv_wr<uint16_t>(rt, 0x101740, qv_move<uint16_t>(c, DW(1)));                         /*~ move.w d1,$101740 */
-    QV_AT(0x015BEE) QV_RTS(0x015BEE);                                                                   /*~ rts */
+    QV_AT(0x015BEE) QV_RTS(0x015BEE);                                                                   // rts
     QV_END(master_track_points)
 }
 

@@ -117,7 +117,7 @@ uint32_t master_vehicle_update(uint32_t pc) {
     TILT_AXIS(0x014a34, t1_, a1w, a0w, a3w, a2w, b1w, b0w, b3w, b2w, 0x100282, 0x10028a, 0x100108, 0x014b04, t2_h0)
     // step: the second tilt axis (a0 + a2 against a1 + a3)
     TILT_AXIS(0x014b04, t2_, a0w, a2w, a1w, a3w, b0w, b2w, b1w, b3w, 0x100284, 0x10028c, 0x10010a, 0x014bd4, l_rts)
-    QV_ATL(0x014bd4, l_rts) QV_RTS(0x014bd4);                                   /*~ rts */
+    QV_ATL(0x014bd4, l_rts) QV_RTS(0x014bd4);                                   // rts
     QV_END(master_vehicle_update)
 }
 

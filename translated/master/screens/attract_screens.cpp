@@ -105,14 +105,14 @@ uint32_t master_attract_timer(uint32_t pc) {
     QV_AT(0x008EDC) qv_cmpi_at<uint16_t>(rt, 280, COUNT);                            /*~ cmpi.w #280,$100F0C */
     QV_AT(0x008EE4) QV_BCC(qv_cond(c, QV_CC_PL), 0x008EE4, 0x008EF0);               /*~ bpl.w $008EF0 */
     QV_AT(0x008EE8) qv_addi_at<uint16_t>(rt, 1, COUNT);                              /*~ addq.w #1,$100F0C */
-    QV_AT(0x008EEE) QV_RTS(0x008EEE);                                                /*~ rts */
+    QV_AT(0x008EEE) QV_RTS(0x008EEE);                                                // rts
     // step: time is up: 1/37, the next attract step, the mailbox request
     QV_AT(0x008EF0) qv_clr_at<uint16_t>(rt, COUNT);                                  /*~ clr.w $100F0C */
     QV_AT(0x008EF6) qv_move_at<uint16_t>(rt, CMD, 1);                                /*~ move.w #1,$900000 */
     QV_AT(0x008EFE) qv_move_at<uint16_t>(rt, SUB, 0x25);                             /*~ move.w #$25,$900002 */
     QV_AT(0x008F06) qv_addi_at<uint16_t>(rt, 1, DEMO_WORD);                          /*~ addq.w #1,$100E00 */
     QV_AT(0x008F0C) QV_JSR(0x008F0C, 0x008F12, MAILBOX_POST0_A);                     /*~ jsr $00563C */
-    QV_AT(0x008F12) QV_RTS(0x008F12);                                                /*~ rts */
+    QV_AT(0x008F12) QV_RTS(0x008F12);                                                // rts
     QV_END(master_attract_timer)
 }
 const uint32_t timer_cases[] = {0x008EDC, 0x008EE4, 0x008EE8, 0x008EEE, 0x008EF0,
@@ -148,7 +148,7 @@ uint32_t master_attract_presets(uint32_t pc) {
     QV_AT(0x009408) qv_move_at<uint16_t>(rt, 0x100F0A, 0x0200);                      /*~ move.w #$0200,$100F0A */
     QV_AT(0x009410) qv_clr_at<uint16_t>(rt, 0x901E90);                               /*~ clr.w $901E90 */
     QV_AT(0x009416) QV_JSR(0x009416, 0x00941C, SELECT_RESET_ALL);                    /*~ jsr $00941E */
-    QV_AT(0x00941C) QV_RTS(0x00941C);                                                /*~ rts */
+    QV_AT(0x00941C) QV_RTS(0x00941C);                                                // rts
     QV_END(master_attract_presets)
 }
 const uint32_t presets_cases[] = {
@@ -161,7 +161,7 @@ uint32_t master_select_reset_all(uint32_t pc) {
     QV_AT(0x00941E) qv_clr_at<uint16_t>(rt, 0x901C32);                               /*~ clr.w $901C32 */
     QV_AT(0x009424) qv_clr_at<uint16_t>(rt, 0x901C2E);                               /*~ clr.w $901C2E */
     QV_AT(0x00942A) qv_clr_at<uint16_t>(rt, 0x901C30);                               /*~ clr.w $901C30 */
-    QV_AT(0x009430) QV_RTS(0x009430);                                                /*~ rts */
+    QV_AT(0x009430) QV_RTS(0x009430);                                                // rts
     QV_END(master_select_reset_all)
 }
 const uint32_t select_reset_cases[] = {0x00941E, 0x009424, 0x00942A, 0x009430};
@@ -185,14 +185,14 @@ uint32_t master_attract_c3_s12_a(uint32_t pc) {
     QV_AT(0x00948E) SET_DW(0, qv_load_at<uint16_t>(rt, 0xA00000));                   /*~ move.w $A00000,d0 */
     QV_AT(0x009494) SET_DW(0, qv_and<uint16_t>(c, 0x30, DW(0)));                     /*~ andi.w #$30,d0 */
     QV_AT(0x009498) QV_BCC(qv_cond(c, QV_CC_NE), 0x009498, 0x009472);               /*~ bne.w $009472 */
-    QV_AT(0x00949C) QV_RTS(0x00949C);                                                /*~ rts */
+    QV_AT(0x00949C) QV_RTS(0x00949C);                                                // rts
     // step: the exit: attract step 3, cleared words, the presets
     QV_AT(0x00949E) qv_move_at<uint16_t>(rt, DEMO_WORD, 3);                          /*~ move.w #3,$100E00 */
     QV_AT(0x0094A6) qv_clr_at<uint16_t>(rt, 0x101982);                               /*~ clr.w $101982 */
     QV_AT(0x0094AC) qv_clr_at<uint16_t>(rt, COUNT);                                  /*~ clr.w $100F0C */
     QV_AT(0x0094B2) qv_clr_at<uint16_t>(rt, 0x902004);                               /*~ clr.w $902004 */
     QV_AT(0x0094B8) QV_JSR(0x0094B8, 0x0094BE, PRESETS);                             /*~ jsr $009352 */
-    QV_AT(0x0094BE) QV_RTS(0x0094BE);                                                /*~ rts */
+    QV_AT(0x0094BE) QV_RTS(0x0094BE);                                                // rts
     QV_END(master_attract_c3_s12_a)
 }
 const uint32_t c3_a_cases[] = {0x009448, 0x009450, 0x009458, 0x00945E, 0x009466, 0x00946E, 0x009472,
@@ -228,12 +228,12 @@ uint32_t master_attract_s28_a(uint32_t pc) {
     QV_AT(0x00B4A2) QV_BCC(qv_cond(c, QV_CC_PL), 0x00B4A2, 0x00B4B4);               /*~ bpl.w $00B4B4 */
     QV_AT(0x00B4A6) qv_clr_at<uint16_t>(rt, INDEX_C);                                /*~ clr.w $100E12 */
     QV_AT(0x00B4AC) qv_clr_at<uint16_t>(rt, COUNT_C);                                /*~ clr.w $100F32 */
-    QV_AT(0x00B4B2) QV_RTS(0x00B4B2);                                                /*~ rts */
+    QV_AT(0x00B4B2) QV_RTS(0x00B4B2);                                                // rts
     QV_AT(0x00B4B4) qv_clr_at<uint16_t>(rt, COUNT_B);                                /*~ clr.w $100F30 */
     QV_AT(0x00B4BA) qv_move_at<uint16_t>(rt, CMD, 1);                                /*~ move.w #1,$900000 */
     QV_AT(0x00B4C2) qv_move_at<uint16_t>(rt, SUB, 0x1D);                             /*~ move.w #$1D,$900002 */
     QV_AT(0x00B4CA) qv_move_at<uint16_t>(rt, INDEX_B, 1);                            /*~ move.w #1,$100E04 */
-    QV_AT(0x00B4D2) QV_RTS(0x00B4D2);                                                /*~ rts */
+    QV_AT(0x00B4D2) QV_RTS(0x00B4D2);                                                // rts
     QV_END(master_attract_s28_a)
 }
 const uint32_t s28_a_cases[] = {
@@ -247,7 +247,7 @@ uint32_t master_attract_s29(uint32_t pc) {
     QV_AT(0x00B4DC) qv_move_at<uint16_t>(rt, CMD, 1);                                /*~ move.w #1,$900000 */
     QV_AT(0x00B4E4) qv_move_at<uint16_t>(rt, SUB, 0x1D);                             /*~ move.w #$1D,$900002 */
     QV_AT(0x00B4EC) QV_JSR(0x00B4EC, 0x00B4F2, LIST_FIXED_SET);                      /*~ jsr $009234 */
-    QV_AT(0x00B4F2) QV_RTS(0x00B4F2);                                                /*~ rts */
+    QV_AT(0x00B4F2) QV_RTS(0x00B4F2);                                                // rts
     QV_END(master_attract_s29)
 }
 const uint32_t s29_cases[] = {0x00B4D4, 0x00B4DC, 0x00B4E4, 0x00B4EC, 0x00B4F2};
@@ -270,7 +270,7 @@ uint32_t master_attract_c3_s12_b(uint32_t pc) {
     QV_AT(0x00B530) SET_DW(0, qv_load_at<uint16_t>(rt, 0xA00000));                   /*~ move.w $A00000,d0 */
     QV_AT(0x00B536) SET_DW(0, qv_and<uint16_t>(c, 0x30, DW(0)));                     /*~ andi.w #$30,d0 */
     QV_AT(0x00B53A) QV_BCC(qv_cond(c, QV_CC_NE), 0x00B53A, 0x00B540);               /*~ bne.w $00B540 */
-    QV_AT(0x00B53E) QV_RTS(0x00B53E);                                                /*~ rts */
+    QV_AT(0x00B53E) QV_RTS(0x00B53E);                                                // rts
     QV_AT(0x00B540) qv_move_at<uint16_t>(rt, SIDE, 0xFFFF);                          /*~ move.w #$FFFF,$900222 */
     // step: the exit: attract step 3, the indexes and counters cleared
     QV_AT(0x00B548) qv_move_at<uint16_t>(rt, DEMO_WORD, 3);                          /*~ move.w #3,$100E00 */
@@ -280,7 +280,7 @@ uint32_t master_attract_c3_s12_b(uint32_t pc) {
     QV_AT(0x00B568) qv_move_at<uint16_t>(rt, COUNT_B, 0);                            /*~ move.w #0,$100F30 */
     QV_AT(0x00B570) qv_clr_at<uint16_t>(rt, COUNT_C);                                /*~ clr.w $100F32 */
     QV_AT(0x00B576) qv_clr_at<uint16_t>(rt, 0x902004);                               /*~ clr.w $902004 */
-    QV_AT(0x00B57C) QV_RTS(0x00B57C);                                                /*~ rts */
+    QV_AT(0x00B57C) QV_RTS(0x00B57C);                                                // rts
     QV_END(master_attract_c3_s12_b)
 }
 const uint32_t c3_b_cases[] = {0x00B4F4, 0x00B4FC, 0x00B504, 0x00B50A, 0x00B512, 0x00B518, 0x00B51C, 0x00B520,
@@ -319,12 +319,12 @@ uint32_t master_attract_s28_b(uint32_t pc) {
     QV_AT(0x00B610) QV_BCC(qv_cond(c, QV_CC_PL), 0x00B610, 0x00B622);               /*~ bpl.w $00B622 */
     QV_AT(0x00B614) qv_clr_at<uint16_t>(rt, INDEX_B);                                /*~ clr.w $100E04 */
     QV_AT(0x00B61A) qv_clr_at<uint16_t>(rt, COUNT_B);                                /*~ clr.w $100F30 */
-    QV_AT(0x00B620) QV_RTS(0x00B620);                                                /*~ rts */
+    QV_AT(0x00B620) QV_RTS(0x00B620);                                                // rts
     QV_AT(0x00B622) qv_clr_at<uint16_t>(rt, COUNT_C);                                /*~ clr.w $100F32 */
     QV_AT(0x00B628) qv_move_at<uint16_t>(rt, CMD, 1);                                /*~ move.w #1,$900000 */
     QV_AT(0x00B630) qv_move_at<uint16_t>(rt, SUB, 0x1E);                             /*~ move.w #$1E,$900002 */
     QV_AT(0x00B638) qv_move_at<uint16_t>(rt, INDEX_C, 1);                            /*~ move.w #1,$100E12 */
-    QV_AT(0x00B640) QV_RTS(0x00B640);                                                /*~ rts */
+    QV_AT(0x00B640) QV_RTS(0x00B640);                                                // rts
     QV_END(master_attract_s28_b)
 }
 const uint32_t s28_b_cases[] = {
@@ -340,7 +340,7 @@ uint32_t master_attract_s30(uint32_t pc) {
     QV_AT(0x00B65A) qv_move_at<uint16_t>(rt, 0x101210, 49);                          /*~ move.w #49,$101210 */
     QV_AT(0x00B662) qv_move_at<uint16_t>(rt, 0x101212, 1);                           /*~ move.w #1,$101212 */
     QV_AT(0x00B66A) QV_JSR(0x00B66A, 0x00B670, SCREEN_NOP);                          /*~ jsr $0052E8 */
-    QV_AT(0x00B670) QV_RTS(0x00B670);                                                /*~ rts */
+    QV_AT(0x00B670) QV_RTS(0x00B670);                                                // rts
     QV_END(master_attract_s30)
 }
 const uint32_t s30_cases[] = {0x00B642, 0x00B64A, 0x00B652, 0x00B65A, 0x00B662, 0x00B66A, 0x00B670};

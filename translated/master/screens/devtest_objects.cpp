@@ -75,7 +75,7 @@ uint32_t master_test_object_spin(uint32_t pc) {
     QV_ATL(e + 0x6E, l6e) qv_wr<uint16_t>(rt, 0x902312, qv_add<uint16_t>(c, DW(0), qv_rd<uint16_t>(rt, 0x902312)));  /*~ add.w d0,$902312.l */
     QV_ATL(e + 0x74, l74) SET_DW(0, qv_load_at<uint16_t>(rt, P.step[2]));            /*~ move.w step2,d0 */
     QV_ATL(e + 0x7A, l7a) qv_wr<uint16_t>(rt, 0x902314, qv_add<uint16_t>(c, DW(0), qv_rd<uint16_t>(rt, 0x902314)));  /*~ add.w d0,$902314.l */
-    QV_ATL(e + 0x80, l80) QV_RTS(e + 0x80);                                          /*~ rts */
+    QV_ATL(e + 0x80, l80) QV_RTS(e + 0x80);                                          // rts
     QV_END((master_test_object_spin<P>))
 }
 template <const spin_desc& P>
@@ -131,7 +131,7 @@ uint32_t master_devtest_page_7(uint32_t pc) {
     QV_AT(0x0034AC) qv_btst_at(rt, 4, master_switch_pressed_lo);                 /*~ btst #4,$100A13.l */
     QV_AT(0x0034B4) QV_BCC(qv_cond(c, QV_CC_EQ), 0x0034B4, 0x0034C0);            /*~ beq.w $0034C0 */
     QV_AT(0x0034B8) qv_move_at<uint16_t>(rt, 0x100C14, 0);                       /*~ move.w #0,$100C14.l */
-    QV_AT(0x0034C0) QV_RTS(0x0034C0);                                            /*~ rts */
+    QV_AT(0x0034C0) QV_RTS(0x0034C0);                                            // rts
     QV_END(master_devtest_page_7)
 }
 
@@ -158,7 +158,7 @@ uint32_t master_devtest7_object(uint32_t pc) {
     QV_AT(0x003556) put_w(rt, c, 2, 0);                                          /*~ move.w #0,(a2)+ */
     QV_AT(0x00355A) qv_wr<uint16_t>(rt, A(2), qv_move<uint16_t>(c, 0xFFFF));     /*~ move.w #$FFFF,(a2) */
     QV_AT(0x00355E) qv_wr<uint32_t>(rt, master_dsp_list_ptr, A(2));              /*~ move.l a2,$100824.l */
-    QV_AT(0x003564) QV_RTS(0x003564);                                            /*~ rts */
+    QV_AT(0x003564) QV_RTS(0x003564);                                            // rts
     QV_END(master_devtest7_object)
 }
 
@@ -193,7 +193,7 @@ uint32_t master_test_objects_six(uint32_t pc) {
     QV_AT(0x00398A) SET_D(0, qv_moveq(c, -1));                                   /*~ moveq #-1,d0 */
     QV_AT(0x00398C) qv_wr<uint16_t>(rt, A(6), qv_move<uint16_t>(c, DW(0)));      /*~ move.w d0,(a6) */
     QV_AT(0x00398E) qv_wr<uint32_t>(rt, master_dsp_list_ptr, A(6));              /*~ move.l a6,$100824.l */
-    QV_AT(0x003994) QV_RTS(0x003994);                                            /*~ rts */
+    QV_AT(0x003994) QV_RTS(0x003994);                                            // rts
     QV_END(master_test_objects_six)
 }
 
@@ -213,7 +213,7 @@ uint32_t master_test_object_c(uint32_t pc) {
     QV_AT(0x003C1E) put_w(rt, c, 2, 0);                                          /*~ move.w #0,(a2)+ */
     QV_AT(0x003C22) qv_wr<uint16_t>(rt, A(2), qv_move<uint16_t>(c, 0xFFFF));     /*~ move.w #$FFFF,(a2) */
     QV_AT(0x003C26) qv_wr<uint32_t>(rt, master_dsp_list_ptr, A(2));              /*~ move.l a2,$100824.l */
-    QV_AT(0x003C2C) QV_RTS(0x003C2C);                                            /*~ rts */
+    QV_AT(0x003C2C) QV_RTS(0x003C2C);                                            // rts
     QV_END(master_test_object_c)
 }
 

@@ -27,7 +27,7 @@ uint32_t master_devtest_dispatch(uint32_t pc) {
     QV_AT(0x002BBA) SET_A(0, 0x002BC8);                                                      /*~ lea $002BC8.l,a0 */
     QV_AT(0x002BC0) SET_A(0, qv_table_long(rt, A(0), D(0)));                                 /*~ movea.l 0(a0,d0.w),a0 */
     QV_AT(0x002BC4) QV_JSR_IND(0x002BC4, 0x002BC6, A(0));                                    /*~ jsr (a0) */
-    QV_AT(0x002BC6) QV_RTS(0x002BC6);                                                        /*~ rts */
+    QV_AT(0x002BC6) QV_RTS(0x002BC6);                                                        // rts
     QV_END(master_devtest_dispatch)
 }
 
@@ -53,7 +53,7 @@ uint32_t master_devtest_page_0(uint32_t pc) {
     QV_AT(0x002C4A) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                            /*~ add.w d0,d0 */
     QV_AT(0x002C4C) SET_A(0, 0x002C72);                                                      /*~ lea $002C72.l,a0 */
     QV_AT(0x002C52) qv_wr<uint16_t>(rt, 0x100C14, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(0), true))));  /*~ move.w 0(a0,d0.w),$100C14.l */
-    QV_AT(0x002C5A) QV_RTS(0x002C5A);                                                        /*~ rts */
+    QV_AT(0x002C5A) QV_RTS(0x002C5A);                                                        // rts
     QV_END(master_devtest_page_0)
 }
 
@@ -87,7 +87,7 @@ uint32_t master_devtest_page_1(uint32_t pc) {
     QV_AT(0x002DB0) qv_tst_at<uint8_t>(rt, 0x10C012);                                        /*~ tst.b $10C012.l */
     QV_AT(0x002DB6) QV_BCC(qv_cond(c, QV_CC_EQ), 0x002DB6, 0x002DC2);                        /*~ beq.w $002DC2 */
     QV_AT(0x002DBA) qv_move_at<uint16_t>(rt, 0x100C14, 0x0);                                 /*~ move.w #0,$100C14.l */
-    QV_AT(0x002DC2) QV_RTS(0x002DC2);                                                        /*~ rts */
+    QV_AT(0x002DC2) QV_RTS(0x002DC2);                                                        // rts
     QV_END(master_devtest_page_1)
 }
 
@@ -124,7 +124,7 @@ uint32_t master_devtest_page_2(uint32_t pc) {
     QV_AT(0x00303E) qv_tst_at<uint8_t>(rt, 0x10C014);                                        /*~ tst.b $10C014.l */
     QV_AT(0x003044) QV_BCC(qv_cond(c, QV_CC_EQ), 0x003044, 0x00304C);                        /*~ beq.s $00304C */
     QV_AT(0x003046) qv_clr_at<uint16_t>(rt, 0x100C14);                                       /*~ clr.w $100C14.l */
-    QV_AT(0x00304C) QV_RTS(0x00304C);                                                        /*~ rts */
+    QV_AT(0x00304C) QV_RTS(0x00304C);                                                        // rts
     QV_END(master_devtest_page_2)
 }
 
@@ -134,7 +134,7 @@ uint32_t master_devtest_page_3(uint32_t pc) {
     QV_AT(0x0033F2) qv_cmpi_at<uint8_t>(rt, 0x30, 0x100A11);                                 /*~ cmpi.b #$30,$100A11.l */
     QV_AT(0x0033FA) QV_BCC(qv_cond(c, QV_CC_NE), 0x0033FA, 0x003406);                        /*~ bne.w $003406 */
     QV_AT(0x0033FE) qv_move_at<uint16_t>(rt, 0x100C14, 0x0);                                 /*~ move.w #0,$100C14.l */
-    QV_AT(0x003406) QV_RTS(0x003406);                                                        /*~ rts */
+    QV_AT(0x003406) QV_RTS(0x003406);                                                        // rts
     QV_END(master_devtest_page_3)
 }
 
@@ -154,7 +154,7 @@ uint32_t master_devtest_page_4(uint32_t pc) {
     QV_AT(0x0035F6) qv_clr_at<uint16_t>(rt, 0x10C028);                                       /*~ clr.w $10C028.l */
     QV_AT(0x0035FC) qv_clr_at<uint16_t>(rt, 0x10C02A);                                       /*~ clr.w $10C02A.l */
     QV_AT(0x003602) qv_clr_at<uint16_t>(rt, 0x100C14);                                       /*~ clr.w $100C14.l */
-    QV_AT(0x003608) QV_RTS(0x003608);                                                        /*~ rts */
+    QV_AT(0x003608) QV_RTS(0x003608);                                                        // rts
     QV_END(master_devtest_page_4)
 }
 
@@ -182,7 +182,7 @@ uint32_t master_devtest_page_5(uint32_t pc) {
     QV_AT(0x003760) QV_BCC(qv_cond(c, QV_CC_EQ), 0x003760, 0x003776);                        /*~ beq.w $003776 */
     QV_AT(0x003764) qv_move_at<uint16_t>(rt, 0x100C14, 0x0);                                 /*~ move.w #0,$100C14.l */
     QV_AT(0x00376C) qv_move_at<uint16_t>(rt, 0x10C02E, 0x0);                                 /*~ move.w #0,$10C02E.l */
-    QV_AT(0x003774) QV_RTS(0x003774);                                                        /*~ rts */
+    QV_AT(0x003774) QV_RTS(0x003774);                                                        // rts
     // step: on switch bit 0 the action routine of the line
     QV_AT(0x003776) qv_btst_at(rt, 0, 0x100A13);                                             /*~ btst #0,$100A13.l */
     QV_AT(0x00377E) QV_BCC(qv_cond(c, QV_CC_EQ), 0x00377E, 0x00379A);                        /*~ beq.w $00379A */
@@ -193,7 +193,7 @@ uint32_t master_devtest_page_5(uint32_t pc) {
     QV_AT(0x003792) ;                                                                        /*~ nop */
     QV_AT(0x003794) SET_A(0, qv_table_long(rt, A(0), D(0)));                                 /*~ movea.l 0(a0,d0.w),a0 */
     QV_AT(0x003798) QV_JSR_IND(0x003798, 0x00379A, A(0));                                    /*~ jsr (a0) */
-    QV_AT(0x00379A) QV_RTS(0x00379A);                                                        /*~ rts */
+    QV_AT(0x00379A) QV_RTS(0x00379A);                                                        // rts
     QV_END(master_devtest_page_5)
 }
 
@@ -204,7 +204,7 @@ uint32_t master_devtest_page_6(uint32_t pc) {
     QV_AT(0x003890) qv_btst_at(rt, 4, 0x100A13);                                             /*~ btst #4,$100A13.l */
     QV_AT(0x003898) QV_BCC(qv_cond(c, QV_CC_EQ), 0x003898, 0x0038A2);                        /*~ beq.s $0038A2 */
     QV_AT(0x00389A) qv_move_at<uint16_t>(rt, 0x100C14, 0x0);                                 /*~ move.w #0,$100C14.l */
-    QV_AT(0x0038A2) QV_RTS(0x0038A2);                                                        /*~ rts */
+    QV_AT(0x0038A2) QV_RTS(0x0038A2);                                                        // rts
     QV_END(master_devtest_page_6)
 }
 
@@ -229,7 +229,7 @@ uint32_t master_devtest_angles_step(uint32_t pc) {
     QV_AT(0x0038E2) qv_move_postinc<uint16_t>(rt, 0, qv_rd<uint16_t>(rt, 0x902246));         /*~ move.w $902246.l,(a0)+ */
     QV_AT(0x0038E8) qv_move_postinc<uint16_t>(rt, 0, qv_rd<uint16_t>(rt, 0x902248));         /*~ move.w $902248.l,(a0)+ */
     QV_AT(0x0038EE) QV_DBCC(QV_CC_F, 7, 0x0038EE, 0x0038DC);                                 /*~ dbf d7,$0038DC */
-    QV_AT(0x0038F2) QV_RTS(0x0038F2);                                                        /*~ rts */
+    QV_AT(0x0038F2) QV_RTS(0x0038F2);                                                        // rts
     QV_END(master_devtest_angles_step)
 }
 

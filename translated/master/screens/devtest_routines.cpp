@@ -67,7 +67,7 @@ uint32_t master_devtest_leave(uint32_t pc) {
     QV_ATL(K.entry, l0) qv_btst_at(rt, 4, master_switch_pressed_lo);                          /*~ btst #4,$100A13.l */
     QV_ATL(K.entry + 8, l8) QV_BCCL(qv_cond(c, QV_CC_EQ), K.entry + 8, K.entry + 20, l20);  /*~ beq.w +20 */
     QV_ATL(K.entry + 12, l12) qv_move_at<uint16_t>(rt, K.flag, 0xFFFF);                     /*~ move.w #$FFFF,<flag>.l */
-    QV_ATL(K.entry + 20, l20) QV_RTS(K.entry + 20);                                          /*~ rts */
+    QV_ATL(K.entry + 20, l20) QV_RTS(K.entry + 20);                                          // rts
     QV_END((master_devtest_leave<K>))
 }
 template <const leave_desc& K>
@@ -96,7 +96,7 @@ uint32_t master_devtest_sound(uint32_t pc) {
     QV_ATL(K.entry + 6, l6) SET_D(0, qv_swap(c, D(0)));                           // swap d0
     QV_ATL(K.entry + 8, l8) SET_DW(0, qv_move<uint16_t>(c, 0x0040));              // move.w #$40,d0
     QV_ATL(K.entry + 12, l12) qv_wr<uint32_t>(rt, K.slot, qv_move<uint32_t>(c, D(0)));  /*~ move.l d0,<slot>.l */
-    QV_ATL(K.entry + 18, l18) QV_RTS(K.entry + 18);                               /*~ rts */
+    QV_ATL(K.entry + 18, l18) QV_RTS(K.entry + 18);                               // rts
     QV_END((master_devtest_sound<K>))
 }
 template <const sound_desc& K>
@@ -126,7 +126,7 @@ uint32_t master_devtest_step(uint32_t pc) {
     QV_ATL(K.entry, l0)                                                       /*~ addi.w/subi.w #<step>,<word>.l */
         if constexpr (K.step < 0) qv_subi_at<uint16_t>(rt, uint16_t(-K.step), K.word);
         else qv_addi_at<uint16_t>(rt, uint16_t(K.step), K.word);
-    QV_ATL(K.entry + 8, l8) QV_RTS(K.entry + 8);                              /*~ rts */
+    QV_ATL(K.entry + 8, l8) QV_RTS(K.entry + 8);                              // rts
     QV_END((master_devtest_step<K>))
 }
 template <const step_desc& K>
@@ -154,7 +154,7 @@ uint32_t master_devtest_wrap(uint32_t pc) {
         if constexpr (K.step < 0) qv_subi_at<uint16_t>(rt, uint16_t(-K.step), K.word);
         else qv_addi_at<uint16_t>(rt, uint16_t(K.step), K.word);
     QV_ATL(K.entry + 6, l6) qv_andi_at<uint16_t>(rt, K.mask, K.word);         /*~ andi.w #<mask>,<word>.l */
-    QV_ATL(K.entry + 14, l14) QV_RTS(K.entry + 14);                           /*~ rts */
+    QV_ATL(K.entry + 14, l14) QV_RTS(K.entry + 14);                           // rts
     QV_END((master_devtest_wrap<K>))
 }
 template <const wrap_desc& K>
@@ -180,7 +180,7 @@ uint32_t master_devtest_move(uint32_t pc) {
     QV_BEGIN(qvm_rt, K.entry)
     QV_ATL(K.entry, l0) qv_addi_at<uint32_t>(rt, uint32_t(K.dx), master_devtest_object_x);     /*~ addi.l #<dx>,$10C030.l */
     QV_ATL(K.entry + 10, l10) qv_addi_at<uint32_t>(rt, uint32_t(K.dy), master_devtest_object_y);  /*~ addi.l #<dy>,$10C034.l */
-    QV_ATL(K.entry + 20, l20) QV_RTS(K.entry + 20);                                            /*~ rts */
+    QV_ATL(K.entry + 20, l20) QV_RTS(K.entry + 20);                                            // rts
     QV_END((master_devtest_move<K>))
 }
 template <const move_desc& K>
@@ -233,7 +233,7 @@ uint32_t master_devtest_clamp(uint32_t pc) {
     QV_ATL(P::set, l_set)                                                                /*~ clr.w / move.w #<bound> */
         if constexpr (K.bound == 0) qv_clr_at<uint16_t>(rt, K.word);
         else qv_move_at<uint16_t>(rt, K.word, K.bound);
-    QV_ATL(P::end, l_end) QV_RTS(P::end);                                                /*~ rts */
+    QV_ATL(P::end, l_end) QV_RTS(P::end);                                                // rts
     QV_END((master_devtest_clamp<K>))
 }
 template <const clamp_desc& K>
@@ -278,7 +278,7 @@ uint32_t master_devtest_words_reset(uint32_t pc) {
     QV_AT(0x002D24) qv_clr_at<uint16_t>(rt, 0x902312);                                       /*~ clr.w $902312.l */
     QV_AT(0x002D2A) qv_clr_at<uint16_t>(rt, 0x902314);                                       /*~ clr.w $902314.l */
     QV_AT(0x002D30) qv_clr_at<uint16_t>(rt, 0x901C38);                                       /*~ clr.w $901C38.l */
-    QV_AT(0x002D36) QV_RTS(0x002D36);                                                        /*~ rts */
+    QV_AT(0x002D36) QV_RTS(0x002D36);                                                        // rts
     QV_END(master_devtest_words_reset)
 }
 
@@ -300,7 +300,7 @@ uint32_t master_devtest_sprite_size(uint32_t pc) {
     QV_AT(0x002FAC) qv_cmp<uint16_t>(c, 0x0, DW(0));                                         /*~ cmpi.w #0,d0 */
     QV_AT(0x002FB0) QV_BCC(qv_cond(c, QV_CC_NE), 0x002FB0, 0x002FBA);                        /*~ bne.s $002FBA */
     QV_AT(0x002FB2) qv_move_at<uint16_t>(rt, 0x90220C, 0x100);                               /*~ move.w #$100,$90220C.l */
-    QV_AT(0x002FBA) QV_RTS(0x002FBA);                                                        /*~ rts */
+    QV_AT(0x002FBA) QV_RTS(0x002FBA);                                                        // rts
     QV_END(master_devtest_sprite_size)
 }
 
@@ -333,7 +333,7 @@ uint32_t master_devtest_lever_deadzone(uint32_t pc) {
     QV_AT(0x0032D8) QV_BCC(qv_cond(c, QV_CC_CC), 0x0032D8, 0x0032DE);                        /*~ bcc.s $0032DE */
     QV_AT(0x0032DA) SET_DW(0, qv_move<uint16_t>(c, 0x0));                                    /*~ move.w #0,d0 */
     QV_AT(0x0032DE) qv_wr<uint16_t>(rt, 0x10C01A, qv_move<uint16_t>(c, DW(0)));              /*~ move.w d0,$10C01A.l */
-    QV_AT(0x0032E4) QV_RTS(0x0032E4);                                                        /*~ rts */
+    QV_AT(0x0032E4) QV_RTS(0x0032E4);                                                        // rts
     QV_END(master_devtest_lever_deadzone)
 }
 
@@ -354,7 +354,7 @@ uint32_t master_devtest_box_record(uint32_t pc) {
     QV_AT(0x003500) qv_move_postinc<uint16_t>(rt, 2, qv_rd<uint16_t>(rt, 0x10C022));         /*~ move.w $10C022.l,(a2)+ */
     QV_AT(0x003506) qv_wr<uint16_t>(rt, A(2), qv_move<uint16_t>(c, 0xFFFF));                 /*~ move.w #$FFFF,(a2) */
     QV_AT(0x00350A) qv_wr<uint32_t>(rt, 0x100824, qv_move<uint32_t>(c, A(2)));               /*~ move.l a2,$100824.l */
-    QV_AT(0x003510) QV_RTS(0x003510);                                                        /*~ rts */
+    QV_AT(0x003510) QV_RTS(0x003510);                                                        // rts
     QV_END(master_devtest_box_record)
 }
 
@@ -366,7 +366,7 @@ uint32_t master_devtest_calib_start(uint32_t pc) {
     QV_AT(0x003618) qv_move_at<uint16_t>(rt, 0x901F18, 0x3);                                 /*~ move.w #3,$901F18.l */
     QV_AT(0x003620) qv_move_at<uint16_t>(rt, 0x10C028, 0x1);                                 /*~ move.w #1,$10C028.l */
     QV_AT(0x003628) qv_move_at<uint16_t>(rt, 0x10C02A, 0x0);                                 /*~ move.w #0,$10C02A.l */
-    QV_AT(0x003630) QV_RTS(0x003630);                                                        /*~ rts */
+    QV_AT(0x003630) QV_RTS(0x003630);                                                        // rts
     QV_END(master_devtest_calib_start)
 }
 
@@ -380,7 +380,7 @@ uint32_t master_devtest_calib_count(uint32_t pc) {
     QV_AT(0x003652) QV_BCC(qv_cond(c, QV_CC_PL), 0x003652, 0x00365C);                        /*~ bpl.s $00365C */
     QV_AT(0x003654) qv_move_at<uint16_t>(rt, 0x10C02A, 0xFFFF);                              /*~ move.w #$FFFF,$10C02A.l */
     QV_AT(0x00365C) qv_addi_at<uint16_t>(rt, 0x1, 0x10C02C);                                 /*~ addq.w #1,$10C02C.l */
-    QV_AT(0x003662) QV_RTS(0x003662);                                                        /*~ rts */
+    QV_AT(0x003662) QV_RTS(0x003662);                                                        // rts
     QV_END(master_devtest_calib_count)
 }
 
@@ -421,7 +421,7 @@ uint32_t master_calib_save(uint32_t pc) {
     QV_AT(0x0036F8) SET_DW(0, qv_load_at<uint16_t>(rt, 0x180046));                           /*~ move.w $180046.l,d0 */
     QV_AT(0x0036FE) SET_DW(0, qv_and<uint16_t>(c, 0xFF, DW(0)));                             /*~ andi.w #$FF,d0 */
     QV_AT(0x003702) qv_wr<uint16_t>(rt, 0x9002C6, qv_move<uint16_t>(c, DW(0)));              /*~ move.w d0,$9002C6.l */
-    QV_AT(0x003708) QV_RTS(0x003708);                                                        /*~ rts */
+    QV_AT(0x003708) QV_RTS(0x003708);                                                        // rts
     QV_END(master_calib_save)
 }
 
@@ -462,7 +462,7 @@ uint32_t master_devtest_quad_grid(uint32_t pc) {
     // step: end word, list pointer
     QV_AT(0x003B8A) qv_wr<uint16_t>(rt, A(4), qv_move<uint16_t>(c, 0xFFFF));                 /*~ move.w #$FFFF,(a4) */
     QV_AT(0x003B8E) qv_wr<uint32_t>(rt, 0x100824, qv_move<uint32_t>(c, A(4)));               /*~ move.l a4,$100824.l */
-    QV_AT(0x003B94) QV_RTS(0x003B94);                                                        /*~ rts */
+    QV_AT(0x003B94) QV_RTS(0x003B94);                                                        // rts
     QV_END(master_devtest_quad_grid)
 }
 
@@ -473,7 +473,7 @@ uint32_t master_devtest_sound_stop(uint32_t pc) {
     QV_AT(0x003810) qv_move_at<uint32_t>(rt, 0xA00820, 0x0);                                 /*~ move.l #0,$A00820.l */
     QV_AT(0x00381A) qv_move_at<uint32_t>(rt, 0xA00420, 0x0);                                 /*~ move.l #0,$A00420.l */
     QV_AT(0x003824) qv_move_at<uint16_t>(rt, 0x10C02E, 0x0);                                 /*~ move.w #0,$10C02E.l */
-    QV_AT(0x00382C) QV_RTS(0x00382C);                                                        /*~ rts */
+    QV_AT(0x00382C) QV_RTS(0x00382C);                                                        // rts
     QV_END(master_devtest_sound_stop)
 }
 
@@ -484,7 +484,7 @@ uint32_t master_devtest_leave_p5(uint32_t pc) {
     QV_AT(0x00383A) qv_move_at<uint16_t>(rt, 0x10C02E, 0xFFFF);                              /*~ move.w #$FFFF,$10C02E.l */
     QV_AT(0x003842) qv_move_at<uint32_t>(rt, 0xA00820, 0x0);                                 /*~ move.l #0,$A00820.l */
     QV_AT(0x00384C) qv_move_at<uint32_t>(rt, 0xA00420, 0x0);                                 /*~ move.l #0,$A00420.l */
-    QV_AT(0x003856) QV_RTS(0x003856);                                                        /*~ rts */
+    QV_AT(0x003856) QV_RTS(0x003856);                                                        // rts
     QV_END(master_devtest_leave_p5)
 }
 

@@ -90,7 +90,7 @@ struct step_at {
     QV_ATL(B + 188, l188) SET_A(0, A(0) + 32); /*~ lea 32(a0),a0 */ \
     QV_ATL(B + 192, l192) QV_DBCCL(QV_CC_F, 7, B + 192, B + 148, l148); /*~ dbf d7,+148 */ \
     QV_ATL(B + 196, l196) QV_JSR(B + 196, B + 200, K_.draw); /*~ bsr.w <draw> */ \
-    QV_ATL(B + 200, l200) QV_RTS(B + 200); /*~ rts */ \
+    QV_ATL(B + 200, l200) QV_RTS(B + 200); /* rts */ \
 
 uint32_t master_screen_step_a(uint32_t pc) {
     constexpr uint32_t B = step_at<step_a>::B;
@@ -98,7 +98,7 @@ uint32_t master_screen_step_a(uint32_t pc) {
     // step: the once-latch
     QV_AT(0x006C18) qv_tst_at<uint16_t>(rt, 0x10C17C);                                  /*~ tst.w $10C17C.l */
     QV_AT(0x006C1E) QV_BCC(qv_cond(c, QV_CC_EQ), 0x006C1E, 0x006C24);                    /*~ beq.w $006C24 */
-    QV_AT(0x006C22) QV_RTS(0x006C22);                                                    /*~ rts */
+    QV_AT(0x006C22) QV_RTS(0x006C22);                                                    // rts
     QV_AT(0x006C24) qv_move_at<uint16_t>(rt, 0x10C17C, 0xFFFF);                          /*~ move.w #$FFFF,$10C17C.l */
     // step: the motion, the wrap and the draw
     FE_STEP_BODY(step_a, B)
@@ -215,7 +215,7 @@ uint32_t master_carousel_draw(uint32_t pc) {
     QV_ATL(K.entry + 388, l388) QV_DBCCL(QV_CC_F, 7, K.entry + 388, K.entry + 14, l14);                         /*~ dbf d7,+14 */
     QV_ATL(K.entry + 392, l392) qv_wr<uint16_t>(rt, A(2), qv_move<uint16_t>(c, 0xFFFF));                        /*~ move.w #$FFFF,(a2) */
     QV_ATL(K.entry + 396, l396) qv_wr<uint32_t>(rt, list_ptr, qv_move<uint32_t>(c, A(2)));                      /*~ move.l a2,$100824.l */
-    QV_ATL(K.entry + 402, l402) QV_RTS(K.entry + 402);                                                          /*~ rts */
+    QV_ATL(K.entry + 402, l402) QV_RTS(K.entry + 402);                                                          // rts
     QV_END((master_carousel_draw<K>))
 }
 
@@ -299,7 +299,7 @@ uint32_t master_carousel_draw_c(uint32_t pc) {
     QV_AT(0x007F28) QV_DBCC(QV_CC_F, 7, 0x007F28, 0x007DF2);                                                    /*~ dbf d7,$007DF2 */
     QV_AT(0x007F2C) qv_wr<uint16_t>(rt, A(2), qv_move<uint16_t>(c, 0xFFFF));                                    /*~ move.w #$FFFF,(a2) */
     QV_AT(0x007F30) qv_wr<uint32_t>(rt, list_ptr, qv_move<uint32_t>(c, A(2)));                                  /*~ move.l a2,$100824.l */
-    QV_AT(0x007F36) QV_RTS(0x007F36);                                                                           /*~ rts */
+    QV_AT(0x007F36) QV_RTS(0x007F36);                                                                           // rts
     QV_END(master_carousel_draw_c)
 }
 
@@ -311,7 +311,7 @@ template <uint32_t E, uint32_t W>
 uint32_t master_fe_pair_model(uint32_t pc) {
     QV_BEGIN(qvm_rt, E)
     QV_ATL(E, l0) qv_addi_at<uint16_t>(rt, 172, W);   /*~ addi.w #172,<scratch model>.l */
-    QV_ATL(E + 8, l8) QV_RTS(E + 8);                  /*~ rts */
+    QV_ATL(E + 8, l8) QV_RTS(E + 8);                  // rts
     QV_END((master_fe_pair_model<E, W>))
 }
 

@@ -130,7 +130,7 @@ inline uint16_t put_value(qv_rt& rt, const put_field& f) {
     QV_ATL(P::last, l_last) qv_move_postinc<uint16_t>(rt, 2, 0); /*~ move.w #0,(a2)+ */ \
     QV_ATL(P::mark, l_mark) qv_wr<uint16_t>(rt, A(2), qv_move<uint16_t>(c, 0xFFFF)); /*~ move.w #$FFFF,(a2) */ \
     QV_ATL(P::store, l_store) qv_wr<uint32_t>(rt, list_ptr, qv_move<uint32_t>(c, A(2))); /*~ move.l a2,$100824.l */ \
-    QV_ATL(P::rts, l_rts) QV_RTS(P::rts);   /*~ rts */
+    QV_ATL(P::rts, l_rts) QV_RTS(P::rts);   /* rts */
 
 // The puts without a pointer register.
 template <const put_desc& K>
@@ -201,7 +201,7 @@ constexpr slots_desc slots_b{0x005BB6, 0x10C0AE, 0x10C0B2, slot_b_put, 0x10C0AC,
     QV_ATL(K.entry + 46, l46) QV_BCCL(qv_cond(c, QV_CC_EQ), K.entry + 46, K.entry + 90, l90); /*~ beq.w +90 */ \
     FE_SLOTS_COPY(K, 50, 0x90010A, K.other_model, K.other_height)                                            \
     QV_ATL(K.entry + 86, l86) QV_JSR(K.entry + 86, K.entry + 90, K.other_put); /*~ bsr.w <other_put> */ \
-    QV_ATL(K.entry + 90, l90) QV_RTS(K.entry + 90);   /*~ rts */
+    QV_ATL(K.entry + 90, l90) QV_RTS(K.entry + 90);   /* rts */
 
 uint32_t master_fe_slots_draw_a(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x005B5A)
@@ -229,7 +229,7 @@ uint32_t master_fe_table_objects(uint32_t pc) {
     QV_AT(0x005302) qv_wr<uint16_t>(rt, 0x10C07C, qv_move<uint16_t>(c, DW(0)));              /*~ move.w d0,$10C07C.l */
     QV_AT(0x005308) QV_JSR(0x005308, 0x00530C, 0x005312);                                    /*~ bsr.w $005312 */
     QV_AT(0x00530C) QV_DBCC(QV_CC_F, 7, 0x00530C, 0x0052F2);                                 /*~ dbf d7,$0052F2 */
-    QV_AT(0x005310) QV_RTS(0x005310);                                                        /*~ rts */
+    QV_AT(0x005310) QV_RTS(0x005310);                                                        // rts
     QV_END(master_fe_table_objects)
 }
 

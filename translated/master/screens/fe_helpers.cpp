@@ -74,7 +74,7 @@ uint32_t master_countdown_tick(uint32_t pc) {
     constexpr uint32_t E = K.entry;
     QV_BEGIN(qvm_rt, E)
     TICK_COUNT(K, E)
-    QV_ATL(E + 0x1E, l1e) QV_RTS(E + 0x1E);                                                             /*~ rts */
+    QV_ATL(E + 0x1E, l1e) QV_RTS(E + 0x1E);                                                             // rts
     QV_END((master_countdown_tick<K>))
 }
 
@@ -88,7 +88,7 @@ uint32_t master_countdown_tick_rec(uint32_t pc) {
     QV_ATL(E + 0x24, l24) SET_DW(0, qv_load_at<uint16_t>(rt, own_record_offset));              /*~ move.w $90020E.l,d0 */
     QV_ATL(E + 0x2A, l2a)
     qv_wr<uint16_t>(rt, qv_ea_idx(A(0), 16, D(0), true), qv_load_at<uint16_t>(rt, fe_seconds)); /*~ move.w $902006.l,16(a0,d0.w) */
-    QV_ATL(E + 0x32, l32) QV_RTS(E + 0x32);                                                   /*~ rts */
+    QV_ATL(E + 0x32, l32) QV_RTS(E + 0x32);                                                   // rts
     QV_END((master_countdown_tick_rec<K>))
 }
 #undef TICK_COUNT
@@ -242,7 +242,7 @@ uint32_t master_select_cycle_b(uint32_t pc) {
     QV_AT(0x007626) QV_BCC(qv_cond(c, QV_CC_NE), 0x007626, 0x007632);               /*~ bne.w $007632 */
     QV_AT(0x00762A) qv_move_at<uint16_t>(rt, select_unlock, 0xFFFF);               /*~ move.w #$FFFF,$101240.l */
     QV_AT(0x007632) QV_JSR(0x007632, 0x007638, 0x0069B4);                           /*~ jsr $0069B4.l */
-    QV_AT(0x007638) QV_RTS(0x007638);                                               /*~ rts */
+    QV_AT(0x007638) QV_RTS(0x007638);                                               // rts
     // step: unlocked
     QV_AT(0x00763A) SET_DW(0, qv_load_at<uint16_t>(rt, chain_code));               /*~ move.w $100AC0.l,d0 */
     QV_AT(0x007640) SET_DW(1, qv_load_at<uint16_t>(rt, switch_pressed));           /*~ move.w $100A12.l,d1 */
@@ -288,13 +288,13 @@ uint32_t master_nibble_up(uint32_t pc) {
     QV_ATL(E + 0x2A, l2a) SET_D(0, qv_swap(c, D(0)));                                     /*~ swap d0 */
     QV_ATL(E + 0x2C, l2c) SET_DW(0, qv_move<uint16_t>(c, 0x0040));                        /*~ move.w #$40,d0 */
     QV_ATL(E + 0x30, l30) qv_wr<uint32_t>(rt, sound_slot, qv_move<uint32_t>(c, D(0)));    /*~ move.l d0,$A0023C.l */
-    QV_ATL(E + 0x36, l36) QV_RTS(E + 0x36);                                               /*~ rts */
+    QV_ATL(E + 0x36, l36) QV_RTS(E + 0x36);                                               // rts
     // step: at the limit: store the limit silently
     QV_ATL(E + 0x38, l38) SET_DW(1, qv_load_at<uint16_t>(rt, W));                        /*~ move.w W.l,d1 */
     QV_ATL(E + 0x3E, l3e) SET_DW(1, qv_and<uint16_t>(c, 0xFFF0, DW(1)));                  /*~ andi.w #$FFF0,d1 */
     QV_ATL(E + 0x42, l42) SET_DW(1, qv_add<uint16_t>(c, K.bound, DW(1)));                 /*~ addq.w #L,d1 */
     QV_ATL(E + 0x44, l44) qv_wr<uint16_t>(rt, W, qv_move<uint16_t>(c, DW(1)));            /*~ move.w d1,W.l */
-    QV_ATL(E + 0x4A, l4a) QV_RTS(E + 0x4A);                                               /*~ rts */
+    QV_ATL(E + 0x4A, l4a) QV_RTS(E + 0x4A);                                               // rts
     QV_END((master_nibble_up<K>))
 }
 template <const nibble_desc& K>
@@ -318,7 +318,7 @@ uint32_t master_nibble_down_floor(uint32_t pc) {
     QV_ATL(E + 0x18, l18) SET_DW(1, qv_and<uint16_t>(c, 0xFFF0, DW(1)));                  /*~ andi.w #$FFF0,d1 */
     QV_ATL(E + 0x1C, l1c) SET_DW(1, qv_add<uint16_t>(c, K.bound, DW(1)));                 /*~ addq.w #F,d1 */
     QV_ATL(E + 0x1E, l1e) qv_wr<uint16_t>(rt, W, qv_move<uint16_t>(c, DW(1)));            /*~ move.w d1,W.l */
-    QV_ATL(E + 0x24, l24) QV_RTS(E + 0x24);                                               /*~ rts */
+    QV_ATL(E + 0x24, l24) QV_RTS(E + 0x24);                                               // rts
     // step: above: one less and sound 8
     QV_ATL(E + 0x26, l26) SET_DW(0, qv_load_at<uint16_t>(rt, W));                        /*~ move.w W.l,d0 */
     QV_ATL(E + 0x2C, l2c) SET_DW(0, qv_and<uint16_t>(c, 0x000F, DW(0)));                  /*~ andi.w #$F,d0 */
@@ -331,7 +331,7 @@ uint32_t master_nibble_down_floor(uint32_t pc) {
     QV_ATL(E + 0x46, l46) SET_D(0, qv_swap(c, D(0)));                                     /*~ swap d0 */
     QV_ATL(E + 0x48, l48) SET_DW(0, qv_move<uint16_t>(c, 0x0040));                        /*~ move.w #$40,d0 */
     QV_ATL(E + 0x4C, l4c) qv_wr<uint32_t>(rt, sound_slot, qv_move<uint32_t>(c, D(0)));    /*~ move.l d0,$A0023C.l */
-    QV_ATL(E + 0x52, l52) QV_RTS(E + 0x52);                                               /*~ rts */
+    QV_ATL(E + 0x52, l52) QV_RTS(E + 0x52);                                               // rts
     QV_END((master_nibble_down_floor<K>))
 }
 template <const nibble_desc& K>
@@ -359,12 +359,12 @@ uint32_t master_nibble_down(uint32_t pc) {
     QV_ATL(E + 0x2A, l2a) SET_D(0, qv_swap(c, D(0)));                                     /*~ swap d0 */
     QV_ATL(E + 0x2C, l2c) SET_DW(0, qv_move<uint16_t>(c, 0x0040));                        /*~ move.w #$40,d0 */
     QV_ATL(E + 0x30, l30) qv_wr<uint32_t>(rt, sound_slot, qv_move<uint32_t>(c, D(0)));    /*~ move.l d0,$A0023C.l */
-    QV_ATL(E + 0x36, l36) QV_RTS(E + 0x36);                                               /*~ rts */
+    QV_ATL(E + 0x36, l36) QV_RTS(E + 0x36);                                               // rts
     // step: was 0: store the word with bits 0-3 clear, silently
     QV_ATL(E + 0x38, l38) SET_DW(1, qv_load_at<uint16_t>(rt, W));                        /*~ move.w W.l,d1 */
     QV_ATL(E + 0x3E, l3e) SET_DW(1, qv_and<uint16_t>(c, 0xFFF0, DW(1)));                  /*~ andi.w #$FFF0,d1 */
     QV_ATL(E + 0x42, l42) qv_wr<uint16_t>(rt, W, qv_move<uint16_t>(c, DW(1)));            /*~ move.w d1,W.l */
-    QV_ATL(E + 0x48, l48) QV_RTS(E + 0x48);                                               /*~ rts */
+    QV_ATL(E + 0x48, l48) QV_RTS(E + 0x48);                                               // rts
     QV_END((master_nibble_down<K>))
 }
 template <const nibble_desc& K>
@@ -427,10 +427,10 @@ uint32_t master_choice_step(uint32_t pc) {
     QV_ATL(E + 0x24, l24) qv_move_at<uint16_t>(rt, carousel_dir, 1);                      /*~ move.w #1,$902100.l (next) */
     QV_ATL(E + 0x2C, l2c) qv_move_at<uint16_t>(rt, K.steps, 16);                          /*~ move.w #16,steps.l (next) */
     QV_ATL(E + 0x34, l34) qv_wr<uint16_t>(rt, fe_choice, qv_move<uint16_t>(c, DW(0)));    /*~ move.w d0,$90200C.l (next) */
-    QV_ATL(E + 0x3A, l3a) QV_RTS(E + 0x3A);                                               /*~ rts (next) */
+    QV_ATL(E + 0x3A, l3a) QV_RTS(E + 0x3A);                                               // rts (next)
     QV_ATL(E + 0x28, l28) qv_move_at<uint16_t>(rt, K.steps, 16);                          /*~ move.w #16,steps.l (previous) */
     QV_ATL(E + 0x30, l30) qv_wr<uint16_t>(rt, fe_choice, qv_move<uint16_t>(c, DW(0)));    /*~ move.w d0,$90200C.l (previous) */
-    QV_ATL(E + 0x36, l36) QV_RTS(E + 0x36);                                               /*~ rts (previous) */
+    QV_ATL(E + 0x36, l36) QV_RTS(E + 0x36);                                               // rts (previous)
     QV_END((master_choice_step<K>))
 }
 template <const choice_desc& K>

@@ -39,13 +39,13 @@ uint32_t master_screen_s11_a(uint32_t pc) {
     QV_AT(0x00609E) qv_cmpi_at<uint16_t>(rt, 30, 0x902004);                                          /*~ cmpi.w #30,$902004.l */
     QV_AT(0x0060A6) QV_BCC(qv_cond(c, QV_CC_PL), 0x0060A6, 0x0060B2);                                /*~ bpl.w $0060B2 */
     QV_AT(0x0060AA) QV_JSR(0x0060AA, 0x0060B0, 0x006170);                                            /*~ jsr $006170.l */
-    QV_AT(0x0060B0) QV_RTS(0x0060B0);                                                                /*~ rts */
+    QV_AT(0x0060B0) QV_RTS(0x0060B0);                                                                // rts
     QV_AT(0x0060B2) qv_clr_at<uint16_t>(rt, 0x101200);                                               /*~ clr.w $101200.l */
     QV_AT(0x0060B8) qv_clr_at<uint32_t>(rt, 0x900224);                                               /*~ clr.l $900224.l */
     QV_AT(0x0060BE) qv_clr_at<uint16_t>(rt, 0x902004);                                               /*~ clr.w $902004.l */
     QV_AT(0x0060C4) qv_clr_at<uint16_t>(rt, 0x900222);                                               /*~ clr.w $900222.l */
     QV_AT(0x0060CA) qv_move_at<uint16_t>(rt, 0x100900, 60);                                          /*~ move.w #60,$100900.l */
-    QV_AT(0x0060D2) QV_RTS(0x0060D2);                                                                /*~ rts */
+    QV_AT(0x0060D2) QV_RTS(0x0060D2);                                                                // rts
     QV_END(master_screen_s11_a)
 }
 
@@ -59,7 +59,7 @@ uint32_t master_scenery_select(uint32_t pc) {
     QV_AT(0x0060EA) qv_wr<uint16_t>(rt, 0x901D80, qv_move<uint16_t>(c, DW(0)));                      /*~ move.w d0,$901D80.l */
     QV_AT(0x0060F0) qv_wr<uint16_t>(rt, 0x900300, qv_move<uint16_t>(c, DW(0)));                      /*~ move.w d0,$900300.l */
     QV_AT(0x0060F6) qv_wr<uint16_t>(rt, 0x900304, qv_move<uint16_t>(c, DW(0)));                      /*~ move.w d0,$900304.l */
-    QV_AT(0x0060FC) QV_RTS(0x0060FC);                                                                /*~ rts */
+    QV_AT(0x0060FC) QV_RTS(0x0060FC);                                                                // rts
     QV_END(master_scenery_select)
 }
 
@@ -74,7 +74,7 @@ uint32_t master_view_params_select(uint32_t pc) {
     QV_AT(0x006126) qv_wr<uint16_t>(rt, 0x901E80, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(0), true)))); /*~ move.w 0(a0,d0.w),$901E80.l */
     QV_AT(0x00612E) qv_wr<uint16_t>(rt, 0x901E84, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 2, D(0), true)))); /*~ move.w 2(a0,d0.w),$901E84.l */
     QV_AT(0x006136) qv_wr<uint16_t>(rt, 0x901E82, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 4, D(0), true)))); /*~ move.w 4(a0,d0.w),$901E82.l */
-    QV_AT(0x00613E) QV_RTS(0x00613E);                                                                /*~ rts */
+    QV_AT(0x00613E) QV_RTS(0x00613E);                                                                // rts
     QV_END(master_view_params_select)
 }
 
@@ -84,11 +84,11 @@ uint32_t master_start_word_pick(uint32_t pc) {
     QV_AT(0x006178) QV_BCC(qv_cond(c, QV_CC_EQ), 0x006178, 0x006190);                                /*~ beq.w $006190 */
     QV_AT(0x00617C) qv_copy_at<uint16_t>(rt, 0x900222, 0x100832);                                    /*~ move.w $900222.l,$100832.l */
     QV_AT(0x006186) qv_andi_at<uint16_t>(rt, 0xFF, 0x100832);                                        /*~ andi.w #$FF,$100832.l */
-    QV_AT(0x00618E) QV_RTS(0x00618E);                                                                /*~ rts */
+    QV_AT(0x00618E) QV_RTS(0x00618E);                                                                // rts
     QV_AT(0x006190) SET_DW(0, qv_load_at<uint16_t>(rt, 0x900108));                                   /*~ move.w $900108.l,d0 */
     QV_AT(0x006196) qv_wr<uint16_t>(rt, 0x100832, qv_move<uint16_t>(c, DW(0)));                      /*~ move.w d0,$100832.l */
     QV_AT(0x00619C) qv_andi_at<uint16_t>(rt, 0xFF, 0x100832);                                        /*~ andi.w #$FF,$100832.l */
-    QV_AT(0x0061A4) QV_RTS(0x0061A4);                                                                /*~ rts */
+    QV_AT(0x0061A4) QV_RTS(0x0061A4);                                                                // rts
     QV_END(master_start_word_pick)
 }
 
@@ -122,7 +122,7 @@ uint32_t master_table_setter(uint32_t pc) {
     QV_ATL(K.entry + 12, l12) SET_A(0, K.table);                                             /*~ lea <table>.l,a0 */
     QV_ATL(K.entry + 18, l18)                                                                /*~ move.w 0(a0,d0.w),<dest>.l */
         qv_wr<uint16_t>(rt, K.dest, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(0), true))));
-    QV_ATL(K.entry + 26, l26) QV_RTS(K.entry + 26);                                          /*~ rts */
+    QV_ATL(K.entry + 26, l26) QV_RTS(K.entry + 26);                                          // rts
     QV_END((master_table_setter<K>))
 }
 
@@ -135,7 +135,7 @@ uint32_t master_table_setter(uint32_t pc) {
 /*~ B+48 ... B+88  move.w #76,<cursor word>.l (six); C = B+96 */
 /*~ C+0            move.w #$FFFF,$900400.l */
 /*~ C+8 ... C+44   clr.w <play word>.l (seven) */
-/*~ C+50           rts */
+// C+50           rts
 #define FE_PLAY_POSES(B)                                                                \
     QV_ATL(B + 0, lp0) qv_clr_at<uint16_t>(rt, 0x101658); /*~ clr.w $101658.l */ \
     QV_ATL(B + 6, lp6) qv_clr_at<uint16_t>(rt, 0x10165A); /*~ clr.w $10165A.l */ \
@@ -160,7 +160,7 @@ uint32_t master_table_setter(uint32_t pc) {
     QV_ATL(C + 32, lw32) qv_clr_at<uint16_t>(rt, 0x100F30); /*~ clr.w $100F30.l */ \
     QV_ATL(C + 38, lw38) qv_clr_at<uint16_t>(rt, 0x100F32); /*~ clr.w $100F32.l */ \
     QV_ATL(C + 44, lw44) qv_clr_at<uint16_t>(rt, 0x101982); /*~ clr.w $101982.l */ \
-    QV_ATL(C + 50, lw50) QV_RTS(C + 50);   /*~ rts */
+    QV_ATL(C + 50, lw50) QV_RTS(C + 50);   /* rts */
 #define FE_PLAY_CASES(B) B + 0, B + 6, B + 12, B + 18, B + 24, B + 30, B + 36, B + 42, B + 48, B + 56, B + 64, B + 72, B + 80, B + 88
 #define FE_WORD_CASES(C) C + 0, C + 8, C + 14, C + 20, C + 26, C + 32, C + 38, C + 44, C + 50
 
@@ -219,14 +219,14 @@ uint32_t master_choice_words_load(uint32_t pc) {
     QV_AT(0x0062FA) qv_copy_at<uint16_t>(rt, 0x901C2A, 0x901C2C);                                    /*~ move.w $901C2A.l,$901C2C.l */
     QV_AT(0x006304) SET_DW(1, qv_lsr<uint16_t>(c, DW(1), 8));                                        /*~ lsr.w #8,d1 */
     QV_AT(0x006306) qv_wr<uint16_t>(rt, 0x901C30, qv_move<uint16_t>(c, DW(1)));                      /*~ move.w d1,$901C30.l */
-    QV_AT(0x00630C) QV_RTS(0x00630C);                                                                /*~ rts */
+    QV_AT(0x00630C) QV_RTS(0x00630C);                                                                // rts
     QV_AT(0x00630E) qv_copy_at<uint16_t>(rt, 0x901C2E, 0x901C2A);                                    /*~ move.w $901C2E.l,$901C2A.l */
     QV_AT(0x006318) qv_copy_at<uint16_t>(rt, 0x901C2A, 0x901C2C);                                    /*~ move.w $901C2A.l,$901C2C.l */
-    QV_AT(0x006322) QV_RTS(0x006322);                                                                /*~ rts */
+    QV_AT(0x006322) QV_RTS(0x006322);                                                                // rts
     QV_AT(0x006324) qv_clr_at<uint16_t>(rt, 0x901C2E);                                               /*~ clr.w $901C2E.l */
     QV_AT(0x00632A) qv_clr_at<uint16_t>(rt, 0x901C2A);                                               /*~ clr.w $901C2A.l */
     QV_AT(0x006330) qv_clr_at<uint16_t>(rt, 0x901C2C);                                               /*~ clr.w $901C2C.l */
-    QV_AT(0x006336) QV_RTS(0x006336);                                                                /*~ rts */
+    QV_AT(0x006336) QV_RTS(0x006336);                                                                // rts
     QV_END(master_choice_words_load)
 }
 
@@ -239,7 +239,7 @@ uint32_t master_fe_requests_reset(uint32_t pc) {
     QV_AT(0x0063DA) qv_clr_at<uint16_t>(rt, 0x901C2E);                                               /*~ clr.w $901C2E.l */
     QV_AT(0x0063E0) qv_move_at<uint16_t>(rt, 0x902006, 20);                                          /*~ move.w #20,$902006.l */
     QV_AT(0x0063E8) qv_move_at<uint16_t>(rt, 0x101200, 19);                                          /*~ move.w #19,$101200.l */
-    QV_AT(0x0063F0) QV_RTS(0x0063F0);                                                                /*~ rts */
+    QV_AT(0x0063F0) QV_RTS(0x0063F0);                                                                // rts
     QV_END(master_fe_requests_reset)
 }
 
@@ -251,7 +251,7 @@ uint32_t master_fe_choice_from_link(uint32_t pc) {
     QV_AT(0x00641E) SET_DW(0, qv_and<uint16_t>(c, 0xF, DW(0)));                                      /*~ andi.w #$F,d0 */
     QV_AT(0x006422) SET_DW(0, qv_add<uint16_t>(c, 0xF0, DW(0)));                                     /*~ addi.w #$F0,d0 */
     QV_AT(0x006426) qv_wr<uint16_t>(rt, 0x900224, qv_move<uint16_t>(c, DW(0)));                      /*~ move.w d0,$900224.l */
-    QV_AT(0x00642C) QV_RTS(0x00642C);                                                                /*~ rts */
+    QV_AT(0x00642C) QV_RTS(0x00642C);                                                                // rts
     QV_END(master_fe_choice_from_link)
 }
 
@@ -266,10 +266,10 @@ uint32_t master_screen_state10(uint32_t pc) {
     QV_AT(0x0065FE) qv_clr_at<uint16_t>(rt, 0x900302);                                               /*~ clr.w $900302.l */
     QV_AT(0x006604) qv_cmpi_at<uint16_t>(rt, 30, 0x902004);                                          /*~ cmpi.w #30,$902004.l */
     QV_AT(0x00660C) QV_BCC(qv_cond(c, QV_CC_PL), 0x00660C, 0x006612);                                /*~ bpl.w $006612 */
-    QV_AT(0x006610) QV_RTS(0x006610);                                                                /*~ rts */
+    QV_AT(0x006610) QV_RTS(0x006610);                                                                // rts
     QV_AT(0x006612) QV_JSR(0x006612, 0x006616, 0x006642);                                            /*~ bsr.w $006642 */
     QV_AT(0x006616) qv_move_at<uint16_t>(rt, 0x100900, 10);                                          /*~ move.w #10,$100900.l */
-    QV_AT(0x00661E) QV_RTS(0x00661E);                                                                /*~ rts */
+    QV_AT(0x00661E) QV_RTS(0x00661E);                                                                // rts
     QV_END(master_screen_state10)
 }
 
@@ -279,7 +279,7 @@ uint32_t master_view_params_fixed(uint32_t pc) {
     QV_AT(0x006628) qv_move_at<uint16_t>(rt, 0x901E80, 544);                                         /*~ move.w #544,$901E80.l */
     QV_AT(0x006630) qv_move_at<uint16_t>(rt, 0x901E84, 1792);                                        /*~ move.w #1792,$901E84.l */
     QV_AT(0x006638) qv_move_at<uint16_t>(rt, 0x901F08, 1);                                           /*~ move.w #1,$901F08.l */
-    QV_AT(0x006640) QV_RTS(0x006640);                                                                /*~ rts */
+    QV_AT(0x006640) QV_RTS(0x006640);                                                                // rts
     QV_END(master_view_params_fixed)
 }
 
@@ -294,10 +294,10 @@ uint32_t master_screen_state30(uint32_t pc) {
     QV_AT(0x00670C) qv_clr_at<uint16_t>(rt, 0x900302);                                               /*~ clr.w $900302.l */
     QV_AT(0x006712) qv_cmpi_at<uint16_t>(rt, 30, 0x902004);                                          /*~ cmpi.w #30,$902004.l */
     QV_AT(0x00671A) QV_BCC(qv_cond(c, QV_CC_PL), 0x00671A, 0x006720);                                /*~ bpl.w $006720 */
-    QV_AT(0x00671E) QV_RTS(0x00671E);                                                                /*~ rts */
+    QV_AT(0x00671E) QV_RTS(0x00671E);                                                                // rts
     QV_AT(0x006720) QV_JSR(0x006720, 0x006724, 0x00672E);                                            /*~ bsr.w $00672E */
     QV_AT(0x006724) qv_move_at<uint16_t>(rt, 0x100900, 30);                                          /*~ move.w #30,$100900.l */
-    QV_AT(0x00672C) QV_RTS(0x00672C);                                                                /*~ rts */
+    QV_AT(0x00672C) QV_RTS(0x00672C);                                                                // rts
     QV_END(master_screen_state30)
 }
 

@@ -81,7 +81,7 @@ uint32_t master_scene_records_step(uint32_t pc) {
     QV_AT(0x008F88) qv_wr<uint16_t>(rt, A(6) + 20, qv_sub<uint16_t>(c, 1, qv_rd<uint16_t>(rt, A(6) + 20)));  /*~ subq.w #1,20(a6) */
     QV_AT(0x008F8C) SET_A(6, A(6) + 32);                                                     /*~ lea 32(a6),a6 */
     QV_AT(0x008F90) QV_DBCC(QV_CC_F, 7, 0x008F90, 0x008F1E);                                 /*~ dbf d7,$008F1E */
-    QV_AT(0x008F94) QV_RTS(0x008F94);                                                        /*~ rts */
+    QV_AT(0x008F94) QV_RTS(0x008F94);                                                        // rts
     QV_END(master_scene_records_step)
 }
 
@@ -107,7 +107,7 @@ uint32_t master_scene_record_out(uint32_t pc) {
     QV_AT(0x008FD6) qv_move_postinc<uint16_t>(rt, 2, 2);                                     /*~ move.w #2,(a2)+ */
     QV_AT(0x008FDA) qv_wr<uint16_t>(rt, A(2), qv_move<uint16_t>(c, 0xFFFF));                 /*~ move.w #$FFFF,(a2) */
     QV_AT(0x008FDE) qv_wr<uint32_t>(rt, list_ptr, qv_move<uint32_t>(c, A(2)));               /*~ move.l a2,$100824.l */
-    QV_AT(0x008FE4) QV_RTS(0x008FE4);                                                        /*~ rts */
+    QV_AT(0x008FE4) QV_RTS(0x008FE4);                                                        // rts
     QV_END(master_scene_record_out)
 }
 
@@ -141,7 +141,7 @@ uint32_t master_list_fixed_set(uint32_t pc) {
     QV_AT(0x009288) qv_wr<uint16_t>(rt, A(2), qv_move<uint16_t>(c, DW(0)));                  /*~ move.w d0,(a2) */
     QV_AT(0x00928A) qv_wr<uint32_t>(rt, list_ptr, qv_move<uint32_t>(c, A(2)));               /*~ move.l a2,$100824.l */
     QV_AT(0x009290) QV_DBCC(QV_CC_F, 7, 0x009290, 0x009242);                                 /*~ dbf d7,$009242 */
-    QV_AT(0x009294) QV_RTS(0x009294);                                                        /*~ rts */
+    QV_AT(0x009294) QV_RTS(0x009294);                                                        // rts
     QV_END(master_list_fixed_set)
 }
 
@@ -178,7 +178,7 @@ uint32_t master_list_fixed_objects(uint32_t pc) {
     QV_AT(0x0079EC) qv_wr<uint16_t>(rt, A(2), qv_move<uint16_t>(c, DW(0)));                  /*~ move.w d0,(a2) */
     QV_AT(0x0079EE) qv_wr<uint32_t>(rt, list_ptr, qv_move<uint32_t>(c, A(2)));               /*~ move.l a2,$100824.l */
     QV_AT(0x0079F4) QV_DBCC(QV_CC_F, 7, 0x0079F4, 0x0079B0);                                 /*~ dbf d7,$0079B0 */
-    QV_AT(0x0079F8) QV_RTS(0x0079F8);                                                        /*~ rts */
+    QV_AT(0x0079F8) QV_RTS(0x0079F8);                                                        // rts
     QV_END(master_list_fixed_objects)
 }
 
@@ -194,7 +194,7 @@ uint32_t master_fixed_objects_gate(uint32_t pc) {
     QV_ATL(E, l0) qv_btst_at(rt, 0, 0x900221);                                  /*~ btst #0,$900221.l */
     QV_ATL(E + 8, l8) QV_BCCL(qv_cond(c, QV_CC_EQ), E + 8, E + 18, l18);        /*~ beq.w +18 */
     QV_ATL(E + 12, l12) QV_JSR(E + 12, E + 18, list_fixed_objects);             /*~ jsr $0079A6.l */
-    QV_ATL(E + 18, l18) QV_RTS(E + 18);                                         /*~ rts */
+    QV_ATL(E + 18, l18) QV_RTS(E + 18);                                         // rts
     QV_END((master_fixed_objects_gate<E>))
 }
 template <uint32_t E>

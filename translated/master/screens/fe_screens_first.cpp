@@ -42,7 +42,7 @@ constexpr uint32_t screen_nop = 0x0052E8;
     QV_ATL(E + O + 44, l44) SET_D(0, qv_and<uint32_t>(c, 0x8000, D(0))); /*~ andi.l #$8000,d0 */ \
     QV_ATL(E + O + 50, l50) QV_BCCL(qv_cond(c, QV_CC_EQ), E + O + 50, E + O + 64, l64); /*~ beq.w +64 */ \
     QV_ATL(E + O + 54, l54) qv_addi_at<uint16_t>(rt, 1, fe_frames); /*~ addi.w #1,$902004.l */ \
-    QV_ATL(E + O + 62, l62) QV_RTS(E + O + 62); /*~ rts */ \
+    QV_ATL(E + O + 62, l62) QV_RTS(E + O + 62); /* rts */ \
     QV_ATL(E + O + 64, l64) qv_cmpi_at<uint16_t>(rt, 0, link_retry); /*~ cmpi.w #0,$101244.l */ \
     QV_ATL(E + O + 72, l72) QV_BCCL(qv_cond(c, QV_CC_EQ), E + O + 72, E + O + 156, l156); /*~ beq.w +156 */ \
     QV_ATL(E + O + 76, l76) qv_btst_at(rt, 6, link_byte); /*~ btst #6,$900221.l */ \
@@ -80,7 +80,7 @@ constexpr uint32_t screen_nop = 0x0052E8;
     QV_ATL(E + O + 252, l252) qv_move_at<uint16_t>(rt, fe_seconds, 20); /*~ move.w #20,$902006.l */ \
     QV_ATL(E + O + 260, l260) qv_move_at<uint16_t>(rt, fe_frames, 0); /*~ move.w #0,$902004.l */ \
     QV_ATL(E + O + 268, l268) qv_move_at<uint16_t>(rt, fe_link_screen, 0); /*~ move.w #0,$901E90.l */ \
-    QV_ATL(E + O + 276, l276) QV_RTS(E + O + 276);   /*~ rts */
+    QV_ATL(E + O + 276, l276) QV_RTS(E + O + 276);   /* rts */
 
 uint32_t master_screen_s0_b(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x00730C)
@@ -128,7 +128,7 @@ uint32_t master_screen_s4_b(uint32_t pc) {
     QV_AT(0x007B7E) qv_cmpi_at<uint16_t>(rt, 240, fe_frames);                    /*~ cmpi.w #240,$902004.l */
     QV_AT(0x007B86) QV_BCC(qv_cond(c, QV_CC_PL), 0x007B86, 0x007B94);            /*~ bpl.w $007B94 */
     QV_AT(0x007B8A) qv_move_at<uint16_t>(rt, fe_busy, 0xFFFF);                   /*~ move.w #$FFFF,$902002.l */
-    QV_AT(0x007B92) QV_RTS(0x007B92);                                            /*~ rts */
+    QV_AT(0x007B92) QV_RTS(0x007B92);                                            // rts
     // step: the hand-over to screen 9 with slave sub-command 11
     QV_AT(0x007B94) qv_clr_at<uint16_t>(rt, fe_busy);                            /*~ clr.w $902002.l */
     QV_AT(0x007B9A) qv_clr_at<uint16_t>(rt, fe_frames);                          /*~ clr.w $902004.l */
@@ -136,7 +136,7 @@ uint32_t master_screen_s4_b(uint32_t pc) {
     QV_AT(0x007BA6) qv_move_at<uint16_t>(rt, slave_cmd, 2);                      /*~ move.w #2,$900000.l */
     QV_AT(0x007BAE) qv_move_at<uint16_t>(rt, slave_subcmd, 11);                  /*~ move.w #11,$900002.l */
     QV_AT(0x007BB6) qv_move_at<uint16_t>(rt, fe_screen, 9);                      /*~ move.w #9,$101200.l */
-    QV_AT(0x007BBE) QV_RTS(0x007BBE);                                            /*~ rts */
+    QV_AT(0x007BBE) QV_RTS(0x007BBE);                                            // rts
     QV_END(master_screen_s4_b)
 }
 
@@ -153,14 +153,14 @@ uint32_t master_screen_s2_b(uint32_t pc) {
     QV_AT(0x00804E) QV_BCC(qv_cond(c, QV_CC_PL), 0x00804E, 0x008064);            /*~ bpl.w $008064 */
     QV_AT(0x008052) qv_move_at<uint16_t>(rt, fe_busy, 0xFFFF);                   /*~ move.w #$FFFF,$902002.l */
     QV_AT(0x00805A) qv_move_at<uint16_t>(rt, link_flags_b, 0);                   /*~ move.w #0,$900226.l */
-    QV_AT(0x008062) QV_RTS(0x008062);                                            /*~ rts */
+    QV_AT(0x008062) QV_RTS(0x008062);                                            // rts
     // step: the hand-over to screen 11 with a 20-second countdown
     QV_AT(0x008064) qv_clr_at<uint16_t>(rt, fe_busy);                            /*~ clr.w $902002.l */
     QV_AT(0x00806A) qv_clr_at<uint16_t>(rt, fe_frames);                          /*~ clr.w $902004.l */
     QV_AT(0x008070) qv_clr_at<uint16_t>(rt, fe_tick);                            /*~ clr.w $902008.l */
     QV_AT(0x008076) qv_move_at<uint16_t>(rt, fe_seconds, 20);                    /*~ move.w #20,$902006.l */
     QV_AT(0x00807E) qv_move_at<uint16_t>(rt, fe_screen, 11);                     /*~ move.w #11,$101200.l */
-    QV_AT(0x008086) QV_RTS(0x008086);                                            /*~ rts */
+    QV_AT(0x008086) QV_RTS(0x008086);                                            // rts
     QV_END(master_screen_s2_b)
 }
 

@@ -63,7 +63,7 @@ uint32_t master_screen_s11_b(uint32_t pc) {
     QV_AT(0x006382) qv_cmp<uint16_t>(c, 60, DW(0));                                                  /*~ cmpi.w #60,d0 */
     QV_AT(0x006386) QV_BCC(qv_cond(c, QV_CC_PL), 0x006386, 0x006394);                                /*~ bpl.w $006394 */
     QV_AT(0x00638A) qv_move_at<uint16_t>(rt, 0x902002, 0xFFFF);                                      /*~ move.w #0xFFFF,$902002.l */
-    QV_AT(0x006392) QV_RTS(0x006392);                                                                /*~ rts */
+    QV_AT(0x006392) QV_RTS(0x006392);                                                                // rts
     QV_AT(0x006394) SET_D(0, qv_moveq(c, 0));                                                        /*~ moveq #0,d0 */
     QV_AT(0x006396) qv_wr<uint16_t>(rt, 0x902002, qv_move<uint16_t>(c, DW(0)));                      /*~ move.w d0,$902002.l */
     QV_AT(0x00639C) qv_wr<uint16_t>(rt, 0x902004, qv_move<uint16_t>(c, DW(0)));                      /*~ move.w d0,$902004.l */
@@ -71,7 +71,7 @@ uint32_t master_screen_s11_b(uint32_t pc) {
     QV_AT(0x0063A8) qv_move_at<uint16_t>(rt, 0x900000, 2);                                           /*~ move.w #2,$900000.l */
     QV_AT(0x0063B0) qv_move_at<uint16_t>(rt, 0x900002, 11);                                          /*~ move.w #11,$900002.l */
     QV_AT(0x0063B8) qv_move_at<uint16_t>(rt, 0x101200, 4);                                           /*~ move.w #4,$101200.l */
-    QV_AT(0x0063C0) QV_RTS(0x0063C0);                                                                /*~ rts */
+    QV_AT(0x0063C0) QV_RTS(0x0063C0);                                                                // rts
     QV_END(master_screen_s11_b)
 }
 
@@ -95,7 +95,7 @@ uint32_t master_screen_crossing_twin(uint32_t pc) {
     QV_ATL(K.entry + 96, l96) qv_move_at<uint16_t>(rt, 0x902002, 0xFFFF);                            /*~ move.w #0xFFFF,$902002.l */
     QV_ATL(K.entry + 104, l104) qv_clr_at<uint16_t>(rt, 0x900226);                                   /*~ clr.w $900226.l */
     QV_ATL(K.entry + 110, l110) QV_JSR(K.entry + 110, K.entry + 116, 0x0081E2);                      /*~ jsr $0081E2.l */
-    QV_ATL(K.entry + 116, l116) QV_RTS(K.entry + 116);                                               /*~ rts */
+    QV_ATL(K.entry + 116, l116) QV_RTS(K.entry + 116);                                               // rts
     QV_ATL(K.entry + 118, l118) QV_JSR(K.entry + 118, K.entry + 124, 0x007CCA);                      /*~ jsr $007CCA.l */
     QV_ATL(K.entry + 124, l124) qv_clr_at<uint16_t>(rt, 0x902102);                                   /*~ clr.w $902102.l */
     QV_ATL(K.entry + 130, l130) qv_clr_at<uint16_t>(rt, 0x902100);                                   /*~ clr.w $902100.l */
@@ -108,7 +108,7 @@ uint32_t master_screen_crossing_twin(uint32_t pc) {
     QV_ATL(K.entry + 172, l172) qv_clr_at<uint16_t>(rt, 0x902008);                                   /*~ clr.w $902008.l */
     QV_ATL(K.entry + 178, l178) qv_move_at<uint16_t>(rt, 0x902006, 20);                              /*~ move.w #20,$902006.l */
     QV_ATL(K.entry + 186, l186) qv_move_at<uint16_t>(rt, 0x101200, 12);                              /*~ move.w #12,$101200.l */
-    QV_ATL(K.entry + 194, l194) QV_RTS(K.entry + 194);                                               /*~ rts */
+    QV_ATL(K.entry + 194, l194) QV_RTS(K.entry + 194);                                               // rts
     QV_END((master_screen_crossing_twin<K>))
 }
 
@@ -131,7 +131,7 @@ uint32_t master_screen_s4_c(uint32_t pc) {
     QV_AT(0x007C12) qv_cmpi_at<uint16_t>(rt, 240, 0x902004);                                         /*~ cmpi.w #240,$902004.l */
     QV_AT(0x007C1A) QV_BCC(qv_cond(c, QV_CC_PL), 0x007C1A, 0x007C28);                                /*~ bpl.w $007C28 */
     QV_AT(0x007C1E) qv_move_at<uint16_t>(rt, 0x902002, 0xFFFF);                                      /*~ move.w #0xFFFF,$902002.l */
-    QV_AT(0x007C26) QV_RTS(0x007C26);                                                                /*~ rts */
+    QV_AT(0x007C26) QV_RTS(0x007C26);                                                                // rts
     QV_AT(0x007C28) qv_move_at<uint16_t>(rt, 0x10C1C0, 0xFFFF);                                      /*~ move.w #0xFFFF,$10C1C0.l */
     QV_AT(0x007C30) QV_JSR(0x007C30, 0x007C36, 0x0081E2);                                            /*~ jsr $0081E2.l */
     QV_AT(0x007C36) qv_move_at<uint16_t>(rt, 0x900000, 2);                                           /*~ move.w #2,$900000.l */
@@ -143,7 +143,7 @@ uint32_t master_screen_s4_c(uint32_t pc) {
     QV_AT(0x007C62) qv_cmpi_at<uint16_t>(rt, 60, 0x10C1BE);                                          /*~ cmpi.w #60,$10C1BE.l */
     QV_AT(0x007C6A) QV_BCC(qv_cond(c, QV_CC_PL), 0x007C6A, 0x007C76);                                /*~ bpl.w $007C76 */
     QV_AT(0x007C6E) qv_addi_at<uint16_t>(rt, 1, 0x10C1BE);                                           /*~ addq.w #1,$10C1BE.l */
-    QV_AT(0x007C74) QV_RTS(0x007C74);                                                                /*~ rts */
+    QV_AT(0x007C74) QV_RTS(0x007C74);                                                                // rts
     QV_AT(0x007C76) qv_clr_at<uint16_t>(rt, 0x902102);                                               /*~ clr.w $902102.l */
     QV_AT(0x007C7C) qv_clr_at<uint16_t>(rt, 0x902100);                                               /*~ clr.w $902100.l */
     QV_AT(0x007C82) qv_clr_at<uint16_t>(rt, 0x902002);                                               /*~ clr.w $902002.l */
@@ -157,7 +157,7 @@ uint32_t master_screen_s4_c(uint32_t pc) {
     QV_AT(0x007CB2) qv_move_at<uint16_t>(rt, 0x902006, 20);                                          /*~ move.w #20,$902006.l */
     QV_AT(0x007CBA) QV_JSR(0x007CBA, 0x007CC0, 0x007CCA);                                            /*~ jsr $007CCA.l */
     QV_AT(0x007CC0) qv_move_at<uint16_t>(rt, 0x101200, 17);                                          /*~ move.w #17,$101200.l */
-    QV_AT(0x007CC8) QV_RTS(0x007CC8);                                                                /*~ rts */
+    QV_AT(0x007CC8) QV_RTS(0x007CC8);                                                                // rts
     QV_END(master_screen_s4_c)
 }
 
@@ -176,7 +176,7 @@ uint32_t master_carousel_load(uint32_t pc) {
     QV_AT(0x007CF2) qv_wr<uint16_t>(rt, A(0) + 12, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(1)))); SET_A(1, A(1) + 2); /*~ move.w (a1)+,12(a0) */
     QV_AT(0x007CF6) SET_A(0, A(0) + 32);                                                             /*~ lea 32(a0),a0 */
     QV_AT(0x007CFA) QV_DBCC(QV_CC_F, 7, 0x007CFA, 0x007CDC);                                         /*~ dbf d7,$007CDC */
-    QV_AT(0x007CFE) QV_RTS(0x007CFE);                                                                /*~ rts */
+    QV_AT(0x007CFE) QV_RTS(0x007CFE);                                                                // rts
     QV_END(master_carousel_load)
 }
 
@@ -195,7 +195,7 @@ uint32_t master_screen_s8_d(uint32_t pc) {
     QV_AT(0x007D9A) QV_BCC(qv_cond(c, QV_CC_PL), 0x007D9A, 0x007DAC);                                /*~ bpl.w $007DAC */
     QV_AT(0x007D9E) qv_move_at<uint16_t>(rt, 0x902002, 0xFFFF);                                      /*~ move.w #0xFFFF,$902002.l */
     QV_AT(0x007DA6) QV_JSR(0x007DA6, 0x007DAA, 0x007142);                                            /*~ bsr.w $007142 */
-    QV_AT(0x007DAA) QV_RTS(0x007DAA);                                                                /*~ rts */
+    QV_AT(0x007DAA) QV_RTS(0x007DAA);                                                                // rts
     QV_AT(0x007DAC) qv_clr_at<uint16_t>(rt, 0x902002);                                               /*~ clr.w $902002.l */
     QV_AT(0x007DB2) qv_clr_at<uint16_t>(rt, 0x902004);                                               /*~ clr.w $902004.l */
     QV_AT(0x007DB8) qv_clr_at<uint16_t>(rt, 0x900226);                                               /*~ clr.w $900226.l */
@@ -204,7 +204,7 @@ uint32_t master_screen_s8_d(uint32_t pc) {
     QV_AT(0x007DCC) qv_move_at<uint16_t>(rt, 0x900002, 11);                                          /*~ move.w #11,$900002.l */
     QV_AT(0x007DD4) qv_move_at<uint16_t>(rt, 0x101200, 10);                                          /*~ move.w #10,$101200.l */
     QV_AT(0x007DDC) QV_JSR(0x007DDC, 0x007DE0, 0x007142);                                            /*~ bsr.w $007142 */
-    QV_AT(0x007DE0) QV_RTS(0x007DE0);                                                                /*~ rts */
+    QV_AT(0x007DE0) QV_RTS(0x007DE0);                                                                // rts
     QV_END(master_screen_s8_d)
 }
 
@@ -215,7 +215,7 @@ uint32_t master_link_bit0_test(uint32_t pc) {
     QV_BEGIN(qvm_rt, E)
     QV_ATL(E, l0) qv_btst_at(rt, 0, 0x900221);                                     /*~ btst #0,$900221.l */
     QV_ATL(E + 8, l8) QV_BCCL(qv_cond(c, QV_CC_EQ), E + 8, E + 12, l12);            /*~ beq.w +12 */
-    QV_ATL(E + 12, l12) QV_RTS(E + 12);                                             /*~ rts */
+    QV_ATL(E + 12, l12) QV_RTS(E + 12);                                             // rts
     QV_END((master_link_bit0_test<E>))
 }
 
@@ -257,7 +257,7 @@ uint32_t master_screen_s10_b(uint32_t pc) {
     QV_AT(0x008138) qv_move_at<uint16_t>(rt, 0x902002, 0xFFFF);                                      /*~ move.w #0xFFFF,$902002.l */
     QV_AT(0x008140) qv_clr_at<uint16_t>(rt, 0x900226);                                               /*~ clr.w $900226.l */
     QV_AT(0x008146) QV_JSR(0x008146, 0x00814C, 0x0081FA);                                            /*~ jsr $0081FA.l */
-    QV_AT(0x00814C) QV_RTS(0x00814C);                                                                /*~ rts */
+    QV_AT(0x00814C) QV_RTS(0x00814C);                                                                // rts
     QV_AT(0x00814E) SET_DW(0, qv_load_at<uint16_t>(rt, 0x902016));                                   /*~ move.w $902016.l,d0 */
     QV_AT(0x008154) SET_DW(0, option_index(c, DW(0)));  /*~ andi.w #$F,d0 (mended: above 2, the third pair) */
     QV_AT(0x008158) SET_D(0, qv_ext_l(c, D(0)));                                                     /*~ ext.l d0 */
@@ -277,7 +277,7 @@ uint32_t master_screen_s10_b(uint32_t pc) {
     QV_AT(0x0081A0) qv_clr_at<uint16_t>(rt, 0x901C30);                                               /*~ clr.w $901C30.l */
     QV_AT(0x0081A6) qv_clr_at<uint16_t>(rt, 0x901C32);                                               /*~ clr.w $901C32.l */
     QV_AT(0x0081AC) qv_move_at<uint16_t>(rt, 0x902006, 20);                                          /*~ move.w #20,$902006.l */
-    QV_AT(0x0081B4) QV_RTS(0x0081B4);                                                                /*~ rts */
+    QV_AT(0x0081B4) QV_RTS(0x0081B4);                                                                // rts
     QV_END(master_screen_s10_b)
 }
 
@@ -307,7 +307,7 @@ uint32_t master_fe_crossing_pair(uint32_t pc) {
     QV_AT(0x008270) qv_addi_at<uint32_t>(rt, 0x000E2604, 0x10C1F0);                                  /*~ addi.l #$000E2604,$10C1F0.l */
     QV_AT(0x00827A) qv_subi_at<uint32_t>(rt, 0x001362D4, 0x10C1F4);                                  /*~ subi.l #$001362D4,$10C1F4.l */
     QV_AT(0x008284) qv_subi_at<uint32_t>(rt, 0x000E2604, 0x10C1F8);                                  /*~ subi.l #$000E2604,$10C1F8.l */
-    QV_AT(0x00828E) QV_RTS(0x00828E);                                                                /*~ rts */
+    QV_AT(0x00828E) QV_RTS(0x00828E);                                                                // rts
     QV_END(master_fe_crossing_pair)
 }
 
@@ -317,7 +317,7 @@ uint32_t master_fe_crossing_reset(uint32_t pc) {
     QV_AT(0x00829A) qv_move_at<uint32_t>(rt, 0x10C1F0, 0xFEA2923F);                                  /*~ move.l #$FEA2923F,$10C1F0.l */
     QV_AT(0x0082A4) qv_move_at<uint32_t>(rt, 0x10C1F4, 0x0234CF4C);                                  /*~ move.l #$0234CF4C,$10C1F4.l */
     QV_AT(0x0082AE) qv_move_at<uint32_t>(rt, 0x10C1F8, 0x01762877);                                  /*~ move.l #$01762877,$10C1F8.l */
-    QV_AT(0x0082B8) QV_RTS(0x0082B8);                                                                /*~ rts */
+    QV_AT(0x0082B8) QV_RTS(0x0082B8);                                                                // rts
     QV_END(master_fe_crossing_reset)
 }
 

@@ -32,7 +32,7 @@ uint32_t master_screen_s3_b(uint32_t pc) {
     QV_AT(0x006538) qv_clr_at<uint16_t>(rt, 0x10C0B4);                                               /*~ clr.w $10C0B4.l */
     QV_AT(0x00653E) qv_move_at<uint16_t>(rt, 0x902002, 0xFFFF);                                      /*~ move.w #0xFFFF,$902002.l */
     QV_AT(0x006546) QV_JSR(0x006546, 0x00654C, 0x006C18);                                            /*~ jsr $006C18.l */
-    QV_AT(0x00654C) QV_RTS(0x00654C);                                                                /*~ rts */
+    QV_AT(0x00654C) QV_RTS(0x00654C);                                                                // rts
     QV_AT(0x00654E) qv_tst_at<uint16_t>(rt, 0x10C0B4);                                               /*~ tst.w $10C0B4.l */
     QV_AT(0x006554) QV_BCC(qv_cond(c, QV_CC_NE), 0x006554, 0x006570);                                /*~ bne.w $006570 */
     QV_AT(0x006558) SET_DW(0, qv_move<uint16_t>(c, 27));                                             /*~ move.w #27,d0 */
@@ -50,14 +50,14 @@ uint32_t master_screen_s3_b(uint32_t pc) {
     QV_AT(0x00659A) qv_wr<uint16_t>(rt, 0x900224, qv_move<uint16_t>(c, DW(0)));                      /*~ move.w d0,$900224.l */
     QV_AT(0x0065A0) qv_cmpi_at<uint16_t>(rt, 0, 0x90010A);                                           /*~ cmpi.w #0,$90010A.l */
     QV_AT(0x0065A8) QV_BCC(qv_cond(c, QV_CC_NE), 0x0065A8, 0x0065AE);                                /*~ bne.w $0065AE */
-    QV_AT(0x0065AC) QV_RTS(0x0065AC);                                                                /*~ rts */
+    QV_AT(0x0065AC) QV_RTS(0x0065AC);                                                                // rts
     QV_AT(0x0065AE) qv_clr_at<uint16_t>(rt, 0x902002);                                               /*~ clr.w $902002.l */
     QV_AT(0x0065B4) qv_clr_at<uint16_t>(rt, 0x902004);                                               /*~ clr.w $902004.l */
     QV_AT(0x0065BA) qv_clr_at<uint16_t>(rt, 0x900226);                                               /*~ clr.w $900226.l */
     QV_AT(0x0065C0) qv_clr_at<uint16_t>(rt, 0x901E92);                                               /*~ clr.w $901E92.l */
     QV_AT(0x0065C6) qv_move_at<uint16_t>(rt, 0x101200, 4);                                           /*~ move.w #4,$101200.l */
     QV_AT(0x0065CE) QV_JSR(0x0065CE, 0x0065D4, 0x005AF8);                                            /*~ jsr $005AF8.l */
-    QV_AT(0x0065D4) QV_RTS(0x0065D4);                                                                /*~ rts */
+    QV_AT(0x0065D4) QV_RTS(0x0065D4);                                                                // rts
     QV_END(master_screen_s3_b)
 }
 
@@ -73,7 +73,7 @@ uint32_t master_fe_handler_dispatch_a(uint32_t pc) {
     QV_AT(0x006B84) SET_A(0, 0x006B92);                                                              /*~ lea $006B92.l,a0 */
     QV_AT(0x006B8A) SET_A(0, qv_rd<uint32_t>(rt, qv_ea_idx(A(0), 0, D(0), true)));                   /*~ movea.l 0(a0,d0.w),a0 */
     QV_AT(0x006B8E) QV_JSR_IND(0x006B8E, 0x006B90, A(0));                                            /*~ jsr (a0) */
-    QV_AT(0x006B90) QV_RTS(0x006B90);                                                                /*~ rts */
+    QV_AT(0x006B90) QV_RTS(0x006B90);                                                                // rts
     QV_END(master_fe_handler_dispatch_a)
 }
 
@@ -88,7 +88,7 @@ uint32_t master_fe_handler_dispatch_b(uint32_t pc) {
     QV_AT(0x006FE4) SET_A(0, 0x006FF2);                                                              /*~ lea $006FF2.l,a0 */
     QV_AT(0x006FEA) SET_A(0, qv_rd<uint32_t>(rt, qv_ea_idx(A(0), 0, D(0), true)));                   /*~ movea.l 0(a0,d0.w),a0 */
     QV_AT(0x006FEE) QV_JSR_IND(0x006FEE, 0x006FF0, A(0));                                            /*~ jsr (a0) */
-    QV_AT(0x006FF0) QV_RTS(0x006FF0);                                                                /*~ rts */
+    QV_AT(0x006FF0) QV_RTS(0x006FF0);                                                                // rts
     QV_END(master_fe_handler_dispatch_b)
 }
 
@@ -138,7 +138,7 @@ constexpr choice_desc s8_b{0x006EC0, 30, 0x0072F6, 0x10C19E, 0x0072D6, 0x007078,
     QV_ATL(K.b4 + 14, l_b4_14) QV_BCCL(qv_cond(c, QV_CC_NE), K.b4 + 14, K.b4 + 30, l_take); /*~ bne.w K.b4+30 */ \
     QV_ATL(K.b4 + 18, l_b4_18) qv_tst_at<uint16_t>(rt, 0x902006); /*~ tst.w $902006.l */ \
     QV_ATL(K.b4 + 24, l_b4_24) QV_BCCL(qv_cond(c, QV_CC_MI), K.b4 + 24, RUN_OUT, RUN_OUT_L); /*~ bmi.w RUN_OUT */ \
-    QV_ATL(K.b4 + 28, l_b4_28) QV_RTS(K.b4 + 28); /*~ rts */ \
+    QV_ATL(K.b4 + 28, l_b4_28) QV_RTS(K.b4 + 28); /* rts */ \
     QV_ATL(K.b4 + 30, l_take) SET_DW(0, qv_move<uint16_t>(c, 7)); /*~ move.w #7,d0 */ \
     QV_ATL(K.b4 + 34, l_b4_34) SET_D(0, qv_swap(c, D(0))); /*~ swap d0 */ \
     QV_ATL(K.b4 + 36, l_b4_36) SET_DW(0, qv_move<uint16_t>(c, 0x40)); /*~ move.w #$40,d0 */ \
@@ -158,13 +158,13 @@ constexpr choice_desc s8_b{0x006EC0, 30, 0x0072F6, 0x10C19E, 0x0072D6, 0x007078,
     QV_ATL(K.b4 + 104, l_b4_104) QV_BCCL(qv_cond(c, QV_CC_EQ), K.b4 + 104, K.b4 + 122, l_leave); /*~ beq.w K.b4+122 */ \
     QV_ATL(K.b4 + 108, l_b4_108) QV_JSR(K.b4 + 108, K.b4 + 112, K.step); /*~ bsr.w <step> */ \
     QV_ATL(K.b4 + 112, l_b4_112) qv_move_at<uint16_t>(rt, K.decided, 0xFFFF); /*~ move.w #$FFFF,<decided>.l */ \
-    QV_ATL(K.b4 + 120, l_b4_120) QV_RTS(K.b4 + 120); /*~ rts */ \
+    QV_ATL(K.b4 + 120, l_b4_120) QV_RTS(K.b4 + 120); /* rts */ \
     QV_ATL(K.b4 + 122, l_leave) qv_move_at<uint16_t>(rt, 0x902002, 0xFFFF);   /*~ move.w #$FFFF,$902002.l */
 #define FE_CHOICE_LEAVE(K)                                                                                    \
     QV_ATL(K.b5, l_b5) qv_clr_at<uint16_t>(rt, K.decided); /*~ clr.w <decided>.l */ \
     QV_ATL(K.b5 + 6, l_b5_6) qv_clr_at<uint16_t>(rt, 0x902004); /*~ clr.w $902004.l */ \
     QV_ATL(K.b5 + 12, l_b5_12) qv_move_at<uint16_t>(rt, 0x101200, K.next); /*~ move.w #<next>,$101200.l */ \
-    QV_ATL(K.b5 + 20, l_b5_20) QV_RTS(K.b5 + 20);   /*~ rts */
+    QV_ATL(K.b5 + 20, l_b5_20) QV_RTS(K.b5 + 20);   /* rts */
 
 uint32_t master_screen_s8_a(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x006A40)

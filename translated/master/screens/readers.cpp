@@ -165,11 +165,11 @@ constexpr reader_desc demo_reader = {0x0085CC, 0x008610, 20, 0x10C204, 10};
     QV_ATL(C + 0x1B8, l_1b8) qv_clr_at<uint16_t>(rt, 0x100A26);                                 /*~ clr.w $100A26.l */            \
     QV_ATL(C + 0x1BE, l_1be) qv_clr_at<uint16_t>(rt, 0x100A24);                                 /*~ clr.w $100A24.l */            \
     QV_ATL(C + 0x1C4, l_1c4) qv_wr<uint16_t>(rt, 0x100A28, qv_load_at<uint16_t>(rt, 0x100A20)); /*~ move.w $100A20.l,$100A28.l */ \
-    QV_ATL(C + 0x1CE, l_1ce) QV_RTS(C + 0x1CE);                                                 /*~ rts */                        \
+    QV_ATL(C + 0x1CE, l_1ce) QV_RTS(C + 0x1CE);                                                 /* rts */                       \
     QV_ATL(C + 0x1D0, l_1d0) qv_clr_at<uint16_t>(rt, 0x100A26);                                 /*~ clr.w $100A26.l */            \
     QV_ATL(C + 0x1D6, l_1d6) qv_wr<uint16_t>(rt, 0x100A24, qv_load_at<uint16_t>(rt, 0x100A20)); /*~ move.w $100A20.l,$100A24.l */ \
     QV_ATL(C + 0x1E0, l_1e0) qv_wr<uint16_t>(rt, 0x100A28, qv_load_at<uint16_t>(rt, 0x100A20)); /*~ move.w $100A20.l,$100A28.l */ \
-    QV_ATL(C + 0x1EA, l_1ea) QV_RTS(C + 0x1EA);                                                 /*~ rts */
+    QV_ATL(C + 0x1EA, l_1ea) QV_RTS(C + 0x1EA);                                                 /* rts */
 
 uint32_t master_read_controls(uint32_t pc) {
     constexpr const reader_desc& R = live_reader;
@@ -289,7 +289,7 @@ uint32_t master_peer_lever_codes(uint32_t pc) {
     QV_AT(0x00892E) SET_DW(0, qv_eor<uint16_t>(c, DW(1), DW(0)));  /*~ eor.w d1,d0 */
     QV_AT(0x008930) SET_DW(0, qv_and<uint16_t>(c, DW(1), DW(0)));  /*~ and.w d1,d0 */
     QV_AT(0x008932) qv_wr<uint16_t>(rt, 0x100AAE, qv_move<uint16_t>(c, DW(0)));  /*~ move.w d0,$100AAE.l */
-    QV_AT(0x008938) QV_RTS(0x008938);  /*~ rts */
+    QV_AT(0x008938) QV_RTS(0x008938);  // rts
     QV_END(master_peer_lever_codes)
 }
 

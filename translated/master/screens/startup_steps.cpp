@@ -38,7 +38,7 @@ uint32_t master_startup_finish(uint32_t pc) {
     QV_AT(0x008CBA) QV_BCC(qv_cond(c, QV_CC_MI), 0x008CBA, 0x008CC4);               /*~ bmi.w $008CC4 */
     QV_AT(0x008CBE) qv_clr_at<uint16_t>(rt, RUNNING);                                /*~ clr.w $100AF0 */
     QV_AT(0x008CC4) qv_addi_at<uint16_t>(rt, 1, COUNT);                              /*~ addq.w #1,$100AF2 */
-    QV_AT(0x008CCA) QV_RTS(0x008CCA);                                                /*~ rts */
+    QV_AT(0x008CCA) QV_RTS(0x008CCA);                                                // rts
     QV_END(master_startup_finish)
 }
 const uint32_t finish_cases[] = {0x008C8E, 0x008C94, 0x008C98, 0x008C9E, 0x008CA2, 0x008CA4, 0x008CAC,
@@ -51,7 +51,7 @@ uint32_t master_startup_init(uint32_t pc) {
     QV_AT(0x008CD8) qv_clr_at<uint16_t>(rt, STATUS_SLAVE);                           /*~ clr.w $900382 */
     QV_AT(0x008CDE) qv_clr_at<uint16_t>(rt, STATUS_SHARED);                          /*~ clr.w $900384 */
     QV_AT(0x008CE4) qv_addi_at<uint16_t>(rt, 1, STEP);                               /*~ addq.w #1,$100AE0 */
-    QV_AT(0x008CEA) QV_RTS(0x008CEA);                                                /*~ rts */
+    QV_AT(0x008CEA) QV_RTS(0x008CEA);                                                // rts
     QV_END(master_startup_init)
 }
 const uint32_t init_cases[] = {0x008CCC, 0x008CD2, 0x008CD8, 0x008CDE, 0x008CE4, 0x008CEA};
@@ -84,11 +84,11 @@ uint32_t master_startup_ram_test(uint32_t pc) {
     QV_ATL(B + 48, l48) qv_addi_at<uint16_t>(rt, 1, COUNT);                          /*~ addq.w #1,$100AF2 */
     QV_ATL(B + 54, l54) qv_cmpi_at<uint16_t>(rt, 50, COUNT);                         /*~ cmpi.w #50,$100AF2 */
     QV_ATL(B + 62, l62) QV_BCCL(qv_cond(c, QV_CC_PL), B + 62, B + 66, l66);          /*~ bpl.s passed */
-    QV_ATL(B + 64, l64) QV_RTS(B + 64);                                              /*~ rts */
+    QV_ATL(B + 64, l64) QV_RTS(B + 64);                                              // rts
     QV_ATL(B + 66, l66) qv_move_at<uint16_t>(rt, K.status, 2);                       /*~ move.w #2,status */
     QV_ATL(B + 74, l74) qv_addi_at<uint16_t>(rt, 1, STEP);                           /*~ addq.w #1,$100AE0 */
     QV_ATL(B + 80, l80) qv_clr_at<uint16_t>(rt, COUNT);                              /*~ clr.w $100AF2 */
-    QV_ATL(B + 86, l86) QV_RTS(B + 86);                                              /*~ rts */
+    QV_ATL(B + 86, l86) QV_RTS(B + 86);                                              // rts
     // step: failed: status 3 and the check stopped, without end
     QV_ATL(B + 88, l88) qv_move_at<uint16_t>(rt, IGNORED_REG, 0);                    /*~ move.w #0,$1E6000 */
     QV_ATL(B + 96, l96) qv_move_at<uint16_t>(rt, K.status, 3);                       /*~ move.w #3,status */
@@ -120,7 +120,7 @@ uint32_t master_startup_wait_slave(uint32_t pc) {
     QV_AT(0x008D7C) QV_BCC(qv_cond(c, QV_CC_NE), 0x008D7C, 0x008D8C);               /*~ bne.w $008D8C */
     QV_AT(0x008D80) qv_addi_at<uint16_t>(rt, 1, STEP);                               /*~ addq.w #1,$100AE0 */
     QV_AT(0x008D86) qv_clr_at<uint16_t>(rt, COUNT);                                  /*~ clr.w $100AF2 */
-    QV_AT(0x008D8C) QV_RTS(0x008D8C);                                                /*~ rts */
+    QV_AT(0x008D8C) QV_RTS(0x008D8C);                                                // rts
     QV_END(master_startup_wait_slave)
 }
 const uint32_t wait_cases[] = {0x008D5E, 0x008D64, 0x008D68, 0x008D70, 0x008D74,

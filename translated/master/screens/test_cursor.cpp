@@ -89,21 +89,21 @@ uint32_t master_test_cursor_repeat(uint32_t pc) {
     QV_AT(0x003FD2) QV_BCC(qv_cond(c, QV_CC_MI), 0x003FD2, 0x003FDC);   /*~ bmi.s $003FDC */
     QV_AT(0x003FD4) qv_wr<uint16_t>(rt, master_test_repeat_speed, qv_move<uint16_t>(c, 9));   /*~ move.w #9,$10C04A.l */
     QV_AT(0x003FDC) qv_clr_at<uint16_t>(rt, master_test_repeat_count);   /*~ clr.w $10C048.l */
-    QV_AT(0x003FE2) QV_RTS(0x003FE2);   /*~ rts */
+    QV_AT(0x003FE2) QV_RTS(0x003FE2);   // rts
     QV_END(master_test_cursor_repeat)
 }
 
 uint32_t master_test_cursor_inc(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x003FF8)
     QV_AT(0x003FF8) qv_addi_at<uint16_t>(rt, 1, master_test_cursor);   /*~ addq.w #1,$100C20.l */
-    QV_AT(0x003FFE) QV_RTS(0x003FFE);   /*~ rts */
+    QV_AT(0x003FFE) QV_RTS(0x003FFE);   // rts
     QV_END(master_test_cursor_inc)
 }
 
 uint32_t master_test_cursor_dec(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x004000)
     QV_AT(0x004000) qv_subi_at<uint16_t>(rt, 1, master_test_cursor);   /*~ subq.w #1,$100C20.l */
-    QV_AT(0x004006) QV_RTS(0x004006);   /*~ rts */
+    QV_AT(0x004006) QV_RTS(0x004006);   // rts
     QV_END(master_test_cursor_dec)
 }
 
@@ -113,18 +113,18 @@ uint32_t master_view_toggle(uint32_t pc) {
     QV_AT(0x003CC6) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, master_switch_pressed)));   /*~ move.w $100A12.l,d0 */
     QV_AT(0x003CCC) SET_DW(0, qv_and<uint16_t>(c, 0x0041, DW(0)));   /*~ andi.w #$41,d0 */
     QV_AT(0x003CD0) QV_BCC(qv_cond(c, QV_CC_NE), 0x003CD0, 0x003DC6);   /*~ bne.w $003DC6 */
-    QV_AT(0x003CD4) QV_RTS(0x003CD4);   /*~ rts */
+    QV_AT(0x003CD4) QV_RTS(0x003CD4);   // rts
     QV_AT(0x003DC6) qv_addi_at<uint16_t>(rt, 1, master_view_mode);   /*~ addq.w #1,$901F08.l */
     QV_AT(0x003DCC) qv_wr<uint16_t>(rt, master_view_mode, qv_and<uint16_t>(c, 1, qv_rd<uint16_t>(rt, master_view_mode)));   /*~ andi.w #1,$901F08.l */
     QV_AT(0x003DD4) QV_JSR(0x003DD4, 0x003DD8, master_view_params_load_entry);   /*~ bsr.w $003E28 */
-    QV_AT(0x003DD8) QV_RTS(0x003DD8);   /*~ rts */
+    QV_AT(0x003DD8) QV_RTS(0x003DD8);   // rts
     QV_END(master_view_toggle)
 }
 
 uint32_t master_view_params_reload(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x003DC0)
     QV_AT(0x003DC0) QV_JSR(0x003DC0, 0x003DC4, master_view_params_load_entry);   /*~ bsr.w $003E28 */
-    QV_AT(0x003DC4) QV_RTS(0x003DC4);   /*~ rts */
+    QV_AT(0x003DC4) QV_RTS(0x003DC4);   // rts
     QV_END(master_view_params_reload)
 }
 
@@ -154,7 +154,7 @@ uint32_t master_view_params_load(uint32_t pc) {
                                     qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 2, D(0), true))));
     QV_AT(0x003E58) qv_wr<uint16_t>(rt, master_view_params + 2,   /*~ move.w 4(a0,d0.w),$901E82.l */
                                     qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 4, D(0), true))));
-    QV_AT(0x003E60) QV_RTS(0x003E60);   /*~ rts */
+    QV_AT(0x003E60) QV_RTS(0x003E60);   // rts
     QV_END(master_view_params_load)
 }
 

@@ -279,7 +279,7 @@ const uint32_t master_test_setting_sync_cases[] = {0x0049C8, 0x0049D2, 0x0049D8,
 // follows the decoding of the user's ROM; the ends are fixed).
 constexpr x68_stretch rows[] = {
     x68_row(0x004332, 0x004332, 0x00438C, 23, X68_FALLS_OFF, 0x004390),
-    x68_row(0x004866, 0x004866, 0x0048F6, 37, X68_FALLS_OFF, 0x0048F8),   /*~ 26 ori.b, 10 value forms, rts */
+    x68_row(0x004866, 0x004866, 0x0048F6, 37, X68_FALLS_OFF, 0x0048F8),   /*~ 26 ori.b, 10 value forms */   // then rts
 };
 
 #define DESC(name, entry, last, n) {#name, entry, last, n, name, name##_cases, std::size(name##_cases)}

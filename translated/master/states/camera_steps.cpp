@@ -244,7 +244,7 @@ uint32_t master_state_step_run(uint32_t pc) {
     // step: count the step down
     QV_AT(0x011018) qv_subi_at<uint16_t>(rt, 1, master_state_timer);                /*~ subq.w #1,$100922.l */
     QV_AT(0x01101E) QV_BCC(qv_cond(c, QV_CC_EQ), 0x01101E, 0x011024);               /*~ beq.w $011024 */
-    QV_AT(0x011022) QV_RTS(0x011022);                                               /*~ rts */
+    QV_AT(0x011022) QV_RTS(0x011022);                                               // rts
     // step: the next step, or the end word
     QV_AT(0x011024) qv_addi_at<uint16_t>(rt, 2, master_step_index);                 /*~ addq.w #2,$10C470.l */
     QV_AT(0x01102A) SET_DW(0, qv_load_at<uint16_t>(rt, master_step_index));        /*~ move.w $10C470.l,d0 */
@@ -257,7 +257,7 @@ uint32_t master_state_step_run(uint32_t pc) {
     QV_AT(0x01104C) ww(rt, slave_palette_word, qv_move<uint16_t>(c, DW(0)));       /*~ move.w d0,$900300.l */
     QV_AT(0x011052) SET_D(1, qv_moveq(c, 19));                                      /*~ moveq #19,d1 */
     QV_AT(0x011054) ww(rt, slave_subcmd, qv_move<uint16_t>(c, DW(1)));             /*~ move.w d1,$900002.l */
-    QV_AT(0x01105A) QV_RTS(0x01105A);                                               /*~ rts */
+    QV_AT(0x01105A) QV_RTS(0x01105A);                                               // rts
     // step: after the last step, hand over to the playback 270 frames back
     QV_AT(0x01105C) qv_addi_at<uint16_t>(rt, 1, master_state);                      /*~ addq.w #1,$100900.l */
     QV_AT(0x011062) qv_clr_at<uint16_t>(rt, slave_shared_f44);                      /*~ clr.w $901F44.l */
@@ -269,7 +269,7 @@ uint32_t master_state_step_run(uint32_t pc) {
     QV_AT(0x011086) SET_D(0, qv_sub<uint32_t>(c, 0x4380, D(0)));                    /*~ subi.l #$4380,d0 */
     QV_AT(0x01108C) SET_D(0, qv_and<uint32_t>(c, 0x7FFF, D(0)));                    /*~ andi.l #$7FFF,d0 */
     QV_AT(0x011092) qv_wr<uint32_t>(rt, master_record_read_pos, qv_move<uint32_t>(c, D(0)));  /*~ move.l d0,$10C460.l */
-    QV_AT(0x011098) QV_RTS(0x011098);                                               /*~ rts */
+    QV_AT(0x011098) QV_RTS(0x011098);                                               // rts
     QV_END(master_state_step_run)
 }
 
@@ -285,7 +285,7 @@ uint32_t master_state_arena0_setup(uint32_t pc) {
     QV_AT(0x011102) QV_JSR(0x011102, 0x011108, master_effects_clear);               // jsr $2B0D4.l
     QV_AT(0x011108) QV_JSR(0x011108, 0x01110E, master_clear_list_104c00);           // jsr $2F800.l
     QV_AT(0x01110E) qv_addi_at<uint16_t>(rt, 1, master_state);                      /*~ addq.w #1,$100900.l */
-    QV_AT(0x011114) QV_RTS(0x011114);                                               /*~ rts */
+    QV_AT(0x011114) QV_RTS(0x011114);                                               // rts
     QV_END(master_state_arena0_setup)
 }
 
@@ -312,7 +312,7 @@ uint32_t master_state_intro_c_wait(uint32_t pc) {
     QV_AT(0x0122D8) qv_clr_at<uint16_t>(rt, master_camera_path + 10);               /*~ clr.w $100BCA.l */
     QV_AT(0x0122DE) qv_clr_at<uint16_t>(rt, master_intro_c_words);                  /*~ clr.w $10C908.l */
     QV_AT(0x0122E4) qv_addi_at<uint16_t>(rt, 1, master_state);                      /*~ addq.w #1,$100900.l */
-    QV_AT(0x0122EA) QV_RTS(0x0122EA);                                               /*~ rts */
+    QV_AT(0x0122EA) QV_RTS(0x0122EA);                                               // rts
     QV_END(master_state_intro_c_wait)
 }
 

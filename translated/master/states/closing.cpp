@@ -128,7 +128,7 @@ constexpr uint32_t bout_time = 0x10C906;   // packed BCD
     QV_ATL(Z + 132, l_##Z##_132) qv_clr_at<uint16_t>(rt, 0x901D04); /*~ clr.w $901D04.l */ \
     QV_ATL(Z + 138, l_##Z##_138) qv_clr_at<uint16_t>(rt, 0x901F42); /*~ clr.w $901F42.l */ \
     QV_ATL(Z + 144, l_##Z##_144) MOVEW(0x100900, 64); /*~ move.w #64,$100900.l */ \
-    QV_ATL(Z + 152, l_##Z##_152) QV_RTS(Z + 152);   /*~ rts */
+    QV_ATL(Z + 152, l_##Z##_152) QV_RTS(Z + 152);   /* rts */
 
 uint32_t master_state_close_a(uint32_t pc) {
     QV_BEGIN(qvm_rt, 0x013834)
@@ -248,7 +248,7 @@ uint32_t master_state_close_d(uint32_t pc) {
     QV_AT(0x013ED0) qv_subi_at<uint16_t>(rt, 1, 0x100922);   /*~ subq.w #1,$100922.l */
     QV_AT(0x013ED6) QV_BCC(qv_cond(c, QV_CC_NE), 0x013ED6, 0x013EDC);   /*~ bne.s done */
     QV_AT(0x013ED8) QV_JMP(0x013ED8, master_enter_state_72);   /*~ bra.w $13A1C */
-    QV_AT(0x013EDC) QV_RTS(0x013EDC);   /*~ rts */
+    QV_AT(0x013EDC) QV_RTS(0x013EDC);   // rts
     QV_END(master_state_close_d)
 }
 

@@ -123,7 +123,7 @@ uint32_t master_state_close_e(uint32_t pc) {
     QV_AT(0x01403E) MOVEW(button_taken, 0);   /*~ move.w #0,$10C908.l */
     QV_AT(0x014046) qv_addi_at<uint16_t>(rt, 1, 0x100900);   /*~ addq.w #1,$100900.l */
     QV_AT(0x01404C) MOVEW(state_timer, 240);   /*~ move.w #240,$100922.l */
-    QV_AT(0x014054) QV_RTS(0x014054);   /*~ rts */
+    QV_AT(0x014054) QV_RTS(0x014054);   // rts
     QV_END(master_state_close_e)
 }
 
@@ -186,7 +186,7 @@ uint32_t master_state_game_end(uint32_t pc) {
     QV_AT(0x0141DC) qv_wr<uint8_t>(rt, 0x900280, qv_add<uint8_t>(c, 1, qv_rd<uint8_t>(rt, 0x900280)));   /*~ addq.b #1,$900280.l */
     QV_AT(0x0141E2) QV_JSR(0x0141E2, 0x0141E8, 0x002704);   /*~ jsr $2704.l */
     QV_AT(0x0141E8) QV_JSR(0x0141E8, 0x0141EC, master_mailbox_send_0b);   /*~ bsr.w $14922 */
-    QV_AT(0x0141EC) QV_RTS(0x0141EC);   /*~ rts */
+    QV_AT(0x0141EC) QV_RTS(0x0141EC);   // rts
     QV_END(master_state_game_end)
 }
 

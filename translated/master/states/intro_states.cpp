@@ -181,7 +181,7 @@ constexpr ip_desc ip_b{0x10C440, 0x10C444, 0x00EFCE, ip_at_b};
     /* step: count down; the state ends when the count sets bit 15 */                                                                                                          \
     QV_ATL(K.at[IO_n1], l_n1) qv_subi_at<uint16_t>(rt, 1, master_state_timer);         /*~ subq.w #1,$100922.l */                                                              \
     QV_ATL(K.at[IO_n2], l_n2) QV_BCCL(qv_cond(c, QV_CC_MI), K.at[IO_n2], K.at[IO_e1], l_e1);  /*~ bmi.s <end> */                                                               \
-    QV_ATL(K.at[IO_n3], l_n3) QV_RTS(K.at[IO_n3]);                                     /*~ rts */                                                                              \
+    QV_ATL(K.at[IO_n3], l_n3) QV_RTS(K.at[IO_n3]);                                     /* rts */                                                                             \
     /* step: end: the circle state's set-up, the mailbox, the arena longs */                                                                                                   \
     QV_ATL(K.at[IO_e1], l_e1) QV_JSR(K.at[IO_e1], IN_NEXT(IO, e1), master_dsp_control_reset);  /*~ jsr $35058.l */                                                             \
     QV_ATL(K.at[IO_e2], l_e2) qv_addi_at<uint16_t>(rt, 1, master_state);               /*~ addq.w #1,$100900.l */                                                              \
@@ -196,7 +196,7 @@ constexpr ip_desc ip_b{0x10C440, 0x10C444, 0x00EFCE, ip_at_b};
     QV_ATL(K.at[IO_e11], l_e11) wl(rt, master_arena_longs + 0, qv_move<uint32_t>(c, qv_rd<uint32_t>(rt, qv_ea_idx(A(0), 0, D(0), true))));  /*~ move.l 0(a0,d0.w),$100910.l */ \
     QV_ATL(K.at[IO_e12], l_e12) SET_A(0, arena_long_tables[3]);                        /*~ lea $BD40(pc),a0 */                                                                 \
     QV_ATL(K.at[IO_e13], l_e13) wl(rt, master_arena_longs + 4, qv_move<uint32_t>(c, qv_rd<uint32_t>(rt, qv_ea_idx(A(0), 0, D(0), true))));  /*~ move.l 0(a0,d0.w),$100914.l */ \
-    QV_ATL(K.at[IO_e14], l_e14) QV_RTS(K.at[IO_e14]);                                  /*~ rts */
+    QV_ATL(K.at[IO_e14], l_e14) QV_RTS(K.at[IO_e14]);                                  /* rts */
 
 // _a.
 template <const io_desc& K>
@@ -260,7 +260,7 @@ uint32_t master_state_intro_list_c(uint32_t pc) {
     QV_ATL(K.at[IC_n2], l_n2) SET_DW(0, qv_sub<uint16_t>(c, 1, DW(0)));                /*~ subq.w #1,d0 */                      \
     QV_ATL(K.at[IC_n3], l_n3) ww(rt, master_state_timer, qv_move<uint16_t>(c, DW(0))); /*~ move.w d0,$100922.l */               \
     QV_ATL(K.at[IC_n4], l_n4) QV_BCCL(qv_cond(c, QV_CC_EQ), K.at[IC_n4], K.at[IC_e1], l_e1);  /*~ beq.s <end> */                \
-    QV_ATL(K.at[IC_n5], l_n5) QV_RTS(K.at[IC_n5]);                                     /*~ rts */                               \
+    QV_ATL(K.at[IC_n5], l_n5) QV_RTS(K.at[IC_n5]);                                     /* rts */                              \
     /* step: end: the approach for 128 frames, the sound requests by the flag */                                                \
     QV_ATL(K.at[IC_e1], l_e1) SET_DW(0, qv_load_at<uint16_t>(rt, master_state));      /*~ move.w $100900.l,d0 */                \
     QV_ATL(K.at[IC_e2], l_e2) SET_DW(0, qv_add<uint16_t>(c, 1, DW(0)));                /*~ addq.w #1,d0 */                      \
@@ -302,7 +302,7 @@ uint32_t master_state_intro_list_c(uint32_t pc) {
     QV_ATL(K.at[IC_r17], l_r17) SET_DW(0, qv_load_at<uint16_t>(rt, K.start + 10));    /*~ move.w <R+10>.l,d0 */                 \
     QV_ATL(K.at[IC_r18], l_r18) ww(rt, master_camera_path_step, qv_move<uint16_t>(c, DW(0)));  /*~ move.w d0,$100BCC.l */       \
     QV_ATL(K.at[IC_r19], l_r19) qv_move_at<uint16_t>(rt, master_camera_ground_sel, 0); /*~ move.w #0,$100BE0.l */               \
-    QV_ATL(K.at[IC_r20], l_r20) QV_RTS(K.at[IC_r20]);                                  /*~ rts */
+    QV_ATL(K.at[IC_r20], l_r20) QV_RTS(K.at[IC_r20]);                                  /* rts */
 
 // _a: no press test.
 template <const ic_desc& K>
@@ -371,7 +371,7 @@ uint32_t master_state_intro_approach(uint32_t pc) {
     // step: count down to exactly 0
     QV_ATL(K.at[IP_n1], l_n1) qv_subi_at<uint16_t>(rt, 1, master_state_timer);         /*~ subq.w #1,$100922.l */
     QV_ATL(K.at[IP_n2], l_n2) QV_BCCL(qv_cond(c, QV_CC_EQ), K.at[IP_n2], K.at[IP_e1], l_e1);  /*~ beq.s <end> */
-    QV_ATL(K.at[IP_n3], l_n3) QV_RTS(K.at[IP_n3]);                                     /*~ rts */
+    QV_ATL(K.at[IP_n3], l_n3) QV_RTS(K.at[IP_n3]);                                     // rts
     // step: end: sub-command 16, the sound requests, the gauges off
     QV_ATL(K.at[IP_e1], l_e1) qv_addi_at<uint16_t>(rt, 1, master_state);               /*~ addq.w #1,$100900.l */
     QV_ATL(K.at[IP_e2], l_e2) qv_move_at<uint16_t>(rt, slave_subcmd, 16);              /*~ move.w #16,$900002.l */
@@ -386,7 +386,7 @@ uint32_t master_state_intro_approach(uint32_t pc) {
     QV_ATL(K.at[IP_e11], l_e11) qv_move_at<uint16_t>(rt, slave_gauge_b, 0);            /*~ move.w #0,$901D04.l */
     QV_ATL(K.at[IP_e12], l_e12) qv_move_at<uint16_t>(rt, slave_gauges_on, 0);          /*~ move.w #0,$901F42.l */
     QV_ATL(K.at[IP_e13], l_e13) qv_addi_at<uint16_t>(rt, 1, slave_intro_count);        /*~ addq.w #1,$901EA0.l */
-    QV_ATL(K.at[IP_e14], l_e14) QV_RTS(K.at[IP_e14]);                                  /*~ rts */
+    QV_ATL(K.at[IP_e14], l_e14) QV_RTS(K.at[IP_e14]);                                  // rts
     QV_END((master_state_intro_approach<K>))
 }
 

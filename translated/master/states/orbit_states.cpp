@@ -250,7 +250,7 @@ constexpr os_desc os_b3{OS_B3, 12, master_camera_orbit_b, 0, 0, master_orbit_lea
     QV_ATL(K.at[I_e3], l_e3) qv_move_at<uint16_t>(rt, master_orbit_press_limit, 120);  /*~ move.w #120,$10C46E.l */
 
 #define OS_NEXT_RTS(K)                                                                              \
-    QV_ATL(K.at[I_e4], l_e4) QV_RTS(K.at[I_e4]);                                   /*~ rts */
+    QV_ATL(K.at[I_e4], l_e4) QV_RTS(K.at[I_e4]);                                   /* rts */
 
 #define OS_LEAVE_A(K)                                                                                                          \
     /* step: the family-a leave path (0x00E2F4) */                                                                             \
@@ -267,7 +267,7 @@ constexpr os_desc os_b3{OS_B3, 12, master_camera_orbit_b, 0, 0, master_orbit_lea
     QV_ATL(K.at[I_la11], l_la11) ww(rt, master_demo_word, qv_move<uint16_t>(c, DW(0)));  /*~ move.w d0,$100E00.l */            \
     QV_ATL(K.at[I_la12], l_la12) qv_move_at<uint16_t>(rt, master_attract_countdown, 0);  /*~ move.w #0,$100F0C.l */            \
     QV_ATL(K.at[I_la13], l_la13) QV_JSR(K.at[I_la13], os_next(K, I_la13), master_mailbox_post0_c);  /*~ jsr $E918.l */         \
-    QV_ATL(K.at[I_la14], l_la14) QV_RTS(K.at[I_la14]);                             /*~ rts */
+    QV_ATL(K.at[I_la14], l_la14) QV_RTS(K.at[I_la14]);                             /* rts */
 
 #define OS_LEAVE_B(K)                                                                                                                  \
     /* step: the family-b leave path (0x01026A) */                                                                                     \
@@ -283,7 +283,7 @@ constexpr os_desc os_b3{OS_B3, 12, master_camera_orbit_b, 0, 0, master_orbit_lea
     qv_wr<uint8_t>(rt, master_credit_byte, qv_add<uint8_t>(c, 1, qv_rd<uint8_t>(rt, master_credit_byte)));  /*~ addq.b #1,$900280.l */ \
     QV_ATL(K.at[I_lb10], l_lb10) QV_JSR(K.at[I_lb10], os_next(K, I_lb10), master_tally_bump_181011);  /*~ jsr $2704.l */               \
     QV_ATL(K.at[I_lb11], l_lb11) QV_JSR(K.at[I_lb11], os_next(K, I_lb11), master_mailbox_send_0);  /*~ jsr $11FC6.l */                 \
-    QV_ATL(K.at[I_lb12], l_lb12) QV_RTS(K.at[I_lb12]);                             /*~ rts */
+    QV_ATL(K.at[I_lb12], l_lb12) QV_RTS(K.at[I_lb12]);                             /* rts */
 
 // The branches to the leave path, the end and the return, by the state.
 #define OS_JMP_LEAVE(AT) QV_JMP(AT, K.leave)

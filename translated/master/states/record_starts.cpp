@@ -246,7 +246,7 @@ constexpr rs_desc rs_e{false, 768, false, 0xFE00, 0xF800, 90, true, false, rs_at
     QV_ATL(K.at[RS_ea6], l_ea6) SET_D(0, qv_sub<uint32_t>(c, 17280, D(0)));        /*~ subi.l #17280,d0 */                           \
     QV_ATL(K.at[RS_ea7], l_ea7) SET_D(0, qv_and<uint32_t>(c, 0x7FFF, D(0)));       /*~ andi.l #$7FFF,d0 */                           \
     QV_ATL(K.at[RS_ea8], l_ea8) qv_wr<uint32_t>(rt, master_record_read_pos, qv_move<uint32_t>(c, D(0)));  /*~ move.l d0,$10C460.l */ \
-    QV_ATL(K.at[RS_ea9], l_ea9) QV_RTS(K.at[RS_ea9]);                              /*~ rts */
+    QV_ATL(K.at[RS_ea9], l_ea9) QV_RTS(K.at[RS_ea9]);                              /* rts */
 
 #define RS_END_ORBIT(K)                                                                                                                                    \
     /* step: end: state 43 with the orbit words */                                                                                                         \
@@ -259,7 +259,7 @@ constexpr rs_desc rs_e{false, 768, false, 0xFE00, 0xF800, 90, true, false, rs_at
     qv_wr<uint32_t>(rt, master_orbit_path, qv_move<uint32_t>(c, qv_rd<uint32_t>(rt, qv_ea_idx(A(0), 0, D(0), true))));  /*~ move.l 0(a0,d0.w),$100950.l */ \
     QV_ATL(K.at[RS_eb7], l_eb7) qv_move_at<uint16_t>(rt, master_orbit_view_sel, 1); /*~ move.w #1,$10C46A.l */                                             \
     QV_ATL(K.at[RS_eb8], l_eb8) qv_clr_at<uint16_t>(rt, master_orbit_angle_b);      /*~ clr.w $10C46C.l */                                                 \
-    QV_ATL(K.at[RS_eb9], l_eb9) QV_RTS(K.at[RS_eb9]);                              /*~ rts */
+    QV_ATL(K.at[RS_eb9], l_eb9) QV_RTS(K.at[RS_eb9]);                              /* rts */
 
 #define RS_GO_REWIND_RTS(AT) QV_GOTOL(AT, K.at[RS_ea9], l_ea9)
 
@@ -390,7 +390,7 @@ uint32_t master_state_record_start_d(uint32_t pc) {
     QV_AT(0x010A2A) QV_JSR(0x010A2A, 0x010A2E, master_shot_fire_c);                   /*~ bsr.w $11584 */
     QV_AT(0x010A2E) QV_JSR(0x010A2E, 0x010A34, master_view_from_camera);              /*~ jsr $BDE4.l */
     QV_AT(0x010A34) QV_JSR(0x010A34, 0x010A38, master_record_view_output_entry);            /*~ bsr.w $10CA0 */
-    QV_AT(0x010A38) QV_RTS(0x010A38);                                                  /*~ rts */
+    QV_AT(0x010A38) QV_RTS(0x010A38);                                                  // rts
     QV_END(master_state_record_start_d)
 }
 

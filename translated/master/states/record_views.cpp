@@ -210,7 +210,7 @@ constexpr rv_desc rv_a{RV_A, 13, 296, rv_at_a}, rv_b{RV_B, 14, 456, rv_at_b}, rv
     /* step: end: the next state for 600 frames */                                                              \
     QV_ATL(K.at[I_ea1], l_ea1) qv_addi_at<uint16_t>(rt, 1, master_state);  /*~ addq.w #1,$100900.l */           \
     QV_ATL(K.at[I_ea2], l_ea2) qv_move_at<uint16_t>(rt, master_state_timer, 600);  /*~ move.w #600,$100922.l */ \
-    QV_ATL(K.at[I_ea3], l_ea3) QV_RTS(K.at[I_ea3]);  /*~ rts */
+    QV_ATL(K.at[I_ea3], l_ea3) QV_RTS(K.at[I_ea3]);  /* rts */
 
 #define RV_END_B(K)                                                                                                                   \
     /* step: end: the playback 270 frames back, the camera steps from step 0 */                                                       \
@@ -227,7 +227,7 @@ constexpr rv_desc rv_a{RV_A, 13, 296, rv_at_a}, rv_b{RV_B, 14, 456, rv_at_b}, rv
     QV_ATL(K.at[I_eb11], l_eb11) SET_D(0, qv_sub<uint32_t>(c, 0x4380, D(0)));  /*~ subi.l #$4380,d0 */                                \
     QV_ATL(K.at[I_eb12], l_eb12) SET_D(0, qv_and<uint32_t>(c, 0x7FFF, D(0)));  /*~ andi.l #$7FFF,d0 */                                \
     QV_ATL(K.at[I_eb13], l_eb13) qv_wr<uint32_t>(rt, master_record_read_pos, qv_move<uint32_t>(c, D(0)));  /*~ move.l d0,$10C460.l */ \
-    QV_ATL(K.at[I_eb14], l_eb14) QV_RTS(K.at[I_eb14]);  /*~ rts */
+    QV_ATL(K.at[I_eb14], l_eb14) QV_RTS(K.at[I_eb14]);  /* rts */
 
 #define RV_END_C(K)                                                                                                                                               \
     /* step: end: leave play */                                                                                                                                   \
@@ -242,7 +242,7 @@ constexpr rv_desc rv_a{RV_A, 13, 296, rv_at_a}, rv_b{RV_B, 14, 456, rv_at_b}, rv
     QV_ATL(K.at[I_ec9], l_ec9) qv_wr<uint8_t>(rt, master_credit_byte, qv_add<uint8_t>(c, 1, qv_rd<uint8_t>(rt, master_credit_byte)));  /*~ addq.b #1,$900280.l */ \
     QV_ATL(K.at[I_ec10], l_ec10) QV_JSR(K.at[I_ec10], rv_next(K, I_ec10), master_tally_bump_181011);  /*~ jsr $2704.l */                                          \
     QV_ATL(K.at[I_ec11], l_ec11) QV_JSR(K.at[I_ec11], rv_next(K, I_ec11), master_mailbox_send_0);  /*~ jsr $11FC6.l */                                            \
-    QV_ATL(K.at[I_ec12], l_ec12) QV_RTS(K.at[I_ec12]);  /*~ rts */
+    QV_ATL(K.at[I_ec12], l_ec12) QV_RTS(K.at[I_ec12]);  /* rts */
 
 // The opening state.
 template <const rv_desc& K>

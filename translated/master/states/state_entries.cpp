@@ -83,7 +83,7 @@ uint32_t master_state_game_start_ab(uint32_t pc) {
     QV_AT(0x00CDD8) MOVEW(0x100870, 0x6);   /*~ move.w #$6,$100870.l */
     QV_AT(0x00CDE0) qv_clr_at<uint16_t>(rt, 0x901C26);   /*~ clr.w $901C26.l */
     QV_AT(0x00CDE6) QV_JSR(0x00CDE6, 0x00CDEC, 0x0027BE);   /*~ jsr $27BE.l */
-    QV_AT(0x00CDEC) QV_RTS(0x00CDEC);   /*~ rts */
+    QV_AT(0x00CDEC) QV_RTS(0x00CDEC);   // rts
     QV_END(master_state_game_start_ab)
 }
 
@@ -96,7 +96,7 @@ uint32_t master_enter_state_21(uint32_t pc) {
     QV_AT(0x00DF6C) qv_move_at<uint32_t>(rt, 0xA00420, 0x00090040u);   /*~ move.l #$00090040,$A00420.l */
     // step: the orbit parameter of the arena
     QV_AT(0x00DF76) SET_A(0, 0x00DF94);   // lea $DF94(pc),a0
-    QV_AT(0x00DF7A)    // nop
+    QV_AT(0x00DF7A)    /*~ nop */
     QV_AT(0x00DF7C) SET_DW(0, qv_load_at<uint16_t>(rt, 0x901D80));   /*~ move.w $901D80.l,d0 */
     QV_AT(0x00DF82) qv_wr<uint32_t>(rt, 0x100950, qv_move<uint32_t>(c, qv_rd<uint32_t>(rt, qv_ea_idx(A(0), 0, D(0), true))));   /*~ move.l 0(a0,d0.w),$100950.l */
     QV_AT(0x00DF8A) MOVEW(0x10C434, 0x0);   /*~ move.w #$0,$10C434.l */
@@ -175,7 +175,7 @@ uint32_t master_state_new_game(uint32_t pc) {
     QV_AT(0x00EB4E) MOVEW(0x100870, 0x6);   /*~ move.w #$6,$100870.l */
     QV_AT(0x00EB56) MOVEW(0x901C26, 0x0);   /*~ move.w #$0,$901C26.l */
     QV_AT(0x00EB5E) QV_JSR(0x00EB5E, 0x00EB64, 0x0027C0);   /*~ jsr $27C0.l */
-    QV_AT(0x00EB64) QV_RTS(0x00EB64);   /*~ rts */
+    QV_AT(0x00EB64) QV_RTS(0x00EB64);   // rts
     QV_END(master_state_new_game)
 }
 
@@ -189,7 +189,7 @@ uint32_t master_enter_state_41(uint32_t pc) {
     QV_AT(0x00FE40) qv_move_at<uint32_t>(rt, 0xA00420, 0x001C0040u);   /*~ move.l #$001C0040,$A00420.l */
     // step: the orbit parameter of the arena
     QV_AT(0x00FE4A) SET_A(0, 0x00FE70);   // lea $FE70(pc),a0
-    QV_AT(0x00FE4E)    // nop
+    QV_AT(0x00FE4E)    /*~ nop */
     QV_AT(0x00FE50) SET_DW(0, qv_load_at<uint16_t>(rt, 0x901D80));   /*~ move.w $901D80.l,d0 */
     QV_AT(0x00FE56) qv_wr<uint32_t>(rt, 0x100950, qv_move<uint32_t>(c, qv_rd<uint32_t>(rt, qv_ea_idx(A(0), 0, D(0), true))));   /*~ move.l 0(a0,d0.w),$100950.l */
     QV_AT(0x00FE5E) MOVEW(0x10C46A, 0x0);   /*~ move.w #$0,$10C46A.l */
@@ -238,7 +238,7 @@ uint32_t master_state_resume(uint32_t pc) {
     QV_AT(0x0111F2) MOVEW(0x10C452, 0x6000);   /*~ move.w #$6000,$10C452.l */
     QV_AT(0x0111FA) MOVEW(0x100870, 0x6);   /*~ move.w #$6,$100870.l */
     QV_AT(0x011202) qv_clr_at<uint16_t>(rt, 0x901C26);   /*~ clr.w $901C26.l */
-    QV_AT(0x011208) QV_RTS(0x011208);   /*~ rts */
+    QV_AT(0x011208) QV_RTS(0x011208);   // rts
     QV_END(master_state_resume)
 }
 
@@ -267,7 +267,7 @@ uint32_t master_state_restore(uint32_t pc) {
     QV_AT(0x011308) qv_wr<uint16_t>(rt, 0x1009BA, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(0)))); SET_A(0, A(0) + 2);   /*~ move.w (a0)+,$1009BA.l */
     QV_AT(0x01130E) qv_wr<uint16_t>(rt, 0x1009BC, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(0)))); SET_A(0, A(0) + 2);   /*~ move.w (a0)+,$1009BC.l */
     QV_AT(0x011314) qv_wr<uint16_t>(rt, 0x1009BE, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(0)))); SET_A(0, A(0) + 2);   /*~ move.w (a0)+,$1009BE.l */
-    QV_AT(0x01131A) QV_RTS(0x01131A);   /*~ rts */
+    QV_AT(0x01131A) QV_RTS(0x01131A);   // rts
     QV_END(master_state_restore)
 }
 

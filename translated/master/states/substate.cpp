@@ -48,7 +48,7 @@ uint32_t master_substate_dispatch(uint32_t pc) {
     QV_AT(0x00DC84) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));   /*~ add.w d0,d0 */
     QV_AT(0x00DC86) SET_A(0, qv_rd<uint32_t>(rt, qv_ea_idx(A(0), 0, D(0), true)));   /*~ movea.l 0(a0,d0.w),a0 */
     QV_AT(0x00DC8A) QV_JSR_IND(0x00DC8A, 0x00DC8C, A(0));   /*~ jsr (a0) */
-    QV_AT(0x00DC8C) QV_RTS(0x00DC8C);   /*~ rts */
+    QV_AT(0x00DC8C) QV_RTS(0x00DC8C);   // rts
     QV_END(master_substate_dispatch)
 }
 

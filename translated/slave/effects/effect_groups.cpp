@@ -59,7 +59,7 @@ uint32_t slave_effect_upper(uint32_t pc) {
     QV_AT(0x00F2DA) qv_btst_at(rt, 1, FRAME_COUNT2_LOW);                           /*~ btst #1,$100021 */
     QV_AT(0x00F2E2) QV_BCC(qv_cond(c, QV_CC_EQ), 0x00F2E2, 0x00F2EC);              /*~ beq.w $F2EC */
     QV_AT(0x00F2E6) qv_addi_at<uint16_t>(rt, 1, UPPER_POSITION);                   /*~ addq.w #1,$10DACE */
-    QV_AT(0x00F2EC) QV_RTS(0x00F2EC);                                              /*~ rts */
+    QV_AT(0x00F2EC) QV_RTS(0x00F2EC);                                              // rts
     QV_END(slave_effect_upper)
 }
 
@@ -96,7 +96,7 @@ uint32_t slave_effect_lower(uint32_t pc) {
     QV_AT(0x00F3EA) QV_BCC(qv_cond(c, QV_CC_EQ), 0x00F3EA, 0x00F3F4);              /*~ beq.w $F3F4 */
     QV_AT(0x00F3EE) qv_addi_at<uint16_t>(rt, 1, LOWER_COUNTER);                    /*~ addq.w #1,$10DAD0 */
     QV_AT(0x00F3F4) qv_move_at<uint16_t>(rt, LOWER_DRAWN, 0xFFFF);                 /*~ move.w #$FFFF,$10DAFA */
-    QV_AT(0x00F3FC) QV_RTS(0x00F3FC);                                              /*~ rts */
+    QV_AT(0x00F3FC) QV_RTS(0x00F3FC);                                              // rts
     QV_END(slave_effect_lower)
 }
 
@@ -145,7 +145,7 @@ uint32_t slave_effect_lower_draw(uint32_t pc) {
     QV_AT(0x00F494) qv_addi_at<uint16_t>(rt, 0x1C4, LOWER_Y);                      /*~ addi.w #$1C4,$10DAE0 */
     SLAVE_FX_ENTRY(0x00F49C, le1, LOWER_SHAPE, SLAVE_FX_X, LOWER_X, 0, 6, SLAVE_FX_YW, LOWER_Y, 6, 144, 80, 0x43F)
     SLAVE_FX_ENTRY(0x00F4E6, le2, LOWER_SHAPE, SLAVE_FX_XK, LOWER_X, 144, 12, SLAVE_FX_YW, LOWER_Y, 6, 144, 80, 0x43F)
-    QV_AT(0x00F536) QV_RTS(0x00F536);                                              /*~ rts */
+    QV_AT(0x00F536) QV_RTS(0x00F536);                                              // rts
     QV_END(slave_effect_lower_draw)
 }
 
@@ -201,7 +201,7 @@ uint32_t slave_effect_scatter(uint32_t pc) {
     SLAVE_SCATTER_SHAPE(0x00F63A, lbs, rec_b)
     QV_AT(0x00F664) QV_JSR(0x00F664, 0x00F668, SCATTER_DRAW);                      /*~ bsr.w $F68C */
     QV_AT(0x00F668)                                                                /*~ nop */
-    QV_AT(0x00F66A) QV_RTS(0x00F66A);                                              /*~ rts */
+    QV_AT(0x00F66A) QV_RTS(0x00F66A);                                              // rts
     QV_END(slave_effect_scatter)
 }
 #undef SLAVE_SCATTER_PLACE
@@ -216,7 +216,7 @@ uint32_t slave_effect_scatter_draw(uint32_t pc) {
     SLAVE_SCATTER_ENTRY(0x00F726, lb1, rec_b, SLAVE_FX_X, 0, 6)
     SLAVE_SCATTER_ENTRY(0x00F770, lb2, rec_b, SLAVE_FX_XK, 128, 12)
 #undef SLAVE_SCATTER_ENTRY
-    QV_AT(0x00F7C0) QV_RTS(0x00F7C0);                                              /*~ rts */
+    QV_AT(0x00F7C0) QV_RTS(0x00F7C0);                                              // rts
     QV_END(slave_effect_scatter_draw)
 }
 #undef SLAVE_FX_HEAD

@@ -59,7 +59,7 @@ uint32_t slave_particles_init(uint32_t pc) {
     QV_AT(0x01063A) PT_COPY_WORD()                                                /*~ move.w (a0)+,(a1)+ */
     QV_AT(0x01063C) PT_COPY_WORD()                                                /*~ move.w (a0)+,(a1)+ */
     QV_AT(0x01063E) QV_DBCC(QV_CC_F, 7, 0x01063E, 0x01061E);                      /*~ dbra d7,$1061E */
-    QV_AT(0x010642) QV_RTS(0x010642);                                             /*~ rts */
+    QV_AT(0x010642) QV_RTS(0x010642);                                             // rts
     QV_END(slave_particles_init)
 }
 
@@ -126,7 +126,7 @@ uint32_t slave_particles_update(uint32_t pc) {
                                                                                   /*~ addq.w #1,24(a6,d6.w) */
     QV_AT(0x0104AE) SET_DW(6, qv_add<uint16_t>(c, 32, DW(6)));                    /*~ addi.w #32,d6 */
     QV_AT(0x0104B2) QV_DBCC(QV_CC_F, 7, 0x0104B2, 0x010436);                      /*~ dbra d7,$10436 */
-    QV_AT(0x0104B6) QV_RTS(0x0104B6);                                             /*~ rts */
+    QV_AT(0x0104B6) QV_RTS(0x0104B6);                                             // rts
     QV_END(slave_particles_update)
 }
 
@@ -152,7 +152,7 @@ uint32_t slave_particle_window(uint32_t pc) {
     QV_AT(0x010560) PT_COPY_WORD()                                                // move.w (a0)+,(a1)+
     QV_AT(0x010562) PT_COPY_WORD()                                                // move.w (a0)+,(a1)+
     QV_AT(0x010564) PT_COPY_WORD()                                                // move.w (a0)+,(a1)+
-    QV_AT(0x010566) QV_RTS(0x010566);                                             /*~ rts */
+    QV_AT(0x010566) QV_RTS(0x010566);                                             // rts
     QV_END(slave_particle_window)
 }
 
@@ -172,7 +172,7 @@ uint32_t slave_particle_draw(uint32_t pc) {
     QV_AT(0x0105D4) qv_move_postinc<uint16_t>(rt, 0, 0x13D);                      /*~ move.w #$13D,(a0)+ */
     QV_AT(0x0105D8) qv_move_postinc<uint16_t>(rt, 0, 0);                          /*~ move.w #0,(a0)+ */
     SLAVE_LINK_TAIL(0x0105DC, ldc)
-    QV_AT(0x0105FA) QV_RTS(0x0105FA);                                             /*~ rts */
+    QV_AT(0x0105FA) QV_RTS(0x0105FA);                                             // rts
     QV_END(slave_particle_draw)
 }
 #undef PT_FIELD

@@ -50,13 +50,13 @@ uint32_t slave_effect_902708(uint32_t pc) {
     QV_AT(0x00EC70) QV_JSR(0x00EC70, 0x00EC74, MSG_SPRITE_A);                     /*~ bsr.w $ECB4 */
     QV_AT(0x00EC74) QV_JSR(0x00EC74, 0x00EC78, MSG_ELEMENTS);                     /*~ bsr.w $ECF8 */
     QV_AT(0x00EC78) QV_JSR(0x00EC78, 0x00EC7C, JUMP_902012);                      /*~ bsr.w $ED5E */
-    QV_AT(0x00EC7C) QV_RTS(0x00EC7C);                                             /*~ rts */
+    QV_AT(0x00EC7C) QV_RTS(0x00EC7C);                                             // rts
     // step: the short effect, counted down without a floor
     QV_AT(0x00ECA0) QV_JSR(0x00ECA0, 0x00ECA4, UPPER);                            /*~ bsr.w $F27C */
     QV_AT(0x00ECA4) QV_JSR(0x00ECA4, 0x00ECA8, LOWER);                            /*~ bsr.w $F372 */
     QV_AT(0x00ECA8) QV_JSR(0x00ECA8, 0x00ECAC, JUMP_902012);                      /*~ bsr.w $ED5E */
     QV_AT(0x00ECAC) qv_subi_at<uint16_t>(rt, 1, SHORT_LEFT);                      /*~ subq.w #1,$902900 */
-    QV_AT(0x00ECB2) QV_RTS(0x00ECB2);                                             /*~ rts */
+    QV_AT(0x00ECB2) QV_RTS(0x00ECB2);                                             // rts
     QV_END(slave_effect_902708)
 }
 
@@ -65,7 +65,7 @@ uint32_t slave_effect_902708(uint32_t pc) {
 template <uint32_t AT>
 uint32_t slave_effect_rts(uint32_t pc) {
     QV_BEGIN(qvs_rt, AT)
-    QV_ATL(AT, l0) QV_RTS(AT);                                                    /*~ rts */
+    QV_ATL(AT, l0) QV_RTS(AT);                                                    // rts
     QV_END((slave_effect_rts<AT>))
 }
 
@@ -79,7 +79,7 @@ uint32_t slave_effect_full(uint32_t pc) {
     QV_AT(0x00EC8E) qv_subi_at<uint16_t>(rt, 1, EFFECT_LEFT);                     /*~ subq.w #1,$902708 */
     QV_AT(0x00EC94) QV_BCC(qv_cond(c, QV_CC_PL), 0x00EC94, 0x00EC9E);             /*~ bpl.w $EC9E */
     QV_AT(0x00EC98) qv_clr_at<uint16_t>(rt, EFFECT_LEFT);                         /*~ clr.w $902708 */
-    QV_AT(0x00EC9E) QV_RTS(0x00EC9E);                                             /*~ rts */
+    QV_AT(0x00EC9E) QV_RTS(0x00EC9E);                                             // rts
     QV_END(slave_effect_full)
 }
 
@@ -91,7 +91,7 @@ uint32_t slave_effect_full(uint32_t pc) {
     QV_ATL((B) + 12, P##_12) qv_btst<uint32_t>(c, D(0), D(7));                   /* btst d7,d0 */            \
     QV_ATL((B) + 14, P##_14) QV_BCCL(qv_cond(c, QV_CC_NE), (B) + 14, (B) + 24, P##_24); /*~ bne.w +10 */    \
     QV_ATL((B) + 18, P##_18) QV_DBCCL(QV_CC_F, 7, (B) + 18, (B) + 12, P##_12);   /* dbf d7,-6 */             \
-    QV_ATL((B) + 22, P##_22) QV_RTS((B) + 22);                                   /*~ rts */                  \
+    QV_ATL((B) + 22, P##_22) QV_RTS((B) + 22);                                   /* rts */                 \
     QV_ATL((B) + 24, P##_24) SET_DW(7, qv_add<uint16_t>(c, DW(7), DW(7)));       /* add.w d7,d7 */           \
     QV_ATL((B) + 26, P##_26) SET_DW(7, qv_add<uint16_t>(c, DW(7), DW(7)));       /* add.w d7,d7 */           \
     QV_ATL((B) + 28, P##_28) SET_DW(7, qv_and<uint16_t>(c, 0x7C, DW(7)));        /*~ andi.w #$7C,d7 */       \
@@ -108,7 +108,7 @@ uint32_t slave_msg_sprite_107300(uint32_t pc) {
     QV_AT(0x00ECE6) QV_BCC(qv_cond(c, QV_CC_EQ), 0x00ECE6, 0x00ECF0);             /*~ beq.w $ECF0 */
     QV_AT(0x00ECEA) SET_A(1, A(1) + 12);                                          /*~ adda.l #12,a1 */
     QV_AT(0x00ECF0) QV_JSR(0x00ECF0, 0x00ECF6, SPRITE_PUT);                       /*~ jsr $7244.l */
-    QV_AT(0x00ECF6) QV_RTS(0x00ECF6);                                             /*~ rts */
+    QV_AT(0x00ECF6) QV_RTS(0x00ECF6);                                             // rts
     QV_END(slave_msg_sprite_107300)
 }
 
@@ -125,10 +125,10 @@ uint32_t slave_msg_elements_ecf8(uint32_t pc) {
     // step: the sprite of its highest set bit
     SLAVE_HIGHEST_BIT(0x00ED1A, l1a, MSG_BITS_B, MSGS_B)
     QV_AT(0x00ED44) QV_JSR(0x00ED44, 0x00ED4A, SPRITE_PUT);                       /*~ jsr $7244.l */
-    QV_AT(0x00ED4A) QV_RTS(0x00ED4A);                                             /*~ rts */
+    QV_AT(0x00ED4A) QV_RTS(0x00ED4A);                                             // rts
     // step: with the warning, the lower group alone
     QV_AT(0x00ED4C) QV_JSR(0x00ED4C, 0x00ED50, LOWER);                            /*~ bsr.w $F372 */
-    QV_AT(0x00ED50) QV_RTS(0x00ED50);                                             /*~ rts */
+    QV_AT(0x00ED50) QV_RTS(0x00ED50);                                             // rts
     QV_END(slave_msg_elements_ecf8)
 }
 #undef SLAVE_HIGHEST_BIT
@@ -149,7 +149,7 @@ uint32_t slave_flag_901c02(uint32_t pc) {
     QV_AT(0x00F7F4) QV_BCC(qv_cond(c, QV_CC_NE), 0x00F7F4, 0x00F800);             /*~ bne.w $F800 */
     QV_AT(0x00F7F8) qv_move_at<uint16_t>(rt, EDGE, 5);                            /*~ move.w #5,$902902 */
     QV_AT(0x00F800) qv_copy_at<uint16_t>(rt, WARNING, WARNING_BEFORE);            /*~ move.w $901C02,$10DAFC */
-    QV_AT(0x00F80A) QV_RTS(0x00F80A);                                             /*~ rts */
+    QV_AT(0x00F80A) QV_RTS(0x00F80A);                                             // rts
     QV_END(slave_flag_901c02)
 }
 

@@ -42,7 +42,7 @@ uint32_t slave_marker_90200c(uint32_t pc) {
     QV_AT(0x006CE2) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                        /*~ add.w d0,d0 */
     QV_AT(0x006CE4) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                        /*~ add.w d0,d0 */
     QV_AT(0x006CE6) SET_A(6, 0x006D3C);                                                  // lea $6D3C.w,a6
-    QV_AT(0x006CEA)                                                                      // nop
+    QV_AT(0x006CEA)                                                                      /*~ nop */
     QV_AT(0x006CEC) SET_A(0, qv_rd<uint32_t>(rt, list_entry));                           /*~ movea.l $109000.l,a0 */
     QV_AT(0x006CF2) qv_wr<uint16_t>(rt, A(0), qv_move<uint16_t>(c, 922)); SET_A(0, A(0) + 2);   /*~ move.w #922,(a0)+ */
     QV_AT(0x006CF6) qv_wr<uint16_t>(rt, A(0), qv_move<uint16_t>(c, 0)); SET_A(0, A(0) + 2);     /*~ move.w #0,(a0)+ */
@@ -69,7 +69,7 @@ uint32_t slave_option_90200c(uint32_t pc) {
     QV_AT(0x006D62) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                        /*~ add.w d0,d0 */
     QV_AT(0x006D64) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                        /*~ add.w d0,d0 */
     QV_AT(0x006D66) SET_A(6, 0x006DB2);                                                  // lea $6DB2.w,a6
-    QV_AT(0x006D6A)                                                                      // nop
+    QV_AT(0x006D6A)                                                                      /*~ nop */
     QV_AT(0x006D6C) SET_A(0, qv_rd<uint32_t>(rt, list_entry));                           /*~ movea.l $109000.l,a0 */
     QV_AT(0x006D72) qv_wr<uint16_t>(rt, A(0), qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(6), 0, D(0), true))));
                     SET_A(0, A(0) + 2);                                                  /*~ move.w 0(a6,d0.w),(a0)+ */
@@ -134,7 +134,7 @@ uint32_t slave_carousel(uint32_t pc) {
     QV_AT(0x0069B4) slave_record_x_add(rt, D(0), 32);                                /*~ addi.w #32,2(a2,d0.w) */
     QV_AT(0x0069BA) slave_record_x_add(rt, D(1), 16);                                /*~ addi.w #16,2(a2,d1.w) */
     QV_AT(0x0069C0) QV_JSR(0x0069C0, 0x0069C4, 0x006B38);                            // bsr.w $6B38
-    QV_AT(0x0069C4) QV_RTS(0x0069C4);                                                /*~ rts */
+    QV_AT(0x0069C4) QV_RTS(0x0069C4);                                                // rts
     // step: a step up: the current panel -16, the one before it -32
     QV_AT(0x0069C6) SET_DW(1, qv_move<uint16_t>(c, DW(0)));                          /*~ move.w d0,d1 */
     QV_AT(0x0069C8) qv_tst<uint16_t>(c, DW(1));                                      /*~ tst.w d1 */
@@ -147,7 +147,7 @@ uint32_t slave_carousel(uint32_t pc) {
     QV_AT(0x0069DC) slave_record_x_sub(rt, D(0), 16);                                /*~ subi.w #16,2(a2,d0.w) */
     QV_AT(0x0069E2) slave_record_x_sub(rt, D(1), 32);                                /*~ subi.w #32,2(a2,d1.w) */
     QV_AT(0x0069E8) QV_JSR(0x0069E8, 0x0069EC, 0x006B38);                            // bsr.w $6B38
-    QV_AT(0x0069EC) QV_RTS(0x0069EC);                                                /*~ rts */
+    QV_AT(0x0069EC) QV_RTS(0x0069EC);                                                // rts
     // step: at rest, the current panel alone
     QV_AT(0x0069EE) qv_tst_at<uint16_t>(rt, zoom);                                   /*~ tst.w $901E92.l */
     QV_AT(0x0069F4) QV_BCC(qv_cond(c, QV_CC_NE), 0x0069F4, 0x006A40);                /*~ bne.w $6A40 */
@@ -156,7 +156,7 @@ uint32_t slave_carousel(uint32_t pc) {
     QV_AT(0x006A00) SET_A(1, qv_rd<uint32_t>(rt, list_link));                        /*~ movea.l $109004.l,a1 */
     SLAVE_RECORD_ENTRY(0x006A06, ra, D(0))
     SLAVE_PAIR_UPDATE(0x006A26, rb)
-    QV_AT(0x006A3E) QV_RTS(0x006A3E);                                                /*~ rts */
+    QV_AT(0x006A3E) QV_RTS(0x006A3E);                                                // rts
     // step: at rest, enlarged: the next shape, one priority step higher
     QV_AT(0x006A40) SET_DW(0, qv_lsl<uint16_t>(c, DW(0), 4));                        /*~ lsl.w #4,d0 */
     QV_AT(0x006A42) SET_A(0, qv_rd<uint32_t>(rt, list_entry));                       /*~ movea.l $109000.l,a0 */
@@ -176,7 +176,7 @@ uint32_t slave_carousel(uint32_t pc) {
     QV_AT(0x006A72) SLAVE_PUT(DW(1));                                                /*~ move.w d1,(a0)+ */
     QV_AT(0x006A74) SLAVE_PUT(0);                                                    /*~ move.w #0,(a0)+ */
     SLAVE_PAIR_UPDATE(0x006A78, rc)
-    QV_AT(0x006A90) QV_RTS(0x006A90);                                                /*~ rts */
+    QV_AT(0x006A90) QV_RTS(0x006A90);                                                // rts
     QV_END(slave_carousel)
 }
 
@@ -190,7 +190,7 @@ uint32_t slave_carousel_park(uint32_t pc) {
     QV_AT(0x006AA2) SET_DW(0, qv_load_at<uint16_t>(rt, current));                    /*~ move.w $90200C.l,d0 */
     QV_AT(0x006AA8) SET_DW(0, qv_lsl<uint16_t>(c, DW(0), 4));                        /*~ lsl.w #4,d0 */
     QV_AT(0x006AAA) SET_A(0, 0x006AD8);                                              // lea $6AD8.w,a0
-    QV_AT(0x006AAE)                                                                  // nop
+    QV_AT(0x006AAE)                                                                  /*~ nop */
     QV_AT(0x006AB0) SET_A(0, A(0) + D(0));                                           // adda.l d0,a0
     QV_AT(0x006AB2) SET_DW(7, qv_move<uint16_t>(c, 2));                              /*~ move.w #2,d7 */
     QV_AT(0x006AB6) SET_DW(6, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(0)))); SET_A(0, A(0) + 2);   /*~ move.w (a0)+,d6 */
@@ -204,7 +204,7 @@ uint32_t slave_carousel_park(uint32_t pc) {
     QV_AT(0x006ACC) qv_wr<uint16_t>(rt, qv_ea_idx(A(2), 2, D(6), true), qv_move<uint16_t>(c, 148));
                                                                                      /*~ move.w #148,2(a2,d6.w) */
     QV_AT(0x006AD2) QV_DBCC(QV_CC_F, 7, 0x006AD2, 0x006AC8);                         /*~ dbra d7,$6AC8 */
-    QV_AT(0x006AD6) QV_RTS(0x006AD6);                                                /*~ rts */
+    QV_AT(0x006AD6) QV_RTS(0x006AD6);                                                // rts
     QV_END(slave_carousel_park)
 }
 
@@ -219,7 +219,7 @@ uint32_t slave_carousel_pair(uint32_t pc) {
     QV_AT(0x006B6A) qv_addi_at<uint16_t>(rt, 1, list_count);                         /*~ addq.w #1,$109008.l */
     SLAVE_RECORD_ENTRY(0x006B70, pb, D(1))
     SLAVE_PAIR_UPDATE(0x006B90, pc)
-    QV_AT(0x006BA8) QV_RTS(0x006BA8);                                                /*~ rts */
+    QV_AT(0x006BA8) QV_RTS(0x006BA8);                                                // rts
     QV_END(slave_carousel_pair)
 }
 
@@ -238,30 +238,30 @@ uint32_t slave_carousel_pair(uint32_t pc) {
 uint32_t slave_carousel_frames(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x006C06)
     QV_AT(0x006C06) SET_A(3, 0x006CAE);                                              // lea $6CAE.w,a3
-    QV_AT(0x006C0A)                                                                  // nop
+    QV_AT(0x006C0A)                                                                  /*~ nop */
     QV_AT(0x006C0C) SET_DW(7, qv_move<uint16_t>(c, 5));                              /*~ move.w #5,d7 */
     QV_AT(0x006C10) SET_A(0, qv_rd<uint32_t>(rt, list_entry));                       /*~ movea.l $109000.l,a0 */
     QV_AT(0x006C16) SLAVE_PUT(978);                                                  /*~ move.w #978,(a0)+ */
     SLAVE_LINE_TAIL(0x006C1A, fa)
     SLAVE_LIST_UPDATE(0x006C34, fb)
     QV_AT(0x006C52) QV_DBCC(QV_CC_F, 7, 0x006C52, 0x006C10);                         /*~ dbra d7,$6C10 */
-    QV_AT(0x006C56) QV_RTS(0x006C56);                                                /*~ rts */
+    QV_AT(0x006C56) QV_RTS(0x006C56);                                                // rts
     QV_END(slave_carousel_frames)
 }
 
 uint32_t slave_carousel_row(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x006C58)
     QV_AT(0x006C58) SET_A(3, 0x006CAE);                                              // lea $6CAE.w,a3
-    QV_AT(0x006C5C)                                                                  // nop
+    QV_AT(0x006C5C)                                                                  /*~ nop */
     QV_AT(0x006C5E) SET_A(4, 0x006CBA);                                              // lea $6CBA.w,a4
-    QV_AT(0x006C62)                                                                  // nop
+    QV_AT(0x006C62)                                                                  /*~ nop */
     QV_AT(0x006C64) SET_DW(7, qv_move<uint16_t>(c, 5));                              /*~ move.w #5,d7 */
     QV_AT(0x006C68) SET_A(0, qv_rd<uint32_t>(rt, list_entry));                       /*~ movea.l $109000.l,a0 */
     QV_AT(0x006C6E) SLAVE_PUT(qv_rd<uint16_t>(rt, A(4))); SET_A(4, A(4) + 2);       /*~ move.w (a4)+,(a0)+ */
     SLAVE_LINE_TAIL(0x006C70, ra)
     SLAVE_LIST_UPDATE(0x006C8A, rb)
     QV_AT(0x006CA8) QV_DBCC(QV_CC_F, 7, 0x006CA8, 0x006C68);                         /*~ dbra d7,$6C68 */
-    QV_AT(0x006CAC) QV_RTS(0x006CAC);                                                /*~ rts */
+    QV_AT(0x006CAC) QV_RTS(0x006CAC);                                                // rts
     QV_END(slave_carousel_row)
 }
 #undef SLAVE_LINE_TAIL
@@ -271,7 +271,7 @@ uint32_t slave_carousel_row(uint32_t pc) {
 uint32_t slave_icons_6baa(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x006BAA)
     QV_AT(0x006BAA) SET_A(6, 0x006D3C);                                              // lea $6D3C.w,a6
-    QV_AT(0x006BAE)                                                                  // nop
+    QV_AT(0x006BAE)                                                                  /*~ nop */
     QV_AT(0x006BB0) SET_DW(7, qv_move<uint16_t>(c, 5));                              /*~ move.w #5,d7 */
     QV_AT(0x006BB4) SET_DW(5, qv_move<uint16_t>(c, DW(7)));                          /*~ move.w d7,d5 */
     QV_AT(0x006BB6) SET_DW(5, qv_add<uint16_t>(c, 1, DW(5)));                        /*~ addq.w #1,d5 */
@@ -289,7 +289,7 @@ uint32_t slave_icons_6baa(uint32_t pc) {
     QV_AT(0x006BDE) SLAVE_PUT(0);                                                    /*~ move.w #0,(a0)+ */
     SLAVE_LIST_UPDATE(0x006BE2, ia)
     QV_AT(0x006C00) QV_DBCC(QV_CC_F, 7, 0x006C00, 0x006BB4);                         /*~ dbra d7,$6BB4 */
-    QV_AT(0x006C04) QV_RTS(0x006C04);                                                /*~ rts */
+    QV_AT(0x006C04) QV_RTS(0x006C04);                                                // rts
     QV_END(slave_icons_6baa)
 }
 

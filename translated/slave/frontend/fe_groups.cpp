@@ -63,7 +63,7 @@ uint32_t slave_sprites_ram2(uint32_t pc) {
 uint32_t slave_sprites_56ce(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x0056B0)
     QV_AT(0x0056B0) SET_A(6, 0x0056CE);                              // lea $56CE.w,a6
-    QV_AT(0x0056B4)                                                  // nop
+    QV_AT(0x0056B4)                                                  /*~ nop */
     QV_AT(0x0056B6) SET_DW(7, qv_move<uint16_t>(c, 8));              /*~ move.w #8,d7 */
     QV_AT(0x0056BA) SET_A(1, A(6));                                  // movea.l a6,a1
     QV_AT(0x0056BC) QV_JSR(0x0056BC, 0x0056C2, sprite_put);          // jsr $7244.l
@@ -91,7 +91,7 @@ uint32_t slave_sprites_pair(uint32_t pc) {
 uint32_t slave_desc_init_10d5c0(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x004E14)
     QV_AT(0x004E14) SET_A(0, 0x00510C);                              // lea $510C.w,a0
-    QV_AT(0x004E18)                                                  // nop
+    QV_AT(0x004E18)                                                  /*~ nop */
     QV_AT(0x004E1A) SET_A(1, 0x10D5C0);                              // lea $10D5C0.l,a1
     QV_AT(0x004E20) SET_DW(7, qv_move<uint16_t>(c, 47));             /*~ move.w #47,d7 */
     QV_AT(0x004E24) qv_wr<uint16_t>(rt, A(1), qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(0))));   // move.w (a0)+,(a1)+

@@ -53,7 +53,7 @@ constexpr uint32_t choice = 0x902000, choice_b = 0x902016;
 #define SLAVE_OPT_END(Q)                                                                                       \
     QV_ATL(Q + 0x00, re00) qv_wr<uint32_t>(rt, list_entry, qv_move<uint32_t>(c, A(0)));   /*~ move.l a0,$109000.l */ \
     QV_ATL(Q + 0x06, re06) qv_wr<uint32_t>(rt, list_link, qv_move<uint32_t>(c, A(1)));    /*~ move.l a1,$109004.l */ \
-    QV_ATL(Q + 0x0C, re0c) QV_RTS(Q + 0x0C);                                              /*~ rts */
+    QV_ATL(Q + 0x0C, re0c) QV_RTS(Q + 0x0C);                                              /* rts */
 
 // The list pointers and the three tables: shapes (a6), positions (a5),
 // attribute rows (a4); each lea of a ROM table followed by a nop.
@@ -61,11 +61,11 @@ constexpr uint32_t choice = 0x902000, choice_b = 0x902016;
     QV_ATL(E + 0x00, rh00) SET_A(0, qv_rd<uint32_t>(rt, list_entry));     /*~ movea.l $109000.l,a0 */           \
     QV_ATL(E + 0x06, rh06) SET_A(1, qv_rd<uint32_t>(rt, list_link));      /*~ movea.l $109004.l,a1 */           \
     QV_ATL(E + 0x0C, rh0c) SET_A(6, SHAPES);                              /* lea shapes.w,a6 */                 \
-    QV_ATL(E + 0x10, rh10)                                                /* nop */                             \
+    QV_ATL(E + 0x10, rh10)                                                /*~ nop */                            \
     QV_ATL(E + 0x12, rh12) SET_A(5, POS);                                 /* lea positions.w,a5 */              \
-    QV_ATL(E + 0x16, rh16)                                                /* nop */                             \
+    QV_ATL(E + 0x16, rh16)                                                /*~ nop */                            \
     QV_ATL(E + 0x18, rh18) SET_A(4, ATTR);                                /* lea attributes.w,a4 */             \
-    QV_ATL(E + 0x1C, rh1c)                                                /* nop */
+    QV_ATL(E + 0x1C, rh1c)                                                /*~ nop */
 
 // The four-option rows: row (word & mask) [- 5] << 3 added to the attribute
 // table as a long.
@@ -130,7 +130,7 @@ uint32_t slave_options_902016(uint32_t pc) {
     QV_ATL(P + 0x00, rc00) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));     /*~ add.w d0,d0 */                 \
     QV_ATL(P + 0x02, rc02) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));     /*~ add.w d0,d0 */                 \
     QV_ATL(P + 0x04, rc04) SET_A(2, TABLE);                                  /* lea table.w,a2 */               \
-    QV_ATL(P + 0x08, rc08)                                                   /* nop */                          \
+    QV_ATL(P + 0x08, rc08)                                                   /*~ nop */                         \
     QV_ATL(P + 0x0A, rc0a) SET_A(2, qv_rd<uint32_t>(rt, qv_ea_idx(A(2), 0, D(0), true)));                     \
                                                                              /* movea.l 0(a2,d0.w),a2 */        \
     QV_ATL(P + 0x0E, rc0e) SET_A(0, qv_rd<uint32_t>(rt, list_entry));        /*~ movea.l $109000.l,a0 */        \
@@ -254,7 +254,7 @@ uint32_t slave_digit_pair_46fe(uint32_t pc) {
     QV_AT(0x004736) SET_A(0, qv_rd<uint32_t>(rt, list_entry));           /*~ movea.l $109000.l,a0 */
     QV_AT(0x00473C) SET_A(1, qv_rd<uint32_t>(rt, list_link));            /*~ movea.l $109004.l,a1 */
     QV_AT(0x004742) SET_A(5, 0x004790);                                  // lea $4790.w,a5
-    QV_AT(0x004746)                                                      // nop
+    QV_AT(0x004746)                                                      /*~ nop */
     QV_AT(0x004748) SET_A(6, 0x10D372);                                  /*~ lea $10D372.l,a6 */
     QV_AT(0x00474E) SET_DW(7, qv_move<uint16_t>(c, 1));                  /*~ move.w #1,d7 */
     // step: one digit a pass

@@ -41,7 +41,7 @@ uint32_t slave_sprite_put_panel(uint32_t pc) {
     QV_AT(0x0072C2) SLAVE_COPY_A1();                                               /*~ move.w (a1)+,(a0)+ */
     QV_AT(0x0072C4) SLAVE_PUT(0);                                                  /*~ move.w #0,(a0)+ */
     SLAVE_LIST_UPDATE(0x0072C8, lu)
-    QV_AT(0x0072E6) QV_RTS(0x0072E6);                                              /*~ rts */
+    QV_AT(0x0072E6) QV_RTS(0x0072E6);                                              // rts
     QV_END(slave_sprite_put_panel)
 }
 
@@ -59,7 +59,7 @@ uint32_t slave_panel_put(uint32_t pc) {
     QV_AT(0x007312) SLAVE_PUT(32);                                                 /*~ move.w #32,(a0)+ */
     QV_AT(0x007316) SLAVE_PUT(0);                                                  /*~ move.w #0,(a0)+ */
     SLAVE_LIST_UPDATE(0x00731A, lu)
-    QV_AT(0x007338) QV_RTS(0x007338);                                              /*~ rts */
+    QV_AT(0x007338) QV_RTS(0x007338);                                              // rts
     QV_END(slave_panel_put)
 }
 
@@ -84,7 +84,7 @@ uint32_t slave_big_text_panel(uint32_t pc) {
     QV_AT(0x0073F8) SET_DW(1, qv_sub<uint16_t>(c, 12, DW(1)));                     /*~ subi.w #12,d1 */
     QV_AT(0x0073FC) SET_DW(1, qv_add<uint16_t>(c, qv_rd<uint16_t>(rt, A(1)), DW(1))); SET_A(1, A(1) + 2);   /*~ add.w (a1)+,d1 */
     QV_AT(0x0073FE) QV_JSR(0x0073FE, 0x007402, 0x007404);                          // bsr.w $7404
-    QV_AT(0x007402) QV_RTS(0x007402);                                              /*~ rts */
+    QV_AT(0x007402) QV_RTS(0x007402);                                              // rts
     QV_END(slave_big_text_panel)
 }
 
@@ -105,7 +105,7 @@ uint32_t slave_panel_bar(uint32_t pc) {
     QV_AT(0x007438) SLAVE_PUT(48);                                                /*~ move.w #48,(a0)+ */
     QV_AT(0x00743C) SLAVE_PUT(0);                                                 /*~ move.w #0,(a0)+ */
     SLAVE_LIST_UPDATE(0x007440, lu)
-    QV_AT(0x00745E) QV_RTS(0x00745E);                                             /*~ rts */
+    QV_AT(0x00745E) QV_RTS(0x00745E);                                             // rts
     QV_END(slave_panel_bar)
 }
 #undef SLAVE_OFFSET_WORD

@@ -17,7 +17,7 @@ uint32_t slave_records_setup(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x00613A)
     QV_AT(0x00613A) QV_JSR(0x00613A, 0x00613E, 0x006144);   /*~ bsr.w $6144 */
     QV_AT(0x00613E) QV_JSR(0x00613E, 0x006142, 0x0061A4);   /*~ bsr.w $61A4 */
-    QV_AT(0x006142) QV_RTS(0x006142);                       /*~ rts */
+    QV_AT(0x006142) QV_RTS(0x006142);                       // rts
     QV_END(slave_records_setup)
 }
 
@@ -39,7 +39,7 @@ uint32_t slave_records_fill(uint32_t pc) {
     constexpr uint32_t E = K.entry;
     QV_BEGIN(qvs_rt, E)
     QV_ATL(E + 0x00, l00) SET_A(0, K.rows5);                                       // lea rows5.w,a0
-    QV_ATL(E + 0x04, l04)                                                          // nop
+    QV_ATL(E + 0x04, l04)                                                          /*~ nop */
     QV_ATL(E + 0x06, l06) SET_A(1, K.records);                                     /*~ lea records.l,a1 */
     QV_ATL(E + 0x0C, l0c) SET_DW(7, qv_move<uint16_t>(c, uint16_t(K.passes5 - 1)));   /*~ move.w #passes-1,d7 */
     // step: 5-word rows
@@ -52,7 +52,7 @@ uint32_t slave_records_fill(uint32_t pc) {
     QV_ATL(E + 0x28, l28) QV_DBCCL(QV_CC_F, 7, E + 0x28, E + 0x10, l10);           /*~ dbra d7,+10 */
     // step: 8-word rows
     QV_ATL(E + 0x2C, l2c) SET_A(0, K.rows8);                                       // lea rows8.w,a0
-    QV_ATL(E + 0x30, l30)                                                          // nop
+    QV_ATL(E + 0x30, l30)                                                          /*~ nop */
     QV_ATL(E + 0x32, l32) SET_DW(7, qv_move<uint16_t>(c, 1));                      /*~ move.w #1,d7 */
     QV_ATL(E + 0x36, l36) slave_row_word(rt, 0);                                   /*~ move.w (a0)+,0(a1) */
     QV_ATL(E + 0x3A, l3a) slave_row_word(rt, 2);                                   /*~ move.w (a0)+,2(a1) */
@@ -64,7 +64,7 @@ uint32_t slave_records_fill(uint32_t pc) {
     QV_ATL(E + 0x52, l52) slave_row_word(rt, 10);                                  /*~ move.w (a0)+,10(a1) */
     QV_ATL(E + 0x56, l56) SET_A(1, A(1) + 16);                                     /*~ lea 16(a1),a1 */
     QV_ATL(E + 0x5A, l5a) QV_DBCCL(QV_CC_F, 7, E + 0x5A, E + 0x36, l36);           /*~ dbra d7,+36 */
-    QV_ATL(E + 0x5E, l5e) QV_RTS(E + 0x5E);                                        /*~ rts */
+    QV_ATL(E + 0x5E, l5e) QV_RTS(E + 0x5E);                                        // rts
     QV_END(slave_records_fill<K>)
 }
 
@@ -77,7 +77,7 @@ uint32_t slave_screen_clear5(uint32_t pc) {
     QV_ATL(E + 0x0C, l0c) qv_clr_at<uint16_t>(rt, 0x901BD0);   /*~ clr.w $901BD0.l */
     QV_ATL(E + 0x12, l12) qv_clr_at<uint16_t>(rt, 0x901BD4);   /*~ clr.w $901BD4.l */
     QV_ATL(E + 0x18, l18) qv_clr_at<uint16_t>(rt, 0x901BD6);   /*~ clr.w $901BD6.l */
-    QV_ATL(E + 0x1E, l1e) QV_RTS(E + 0x1E);                    /*~ rts */
+    QV_ATL(E + 0x1E, l1e) QV_RTS(E + 0x1E);                    // rts
     QV_END(slave_screen_clear5<E>)
 }
 

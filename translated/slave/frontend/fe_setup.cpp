@@ -18,7 +18,7 @@ uint32_t slave_init_10d67c(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x007F2A)
     QV_AT(0x007F2A) SET_A(0, 0x10D67C);                        // lea $10D67C.l,a0
     QV_AT(0x007F30) SET_A(1, 0x007F6C);                        // lea $7F6C.w,a1
-    QV_AT(0x007F34)                                            // nop
+    QV_AT(0x007F34)                                            /*~ nop */
     QV_AT(0x007F36) SET_DW(7, qv_move<uint16_t>(c, 5));        /*~ move.w #5,d7 */
     // step: words 0-5 of a record
     QV_AT(0x007F3A) qv_wr<uint16_t>(rt, A(0) + 0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(1) + 0)));     /*~ move.w 0(a1),0(a0) */

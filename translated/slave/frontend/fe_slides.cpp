@@ -40,7 +40,7 @@ constexpr uint32_t set_a = 0x10D376, set_b = 0x10D49C;
 uint32_t slave_slide_init_a(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x0045BE)
     QV_AT(0x0045BE) SET_A(0, slide_template);                 // lea $47AC.w,a0
-    QV_AT(0x0045C2)                                           // nop
+    QV_AT(0x0045C2)                                           /*~ nop */
     QV_AT(0x0045C4) SET_A(1, set_a);                          // lea $10D376.l,a1
     QV_AT(0x0045CA) SET_DW(7, qv_move<uint16_t>(c, 8));       /*~ move.w #8,d7 */
     SLAVE_SLIDE_PASS(0x0045CE)
@@ -66,10 +66,10 @@ uint32_t slave_slide_down(uint32_t pc) {
     QV_ATL(E + 0x08, l08) qv_cmp<uint16_t>(c, qv_rd<uint16_t>(rt, A(0) + 14), DW(0));       /*~ cmp.w 14(a0),d0 */
     QV_ATL(E + 0x0C, l0c) QV_BCCL(qv_cond(c, QV_CC_MI), E + 0x0C, E + 0x16, l16);           /*~ bmi.w +16 */
     QV_ATL(E + 0x10, l10) qv_wr<uint16_t>(rt, A(0) + 6, qv_move<uint16_t>(c, DW(0)));       /*~ move.w d0,6(a0) */
-    QV_ATL(E + 0x14, l14) QV_RTS(E + 0x14);                                                 /*~ rts */
+    QV_ATL(E + 0x14, l14) QV_RTS(E + 0x14);                                                 // rts
     QV_ATL(E + 0x16, l16)
     qv_wr<uint16_t>(rt, A(0) + 6, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(0) + 14)));    /*~ move.w 14(a0),6(a0) */
-    QV_ATL(E + 0x1C, l1c) QV_RTS(E + 0x1C);                                                 /*~ rts */
+    QV_ATL(E + 0x1C, l1c) QV_RTS(E + 0x1C);                                                 // rts
     QV_END(slave_slide_down<E>)
 }
 
@@ -83,9 +83,9 @@ uint32_t slave_slide_up(uint32_t pc) {
     QV_ATL(E + 0x0C, l0c) QV_BCCL(qv_cond(c, QV_CC_MI), E + 0x0C, E + 0x18, l18);           /*~ bmi.w +18 */
     QV_ATL(E + 0x10, l10)
     qv_wr<uint16_t>(rt, A(0) + 6, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(0) + 14)));    /*~ move.w 14(a0),6(a0) */
-    QV_ATL(E + 0x16, l16) QV_RTS(E + 0x16);                                                 /*~ rts */
+    QV_ATL(E + 0x16, l16) QV_RTS(E + 0x16);                                                 // rts
     QV_ATL(E + 0x18, l18) qv_wr<uint16_t>(rt, A(0) + 6, qv_move<uint16_t>(c, DW(0)));       /*~ move.w d0,6(a0) */
-    QV_ATL(E + 0x1C, l1c) QV_RTS(E + 0x1C);                                                 /*~ rts */
+    QV_ATL(E + 0x1C, l1c) QV_RTS(E + 0x1C);                                                 // rts
     QV_END(slave_slide_up<E>)
 }
 
@@ -116,7 +116,7 @@ uint32_t slave_slide_draw(uint32_t pc) {
     QV_ATL(E + 0x32, l32) qv_addi_at<uint16_t>(rt, 1, list_count);                          /*~ addq.w #1,$109008.l */
     QV_ATL(E + 0x38, l38) qv_wr<uint32_t>(rt, list_entry, qv_move<uint32_t>(c, A(2)));      /*~ move.l a2,$109000.l */
     QV_ATL(E + 0x3E, l3e) qv_wr<uint32_t>(rt, list_link, qv_move<uint32_t>(c, A(1)));       /*~ move.l a1,$109004.l */
-    QV_ATL(E + 0x44, l44) QV_RTS(E + 0x44);                                                 /*~ rts */
+    QV_ATL(E + 0x44, l44) QV_RTS(E + 0x44);                                                 // rts
     QV_END(slave_slide_draw<E>)
 }
 

@@ -97,7 +97,7 @@ uint32_t slave_bearing_marker(uint32_t pc) {
     // step: the circle: the range of |b| from the top, then the side of b
     SLAVE_ARROW_CIRCLE(0x01423E, m1423e, A_SHAPE, A_WIDTH, ADJ_X, ADJ_Y,
                        ARROW_RIGHT, ARROW_LEFT, ARROW_145A4, ARROW_145A4, ARROW_14658, 0x0143BE, L_0x0143BE)
-    QV_AT(0x0143BE) QV_RTS(0x0143BE);                                                     /*~ rts */
+    QV_AT(0x0143BE) QV_RTS(0x0143BE);                                                     // rts
     QV_END(slave_bearing_marker)
 }
 
@@ -115,10 +115,10 @@ uint32_t slave_bearing_marker_view(uint32_t pc) {
     QV_AT(0x0143E2) qv_cmp<uint32_t>(c, 0xFFFFFFFFu, D(0));                               /*~ cmpi.l #-1,d0 */
     QV_AT(0x0143E8) QV_BCC(qv_cond(c, QV_CC_NE), 0x0143E8, 0x0143F4);                     /*~ bne.s $143F4 */
     QV_AT(0x0143EA) qv_move_at<uint16_t>(rt, M_RESULT, 0xFFFF);                           /*~ move.w #$FFFF,$10EAC6 */
-    QV_AT(0x0143F2) QV_RTS(0x0143F2);                                                     /*~ rts */
+    QV_AT(0x0143F2) QV_RTS(0x0143F2);                                                     // rts
     QV_AT(0x0143F4) QV_JSR(0x0143F4, 0x0143FA, MARKER_PUT);                               /*~ jsr $14402 */
     QV_AT(0x0143FA) qv_clr_at<uint16_t>(rt, M_RESULT);                                    /*~ clr.w $10EAC6 */
-    QV_AT(0x014400) QV_RTS(0x014400);                                                     /*~ rts */
+    QV_AT(0x014400) QV_RTS(0x014400);                                                     // rts
     QV_END(slave_bearing_marker_view)
 }
 
@@ -164,7 +164,7 @@ uint32_t slave_bearing_marker_view(uint32_t pc) {
     QV_ATL((B) + 106, P##_106) qv_move_postinc<uint16_t>(rt, 0, 63);              /*~ move.w #63,(a0)+ */     \
     QV_ATL((B) + 110, P##_110) qv_move_postinc<uint16_t>(rt, 0, 0);               /*~ move.w #0,(a0)+ */      \
     SLAVE_LINK_TAIL((B) + 114, P##_t)                                                                        \
-    QV_ATL((B) + 144, P##_144) QV_RTS((B) + 144);                                         /*~ rts */
+    QV_ATL((B) + 144, P##_144) QV_RTS((B) + 144);                                         /* rts */
 
 // The right-hand arrow: the fixed angle 0x4000 (0x144EC takes the angle in
 // D0.w, as the left-hand entry sets it), and no arrow while 0x901BC4 is set.

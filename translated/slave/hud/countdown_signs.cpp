@@ -47,7 +47,7 @@ uint32_t slave_sign(uint32_t pc) {
     QV_ATL(E + 48, l48) QV_BCCL(qv_cond(c, QV_CC_EQ), E + 48, E + 62, l62);                /*~ beq.w rts */
     QV_ATL(E + 52, l52) SET_A(1, E + 0x40);                                                /*~ lea descriptor,a1 */
     QV_ATL(E + 58, l58) QV_JSR(E + 58, E + 62, SPRITE_PUT);                                /*~ bsr.w $7244 */
-    QV_ATL(E + 62, l62) QV_RTS(E + 62);                                                    /*~ rts */
+    QV_ATL(E + 62, l62) QV_RTS(E + 62);                                                    // rts
     QV_END((slave_sign<S>))
 }
 

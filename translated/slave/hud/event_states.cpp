@@ -40,7 +40,7 @@ constexpr slave_three_calls_desc calls_901c40{0x00E968, jump_c40.entry, jump_c42
 
 uint32_t slave_rts_e9b0(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x00E9B0)
-    QV_AT(0x00E9B0) QV_RTS(0x00E9B0);                                             /*~ rts */
+    QV_AT(0x00E9B0) QV_RTS(0x00E9B0);                                             // rts
     QV_END(slave_rts_e9b0)
 }
 
@@ -51,7 +51,7 @@ uint32_t slave_event_start(uint32_t pc) {
     QV_BEGIN(qvs_rt, E)
     QV_ATL(E, l0) qv_move_at<uint16_t>(rt, V.counter, 30);                        /*~ move.w #30,counter */
     QV_ATL(E + 8, l8) qv_move_at<uint16_t>(rt, V.state, 2);                       /*~ move.w #2,state */
-    QV_ATL(E + 16, l16) QV_RTS(E + 16);                                           /*~ rts */
+    QV_ATL(E + 16, l16) QV_RTS(E + 16);                                           // rts
     QV_END((slave_event_start<V>))
 }
 
@@ -62,7 +62,7 @@ uint32_t slave_event_clear(uint32_t pc) {
     QV_BEGIN(qvs_rt, E)
     QV_ATL(E, l0) qv_clr_at<uint16_t>(rt, V.state);                               /*~ clr.w state */
     QV_ATL(E + 6, l6) qv_clr_at<uint16_t>(rt, V.counter);                         /*~ clr.w counter */
-    QV_ATL(E + 12, l12) QV_RTS(E + 12);                                           /*~ rts */
+    QV_ATL(E + 12, l12) QV_RTS(E + 12);                                           // rts
     QV_END((slave_event_clear<V>))
 }
 
@@ -76,10 +76,10 @@ uint32_t slave_event_run(uint32_t pc) {
     QV_ATL(E + 10, l10) qv_wr<uint32_t>(rt, MSG_BITS_A, qv_move<uint32_t>(c, D(0)));   /*~ move.l d0,$107300 */
     QV_ATL(E + 16, l16) qv_subi_at<uint16_t>(rt, 1, V.counter);                   /*~ subq.w #1,counter */
     QV_ATL(E + 22, l22) QV_BCCL(qv_cond(c, QV_CC_MI), E + 22, E + 28, l28);       /*~ bmi.w end */
-    QV_ATL(E + 26, l26) QV_RTS(E + 26);                                           /*~ rts */
+    QV_ATL(E + 26, l26) QV_RTS(E + 26);                                           // rts
     QV_ATL(E + 28, l28) qv_clr_at<uint16_t>(rt, V.state);                         /*~ clr.w state */
     QV_ATL(E + 34, l34) qv_clr_at<uint16_t>(rt, V.counter);                       /*~ clr.w counter */
-    QV_ATL(E + 40, l40) QV_RTS(E + 40);                                           /*~ rts */
+    QV_ATL(E + 40, l40) QV_RTS(E + 40);                                           // rts
     QV_END((slave_event_run<V>))
 }
 
@@ -107,7 +107,7 @@ uint32_t slave_run_901c40(uint32_t pc) {
     QV_AT(0x00EA0A) QV_BCC(qv_cond(c, QV_CC_NE), 0x00EA0A, 0x00EA1A);             /*~ bne.w $EA1A */
     QV_AT(0x00EA0E) qv_clr_at<uint16_t>(rt, ev_c40.state);                        /*~ clr.w $901C40 */
     QV_AT(0x00EA14) qv_clr_at<uint16_t>(rt, ev_c40.counter);                      /*~ clr.w $107440 */
-    QV_AT(0x00EA1A) QV_RTS(0x00EA1A);                                             /*~ rts */
+    QV_AT(0x00EA1A) QV_RTS(0x00EA1A);                                             // rts
     QV_END(slave_run_901c40)
 }
 

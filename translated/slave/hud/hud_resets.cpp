@@ -105,7 +105,7 @@ inline void rs_exec(qv_rt& rt, const rs_step& s) {
     QV_ATL((B) + 10, r10) qv_clr_at<uint16_t>(rt, A(0) + 2);       /*~ clr.w 2(a0) */            \
     QV_ATL((B) + 14, r14) SET_A(0, A(0) + 8);                      /*~ adda.l #8,a0 */           \
     QV_ATL((B) + 20, r20) QV_DBCCL(QV_CC_F, 7, (B) + 20, (B) + 10, r10); /*~ dbf d7,<loop> */    \
-    QV_ATL((B) + 24, r24) QV_RTS((B) + 24);                        /*~ rts */
+    QV_ATL((B) + 24, r24) QV_RTS((B) + 24);                        /* rts */
 
 uint32_t slave_hud_reset_194be(uint32_t pc) {
     QV_BEGIN(qvs_rt, E_194BE)

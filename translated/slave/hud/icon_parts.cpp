@@ -43,7 +43,7 @@ uint32_t slave_icon_full_sprite(uint32_t pc) {
     QV_AT(0x013F78) qv_move_postinc<uint16_t>(rt, 0, 63);                         /*~ move.w #63,(a0)+ */
     QV_AT(0x013F7C) qv_move_postinc<uint16_t>(rt, 0, 0);                          /*~ move.w #0,(a0)+ */
     SLAVE_LINK_TAIL(0x013F80, l80)
-    QV_AT(0x013F9E) QV_RTS(0x013F9E);                                             /*~ rts */
+    QV_AT(0x013F9E) QV_RTS(0x013F9E);                                             // rts
     QV_END(slave_icon_full_sprite)
 }
 
@@ -62,7 +62,7 @@ uint32_t slave_icon_empty_sprite(uint32_t pc) {
     QV_AT(0x013FDC) qv_move_postinc<uint16_t>(rt, 0, 63);                         /*~ move.w #63,(a0)+ */
     QV_AT(0x013FE0) qv_move_postinc<uint16_t>(rt, 0, 0);                          /*~ move.w #0,(a0)+ */
     SLAVE_LINK_TAIL(0x013FE4, le4)
-    QV_AT(0x014002) QV_RTS(0x014002);                                             /*~ rts */
+    QV_AT(0x014002) QV_RTS(0x014002);                                             // rts
     QV_END(slave_icon_empty_sprite)
 }
 
@@ -72,7 +72,7 @@ uint32_t slave_icon_flash(uint32_t pc) {
     QV_AT(0x01400A) SET_D(0, qv_bset<uint32_t>(c, D(0), 2));                     /*~ bset #2,d0 */
     QV_AT(0x01400E) qv_wr<uint32_t>(rt, MSG_BITS_A, qv_move<uint32_t>(c, D(0))); /*~ move.l d0,$107300 */
     QV_AT(0x014014) QV_JSR(0x014014, 0x014018, 0x01401A);                        /*~ bsr.w $1401A */
-    QV_AT(0x014018) QV_RTS(0x014018);                                            /*~ rts */
+    QV_AT(0x014018) QV_RTS(0x014018);                                            // rts
     QV_END(slave_icon_flash)
 }
 
@@ -96,7 +96,7 @@ uint32_t slave_icon_flash_sprite(uint32_t pc) {
     QV_AT(0x014070) qv_move_postinc<uint16_t>(rt, 0, DW(0));                     /*~ move.w d0,(a0)+ */
     QV_AT(0x014072) qv_move_postinc<uint16_t>(rt, 0, 0);                         /*~ move.w #0,(a0)+ */
     SLAVE_LINK_TAIL(0x014076, l76)
-    QV_AT(0x014094) QV_RTS(0x014094);                                            /*~ rts */
+    QV_AT(0x014094) QV_RTS(0x014094);                                            // rts
     QV_END(slave_icon_flash_sprite)
 }
 #undef SLAVE_ICON_ROW_Y

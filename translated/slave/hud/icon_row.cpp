@@ -26,7 +26,7 @@ uint32_t slave_icon_row_901d10(uint32_t pc) {
     QV_AT(0x013E92) qv_tst_at<uint16_t>(rt, FULL_COUNT);                          /*~ tst.w $901D10 */
     QV_AT(0x013E98) QV_BCC(qv_cond(c, QV_CC_NE), 0x013E98, 0x013EA0);             /*~ bne.w $13EA0 */
     QV_AT(0x013E9C) QV_JSR(0x013E9C, 0x013EA0, 0x013F04);                         /*~ bsr.w $13F04 */
-    QV_AT(0x013EA0) QV_RTS(0x013EA0);                                             /*~ rts */
+    QV_AT(0x013EA0) QV_RTS(0x013EA0);                                             // rts
     QV_END(slave_icon_row_901d10)
 }
 
@@ -42,7 +42,7 @@ uint32_t slave_icon_row_full(uint32_t pc) {
     QV_AT(0x013EC4) QV_JSR(0x013EC4, 0x013EC8, ICON_FULL_SPRITE);                 /*~ bsr.w $13F2C */
     QV_AT(0x013EC8) SET_DW(6, qv_add<uint16_t>(c, 1, DW(6)));                     /*~ addq.w #1,d6 */
     QV_AT(0x013ECA) QV_DBCC(QV_CC_F, 7, 0x013ECA, 0x013EB4);                      /*~ dbf d7,$13EB4 */
-    QV_AT(0x013ECE) QV_RTS(0x013ECE);                                             /*~ rts */
+    QV_AT(0x013ECE) QV_RTS(0x013ECE);                                             // rts
     QV_END(slave_icon_row_full)
 }
 
@@ -60,7 +60,7 @@ uint32_t slave_icon_row_empty(uint32_t pc) {
     QV_AT(0x013EF2) qv_move_at<uint16_t>(rt, ICON_HEIGHT, 2);                     /*~ move.w #2,$10EAB2 */
     QV_AT(0x013EFA) QV_JSR(0x013EFA, 0x013EFE, ICON_EMPTY_SPRITE);                /*~ bsr.w $13FA0 */
     QV_AT(0x013EFE) QV_DBCC(QV_CC_F, 1, 0x013EFE, 0x013EEA);                      /*~ dbf d1,$13EEA */
-    QV_AT(0x013F02) QV_RTS(0x013F02);                                             /*~ rts */
+    QV_AT(0x013F02) QV_RTS(0x013F02);                                             // rts
     QV_END(slave_icon_row_empty)
 }
 
@@ -73,7 +73,7 @@ uint32_t slave_icon_row_flash(uint32_t pc) {
     QV_AT(0x013F1C) QV_BCC(qv_cond(c, QV_CC_EQ), 0x013F1C, 0x013F2A);             /*~ beq.w $13F2A */
     QV_AT(0x013F20) QV_JSR(0x013F20, 0x013F24, ICON_FLASH);                       /*~ bsr.w $14004 */
     QV_AT(0x013F24) qv_subi_at<uint16_t>(rt, 1, FLASH_LEFT);                      /*~ subq.w #1,$10EAB4 */
-    QV_AT(0x013F2A) QV_RTS(0x013F2A);                                             /*~ rts */
+    QV_AT(0x013F2A) QV_RTS(0x013F2A);                                             // rts
     QV_END(slave_icon_row_flash)
 }
 

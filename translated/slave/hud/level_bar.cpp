@@ -136,7 +136,7 @@ uint32_t slave_bar_empty_panel(uint32_t pc) {
     QV_ATL((B) + 30, P##30) QV_JSR((B) + 30, (B) + 36, PRINT_ATTR63);    /*~ jsr $106AC.l */              \
     QV_ATL((B) + 36, P##36) qv_move_at<uint32_t>(rt, PRINT_DESC, (LINE2)); /*~ move.l #<line>,$105000.l */ \
     QV_ATL((B) + 46, P##46) QV_JSR((B) + 46, (B) + 52, PRINT_ATTR63);    /*~ jsr $106AC.l */              \
-    QV_ATL((B) + 52, P##52) QV_RTS((B) + 52);                            /*~ rts */
+    QV_ATL((B) + 52, P##52) QV_RTS((B) + 52);                            /* rts */
 
 uint32_t slave_bar_empty_message(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x015D04)

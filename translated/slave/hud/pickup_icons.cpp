@@ -19,7 +19,7 @@ constexpr uint32_t PAIR_SPRITE = 0x015088;
 uint32_t slave_pair_901f60(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x014F90)
     QV_AT(0x014F90) QV_JSR(0x014F90, 0x014F94, 0x014F96);                         /*~ bsr.w $14F96 */
-    QV_AT(0x014F94) QV_RTS(0x014F94);                                             /*~ rts */
+    QV_AT(0x014F94) QV_RTS(0x014F94);                                             // rts
     QV_END(slave_pair_901f60)
 }
 
@@ -30,7 +30,7 @@ uint32_t slave_pair_body(uint32_t pc) {
     QV_AT(0x014FA0) qv_tst_at<uint16_t>(rt, ITEM_DRAWN);                          /*~ tst.w $10EB0A */
     QV_AT(0x014FA6) QV_BCC(qv_cond(c, QV_CC_NE), 0x014FA6, 0x014FAE);             /*~ bne.w $14FAE */
     QV_AT(0x014FAA) QV_JSR(0x014FAA, 0x014FAE, 0x015020);                         /*~ bsr.w $15020 */
-    QV_AT(0x014FAE) QV_RTS(0x014FAE);                                             /*~ rts */
+    QV_AT(0x014FAE) QV_RTS(0x014FAE);                                             // rts
     QV_END(slave_pair_body)
 }
 
@@ -44,7 +44,7 @@ uint32_t slave_pair_body(uint32_t pc) {
     QV_ATL((B) + 18, P##_18) qv_tst_at<uint16_t>(rt, (COUNTER));                  /*~ tst.w counter */           \
     QV_ATL((B) + 24, P##_24) QV_BCCL(qv_cond(c, QV_CC_NE), (B) + 24, (B) + 36, P##_36); /*~ bne.w +8 */         \
     QV_ATL((B) + 28, P##_28) qv_clr_at<uint16_t>(rt, (COUNTER));                  /*~ clr.w counter */           \
-    QV_ATL((B) + 34, P##_34) QV_RTS((B) + 34);                                    /*~ rts */                     \
+    QV_ATL((B) + 34, P##_34) QV_RTS((B) + 34);                                    /* rts */                    \
     QV_ATL((B) + 36, P##_36) qv_move_at<uint16_t>(rt, P_SHAPE, (SHAPE));          /*~ move.w #shape,$10EB00 */   \
     QV_ATL((B) + 44, P##_44) qv_move_at<uint16_t>(rt, P_X, 305);                  /*~ move.w #305,$10EB02 */     \
     QV_ATL((B) + 52, P##_52) qv_move_at<uint16_t>(rt, P_WIDTH, 32);               /*~ move.w #32,$10EB04 */      \
@@ -60,14 +60,14 @@ uint32_t slave_pair_item(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x014FB0)
     SLAVE_PAIR_PART(0x014FB0, lb0, 0x901F60, 0x104640, 1046, 4)
     QV_AT(0x015016) qv_move_at<uint16_t>(rt, ITEM_DRAWN, 0xFFFF);                 /*~ move.w #$FFFF,$10EB0A */
-    QV_AT(0x01501E) QV_RTS(0x01501E);                                             /*~ rts */
+    QV_AT(0x01501E) QV_RTS(0x01501E);                                             // rts
     QV_END(slave_pair_item)
 }
 
 uint32_t slave_pair_bonus(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x015020)
     SLAVE_PAIR_PART(0x015020, l20, 0x901F62, 0x104642, 1047, 3)
-    QV_AT(0x015086) QV_RTS(0x015086);                                             /*~ rts */
+    QV_AT(0x015086) QV_RTS(0x015086);                                             // rts
     QV_END(slave_pair_bonus)
 }
 #undef SLAVE_PAIR_PART
@@ -84,7 +84,7 @@ uint32_t slave_pair_sprite(uint32_t pc) {
     QV_AT(0x0150AE) qv_move_postinc<uint16_t>(rt, 0, qv_rd<uint16_t>(rt, P_ATTR));    /*~ move.w $10EB08,(a0)+ */
     QV_AT(0x0150B4) qv_move_postinc<uint16_t>(rt, 0, 0);                          /*~ move.w #0,(a0)+ */
     SLAVE_LINK_TAIL(0x0150B8, lb8)
-    QV_AT(0x0150D6) QV_RTS(0x0150D6);                                             /*~ rts */
+    QV_AT(0x0150D6) QV_RTS(0x0150D6);                                             // rts
     QV_END(slave_pair_sprite)
 }
 

@@ -27,13 +27,13 @@ constexpr slave_state_jump_desc jump_901c00{0x00E7E2, STATE_WORD};
 uint32_t slave_state_901c00(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x00E7D0)
     QV_AT(0x00E7D0) QV_JSR(0x00E7D0, 0x00E7D4, 0x00E7E2);                            /*~ bsr.w $E7E2 */
-    QV_AT(0x00E7D4) QV_RTS(0x00E7D4);                                                /*~ rts */
+    QV_AT(0x00E7D4) QV_RTS(0x00E7D4);                                                // rts
     QV_END(slave_state_901c00)
 }
 
 uint32_t slave_rts_e80e(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x00E80E)
-    QV_AT(0x00E80E) QV_RTS(0x00E80E);                                               /*~ rts */
+    QV_AT(0x00E80E) QV_RTS(0x00E80E);                                               // rts
     QV_END(slave_rts_e80e)
 }
 
@@ -46,7 +46,7 @@ uint32_t slave_elem_e810(uint32_t pc) {
     QV_AT(0x00E820)                                                                 /*~ nop */
     QV_AT(0x00E822) QV_JSR(0x00E822, 0x00E828, SPRITE_PUT);                         /*~ jsr $7244.l */
     QV_AT(0x00E828) QV_JSR(0x00E828, 0x00E82C, 0x00E86C);                           /*~ bsr.w $E86C */
-    QV_AT(0x00E82C) QV_RTS(0x00E82C);                                               /*~ rts */
+    QV_AT(0x00E82C) QV_RTS(0x00E82C);                                               // rts
     QV_END(slave_elem_e810)
 }
 
@@ -56,14 +56,14 @@ uint32_t slave_elem_e846(uint32_t pc) {
     QV_AT(0x00E84A)                                                                 /*~ nop */
     QV_AT(0x00E84C) QV_JSR(0x00E84C, 0x00E852, SPRITE_PUT);                         /*~ jsr $7244.l */
     QV_AT(0x00E852) QV_JSR(0x00E852, 0x00E856, 0x00E86C);                           /*~ bsr.w $E86C */
-    QV_AT(0x00E856) QV_RTS(0x00E856);                                               /*~ rts */
+    QV_AT(0x00E856) QV_RTS(0x00E856);                                               // rts
     QV_END(slave_elem_e846)
 }
 
 uint32_t slave_elem_e864(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x00E864)
     QV_AT(0x00E864) QV_JSR(0x00E864, 0x00E86A, MODE_901C34);                        // jsr $1A19E
-    QV_AT(0x00E86A) QV_RTS(0x00E86A);                                               /*~ rts */
+    QV_AT(0x00E86A) QV_RTS(0x00E86A);                                               // rts
     QV_END(slave_elem_e864)
 }
 
@@ -85,7 +85,7 @@ uint32_t slave_number_901c24(uint32_t pc) {
     // step: hidden while 0x902010 is 0
     QV_AT(0x00E86C) qv_tst_at<uint16_t>(rt, SHOW_WORD);                              /*~ tst.w $902010 */
     QV_AT(0x00E872) QV_BCC(qv_cond(c, QV_CC_NE), 0x00E872, 0x00E878);                /*~ bne.w $E878 */
-    QV_AT(0x00E876) QV_RTS(0x00E876);                                                /*~ rts */
+    QV_AT(0x00E876) QV_RTS(0x00E876);                                                // rts
     // step: the layout by the sign of the number - 5
     QV_AT(0x00E878) qv_cmpi_at<uint16_t>(rt, 5, NUMBER_WORD);                        /*~ cmpi.w #5,$901C24 */
     QV_AT(0x00E880) QV_BCC(qv_cond(c, QV_CC_PL), 0x00E880, 0x00E8E6);                /*~ bpl.w $E8E6 */
@@ -101,7 +101,7 @@ uint32_t slave_number_901c24(uint32_t pc) {
                                                                                      /*~ move.w 0(a0,d0.w),d0 */
     SLAVE_NUMBER_ENTRY(0x00E8A2, la2, 592, 48, 64)
     SLAVE_LINK_TAIL(0x00E8C6, lc6)
-    QV_AT(0x00E8E4) QV_RTS(0x00E8E4);                                                /*~ rts */
+    QV_AT(0x00E8E4) QV_RTS(0x00E8E4);                                                // rts
     // step: 5 and up: the fixed sprite, then shape entry 5 at x 416, 176 x 48
     QV_AT(0x00E8E6) SET_A(1, 0x00E950);                                              /*~ lea $E950(pc),a1 */
     QV_AT(0x00E8EA)                                                                  /*~ nop */
@@ -113,7 +113,7 @@ uint32_t slave_number_901c24(uint32_t pc) {
                                                                                      /*~ move.w 0(a0,d0.w),d0 */
     SLAVE_NUMBER_ENTRY(0x00E900, l900, 416, 176, 48)
     SLAVE_LINK_TAIL(0x00E924, l924)
-    QV_AT(0x00E942) QV_RTS(0x00E942);                                                /*~ rts */
+    QV_AT(0x00E942) QV_RTS(0x00E942);                                                // rts
     QV_END(slave_number_901c24)
 }
 #undef SLAVE_NUMBER_ENTRY

@@ -22,9 +22,9 @@ uint32_t slave_slider_901c20(uint32_t pc) {
     QV_AT(0x013CD2) qv_tst_at<uint16_t>(rt, BARS_ON);                           /*~ tst.w $901C20 */
     QV_AT(0x013CD8) QV_BCC(qv_cond(c, QV_CC_EQ), 0x013CD8, 0x013CE2);           /*~ beq.w $13CE2 */
     QV_AT(0x013CDC) QV_JSR(0x013CDC, 0x013CE0, 0x013D2E);                       /*~ bsr.w $13D2E */
-    QV_AT(0x013CE0) QV_RTS(0x013CE0);                                           /*~ rts */
+    QV_AT(0x013CE0) QV_RTS(0x013CE0);                                           // rts
     QV_AT(0x013CE2) QV_JSR(0x013CE2, 0x013CE6, 0x013D8E);                       /*~ bsr.w $13D8E */
-    QV_AT(0x013CE6) QV_RTS(0x013CE6);                                           /*~ rts */
+    QV_AT(0x013CE6) QV_RTS(0x013CE6);                                           // rts
     QV_END(slave_slider_901c20)
 }
 
@@ -38,10 +38,10 @@ uint32_t slave_slider_centre(uint32_t pc) {
     QV_AT(0x013D0E) QV_BCC(qv_cond(c, QV_CC_EQ), 0x013D0E, 0x013D20);           /*~ beq.w $13D20 */
     QV_AT(0x013D12) qv_move_at<uint16_t>(rt, Y, 208);                           /*~ move.w #208,$10EAA4 */
     QV_AT(0x013D1A) QV_JSR(0x013D1A, 0x013D1E, 0x013DAE);                       /*~ bsr.w $13DAE */
-    QV_AT(0x013D1E) QV_RTS(0x013D1E);                                           /*~ rts */
+    QV_AT(0x013D1E) QV_RTS(0x013D1E);                                           // rts
     QV_AT(0x013D20) qv_move_at<uint16_t>(rt, Y, 256);                           /*~ move.w #256,$10EAA4 */
     QV_AT(0x013D28) QV_JSR(0x013D28, 0x013D2C, 0x013DAE);                       /*~ bsr.w $13DAE */
-    QV_AT(0x013D2C) QV_RTS(0x013D2C);                                           /*~ rts */
+    QV_AT(0x013D2C) QV_RTS(0x013D2C);                                           // rts
     QV_END(slave_slider_centre)
 }
 
@@ -67,7 +67,7 @@ uint32_t slave_slider_bars(uint32_t pc) {
                     SET_A(6, A(6) + 2);                                         /*~ move.w (a6)+,$10EAA2 */
     QV_AT(0x013D84) QV_JSR(0x013D84, 0x013D88, 0x013E0E);                       /*~ bsr.w $13E0E */
     QV_AT(0x013D88) QV_DBCC(QV_CC_F, 7, 0x013D88, 0x013D7E);                    /*~ dbf d7,$13D7E */
-    QV_AT(0x013D8C) QV_RTS(0x013D8C);                                           /*~ rts */
+    QV_AT(0x013D8C) QV_RTS(0x013D8C);                                           // rts
     QV_END(slave_slider_bars)
 }
 
@@ -75,7 +75,7 @@ uint32_t slave_init_10eaaa(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x013D8E)
     QV_AT(0x013D8E) qv_move_at<uint16_t>(rt, LEFT_X, 384);                      /*~ move.w #384,$10EAAA */
     QV_AT(0x013D96) qv_move_at<uint16_t>(rt, RIGHT_X, 640);                     /*~ move.w #640,$10EAAC */
-    QV_AT(0x013D9E) QV_RTS(0x013D9E);                                           /*~ rts */
+    QV_AT(0x013D9E) QV_RTS(0x013D9E);                                           // rts
     QV_END(slave_init_10eaaa)
 }
 
@@ -83,14 +83,14 @@ uint32_t slave_slider_step(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x013DA0)
     QV_AT(0x013DA0) qv_addi_at<uint16_t>(rt, 8, LEFT_X);                        /*~ addq.w #8,$10EAAA */
     QV_AT(0x013DA6) qv_subi_at<uint16_t>(rt, 8, RIGHT_X);                       /*~ subq.w #8,$10EAAC */
-    QV_AT(0x013DAC) QV_RTS(0x013DAC);                                           /*~ rts */
+    QV_AT(0x013DAC) QV_RTS(0x013DAC);                                           // rts
     QV_END(slave_slider_step)
 }
 
 uint32_t slave_slider_sprite(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x013DAE)
     SLAVE_PARAM_SPRITE(0x013DAE, lae, SHAPE, 0)
-    QV_AT(0x013E0C) QV_RTS(0x013E0C);                                           /*~ rts */
+    QV_AT(0x013E0C) QV_RTS(0x013E0C);                                           // rts
     QV_END(slave_slider_sprite)
 }
 
@@ -101,7 +101,7 @@ uint32_t slave_slider_bar_sprite(uint32_t pc) {
     QV_AT(0x013E10) QV_BCCL(qv_cond(c, QV_CC_NE), 0x013E10, 0x013E1C, l1c_0);       /*~ bne.w $13E1C */
     QV_AT(0x013E14) qv_addi_at<uint16_t>(rt, 0x8000, WIDTH);                    /*~ addi.w #$8000,$10EAA6 */
     SLAVE_PARAM_SPRITE(0x013E1C, l1c, SHAPE, 0)
-    QV_AT(0x013E7A) QV_RTS(0x013E7A);                                           /*~ rts */
+    QV_AT(0x013E7A) QV_RTS(0x013E7A);                                           // rts
     QV_END(slave_slider_bar_sprite)
 }
 

@@ -93,7 +93,7 @@ constexpr bar_desc bar_901d04{0x901D04, 0x901D42, 112, 110, 142, 946, 126, 32, 0
     QV_ATL((B) + 0xE6, P##s4) qv_move_at<uint16_t>(rt, 0x10EB14, K.height); /*~ move.w #<height>,$10EB14.l */                    \
     QV_ATL((B) + 0xEE, P##s5) qv_move_at<uint16_t>(rt, 0x10EB16, K.attr); /*~ move.w #<attribute>,$10EB16.l */                   \
     QV_ATL((B) + 0xF6, P##put) QV_JSR((B) + 0xF6, (B) + 0xFA, 0x015AE4); /*~ bsr.w $15AE4 */                                     \
-    QV_ATL((B) + 0xFA, P##rts) QV_RTS((B) + 0xFA); /*~ rts */                                                                   
+    QV_ATL((B) + 0xFA, P##rts) QV_RTS((B) + 0xFA); /* rts */                                                                   
 
 uint32_t slave_bar_901d02(uint32_t pc) {
     constexpr const bar_desc& K = bar_901d02;

@@ -102,7 +102,7 @@ uint32_t slave_target_marks(uint32_t pc) {
     QV_AT(0x0163C4) qv_tst_at<uint16_t>(rt, LABELS);                                      /*~ tst.w $10EB66 */
     QV_AT(0x0163CA) QV_BCC(qv_cond(c, QV_CC_EQ), 0x0163CA, 0x0163D4);                     /*~ beq.w $163D4 */
     QV_AT(0x0163CE) qv_addi_at<uint16_t>(rt, 1, LABEL_BUDGET);                            /*~ addq.w #1,$104600 */
-    QV_AT(0x0163D4) QV_RTS(0x0163D4);                                                     /*~ rts */
+    QV_AT(0x0163D4) QV_RTS(0x0163D4);                                                     // rts
     QV_END(slave_target_marks)
 }
 
@@ -128,7 +128,7 @@ uint32_t slave_target_mark_project(uint32_t pc) {
     QV_AT(0x016420) qv_cmp<uint32_t>(c, 0xFFFFFFFFu, D(0));                               /*~ cmpi.l #-1,d0 */
     QV_AT(0x016426) QV_BCC(qv_cond(c, QV_CC_EQ), 0x016426, 0x01642E);                     /*~ beq.s $1642E */
     QV_AT(0x016428) QV_JSR(0x016428, 0x01642E, MARK_DRAW);                                /*~ jsr $16430 */
-    QV_AT(0x01642E) QV_RTS(0x01642E);                                                     /*~ rts */
+    QV_AT(0x01642E) QV_RTS(0x01642E);                                                     // rts
     QV_END(slave_target_mark_project)
 }
 
@@ -173,7 +173,7 @@ uint32_t slave_target_mark_draw(uint32_t pc) {
     QV_AT(0x0164DE) put_word(rt, 0);                                                      /*~ move.w #0,(a0)+ */
     SLAVE_LINK_TAIL(0x0164E2, m164e2)
     QV_AT(0x016500) QV_JSR(0x016500, 0x016506, TARGET_LABEL);                             /*~ jsr $16508 */
-    QV_AT(0x016506) QV_RTS(0x016506);                                                     /*~ rts */
+    QV_AT(0x016506) QV_RTS(0x016506);                                                     // rts
     QV_END(slave_target_mark_draw)
 }
 
@@ -201,7 +201,7 @@ uint32_t slave_target_label(uint32_t pc) {
     SLAVE_LINK_TAIL(0x01655A, m1655a)
     QV_AT(0x016578) qv_addi_at<uint16_t>(rt, 1, LABELS);                                  /*~ addq.w #1,$10EB66 */
     QV_AT(0x01657E) qv_move_at<uint16_t>(rt, LABEL_SHOWN, 0xFFFF);                        /*~ move.w #$FFFF,$104602 */
-    QV_AT(0x016586) QV_RTS(0x016586);                                                     /*~ rts */
+    QV_AT(0x016586) QV_RTS(0x016586);                                                     // rts
     QV_END(slave_target_label)
 }
 
@@ -231,11 +231,11 @@ uint32_t slave_target_arrow(uint32_t pc) {
     QV_AT(0x0165E0) qv_move_at<uint16_t>(rt, P_X, 424);                                   /*~ move.w #424,$10EB3C */
     QV_AT(0x0165E8) qv_move_at<uint16_t>(rt, P_Y, 280);                                   /*~ move.w #280,$10EB3E */
     QV_AT(0x0165F0) QV_JSR(0x0165F0, 0x0165F6, ARROW_FIXED);                              /*~ jsr $16934 */
-    QV_AT(0x0165F6) QV_RTS(0x0165F6);                                                     /*~ rts */
+    QV_AT(0x0165F6) QV_RTS(0x0165F6);                                                     // rts
     // step: the circle: the range of |b| from the top, then the side of b
     SLAVE_ARROW_CIRCLE(0x0165F8, m165f8, P_SHAPE, P_WIDTH, ADJ_X, ADJ_Y,
                        ARROW_SIDE, ARROW_LEFT, ARROW_BEARING, ARROW_BEARING, ARROW_BEARING, 0x016778, L_0x016778)
-    QV_AT(0x016778) QV_RTS(0x016778);                                                     /*~ rts */
+    QV_AT(0x016778) QV_RTS(0x016778);                                                     // rts
     QV_END(slave_target_arrow)
 }
 
@@ -307,7 +307,7 @@ uint32_t slave_target_arrow_circle(uint32_t pc) {
     QV_ATL(K.body + 194, l194) SET_DW(0, qv_load_at<uint16_t>(rt, PHASE));                /*~ move.w $10EB46,d0 */
     QV_ATL(K.body + 200, l200) SET_DW(0, qv_and<uint16_t>(c, 31, DW(0)));                 /*~ andi.w #31,d0 */
     QV_ATL(K.body + 204, l204) qv_wr<uint16_t>(rt, PHASE, qv_move<uint16_t>(c, DW(0)));   /*~ move.w d0,$10EB46 */
-    QV_ATL(K.body + 210, l210) QV_RTS(K.body + 210);                                      /*~ rts */
+    QV_ATL(K.body + 210, l210) QV_RTS(K.body + 210);                                      // rts
     QV_END((slave_target_arrow_circle<K>))
 }
 
@@ -395,7 +395,7 @@ uint32_t slave_target_arrow_fixed(uint32_t pc) {
     SLAVE_LINK_TAIL(0x01699C, m1699c)
     QV_AT(0x0169BA) qv_addi_at<uint16_t>(rt, 1, PHASE);                                   /*~ addq.w #1,$10EB46 */
     QV_AT(0x0169C0) qv_andi_at<uint16_t>(rt, 31, PHASE);                                  /*~ andi.w #31,$10EB46 */
-    QV_AT(0x0169C8) QV_RTS(0x0169C8);                                                     /*~ rts */
+    QV_AT(0x0169C8) QV_RTS(0x0169C8);                                                     // rts
     QV_END(slave_target_arrow_fixed)
 }
 

@@ -15,7 +15,7 @@ uint32_t slave_three_calls(uint32_t pc) {
     QV_ATL(E, l0) QV_JSR(E, E + 4, D.first);                        /*~ bsr.w first */
     QV_ATL(E + 4, l4) QV_JSR(E + 4, E + 8, D.second);               /*~ bsr.w second */
     QV_ATL(E + 8, l8) QV_JSR(E + 8, E + 12, D.third);               /*~ bsr.w third */
-    QV_ATL(E + 12, l12) QV_RTS(E + 12);                             /*~ rts */
+    QV_ATL(E + 12, l12) QV_RTS(E + 12);                             // rts
     QV_END((slave_three_calls<D>))
 }
 

@@ -52,7 +52,7 @@ uint32_t slave_time_limit(uint32_t pc) {
                                                                                     /*~ move.w 2(a0,d1.w),$10EA98 */
     QV_ATL(E + 46, l46) qv_wr<uint32_t>(rt, COUNTS, qv_move<uint32_t>(c, qv_rd<uint32_t>(rt, qv_ea_idx(A(0), 4, D(1), true))));
                                                                                     /*~ move.l 4(a0,d1.w),$10EA9A */
-    QV_ATL(E + 54, l54) QV_RTS(E + 54);                                                       /*~ rts */
+    QV_ATL(E + 54, l54) QV_RTS(E + 54);                                                       // rts
     QV_END((slave_time_limit<L>))
 }
 
@@ -65,13 +65,13 @@ uint32_t slave_time_countdown(uint32_t pc) {
     QV_AT(0x013ADE) qv_copy_at<uint16_t>(rt, START, TIME);                         /*~ move.w $10EA9E,$901900 */
     QV_AT(0x013AE8) qv_move_at<uint16_t>(rt, TICK, 60);                            /*~ move.w #60,$104000 */
     QV_AT(0x013AF0) QV_JSR(0x013AF0, 0x013AF4, GAUGE);                             /*~ bsr.w $13B4C */
-    QV_AT(0x013AF4) QV_RTS(0x013AF4);                                              /*~ rts */
+    QV_AT(0x013AF4) QV_RTS(0x013AF4);                                              // rts
     // step: running: the tick counted down
     QV_AT(0x013AF6) qv_tst_at<uint16_t>(rt, TICK);                                 /*~ tst.w $104000 */
     QV_AT(0x013AFC) QV_BCC(qv_cond(c, QV_CC_EQ), 0x013AFC, 0x013B0C);              /*~ beq.w $13B0C */
     QV_AT(0x013B00) qv_subi_at<uint16_t>(rt, 1, TICK);                             /*~ subq.w #1,$104000 */
     QV_AT(0x013B06) QV_JSR(0x013B06, 0x013B0A, GAUGE);                             /*~ bsr.w $13B4C */
-    QV_AT(0x013B0A) QV_RTS(0x013B0A);                                              /*~ rts */
+    QV_AT(0x013B0A) QV_RTS(0x013B0A);                                              // rts
     // step: the tick ran out: reloaded, one off the time in decimal
     QV_AT(0x013B0C) qv_move_at<uint16_t>(rt, TICK, 60);                            /*~ move.w #60,$104000 */
     QV_AT(0x013B14) qv_move_at<uint16_t>(rt, ONE, 1);                              /*~ move.w #1,$10EA96 */
@@ -86,7 +86,7 @@ uint32_t slave_time_countdown(uint32_t pc) {
                     qv_wr<uint8_t>(rt, A(1), qv_sbcd(c, qv_rd<uint8_t>(rt, A(0)), qv_rd<uint8_t>(rt, A(1))));
     QV_AT(0x013B3C) qv_copy_at<uint16_t>(rt, WORK, TIME);                          /*~ move.w $10EA94,$901900 */
     QV_AT(0x013B46) QV_JSR(0x013B46, 0x013B4A, GAUGE);                             /*~ bsr.w $13B4C */
-    QV_AT(0x013B4A) QV_RTS(0x013B4A);                                              /*~ rts */
+    QV_AT(0x013B4A) QV_RTS(0x013B4A);                                              // rts
     QV_END(slave_time_countdown)
 }
 
@@ -98,7 +98,7 @@ uint32_t slave_time_gauge(uint32_t pc) {
     // step: at or above the limit: 6 segments
     QV_AT(0x013B5C) SET_DW(0, qv_move<uint16_t>(c, 6));                            /*~ move.w #6,d0 */
     QV_AT(0x013B60) QV_JSR(0x013B60, 0x013B64, SEGMENTS);                          /*~ bsr.w $13B98 */
-    QV_AT(0x013B64) QV_RTS(0x013B64);                                              /*~ rts */
+    QV_AT(0x013B64) QV_RTS(0x013B64);                                              // rts
     // step: below: the table entry of ones + 10 x tens + 100 x hundreds
     QV_AT(0x013B66) SET_DW(1, qv_move<uint16_t>(c, DW(0)));                        /*~ move.w d0,d1 */
     QV_AT(0x013B68) SET_DW(1, qv_and<uint16_t>(c, 0xF, DW(1)));                    /*~ andi.w #$F,d1 */
@@ -116,7 +116,7 @@ uint32_t slave_time_gauge(uint32_t pc) {
     QV_AT(0x013B8E) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(1), true))));
                                                                                    /*~ move.w 0(a0,d1.w),d0 */
     QV_AT(0x013B92) QV_JSR(0x013B92, 0x013B96, SEGMENTS);                          /*~ bsr.w $13B98 */
-    QV_AT(0x013B96) QV_RTS(0x013B96);                                              /*~ rts */
+    QV_AT(0x013B96) QV_RTS(0x013B96);                                              // rts
     QV_END(slave_time_gauge)
 }
 
@@ -132,7 +132,7 @@ uint32_t slave_time_segments(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x013B98)
     QV_AT(0x013B98) qv_tst<uint16_t>(c, DW(0));                                    /*~ tst.w d0 */
     QV_AT(0x013B9A) QV_BCC(qv_cond(c, QV_CC_PL), 0x013B9A, 0x013BA0);              /*~ bpl.w $13BA0 */
-    QV_AT(0x013B9E) QV_RTS(0x013B9E);                                              /*~ rts */
+    QV_AT(0x013B9E) QV_RTS(0x013B9E);                                              // rts
     QV_AT(0x013BA0) QV_BCCL(qv_cond(c, QV_CC_NE), 0x013BA0, 0x013C0A, l0a_0);            /*~ bne.w $13C0A */
     // step: no segment: the piece at x 720 twice, the second blinking to 955
     SLAVE_TIME_PIECE(0x013BA4, la4, 953, 720, 440)
@@ -141,7 +141,7 @@ uint32_t slave_time_segments(uint32_t pc) {
     QV_AT(0x013BD8) QV_BCC(qv_cond(c, QV_CC_EQ), 0x013BD8, 0x013C04);              /*~ beq.w $13C04 */
     SLAVE_TIME_PIECE(0x013BDC, ldc, 955, 720, 441)
     QV_AT(0x013C04) QV_JSR(0x013C04, 0x013C08, SPRITE);                            /*~ bsr.w $13C6E */
-    QV_AT(0x013C08) QV_RTS(0x013C08);                                              /*~ rts */
+    QV_AT(0x013C08) QV_RTS(0x013C08);                                              // rts
     // step: n segments leftwards from x 720, then the end piece
     SLAVE_TIME_PIECE(0x013C0A, l0a, 953, 720, 440)
     QV_AT(0x013C32) SET_DW(0, qv_sub<uint16_t>(c, 1, DW(0)));                      /*~ subq.w #1,d0 */
@@ -154,7 +154,7 @@ uint32_t slave_time_segments(uint32_t pc) {
     QV_AT(0x013C58) qv_move_at<uint16_t>(rt, WIDTH, 16);                           /*~ move.w #16,$10EA90 */
     QV_AT(0x013C60) qv_move_at<uint16_t>(rt, HEIGHT, 16);                          /*~ move.w #16,$10EA92 */
     QV_AT(0x013C68) QV_JSR(0x013C68, 0x013C6C, SPRITE);                            /*~ bsr.w $13C6E */
-    QV_AT(0x013C6C) QV_RTS(0x013C6C);                                              /*~ rts */
+    QV_AT(0x013C6C) QV_RTS(0x013C6C);                                              // rts
     QV_END(slave_time_segments)
 }
 #undef SLAVE_TIME_PIECE
@@ -162,7 +162,7 @@ uint32_t slave_time_segments(uint32_t pc) {
 uint32_t slave_time_sprite(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x013C6E)
     SLAVE_PARAM_SPRITE(0x013C6E, l6e, SHAPE, 1)
-    QV_AT(0x013CCC) QV_RTS(0x013CCC);                                              /*~ rts */
+    QV_AT(0x013CCC) QV_RTS(0x013CCC);                                              // rts
     QV_END(slave_time_sprite)
 }
 

@@ -29,10 +29,10 @@ uint32_t slave_timed_msgs(uint32_t pc) {
     QV_AT(0x00EDDA) QV_BCC(qv_cond(c, QV_CC_NE), 0x00EDDA, 0x00EDE8);              /*~ bne.w $EDE8 */
     QV_AT(0x00EDDE) QV_JSR(0x00EDDE, 0x00EDE2, first_a.entry);                     /*~ bsr.w $EDF2 */
     QV_AT(0x00EDE2) QV_JSR(0x00EDE2, 0x00EDE6, 0x00EE8A);                          /*~ bsr.w $EE8A */
-    QV_AT(0x00EDE6) QV_RTS(0x00EDE6);                                              /*~ rts */
+    QV_AT(0x00EDE6) QV_RTS(0x00EDE6);                                              // rts
     QV_AT(0x00EDE8) QV_JSR(0x00EDE8, 0x00EDEC, first_b.entry);                     /*~ bsr.w $EED4 */
     QV_AT(0x00EDEC) QV_JSR(0x00EDEC, 0x00EDF0, 0x00EF6C);                          /*~ bsr.w $EF6C */
-    QV_AT(0x00EDF0) QV_RTS(0x00EDF0);                                              /*~ rts */
+    QV_AT(0x00EDF0) QV_RTS(0x00EDF0);                                              // rts
     QV_END(slave_timed_msgs)
 }
 
@@ -74,7 +74,7 @@ uint32_t slave_timed_msg_first(uint32_t pc) {
     QV_ATL(E + 134, l134) qv_tst_at<uint16_t>(rt, ICON_COUNT);                        /*~ tst.w $901D10 */
     QV_ATL(E + 140, l140) QV_BCCL(qv_cond(c, QV_CC_EQ), E + 140, E + 150, l150);      /*~ beq.w rts */
     QV_ATL(E + 144, l144) qv_clr_at<uint16_t>(rt, FIRST_LEFT);                        /*~ clr.w $902880 */
-    QV_ATL(E + 150, l150) QV_RTS(E + 150);                                            /*~ rts */
+    QV_ATL(E + 150, l150) QV_RTS(E + 150);                                            // rts
     QV_END((slave_timed_msg_first<M>))
 }
 
@@ -84,7 +84,7 @@ uint32_t slave_timed_msg_902882(uint32_t pc) {
     SLAVE_MSG_PICTURE(0x00EE98, l98, 0x00F034)
     SLAVE_MSG_SHOW(0x00EE9E, l9e, 0x00F04C, 0x00F068)
     QV_AT(0x00EECC) qv_subi_at<uint16_t>(rt, 1, SECOND_LEFT);                          /*~ subq.w #1,$902882 */
-    QV_ATL(0x00EED2, ld2) QV_RTS(0x00EED2);                                            /*~ rts */
+    QV_ATL(0x00EED2, ld2) QV_RTS(0x00EED2);                                            // rts
     QV_END(slave_timed_msg_902882)
 }
 
@@ -95,7 +95,7 @@ uint32_t slave_timed_msg_902882_alt(uint32_t pc) {
     QV_AT(0x00EF80) SET_A(1, A(1) + 12);                                               /*~ adda.l #12,a1 */
     SLAVE_MSG_SHOW(0x00EF86, l86, 0x00F05A, 0x00F07A)
     QV_AT(0x00EFB4) qv_subi_at<uint16_t>(rt, 1, SECOND_LEFT);                          /*~ subq.w #1,$902882 */
-    QV_ATL(0x00EFBA, lba) QV_RTS(0x00EFBA);                                            /*~ rts */
+    QV_ATL(0x00EFBA, lba) QV_RTS(0x00EFBA);                                            // rts
     QV_END(slave_timed_msg_902882_alt)
 }
 #undef SLAVE_MSG_PICTURE

@@ -27,7 +27,7 @@ constexpr uint32_t slave_cmd_body(const slave_cmd_desc& K) { return K.entry + (K
     QV_ATL(B + 6, l_add1) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));  /*~ add.w d0,d0 */              \
     QV_ATL(B + 8, l_add2) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));  /*~ add.w d0,d0 */              \
     QV_ATL(B + 10, l_lea) SET_A(0, K.table);  /* lea table.w,a0 */                                        \
-    QV_ATL(B + 14, l_nop);  /* nop */                                                                    \
+    QV_ATL(B + 14, l_nop);  /*~ nop */                                                                   \
     QV_ATL(B + 16, l_idx) SET_A(0, qv_table_long(rt, A(0), D(0)));  /* movea.l 0(a0,d0.w),a0 */           \
     QV_ATL(B + 20, l_call) QV_JSR_IND(B + 20, B + 22, A(0));  /* jsr (a0) */
 
@@ -106,7 +106,7 @@ uint32_t slave_cmd1_overlay(uint32_t pc) {
     QV_AT(0x001328) qv_cmpi_at<uint16_t>(rt, 42, 0x900002);  /*~ cmpi.w #42,$900002 */
     QV_AT(0x001330) QV_BCC(qv_cond(c, QV_CC_NE), 0x001330, 0x001362);  /*~ bne.w $1362 */
     QV_AT(0x001334) SET_A(1, 0x0013F8);  // lea $13F8.w,a1
-    QV_AT(0x001338);  // nop
+    QV_AT(0x001338);  /*~ nop */
     QV_AT(0x00133A) QV_JSR(0x00133A, 0x001340, 0x007244);  /*~ jsr $7244 */
     QV_AT(0x001340) qv_move_at<uint32_t>(rt, 0x105000, 0x0013CA);  /*~ move.l #$13CA,$105000 */
     QV_AT(0x00134A) QV_JSR(0x00134A, 0x001350, 0x010694);  /*~ jsr $10694 */
@@ -115,7 +115,7 @@ uint32_t slave_cmd1_overlay(uint32_t pc) {
     QV_AT(0x001360) QV_RTS(0x001360);  // rts
     // step: every other sub-command
     QV_AT(0x001362) SET_A(1, 0x0013BE);  // lea $13BE.w,a1
-    QV_AT(0x001366);  // nop
+    QV_AT(0x001366);  /*~ nop */
     QV_AT(0x001368) QV_JSR(0x001368, 0x00136E, 0x007244);  /*~ jsr $7244 */
     QV_AT(0x00136E) qv_move_at<uint32_t>(rt, 0x105000, 0x001390);  /*~ move.l #$1390,$105000 */
     QV_AT(0x001378) QV_JSR(0x001378, 0x00137E, 0x010694);  /*~ jsr $10694 */

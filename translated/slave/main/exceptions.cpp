@@ -38,9 +38,9 @@ uint32_t slave_error_handler(uint32_t pc) {
     QV_AT(0x00015E) qv_wr<uint32_t>(rt, 0x000658, A(0));  /*~ move.l a0,$658 */
     QV_AT(0x000164) SET_A(0, qv_move_from_usp(c));  // move usp,a0
     QV_AT(0x000166) qv_wr<uint32_t>(rt, 0x000650, A(0));  /*~ move.l a0,$650 */
-    QV_AT(0x00016C) QV_GOTO(0x00016C, 0x000180);  // bra.s $180 (the 18 bytes after it never run)
+    QV_AT(0x00016C) QV_GOTO(0x00016C, 0x000180);  /*~ bra.s $180 (the 18 bytes after it never run) */
     QV_AT(0x000180) SET_A(6, 0x00018C);  /*~ lea $18C.w,a6 */
-    QV_AT(0x000184) ;  // nop
+    QV_AT(0x000184) ;  /*~ nop */
     QV_AT(0x000186) QV_JMP(0x000186, 0x000490);  /*~ jmp $490.w */
     QV_END(slave_error_handler)
 }
@@ -196,11 +196,11 @@ uint32_t slave_error_monitor(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x000458)
     // step: wait for a command
     QV_AT(0x000458) SET_DW(0, qv_load_at<uint16_t>(rt, 0x00071E));  /*~ move.w $71E.w,d0 */
-    QV_AT(0x00045C) ;  // nop
-    QV_AT(0x00045E) QV_BCC(qv_cond(c, QV_CC_PL), 0x00045E, 0x000458);  // bpl.s $458
+    QV_AT(0x00045C) ;  /*~ nop */
+    QV_AT(0x00045E) QV_BCC(qv_cond(c, QV_CC_PL), 0x00045E, 0x000458);  /*~ bpl.s $458 */
     QV_AT(0x000460) SET_DW(0, qv_and<uint16_t>(c, 0x00FF, DW(0)));  // andi.w #$FF,d0
-    QV_AT(0x000464) SET_A(0, 0x0005F2);  // lea $5F2.w,a0
-    QV_AT(0x000468) ;  // nop
+    QV_AT(0x000464) SET_A(0, 0x0005F2);  /*~ lea $5F2.w,a0 */
+    QV_AT(0x000468) ;  /*~ nop */
     // step: look the command up in the table
     QV_AT(0x00046A) qv_cmp<uint8_t>(c, qv_rd<uint8_t>(rt, A(0)), DB(0));  // cmp.b (a0),d0
     QV_AT(0x00046C) QV_BCC(qv_cond(c, QV_CC_NE), 0x00046C, 0x00047C);  /*~ bne.s $47C */
@@ -208,9 +208,9 @@ uint32_t slave_error_monitor(uint32_t pc) {
     QV_AT(0x000472) SET_D(1, qv_and<uint32_t>(c, 0x00FFFFFF, D(1)));  // andi.l #$FFFFFF,d1
     QV_AT(0x000478) SET_A(0, D(1));  // movea.l d1,a0
     QV_AT(0x00047A) QV_JMP_PC(0x00047A, A(0));  // jmp (a0)
-    QV_AT(0x00047C) SET_A(0, A(0) + 4);  // addq.l #4,a0
+    QV_AT(0x00047C) SET_A(0, A(0) + 4);  /*~ addq.l #4,a0 */
     QV_AT(0x00047E) qv_cmpa(c, 0x000606, A(0));  /*~ cmpa.l #$606,a0 */
-    QV_AT(0x000484) QV_BCC(qv_cond(c, QV_CC_CS), 0x000484, 0x00046A);  // bcs.s $46A
+    QV_AT(0x000484) QV_BCC(qv_cond(c, QV_CC_CS), 0x000484, 0x00046A);  /*~ bcs.s $46A */
     QV_AT(0x000486) qv_wr<uint8_t>(rt, 0x00071E, qv_bclr<uint8_t>(c, qv_rd<uint8_t>(rt, 0x00071E), 7));  /*~ bclr #7,$71E */
     QV_AT(0x00048E) QV_GOTO(0x00048E, 0x000458);  /*~ bra.s $458 */
     QV_END(slave_error_monitor)
@@ -219,12 +219,12 @@ uint32_t slave_error_monitor(uint32_t pc) {
 uint32_t slave_error_swap(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x000490)
     QV_AT(0x000490) SET_A(0, 0x000610);  /*~ lea $610.w,a0 */
-    QV_AT(0x000494) ;  // nop
+    QV_AT(0x000494) ;  /*~ nop */
     QV_AT(0x000496) SET_D(0, qv_move<uint32_t>(c, qv_rd<uint32_t>(rt, A(0))));  // move.l (a0),d0
     QV_AT(0x000498) SET_D(0, qv_swap(c, D(0)));  // swap d0
     QV_AT(0x00049A) qv_move_postinc<uint32_t>(rt, 0, D(0));  // move.l d0,(a0)+
     QV_AT(0x00049C) qv_cmpa(c, 0x000664, A(0));  /*~ cmpa.l #$664,a0 */
-    QV_AT(0x0004A2) QV_BCC(qv_cond(c, QV_CC_CS), 0x0004A2, 0x000496);  // bcs.s $496
+    QV_AT(0x0004A2) QV_BCC(qv_cond(c, QV_CC_CS), 0x0004A2, 0x000496);  /*~ bcs.s $496 */
     QV_AT(0x0004A4) QV_JMP_PC(0x0004A4, A(6));  // jmp (a6)
     QV_END(slave_error_swap)
 }

@@ -123,7 +123,7 @@ uint32_t slave_link_build(uint32_t pc) {
     QV_AT(0x003788) SET_DW(3, qv_move<uint16_t>(c, DW(1)));  /*~ move.w d1,d3 */
     QV_AT(0x00378A) SET_DW(3, qv_add<uint16_t>(c, DW(3), DW(3)));  /*~ add.w d3,d3 */
     QV_AT(0x00378C) SET_A(2, 0x0037B8);  /*~ lea $37B8.w,a2 */
-    QV_AT(0x003790) ;  // nop
+    QV_AT(0x003790) ;  /*~ nop */
     QV_AT(0x003792) SET_DW(4, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 0, D(3), true))));  /*~ move.w 0(a2,d3.w),d4 */
     QV_AT(0x003796) qv_wr<uint16_t>(rt, 0x10D158, qv_or<uint16_t>(c, DW(4), qv_rd<uint16_t>(rt, 0x10D158)));  /*~ or.w d4,$10D158 */
     QV_AT(0x00379C) SET_A(3, A(3) + 2);  /*~ addq.l #2,a3 */
@@ -160,7 +160,7 @@ uint32_t slave_link_irq(uint32_t pc) {
     QV_AT(0x00381A) SET_DW(3, qv_move<uint16_t>(c, DW(2)));  /*~ move.w d2,d3 */
     QV_AT(0x00381C) SET_DW(3, qv_add<uint16_t>(c, DW(3), DW(3)));  /*~ add.w d3,d3 */
     QV_AT(0x00381E) SET_A(0, 0x0037B8);  /*~ lea $37B8.w,a0 */
-    QV_AT(0x003822) ;  // nop
+    QV_AT(0x003822) ;  /*~ nop */
     QV_AT(0x003824) SET_DW(4, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(3), true))));  /*~ move.w 0(a0,d3.w),d4 */
     QV_AT(0x003828) SET_DW(4, qv_not<uint16_t>(c, DW(4)));  /*~ not.w d4 */
     QV_AT(0x00382A) qv_wr<uint16_t>(rt, 0x10D158, qv_and<uint16_t>(c, DW(4), qv_rd<uint16_t>(rt, 0x10D158)));  /*~ and.w d4,$10D158 */
@@ -292,7 +292,7 @@ uint32_t slave_link_irq(uint32_t pc) {
     QV_AT(0x0039C4) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));  /*~ add.w d0,d0 */
     QV_AT(0x0039C6) qv_wr<uint16_t>(rt, qv_ea_idx(A(0), 0, D(0), true), qv_load_at<uint16_t>(rt, 0x10D17E));  /*~ move.w $10D17E,0(a0,d0.w) */
     QV_AT(0x0039CC) SET_A(0, 0x0037B8);  /*~ lea $37B8.w,a0 */
-    QV_AT(0x0039D0) ;  // nop
+    QV_AT(0x0039D0) ;  /*~ nop */
     QV_AT(0x0039D2) SET_DW(5, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(0), true))));  /*~ move.w 0(a0,d0.w),d5 */
     QV_AT(0x0039D6) qv_wr<uint16_t>(rt, 0x10D158, qv_or<uint16_t>(c, DW(5), qv_rd<uint16_t>(rt, 0x10D158)));  /*~ or.w d5,$10D158 */
     QV_AT(0x0039DC) qv_wr<uint16_t>(rt, 0x10D182, qv_or<uint16_t>(c, DW(5), qv_rd<uint16_t>(rt, 0x10D182)));  /*~ or.w d5,$10D182 */

@@ -26,7 +26,7 @@ uint32_t slave_link_frame(uint32_t pc) {
     // step: own-cabinet mask: ROM bits of the cabinet or the extra cabinets
     QV_AT(0x00319E) qv_wr<uint16_t>(rt, A(0) - 0x24, qv_move<uint16_t>(c, DW(5)));  /*~ move.w d5,-$24(a0) */
     QV_AT(0x0031A2) SET_A(2, 0x003168);  /*~ lea $3168.w,a2 */
-    QV_AT(0x0031A6) ;  // nop
+    QV_AT(0x0031A6) ;  /*~ nop */
     QV_AT(0x0031A8) SET_DW(1, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 0, D(0), true))));  /*~ move.w 0(a2,d0.w),d1 */
     QV_AT(0x0031AC) SET_DW(1, qv_or<uint16_t>(c, qv_rd<uint16_t>(rt, A(0) - 0x22), DW(1)));  /*~ or.w -$22(a0),d1 */
     QV_AT(0x0031B0) qv_wr<uint16_t>(rt, 0x10D150, qv_move<uint16_t>(c, DW(1)));  /*~ move.w d1,$10D150 */

@@ -92,7 +92,7 @@ uint32_t slave_main(uint32_t pc) {
     QV_AT(0x0011F8) qv_tst_at<uint8_t>(rt, 0x900008);  /*~ tst.b $900008 */
     QV_AT(0x0011FE) QV_BCC(qv_cond(c, QV_CC_NE), 0x0011FE, 0x001264);  /*~ bne.s $1264 */
     QV_AT(0x001200) QV_JSR(0x001200, 0x001206, 0x00159A);  /*~ jsr $159A */
-    QV_AT(0x001206);  // nop
+    QV_AT(0x001206);  /*~ nop */
     QV_AT(0x001208) qv_clr_at<uint16_t>(rt, 0x1E6000);  /*~ clr.w $1E6000 */
     QV_AT(0x00120E) qv_addi_at<uint16_t>(rt, 1, 0x100006);  /*~ addq.w #1,$100006 */
     QV_AT(0x001214) qv_addi_at<uint16_t>(rt, 1, 0x100020);  /*~ addq.w #1,$100020 */
@@ -103,7 +103,7 @@ uint32_t slave_main(uint32_t pc) {
     QV_AT(0x001228) SET_DW(0, qv_and<uint16_t>(c, 7, DW(0)));  /*~ andi.w #7,d0 */
     QV_AT(0x00122C) SET_D(0, qv_lsl<uint32_t>(c, D(0), 2));  /*~ lsl.l #2,d0 */
     QV_AT(0x00122E) SET_A(0, 0x001282);  // lea $1282.w,a0
-    QV_AT(0x001232);  // nop
+    QV_AT(0x001232);  /*~ nop */
     QV_AT(0x001234) SET_A(0, qv_table_long(rt, A(0), D(0)));  // movea.l 0(a0,d0.w),a0
     QV_AT(0x001238) QV_JSR_IND(0x001238, 0x00123A, A(0));  // jsr (a0)
     QV_AT(0x00123A) QV_JSR(0x00123A, 0x001240, 0x001734);  /*~ jsr $1734 */

@@ -68,7 +68,7 @@ uint32_t slave_palette_fill7(uint32_t pc) {
 uint32_t slave_palette_base9(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x003DD2)
     QV_AT(0x003DD2) SET_A(6, 0x003DF0);  // lea $3DF0.w,a6
-    QV_AT(0x003DD6);  // nop
+    QV_AT(0x003DD6);  /*~ nop */
     QV_AT(0x003DD8) SET_DW(7, qv_move<uint16_t>(c, 8));  /*~ move.w #8,d7 */
     QV_AT(0x003DDC) SET_A(0, 0x8A3A58);  /*~ lea $8A3A58,a0 */
     QV_AT(0x003DE2) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(6)))); SET_A(6, A(6) + 2);  /*~ move.w (a6)+,d0 */
@@ -90,11 +90,11 @@ uint32_t slave_palette_select(uint32_t pc) {
     QV_AT(0x003E1A) SET_DW(0, qv_load_at<uint16_t>(rt, 0x901D80));  /*~ move.w $901D80,d0 */
     QV_AT(0x003E20) SET_DW(0, qv_lsr<uint16_t>(c, DW(0), 1));  /*~ lsr.w #1,d0 */
     QV_AT(0x003E22) SET_A(0, 0x003E68);  // lea $3E68.w,a0
-    QV_AT(0x003E26);  // nop
+    QV_AT(0x003E26);  /*~ nop */
     QV_AT(0x003E28) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(0), true))));  /*~ move.w 0(a0,d0.w),d0 */
     QV_AT(0x003E2C) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));  /*~ add.w d0,d0 */
     QV_AT(0x003E2E) SET_A(0, 0x003E78);  // lea $3E78.w,a0
-    QV_AT(0x003E32);  // nop
+    QV_AT(0x003E32);  /*~ nop */
     QV_AT(0x003E34) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(0), true))));  /*~ move.w 0(a0,d0.w),d0 */
     QV_AT(0x003E38) SET_A(0, 0x8A3A58);  /*~ lea $8A3A58,a0 */
     QV_AT(0x003E3E) SET_A(0, A(0) + qv_sx16(DW(0)));  /*~ adda.w d0,a0 */
@@ -119,7 +119,7 @@ uint32_t slave_palette_select_b(uint32_t pc) {
     QV_AT(0x003E9A) SET_DW(0, qv_load_at<uint16_t>(rt, 0x901D80));  /*~ move.w $901D80,d0 */
     QV_AT(0x003EA0) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));  /*~ add.w d0,d0 */
     QV_AT(0x003EA2) SET_A(0, 0x003EBA);  // lea $3EBA.w,a0
-    QV_AT(0x003EA6);  // nop
+    QV_AT(0x003EA6);  /*~ nop */
     QV_AT(0x003EA8) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(0), true))));  /*~ move.w 0(a0,d0.w),d0 */
     QV_AT(0x003EAC) SET_A(0, 0x8A3A58);  /*~ lea $8A3A58,a0 */
     QV_AT(0x003EB2) SET_A(0, A(0) + qv_sx16(DW(0)));  /*~ adda.w d0,a0 */

@@ -32,14 +32,14 @@ uint32_t slave_shapes_resident(uint32_t pc) {
     QV_AT(0x003CB4) SET_DW(4, qv_add<uint16_t>(c, DW(4), DW(4)));  /*~ add.w d4,d4 */
     QV_AT(0x003CB6) SET_DW(4, qv_add<uint16_t>(c, DW(4), DW(4)));  /*~ add.w d4,d4 */
     QV_AT(0x003CB8) SET_A(6, 0x003CE6);  // lea $3CE6.w,a6
-    QV_AT(0x003CBC);  // nop
+    QV_AT(0x003CBC);  /*~ nop */
     QV_AT(0x003CBE) SET_A(6, qv_rd<uint32_t>(rt, qv_ea_idx(A(6), 0, D(4), true)));  // movea.l 0(a6,d4.w),a6
     QV_AT(0x003CC2) QV_JSR_IND(0x003CC2, 0x003CC4, A(6));  // jsr (a6)
     QV_AT(0x003CC4) SET_DW(4, qv_move<uint16_t>(c, DW(5)));  /*~ move.w d5,d4 */
     QV_AT(0x003CC6) SET_DW(4, qv_add<uint16_t>(c, DW(4), DW(4)));  /*~ add.w d4,d4 */
     QV_AT(0x003CC8) SET_DW(4, qv_add<uint16_t>(c, DW(4), DW(4)));  /*~ add.w d4,d4 */
     QV_AT(0x003CCA) SET_A(6, 0x003D06);  // lea $3D06.w,a6
-    QV_AT(0x003CCE);  // nop
+    QV_AT(0x003CCE);  /*~ nop */
     QV_AT(0x003CD0) SET_A(6, qv_rd<uint32_t>(rt, qv_ea_idx(A(6), 0, D(4), true)));  // movea.l 0(a6,d4.w),a6
     QV_AT(0x003CD4) QV_JSR_IND(0x003CD4, 0x003CD6, A(6));  // jsr (a6)
     QV_AT(0x003CD6) SET_DW(5, qv_add<uint16_t>(c, 1, DW(5)));  /*~ addq.w #1,d5 */
@@ -192,7 +192,7 @@ uint32_t slave_load_shapes(uint32_t pc) {
     QV_AT(0x004152) SET_DW(0, qv_lsl<uint16_t>(c, DW(0), 1));  /*~ lsl.w #1,d0 */
     QV_AT(0x004154) SET_DW(0, qv_lsl<uint16_t>(c, DW(0), 1));  /*~ lsl.w #1,d0 */
     QV_AT(0x004156) SET_A(6, 0x0041C8);  // lea $41C8.w,a6
-    QV_AT(0x00415A);  // nop
+    QV_AT(0x00415A);  /*~ nop */
     QV_AT(0x00415C) SET_A(5, qv_rd<uint32_t>(rt, qv_ea_idx(A(6), 4, D(0), true)));  /*~ movea.l 4(a6,d0.w),a5 */
     QV_AT(0x004160) SET_A(6, qv_rd<uint32_t>(rt, qv_ea_idx(A(6), 0, D(0), true)));  /*~ movea.l 0(a6,d0.w),a6 */
     // step: a bank: its directory entry and tile base

@@ -81,7 +81,7 @@ uint32_t slave_sprite_fixed_15f2(uint32_t pc) {
 uint32_t slave_sprite_list_start_call(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x001C9A)
     QV_AT(0x001C9A) QV_JSR(0x001C9A, 0x001C9E, 0x001CA2);  // bsr.w $1CA2
-    QV_AT(0x001C9E);  // nop
+    QV_AT(0x001C9E);  /*~ nop */
     QV_AT(0x001CA0) QV_RTS(0x001CA0);  // rts
     QV_END(slave_sprite_list_start_call)
 }

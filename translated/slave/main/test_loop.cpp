@@ -31,7 +31,7 @@ uint32_t slave_test_loop(uint32_t pc) {
     QV_AT(0x001BE8) SET_DW(0, qv_and<uint16_t>(c, 15, DW(0)));  /*~ andi.w #15,d0 */
     QV_AT(0x001BEC) SET_DW(0, qv_lsl<uint16_t>(c, DW(0), 2));  /*~ lsl.w #2,d0 */
     QV_AT(0x001BEE) SET_A(0, 0x001C5C);  // lea $1C5C.w,a0
-    QV_AT(0x001BF2);  // nop
+    QV_AT(0x001BF2);  /*~ nop */
     QV_AT(0x001BF4) SET_A(0, qv_table_long(rt, A(0), D(0)));  // movea.l 0(a0,d0.w),a0
     QV_AT(0x001BF8) QV_JSR_IND(0x001BF8, 0x001BFA, A(0));  // jsr (a0)
     // step: the end mark on the last link word, the page's D0 to 0x718000

@@ -28,7 +28,7 @@ inline void restore_16(qv_rt& rt) { qv_set_a(*rt.cpu, 7, qv_movem_load<uint32_t>
 uint32_t slave_vblank_a(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x001682)
     QV_AT(0x001682) qv_copy_at<uint16_t>(rt, 0x10D000, 0x760000);  // move.w $10D000,$760000
-    QV_AT(0x00168C) save_16(rt);  // movem.l d0-d7/a0-a7,-(a7)
+    QV_AT(0x00168C) save_16(rt);  /*~ movem.l d0-d7/a0-a7,-(a7) */
     // step: clip windows with the shake offsets
     QV_AT(0x001690) QV_JSR(0x001690, 0x001696, 0x003C2E);  /*~ jsr $3C2E */
     QV_AT(0x001696) qv_tst_at<uint16_t>(rt, 0x100010);  /*~ tst.w $100010 */
@@ -86,7 +86,7 @@ uint32_t slave_colour_list_copy(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x001750)
     QV_AT(0x001750) SET_A(0, 0x101300);  /*~ lea $101300,a0 */
     QV_AT(0x001756) SET_A(1, 0x00177A);  /*~ lea $177A.w,a1 */
-    QV_AT(0x00175A) ;  // nop
+    QV_AT(0x00175A) ;  /*~ nop */
     QV_AT(0x00175C) SET_D(7, qv_moveq(c, 54));  /*~ moveq #54,d7 */
     QV_AT(0x00175E) SET_A(2, qv_rd<uint32_t>(rt, A(1)));
                     SET_A(1, A(1) + 4);  /*~ movea.l (a1)+,a2 */
@@ -135,11 +135,11 @@ constexpr colour_cycle_desc cycle2{0x001972, 1, 0x10D006, 2, 0x0019D4, 0x001A14,
     QV_ATL(B + 0x30, l30) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));  /*~ add.w d0,d0 */                                                                      \
     /* step: first group */                                                                                                                                      \
     QV_ATL(B + 0x32, l32) SET_A(0, K.addrs);  /*~ lea addrs.w,a0 */                                                                                              \
-    QV_ATL(B + 0x36, l36) ;  /* nop */                                                                                                                           \
+    QV_ATL(B + 0x36, l36) ;  /*~ nop */                                                                                                                          \
     QV_ATL(B + 0x38, l38) SET_A(3, K.rg1);  /*~ lea rg1.w,a3 */                                                                                                  \
-    QV_ATL(B + 0x3C, l3c) ;  /* nop */                                                                                                                           \
+    QV_ATL(B + 0x3C, l3c) ;  /*~ nop */                                                                                                                          \
     QV_ATL(B + 0x3E, l3e) SET_A(4, K.b1);  /*~ lea b1.w,a4 */                                                                                                    \
-    QV_ATL(B + 0x42, l42) ;  /* nop */                                                                                                                           \
+    QV_ATL(B + 0x42, l42) ;  /*~ nop */                                                                                                                          \
     QV_ATL(B + 0x44, l44) SET_DW(7, qv_move<uint16_t>(c, 15));  /*~ move.w #15,d7 */                                                                             \
     QV_ATL(B + 0x48, l48) SET_A(1, qv_rd<uint32_t>(rt, A(0)));                                                                                                   \
                           SET_A(0, A(0) + 4);  /*~ movea.l (a0)+,a1 */                                                                                           \
@@ -168,9 +168,9 @@ uint32_t slave_colour_cycle_two(uint32_t pc) {
     COLOUR_CYCLE_FIRST(K, B)
     QV_ATL(B + 0x60, l60) SET_A(3, K.rg2);  /*~ lea rg2.w,a3 */
     // step: second group (the three-step cycle only), A0 running on
-    QV_ATL(B + 0x64, l64) ;  // nop
+    QV_ATL(B + 0x64, l64) ;  /*~ nop */
     QV_ATL(B + 0x66, l66) SET_A(4, K.b2);  /*~ lea b2.w,a4 */
-    QV_ATL(B + 0x6A, l6a) ;  // nop
+    QV_ATL(B + 0x6A, l6a) ;  /*~ nop */
     QV_ATL(B + 0x6C, l6c) SET_DW(7, qv_move<uint16_t>(c, 15));  /*~ move.w #15,d7 */
     QV_ATL(B + 0x70, l70) SET_A(1, qv_rd<uint32_t>(rt, A(0)));
                           SET_A(0, A(0) + 4);  /*~ movea.l (a0)+,a1 */

@@ -28,7 +28,7 @@ uint32_t slave_video_init(uint32_t pc) {
 uint32_t slave_mix_ctrl_init(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x003B10)
     QV_AT(0x003B10) SET_A(0, 0x003B2A);  // lea $3B2A.w,a0
-    QV_AT(0x003B14);  // nop
+    QV_AT(0x003B14);  /*~ nop */
     QV_AT(0x003B16) qv_wr<uint8_t>(rt, 0x750000, qv_move<uint8_t>(c, qv_rd<uint8_t>(rt, A(0)))); SET_A(0, A(0) + 1);  // move.b (a0)+,$750000
     QV_AT(0x003B1C) qv_wr<uint8_t>(rt, 0x750002, qv_move<uint8_t>(c, qv_rd<uint8_t>(rt, A(0)))); SET_A(0, A(0) + 1);  // move.b (a0)+,$750002
     QV_AT(0x003B22) qv_wr<uint8_t>(rt, 0x750004, qv_move<uint8_t>(c, qv_rd<uint8_t>(rt, A(0)))); SET_A(0, A(0) + 1);  // move.b (a0)+,$750004
@@ -39,7 +39,7 @@ uint32_t slave_mix_ctrl_init(uint32_t pc) {
 uint32_t slave_sprite_regs_init(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x003B2E)
     QV_AT(0x003B2E) SET_A(0, 0x003B4E);  // lea $3B4E.w,a0
-    QV_AT(0x003B32);  // nop
+    QV_AT(0x003B32);  /*~ nop */
     QV_AT(0x003B34) qv_wr<uint16_t>(rt, 0x720000, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(0)))); SET_A(0, A(0) + 2);  // move.w (a0)+,$720000
     QV_AT(0x003B3A) qv_wr<uint16_t>(rt, 0x720002, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(0)))); SET_A(0, A(0) + 2);  // move.w (a0)+,$720002
     QV_AT(0x003B40) qv_wr<uint16_t>(rt, 0x720004, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(0)))); SET_A(0, A(0) + 2);  // move.w (a0)+,$720004
@@ -60,13 +60,13 @@ uint32_t slave_clip_init(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x003B56)
     // step: the windows to sprite RAM
     QV_AT(0x003B56) SET_A(0, 0x003B90);  // lea $3B90.w,a0
-    QV_AT(0x003B5A);  // nop
+    QV_AT(0x003B5A);  /*~ nop */
     QV_AT(0x003B5C) SET_A(1, 0x702400);  /*~ lea $702400,a1 */
     QV_AT(0x003B62) SET_DW(7, qv_move<uint16_t>(c, 15));  /*~ move.w #15,d7 */
     SLAVE_CLIP_COPY(0x003B66, la)
     // step: the same to the work-RAM copy
     QV_AT(0x003B72) SET_A(0, 0x003B90);  // lea $3B90.w,a0
-    QV_AT(0x003B76);  // nop
+    QV_AT(0x003B76);  /*~ nop */
     QV_AT(0x003B78) SET_A(1, 0x10D270);  /*~ lea $10D270,a1 */
     QV_AT(0x003B7E) SET_DW(7, qv_move<uint16_t>(c, 15));  /*~ move.w #15,d7 */
     SLAVE_CLIP_COPY(0x003B82, lb)

@@ -78,14 +78,14 @@ constexpr cm_main_at cm_main_addrs(uint32_t e, uint32_t h) {
     QV_ATL(a.bne, lbne) QV_BCCL(qv_cond(c, QV_CC_NE), a.bne, a.sub, lsub);           /*~ bne.w +sub */         \
     QV_ATL(a.clr, lclr) qv_clr_at<uint16_t>(rt, M.count);                            /*~ clr.w count */        \
     HOOK(a.h1, lh1, M.hook_out)                                                                               \
-    QV_ATL(a.rts1, lrts1) QV_RTS(a.rts1);                                            /*~ rts */                \
+    QV_ATL(a.rts1, lrts1) QV_RTS(a.rts1);                                            /* rts */               \
     /* step: waiting from the threshold up (C - T with bit 15 clear) */                                       \
     QV_ATL(a.sub, lsub) SET_DW(0, qv_sub<uint16_t>(c, M.threshold, DW(0)));          /*~ subi.w #T,d0 */       \
     QV_ATL(a.bmi, lbmi) QV_BCCL(qv_cond(c, QV_CC_MI), a.bmi, a.proj, lproj);         /*~ bmi.w +show */        \
     QV_ATL(a.base, lbase) qv_move_at<uint16_t>(rt, M.work, M.base);                  /*~ move.w #base,work */  \
     QV_ATL(a.dec1, ldec1) qv_subi_at<uint16_t>(rt, 1, M.count);                      /*~ subq.w #1,count */    \
     HOOK(a.h2, lh2, M.hook_out)                                                                               \
-    QV_ATL(a.rts2, lrts2) QV_RTS(a.rts2);                                            /*~ rts */                \
+    QV_ATL(a.rts2, lrts2) QV_RTS(a.rts2);                                            /* rts */               \
     /* step: showing: project, then attribute, zoom and draw when on screen */                                \
     QV_ATL(a.proj, lproj) QV_JSR(a.proj, a.cmp, M.project);                          /*~ bsr.w project */      \
     QV_ATL(a.cmp, lcmp) qv_cmp<uint32_t>(c, 0xFFFFFFFFu, D(0));                      /*~ cmpi.l #-1,d0 */      \
@@ -96,7 +96,7 @@ constexpr cm_main_at cm_main_addrs(uint32_t e, uint32_t h) {
     QV_ATL(a.anim, lanim) QV_JSR(a.anim, a.dec2, M.animate);                         /*~ bsr.w animate */      \
     QV_ATL(a.dec2, ldec2) qv_subi_at<uint16_t>(rt, 1, M.count);                      /*~ subq.w #1,count */    \
     HOOK(a.h3, lh3, M.hook_out)                                                                               \
-    QV_ATL(a.rts3, lrts3) QV_RTS(a.rts3);                                            /*~ rts */
+    QV_ATL(a.rts3, lrts3) QV_RTS(a.rts3);                                            /* rts */
 
 template <const cm_desc& M>
 uint32_t slave_cm_main(uint32_t pc) {
@@ -145,11 +145,11 @@ uint32_t slave_cm_attr(uint32_t pc) {
     QV_ATL(A + 34, l34) QV_BCCL(qv_cond(c, QV_CC_EQ), A + 34, A + 48, l48);      /*~ beq.w +band0 */
     QV_ATL(A + 38, l38) SET_DW(0, qv_sub<uint16_t>(c, 1, DW(0)));                /*~ subq.w #1,d0 */
     QV_ATL(A + 40, l40) qv_wr<uint16_t>(rt, W, qv_move<uint16_t>(c, DW(0)));     /*~ move.w d0,work+8 */
-    QV_ATL(A + 46, l46) QV_RTS(A + 46);                                          /*~ rts */
+    QV_ATL(A + 46, l46) QV_RTS(A + 46);                                          // rts
     QV_ATL(A + 48, l48) qv_move_at<uint16_t>(rt, W, 48);                         /*~ move.w #48,work+8 */
-    QV_ATL(A + 56, l56) QV_RTS(A + 56);                                          /*~ rts */
+    QV_ATL(A + 56, l56) QV_RTS(A + 56);                                          // rts
     QV_ATL(A + 58, l58) qv_move_at<uint16_t>(rt, W, 7);                          /*~ move.w #7,work+8 */
-    QV_ATL(A + 66, l66) QV_RTS(A + 66);                                          /*~ rts */
+    QV_ATL(A + 66, l66) QV_RTS(A + 66);                                          // rts
     QV_END((slave_cm_attr<M>))
 }
 
@@ -173,9 +173,9 @@ uint32_t slave_cm_zoom(uint32_t pc) {
     QV_ATL(Z + 32, l32) qv_cmp<uint16_t>(c, uint16_t(M.limit + 1), DW(0));       /*~ cmpi.w #limit+1,d0 */
     QV_ATL(Z + 36, l36) QV_BCCL(qv_cond(c, QV_CC_CS), Z + 36, Z + 50, l50);      /*~ bcs.w +store */
     QV_ATL(Z + 40, l40) qv_move_at<uint16_t>(rt, W, M.limit);                    /*~ move.w #limit,work+6 */
-    QV_ATL(Z + 48, l48) QV_RTS(Z + 48);                                          /*~ rts */
+    QV_ATL(Z + 48, l48) QV_RTS(Z + 48);                                          // rts
     QV_ATL(Z + 50, l50) qv_wr<uint16_t>(rt, W, qv_move<uint16_t>(c, DW(0)));     /*~ move.w d0,work+6 */
-    QV_ATL(Z + 56, l56) QV_RTS(Z + 56);                                          /*~ rts */
+    QV_ATL(Z + 56, l56) QV_RTS(Z + 56);                                          // rts
     QV_END((slave_cm_zoom<M>))
 }
 
@@ -195,7 +195,7 @@ uint32_t slave_cm_draw(uint32_t pc) {
     QV_ATL(D + 40, l40) qv_move_postinc<uint16_t>(rt, 0, qv_rd<uint16_t>(rt, W + 8)); /*~ move.w work+8,(a0)+ */
     QV_ATL(D + 46, l46) qv_move_postinc<uint16_t>(rt, 0, 0);                     /*~ move.w #0,(a0)+ */
     SLAVE_LINK_TAIL(D + 50, lt)
-    QV_ATL(D + 80, l80) QV_RTS(D + 80);                                          /*~ rts */
+    QV_ATL(D + 80, l80) QV_RTS(D + 80);                                          // rts
     QV_END((slave_cm_draw<M>))
 }
 

@@ -205,7 +205,7 @@ uint32_t slave_markers_project(uint32_t pc) {
     QV_ATL(B + 0x0C, s0c) QV_BCCL(qv_cond(c, QV_CC_PL), B + 0x0C, B + 0x18, s18);          /*~ bpl.w +12 */ \
     QV_ATL(B + 0x10, s10) qv_move_at<uint16_t>(rt, F.attr_word, 0x30);                     /*~ move.w #$30,<attr>.l */ \
     QV_ATL(B + 0x18, s18) qv_andi_at<uint16_t>(rt, 0xFF, F.attr_word);                     /*~ andi.w #$FF,<attr>.l */ \
-    QV_ATL(B + 0x20, s20) QV_RTS(B + 0x20);                                                /*~ rts */
+    QV_ATL(B + 0x20, s20) QV_RTS(B + 0x20);                                                /* rts */
 
 // Depth from 0x2000 to 0x9FFF: 7; else ((d - 64) / 512) & 7, minus 1, 48 when
 // negative (18 instructions).
@@ -218,7 +218,7 @@ uint32_t slave_markers_attr(uint32_t pc) {
     QV_ATL(B + 0x16, a16) SET_DW(3, qv_move<uint16_t>(c, 7));                              /*~ move.w #7,d3 */
     QV_ATL(B + 0x1A, a1a) SET_DW(3, qv_and<uint16_t>(c, 15, DW(3)));                       /*~ andi.w #15,d3 */
     QV_ATL(B + 0x1E, a1e) qv_wr<uint16_t>(rt, F.attr_word, qv_move<uint16_t>(c, DW(3)));   /*~ move.w d3,<attr>.l */
-    QV_ATL(B + 0x24, a24) QV_RTS(B + 0x24);                                                /*~ rts */
+    QV_ATL(B + 0x24, a24) QV_RTS(B + 0x24);                                                // rts
     QV_ATL(B + 0x26, band) SET_DW(3, qv_sub<uint16_t>(c, 64, DW(3)));                      /*~ subi.w #64,d3 */
     QV_ATL(B + 0x2A, a2a) qv_divu(rt, 3, 512);                                             // divu.w #512,d3
     QV_ATL(B + 0x2E, a2e) SET_D(3, qv_and<uint32_t>(c, 7, D(3)));                          /*~ andi.l #7,d3 */
@@ -236,7 +236,7 @@ uint32_t slave_markers_f8a_attr(uint32_t pc) {
     QV_AT(0x01886C) SET_DW(3, qv_move<uint16_t>(c, 7));                              /*~ move.w #7,d3 */
     QV_AT(0x018870) SET_DW(3, qv_and<uint16_t>(c, 15, DW(3)));                       /*~ andi.w #15,d3 */
     QV_AT(0x018874) qv_wr<uint16_t>(rt, f8a.attr_word, qv_move<uint16_t>(c, DW(3)));  /*~ move.w d3,$10F81A.l */
-    QV_AT(0x01887A) QV_RTS(0x01887A);                                                /*~ rts */
+    QV_AT(0x01887A) QV_RTS(0x01887A);                                                // rts
     QV_ATL(0x01887C, band) qv_divu(rt, 3, 1024);                                     // divu.w #1024,d3
     QV_AT(0x018880) SET_DW(3, qv_sub<uint16_t>(c, 64, DW(3)));                       /*~ subi.w #64,d3 */
     QV_AT(0x018884) qv_divu(rt, 3, 512);                                             // divu.w #512,d3
@@ -254,13 +254,13 @@ uint32_t slave_markers_18b18_attr(uint32_t pc) {
     QV_AT(0x018BF0) qv_wr<uint16_t>(rt, b18.attr_word, qv_move<uint16_t>(c, DW(3)));  /*~ move.w d3,$10FA26.l */
     QV_AT(0x018BF6) qv_subi_at<uint16_t>(rt, 1, b18.attr_word);                      /*~ subq.w #1,$10FA26.l */
     QV_AT(0x018BFC) qv_andi_at<uint16_t>(rt, 0xFF, b18.attr_word);                   /*~ andi.w #$FF,$10FA26.l */
-    QV_AT(0x018C04) QV_RTS(0x018C04);                                                /*~ rts */
+    QV_AT(0x018C04) QV_RTS(0x018C04);                                                // rts
     QV_ATL(0x018C06, band) qv_divu(rt, 3, 1024);                                     // divu.w #1024,d3
     QV_AT(0x018C0A) SET_D(3, qv_and<uint32_t>(c, 7, D(3)));                          /*~ andi.l #7,d3 */
     QV_AT(0x018C10) qv_wr<uint16_t>(rt, b18.attr_word, qv_move<uint16_t>(c, DW(3)));  /*~ move.w d3,$10FA26.l */
     QV_AT(0x018C16) qv_subi_at<uint16_t>(rt, 1, b18.attr_word);                      /*~ subq.w #1,$10FA26.l */
     QV_AT(0x018C1C) qv_andi_at<uint16_t>(rt, 0xFF, b18.attr_word);                   /*~ andi.w #$FF,$10FA26.l */
-    QV_AT(0x018C24) QV_RTS(0x018C24);                                                /*~ rts */
+    QV_AT(0x018C24) QV_RTS(0x018C24);                                                // rts
     QV_END(slave_markers_18b18_attr)
 }
 
@@ -289,7 +289,7 @@ uint32_t slave_markers_18b18_attr(uint32_t pc) {
     QV_ATL(B + 0x04, c04) QV_BCCL(qv_cond(c, QV_CC_MI), B + 0x04, B + 0x0C, c0c);      /*~ bmi.w <store> */ \
     QV_ATL(B + 0x08, c08) SET_DW(2, qv_move<uint16_t>(c, uint16_t(F.limit - 1)));      /*~ move.w #<L-1>,d2 */ \
     QV_ATL(B + 0x0C, c0c) qv_wr<uint16_t>(rt, F.zoom_long, qv_move<uint16_t>(c, DW(2)));   /*~ move.w d2,<zoom>.l */ \
-    QV_ATL(B + 0x12, c12) QV_RTS(B + 0x12);                                            /*~ rts */
+    QV_ATL(B + 0x12, c12) QV_RTS(B + 0x12);                                            /* rts */
 
 // The off path: the long -1 over the zoom word and the word after it.
 #define SLAVE_ZOOM_OFF(B, F) \
@@ -303,7 +303,7 @@ uint32_t slave_markers_zoom(uint32_t pc) {
     SLAVE_ZOOM_QUOTIENT(B, F, B + 0x38)
     SLAVE_ZOOM_CLAMP_STORE(B + 0x24, F)
     SLAVE_ZOOM_OFF(B + 0x38, F)
-    QV_ATL(B + 0x42, r42) QV_RTS(B + 0x42);                                            /*~ rts */
+    QV_ATL(B + 0x42, r42) QV_RTS(B + 0x42);                                            // rts
     QV_END((slave_markers_zoom<F>))
 }
 
@@ -337,7 +337,7 @@ uint32_t slave_markers_f94_zoom(uint32_t pc) {
     QV_AT(0x018142) QV_BCC(qv_cond(c, QV_CC_MI), 0x018142, 0x01814A);                    /*~ bmi.w $1814A */
     QV_AT(0x018146) SET_DW(2, qv_move<uint16_t>(c, 383));                                /*~ move.w #383,d2 */
     QV_AT(0x01814A) qv_wr<uint16_t>(rt, f94.zoom_long, qv_move<uint16_t>(c, DW(2)));     /*~ move.w d2,$10F65C.l */
-    QV_AT(0x018150) QV_RTS(0x018150);                                                    /*~ rts */
+    QV_AT(0x018150) QV_RTS(0x018150);                                                    // rts
     SLAVE_ZOOM_OFF(0x018152, f94)
     QV_FALL(0x01815C);
     QV_END(slave_markers_f94_zoom)
@@ -445,7 +445,7 @@ uint32_t slave_markers_offset(uint32_t pc) {
     QV_ATL(B + 0x0A, o0a)                                                                   // nop
     QV_ATL(B + 0x0C, o0c) qv_wr<uint16_t>(rt, F.off_x, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(6), true))));   /*~ move.w 0(a0,d6.w),<offset x>.l */
     QV_ATL(B + 0x14, o14) qv_wr<uint16_t>(rt, F.off_y, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 2, D(6), true))));   /*~ move.w 2(a0,d6.w),<offset y>.l */
-    QV_ATL(B + 0x1C, o1c) QV_RTS(B + 0x1C);                                                 /*~ rts */
+    QV_ATL(B + 0x1C, o1c) QV_RTS(B + 0x1C);                                                 // rts
     QV_END((slave_markers_offset<F>))
 }
 
@@ -463,7 +463,7 @@ uint32_t slave_markers_offset8(uint32_t pc) {
     QV_ATL(B + 0x0E, o0e) qv_wr<uint16_t>(rt, F.off_x, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 0, D(6), true))));   /*~ move.w 0(a0,d6.w),<offset x>.l */
     QV_ATL(B + 0x16, o16) qv_wr<uint16_t>(rt, F.off_y, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 2, D(6), true))));   /*~ move.w 2(a0,d6.w),<offset y>.l */
     QV_ATL(B + 0x1E, o1e) qv_wr<uint16_t>(rt, A(1) + 8, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 4, D(6), true))));  /*~ move.w 4(a0,d6.w),8(a1) */
-    QV_ATL(B + 0x24, o24) QV_RTS(B + 0x24);                                                 /*~ rts */
+    QV_ATL(B + 0x24, o24) QV_RTS(B + 0x24);                                                 // rts
     QV_END((slave_markers_offset8<F>))
 }
 
@@ -476,7 +476,7 @@ uint32_t slave_markers_offset8(uint32_t pc) {
     QV_ATL(L + 0x04, i04) SET_DW(6, qv_add<uint16_t>(c, 8, DW(6)));                     /*~ addq.w #8,d6 */ \
     QV_ATL(L + 0x06, i06) QV_DBCCL(QV_CC_F, 7, L + 0x06, L + 0x00, i00);                /* dbf d7,<loop> */ \
     QV_ATL(L + 0x0A, i0a) qv_move_at<uint16_t>(rt, WORD, 2);                            /*~ move.w #2,<state>.l */ \
-    QV_ATL(L + 0x12, i12) QV_RTS(L + 0x12);                                             /*~ rts */
+    QV_ATL(L + 0x12, i12) QV_RTS(L + 0x12);                                             /* rts */
 
 // slave_markers_f82_init: 8 countdowns from 0x173E6, or 18 from 0x173D0
 // while 0x902012 is non-zero (15 instructions).
@@ -524,7 +524,7 @@ uint32_t slave_markers_init(uint32_t pc) {
     QV_ATL(B + 0x12, n12) SET_A(0, A(0) + F.stride);                            /*~ adda.l #<stride>,a0 */
     QV_ATL(B + 0x18, n18) QV_DBCCL(QV_CC_F, 7, B + 0x18, B + 0x10, n10);        // dbf d7,<loop>
     QV_ATL(B + 0x1C, n1c) qv_move_at<uint16_t>(rt, F.mode_word, 2);             /*~ move.w #2,<state>.l */
-    QV_ATL(B + 0x24, n24) QV_RTS(B + 0x24);                                     /*~ rts */
+    QV_ATL(B + 0x24, n24) QV_RTS(B + 0x24);                                     // rts
     QV_END((slave_markers_init<F>))
 }
 
@@ -549,7 +549,7 @@ uint32_t slave_markers_18b18_init(uint32_t pc) {
     QV_AT(0x018B0A) fam_copy_indexed(rt, 2, 8);                                 /*~ move.w (a2)+,8(a0,d6.w) */
     QV_AT(0x018B0E) SET_DW(6, qv_add<uint16_t>(c, 10, DW(6)));                  /*~ addi.w #10,d6 */
     QV_AT(0x018B12) QV_DBCC(QV_CC_F, 7, 0x018B12, 0x018B06);                    /*~ dbf d7,$18B06 */
-    QV_AT(0x018B16) QV_RTS(0x018B16);                                           /*~ rts */
+    QV_AT(0x018B16) QV_RTS(0x018B16);                                           // rts
     QV_END(slave_markers_18b18_init)
 }
 

@@ -54,7 +54,7 @@ uint32_t slave_marker_fa0(uint32_t pc) {
     QV_AT(0x015F58) SET_DW(6, qv_add<uint16_t>(c, 16, DW(6)));                               /*~ addi.w #16,d6 */
     QV_AT(0x015F5C) QV_DBCC(QV_CC_F, 7, 0x015F5C, 0x015F0E);                                 /*~ dbf d7,loop */
     QV_AT(0x015F60) QV_JSR(0x015F60, 0x015F64, 0x016156);                                   /*~ bsr.w $16156 */
-    QV_AT(0x015F64) QV_RTS(0x015F64);                                                        /*~ rts */
+    QV_AT(0x015F64) QV_RTS(0x015F64);                                                        // rts
     QV_END(slave_marker_fa0)
 }
 
@@ -71,7 +71,7 @@ uint32_t slave_marker_fa0_sprite(uint32_t pc) {
     QV_AT(0x015F8C) qv_move_postinc<uint16_t>(rt, 0, qv_rd<uint16_t>(rt, ATTR));            /*~ move.w $10EB2A,(a0)+ */
     QV_AT(0x015F92) qv_move_postinc<uint16_t>(rt, 0, 0);                                     /*~ move.w #0,(a0)+ */
     SLAVE_LINK_TAIL(0x015F96, lt)
-    QV_AT(0x015FB4) QV_RTS(0x015FB4);                                                        /*~ rts */
+    QV_AT(0x015FB4) QV_RTS(0x015FB4);                                                        // rts
     QV_END(slave_marker_fa0_sprite)
 }
 
@@ -81,7 +81,7 @@ uint32_t slave_marker_fa0_animate(uint32_t pc) {
     QV_AT(0x015FB6) qv_btst_at(rt, 0, FRAME_COUNT_LOW);                                      /*~ btst #0,$100007 */
     QV_AT(0x015FBE) QV_BCC(qv_cond(c, QV_CC_EQ), 0x015FBE, 0x015FC6);                        /*~ beq.w +rts */
     QV_AT(0x015FC2) qv_addi_at<uint16_t>(rt, 1, rec(c, 8));                                  /*~ addq.w #1,8(a6,d6.w) */
-    QV_AT(0x015FC6) QV_RTS(0x015FC6);                                                        /*~ rts */
+    QV_AT(0x015FC6) QV_RTS(0x015FC6);                                                        // rts
     QV_END(slave_marker_fa0_animate)
 }
 
@@ -108,7 +108,7 @@ uint32_t slave_marker_fa0_project(uint32_t pc) {
     // step: kinds 4 and 7
     QV_AT(0x016038) qv_move_at<uint16_t>(rt, HIDDEN, 0xFFFF);                                /*~ move.w #-1,$10EB3A */
     QV_AT(0x016040) qv_clr_at<uint16_t>(rt, rec(c, 6));                                      /*~ clr.w 6(a6,d6.w) */
-    QV_AT(0x016044) QV_RTS(0x016044);                                                        /*~ rts */
+    QV_AT(0x016044) QV_RTS(0x016044);                                                        // rts
     QV_END(slave_marker_fa0_project)
 }
 
@@ -125,7 +125,7 @@ uint32_t slave_marker_fa0_kind(uint32_t pc) {
     /*~ move.w 0(a0,d0.w),$10EB2A */
     QV_AT(0x01605C) qv_wr<uint16_t>(rt, SIZE, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(0), 2, D(0), true))));
     /*~ move.w 2(a0,d0.w),$10EB2C */
-    QV_AT(0x016064) QV_RTS(0x016064);                                                        /*~ rts */
+    QV_AT(0x016064) QV_RTS(0x016064);                                                        // rts
     QV_END(slave_marker_fa0_kind)
 }
 
@@ -153,7 +153,7 @@ uint32_t slave_view_point_fa0(uint32_t pc) {
     QV_AT(0x016112) qv_copy_at<uint16_t>(rt, ROT_X, VIEW);                                   /*~ move.w $107040,$10EB34 */
     QV_AT(0x01611C) qv_copy_at<uint16_t>(rt, ROT_X + 2, VIEW + 2);                           /*~ move.w $107042,$10EB36 */
     QV_AT(0x016126) qv_copy_at<uint16_t>(rt, ROT_X + 4, VIEW + 4);                           /*~ move.w $107044,$10EB38 */
-    QV_AT(0x016130) QV_RTS(0x016130);                                                        /*~ rts */
+    QV_AT(0x016130) QV_RTS(0x016130);                                                        // rts
     QV_END(slave_view_point_fa0)
 }
 

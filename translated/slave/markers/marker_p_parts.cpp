@@ -27,7 +27,7 @@ uint32_t slave_marker_p_draw(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x01B870)
     QV_AT(0x01B870) qv_tst_at<uint16_t>(rt, VIEW_TOGGLE);                                     /*~ tst.w $901F08 */
     QV_AT(0x01B876) QV_BCC(qv_cond(c, QV_CC_NE), 0x01B876, 0x01B87C);                         /*~ bne.w +draw */
-    QV_AT(0x01B87A) QV_RTS(0x01B87A);                                                         /*~ rts */
+    QV_AT(0x01B87A) QV_RTS(0x01B87A);                                                         // rts
     QV_AT(0x01B87C) SET_A(0, qv_rd<uint32_t>(rt, SLAVE_SPR_ENTRY_PTR));                       /*~ movea.l $109000,a0 */
     QV_AT(0x01B882) qv_move_postinc<uint16_t>(rt, 0, qv_rd<uint16_t>(rt, SHAPE));            /*~ move.w $10FD20,(a0)+ */
     QV_AT(0x01B888) qv_move_postinc<uint16_t>(rt, 0, 0);                                      /*~ move.w #0,(a0)+ */
@@ -38,7 +38,7 @@ uint32_t slave_marker_p_draw(uint32_t pc) {
     QV_AT(0x01B8A0) qv_move_postinc<uint16_t>(rt, 0, qv_rd<uint16_t>(rt, ATTR));             /*~ move.w $10FD2A,(a0)+ */
     QV_AT(0x01B8A6) qv_move_postinc<uint16_t>(rt, 0, 0);                                      /*~ move.w #0,(a0)+ */
     SLAVE_LINK_TAIL(0x01B8AA, lt)
-    QV_AT(0x01B8C8) QV_RTS(0x01B8C8);                                                         /*~ rts */
+    QV_AT(0x01B8C8) QV_RTS(0x01B8C8);                                                         // rts
     QV_END(slave_marker_p_draw)
 }
 
@@ -64,7 +64,7 @@ uint32_t slave_marker_p_view(uint32_t pc) {
     QV_AT(0x01B9FC) qv_copy_at<uint16_t>(rt, ROT_X, TURNED);                                  /*~ move.w $107040,$10FD2C */
     QV_AT(0x01BA06) qv_copy_at<uint16_t>(rt, ROT_X + 2, TURNED + 2);                          /*~ move.w $107042,$10FD2E */
     QV_AT(0x01BA10) qv_copy_at<uint16_t>(rt, ROT_X + 4, TURNED + 4);                          /*~ move.w $107044,$10FD30 */
-    QV_AT(0x01BA1A) QV_RTS(0x01BA1A);                                                         /*~ rts */
+    QV_AT(0x01BA1A) QV_RTS(0x01BA1A);                                                         // rts
     QV_END(slave_marker_p_view)
 }
 
@@ -96,7 +96,7 @@ uint32_t slave_marker_p_vector(uint32_t pc) {
     QV_AT(0x01BA6E) SET_DW(6, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 10, D(4), true))));
     /*~ move.w 10(a2,d4.w),d6 */
     QV_AT(0x01BA72) SET_DW(6, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, HEADING), DW(6)));      /*~ sub.w $900806,d6 */
-    QV_AT(0x01BA78) QV_RTS(0x01BA78);                                                         /*~ rts */
+    QV_AT(0x01BA78) QV_RTS(0x01BA78);                                                         // rts
     QV_END(slave_marker_p_vector)
 }
 

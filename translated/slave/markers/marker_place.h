@@ -18,7 +18,7 @@
     QV_ATL((B) + 16, P##_16) qv_wr<uint16_t>(rt, WY, qv_move<uint16_t>(c, DW(1))); /*~ move.w d1,y */    \
     QV_ATL((B) + 22, P##_22) qv_addi_at<uint16_t>(rt, 512, WX);                  /*~ addi.w #512,x */    \
     QV_ATL((B) + 30, P##_30) qv_addi_at<uint16_t>(rt, 264, WY);                  /*~ addi.w #264,y */    \
-    QV_ATL((B) + 38, P##_38) QV_RTS((B) + 38);                                   /*~ rts */
+    QV_ATL((B) + 38, P##_38) QV_RTS((B) + 38);                                   /* rts */
 #define SLAVE_MARKER_PLACE_OFFSETS 0, 4, 6, 8, 10, 16, 22, 30, 38
 
 // The shape step at A (4): +1 to the word W on odd frames (bit 0 of the
@@ -29,7 +29,7 @@ uint32_t slave_odd_step(uint32_t pc) {
     QV_ATL(A, l0) qv_btst_at(rt, 0, 0x100007);                                   /*~ btst #0,$100007 */
     QV_ATL(A + 8, l8) QV_BCCL(qv_cond(c, QV_CC_EQ), A + 8, A + 18, l18);         /*~ beq.w +rts */
     QV_ATL(A + 12, l12) qv_addi_at<uint16_t>(rt, 1, W);                          /*~ addq.w #1,shape */
-    QV_ATL(A + 18, l18) QV_RTS(A + 18);                                          /*~ rts */
+    QV_ATL(A + 18, l18) QV_RTS(A + 18);                                          // rts
     QV_END((slave_odd_step<A, W>))
 }
 template <uint32_t A>

@@ -172,7 +172,7 @@ static_assert(list_at.rts == 0x01B4FE && single_at.rts == 0x01B6F8);
     QV_ATL(a.next, lnext) SET_DW(6, qv_add<uint16_t>(c, 8, DW(6)));                   /*~ addi.w #8,d6 */         \
     QV_ATL(a.dbf, ldbf) QV_DBCCL(QV_CC_F, 7, a.dbf, a.loop, lloop);                   /*~ dbf d7,loop */          \
     QV_ATL(a.hout, lhout) QV_JSR(a.hout, a.rts, M.hook_out);                          /*~ bsr.w hook */           \
-    QV_ATL(a.rts, lrts) QV_RTS(a.rts);                                                /*~ rts */
+    QV_ATL(a.rts, lrts) QV_RTS(a.rts);                                                /* rts */
 
 uint32_t slave_markers_f00(uint32_t pc) {
     QV_BEGIN(qvs_rt, tl_list.main)
@@ -210,7 +210,7 @@ uint32_t slave_markers_f00_vector(uint32_t pc) {
     QV_AT(0x01B538) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                        /*~ add.w d0,d0 */
     QV_AT(0x01B53A) SET_DW(0, qv_neg<uint16_t>(c, DW(0)));                               /*~ neg.w d0 */
     QV_AT(0x01B53C) qv_wr<uint16_t>(rt, REL_Z, qv_move<uint16_t>(c, DW(0)));             /*~ move.w d0,$10700A */
-    QV_AT(0x01B542) QV_RTS(0x01B542);                                                    /*~ rts */
+    QV_AT(0x01B542) QV_RTS(0x01B542);                                                    // rts
     QV_END(slave_markers_f00_vector)
 }
 
@@ -233,7 +233,7 @@ uint32_t slave_marker_p1_vector(uint32_t pc) {
     QV_AT(0x01B734) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));                        /*~ add.w d0,d0 */
     QV_AT(0x01B736) SET_DW(0, qv_neg<uint16_t>(c, DW(0)));                               /*~ neg.w d0 */
     QV_AT(0x01B738) qv_wr<uint16_t>(rt, REL_Z, qv_move<uint16_t>(c, DW(0)));             /*~ move.w d0,$10700A */
-    QV_AT(0x01B73E) QV_RTS(0x01B73E);                                                    /*~ rts */
+    QV_AT(0x01B73E) QV_RTS(0x01B73E);                                                    // rts
     QV_END(slave_marker_p1_vector)
 }
 
@@ -256,7 +256,7 @@ uint32_t slave_tl_draw(uint32_t pc) {
     QV_ATL(D + 30 + k, l30) qv_move_postinc<uint16_t>(rt, 0, DW(3));                 /*~ move.w d3,(a0)+ */
     QV_ATL(D + 32 + k, l32) qv_move_postinc<uint16_t>(rt, 0, 0);                     /*~ move.w #0,(a0)+ */
     SLAVE_LINK_TAIL(D + 36 + k, lt)
-    QV_ATL(D + 66 + k, l66) QV_RTS(D + 66 + k);                                      /*~ rts */
+    QV_ATL(D + 66 + k, l66) QV_RTS(D + 66 + k);                                      // rts
     QV_END((slave_tl_draw<M>))
 }
 
@@ -273,7 +273,7 @@ uint32_t slave_tl_animate(uint32_t pc) {
     QV_ATL(A + 22 + 2 * k, l22) QV_BCCL(qv_cond(c, QV_CC_MI), A + 22 + 2 * k, A + 32 + 3 * k, lrts);
     /*~ bmi.w +rts */
     QV_ATL(A + 26 + 2 * k, l26) qv_move_at<uint16_t>(rt, tl_shape_at<M>(c), 1025);   /*~ move.w #1025,4(a4,d6.w)/shape */
-    QV_ATL(A + 32 + 3 * k, lrts) QV_RTS(A + 32 + 3 * k);                             /*~ rts */
+    QV_ATL(A + 32 + 3 * k, lrts) QV_RTS(A + 32 + 3 * k);                             // rts
     QV_END((slave_tl_animate<M>))
 }
 
@@ -293,11 +293,11 @@ uint32_t slave_tl_attr(uint32_t pc) {
     QV_ATL(A + 26, l26) SET_D(3, qv_and<uint32_t>(c, 7, D(3)));                      /*~ andi.l #7,d3 */
     QV_ATL(A + 32, l32) QV_BCCL(qv_cond(c, QV_CC_EQ), A + 32, A + 40, l40);          /*~ beq.w +band0 */
     QV_ATL(A + 36, l36) SET_DW(3, qv_sub<uint16_t>(c, 1, DW(3)));                    /*~ subq.w #1,d3 */
-    QV_ATL(A + 38, l38) QV_RTS(A + 38);                                              /*~ rts */
+    QV_ATL(A + 38, l38) QV_RTS(A + 38);                                              // rts
     QV_ATL(A + 40, l40) SET_D(3, qv_move<uint32_t>(c, 48));                          /*~ move.l #48,d3 */
-    QV_ATL(A + 46, l46) QV_RTS(A + 46);                                              /*~ rts */
+    QV_ATL(A + 46, l46) QV_RTS(A + 46);                                              // rts
     QV_ATL(A + 48, l48) SET_D(3, qv_move<uint32_t>(c, 7));                           /*~ move.l #7,d3 */
-    QV_ATL(A + 54, l54) QV_RTS(A + 54);                                              /*~ rts */
+    QV_ATL(A + 54, l54) QV_RTS(A + 54);                                              // rts
     QV_END((slave_tl_attr<M>))
 }
 

@@ -30,7 +30,7 @@ uint32_t slave_radar_relative(uint32_t pc) {
     QV_AT(0x01AEAA) SET_DW(0, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, CAM_Z), DW(0)));   /*~ sub.w $90080C,d0 */
     QV_AT(0x01AEB0) qv_move_postinc<uint16_t>(rt, 3, DW(0));                             /*~ move.w d0,(a3)+ */
     QV_AT(0x01AEB2) QV_DBCC(QV_CC_F, 7, 0x01AEB2, 0x01AE9E);                             /*~ dbf d7,loop */
-    QV_AT(0x01AEB6) QV_RTS(0x01AEB6);                                                    /*~ rts */
+    QV_AT(0x01AEB6) QV_RTS(0x01AEB6);                                                    // rts
     QV_END(slave_radar_relative)
 }
 
@@ -51,7 +51,7 @@ uint32_t slave_radar_select(uint32_t pc) {
     QV_AT(0x01AEEC) SET_A(1, A(1) + 8);                                                  /*~ adda.l #8,a1 */
     QV_AT(0x01AEF2) SET_A(2, A(2) + 8);                                                  /*~ adda.l #8,a2 */
     QV_AT(0x01AEF8) QV_DBCC(QV_CC_F, 7, 0x01AEF8, 0x01AEE0);                             /*~ dbf d7,loop */
-    QV_AT(0x01AEFC) QV_RTS(0x01AEFC);                                                    /*~ rts */
+    QV_AT(0x01AEFC) QV_RTS(0x01AEFC);                                                    // rts
     QV_END(slave_radar_select)
 }
 
@@ -77,7 +77,7 @@ uint32_t slave_radar_turn_record(uint32_t pc) {
     QV_AT(0x01AF50) SET_DW(5, qv_add<uint16_t>(c, DW(6), DW(5)));                        /*~ add.w d6,d5 */
     QV_AT(0x01AF52) ind_wr(rt, c, 6, DW(5));                                             /*~ move.w d5,(a6) */
     QV_AT(0x01AF54)                                                                      /*~ nop */
-    QV_AT(0x01AF56) QV_RTS(0x01AF56);                                                    /*~ rts */
+    QV_AT(0x01AF56) QV_RTS(0x01AF56);                                                    // rts
     QV_END(slave_radar_turn_record)
 }
 
@@ -103,7 +103,7 @@ uint32_t slave_radar_turn_depth(uint32_t pc) {
     QV_AT(0x01AF7A) SET_D(6, qv_swap(c, D(6)));                                          /*~ swap d6 */
     QV_AT(0x01AF7C) SET_DW(5, qv_add<uint16_t>(c, DW(6), DW(5)));                        /*~ add.w d6,d5 */
     QV_AT(0x01AF7E) ind_wr(rt, c, 6, DW(5));                                             /*~ move.w d5,(a6) */
-    QV_AT(0x01AF80) QV_RTS(0x01AF80);                                                    /*~ rts */
+    QV_AT(0x01AF80) QV_RTS(0x01AF80);                                                    // rts
     QV_END(slave_radar_turn_depth)
 }
 

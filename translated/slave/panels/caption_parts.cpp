@@ -80,7 +80,7 @@ uint32_t slave_panel(uint32_t pc) {
     QV_ATL(E + 78, l78) qv_move_postinc<uint16_t>(rt, 0, 48);                              /*~ move.w #48,(a0)+ */
     QV_ATL(E + 82, l82) qv_move_postinc<uint16_t>(rt, 0, 0);                               /*~ move.w #0,(a0)+ */
     SLAVE_LINK_TAIL(E + 86, l86)
-    QV_ATL(E + 116, l116) QV_RTS(E + 116);                                                 /*~ rts */
+    QV_ATL(E + 116, l116) QV_RTS(E + 116);                                                 // rts
     QV_END((slave_panel<S>))
 }
 
@@ -101,7 +101,7 @@ uint32_t slave_blink_sprite(uint32_t pc) {
     QV_ATL(E + 52, l52) qv_move_postinc<uint16_t>(rt, 0, 48);                                  /*~ move.w #48,(a0)+ */
     QV_ATL(E + 56, l56) qv_move_postinc<uint16_t>(rt, 0, 0);                                   /*~ move.w #0,(a0)+ */
     SLAVE_LINK_TAIL(E + 60, l60)
-    QV_ATL(E + 90, l90) QV_RTS(E + 90);                                                        /*~ rts */
+    QV_ATL(E + 90, l90) QV_RTS(E + 90);                                                        // rts
     QV_END((slave_blink_sprite<S>))
 }
 
@@ -139,7 +139,7 @@ uint32_t slave_text_line(uint32_t pc) {
     // step: the list pointers stored back
     QV_ATL(E + 130, l130) qv_wr<uint32_t>(rt, SLAVE_SPR_ENTRY_PTR, qv_move<uint32_t>(c, A(0))); /*~ move.l a0,$109000 */
     QV_ATL(E + 136, l136) qv_wr<uint32_t>(rt, SLAVE_SPR_LINK_PTR, qv_move<uint32_t>(c, A(1)));  /*~ move.l a1,$109004 */
-    QV_ATL(E + 142, l142) QV_RTS(E + 142);                                                     /*~ rts */
+    QV_ATL(E + 142, l142) QV_RTS(E + 142);                                                     // rts
     QV_END((slave_text_line<S>))
 }
 

@@ -75,7 +75,7 @@ uint32_t slave_event_panel_1(uint32_t pc) {
     EVP_PANEL(F.entry)
     EVP_LINE(F.entry + 36, t1, F.text[0])
     EVP_LINE(F.entry + 52, t2, F.text[1])
-    QV_ATL(F.entry + 68, r) QV_RTS(F.entry + 68);                                    /*~ rts */
+    QV_ATL(F.entry + 68, r) QV_RTS(F.entry + 68);                                    // rts
     QV_END((slave_event_panel_1<F>))
 }
 template <const event_panel& F>
@@ -85,7 +85,7 @@ uint32_t slave_event_panel_2(uint32_t pc) {
     EVP_LINE(F.entry + 36, t1, F.text[0])
     EVP_LINE(F.entry + 52, t2, F.text[1])
     EVP_LINE(F.entry + 68, t3, F.text[2])
-    QV_ATL(F.entry + 84, r) QV_RTS(F.entry + 84);                                    /*~ rts */
+    QV_ATL(F.entry + 84, r) QV_RTS(F.entry + 84);                                    // rts
     QV_END((slave_event_panel_2<F>))
 }
 template <const event_panel& F>
@@ -95,7 +95,7 @@ uint32_t slave_event_panel_3(uint32_t pc) {
     EVP_PANEL(F.entry + 24)
     EVP_LINE(F.entry + 60, t1, F.text[0])
     EVP_LINE(F.entry + 76, t2, F.text[1])
-    QV_ATL(F.entry + 92, r) QV_RTS(F.entry + 92);                                    /*~ rts */
+    QV_ATL(F.entry + 92, r) QV_RTS(F.entry + 92);                                    // rts
     QV_END((slave_event_panel_3<F>))
 }
 template <const event_panel& F>
@@ -106,7 +106,7 @@ uint32_t slave_event_panel_4(uint32_t pc) {
     EVP_PANEL(F.entry + 32)
     EVP_LINE(F.entry + 68, t1, F.text[0])
     EVP_LINE(F.entry + 84, t2, F.text[1])
-    QV_ATL(F.entry + 100, r) QV_RTS(F.entry + 100);                                  /*~ rts */
+    QV_ATL(F.entry + 100, r) QV_RTS(F.entry + 100);                                  // rts
     QV_END((slave_event_panel_4<F>))
 }
 #undef EVP_PANEL

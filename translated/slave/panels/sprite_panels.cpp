@@ -120,11 +120,11 @@ uint32_t slave_panel_19aea(uint32_t pc) {
     PNL_SPRITE(0x019B5A, s8, 0x019C50)
     // step: the blinking sprite
     QV_AT(0x019B66) SET_A(1, 0x019C5C);                                            // lea $19C5C(pc),a1
-    QV_AT(0x019B6A)                                                                // nop
+    QV_AT(0x019B6A)                                                                /*~ nop */
     QV_AT(0x019B6C) qv_btst<uint8_t>(c, qv_rd<uint8_t>(rt, frame_low), 2);          /*~ btst #2,$100007.l */
     QV_AT(0x019B74) QV_BCC(qv_cond(c, QV_CC_EQ), 0x019B74, 0x019B7E);             /*~ beq.w $19B7E */
     QV_AT(0x019B78) SET_A(1, 0x019C68);                                            // lea $19C68(pc),a1
-    QV_AT(0x019B7C)                                                                // nop
+    QV_AT(0x019B7C)                                                                /*~ nop */
     QV_AT(0x019B7E) QV_JSR(0x019B7E, 0x019B84, sprite_put);                        /*~ jsr $7244.l */
     QV_AT(0x019B84) QV_RTS(0x019B84);                                              // rts
     QV_END(slave_panel_19aea)

@@ -52,7 +52,7 @@ template <const slave_glyph_desc& G>
 uint32_t slave_glyph_put(uint32_t pc) {
     QV_BEGIN(qvs_rt, G.entry)
     SLAVE_GLYPH_APPEND(G.entry, a, G)
-    QV_ATL(slave_glyph_rts(G), r) QV_RTS(slave_glyph_rts(G));                  /*~ rts */
+    QV_ATL(slave_glyph_rts(G), r) QV_RTS(slave_glyph_rts(G));                  // rts
     QV_END((slave_glyph_put<G>))
 }
 template <const slave_glyph_desc& G>
@@ -60,7 +60,7 @@ uint32_t slave_glyph_put_96(uint32_t pc) {
     QV_BEGIN(qvs_rt, G.entry)
     QV_ATL(G.entry, p) qv_addi_at<uint16_t>(rt, 96, G.shape);                   /*~ addi.w #96,shape */
     SLAVE_GLYPH_APPEND(G.entry + 8, a, G)
-    QV_ATL(slave_glyph_rts(G), r) QV_RTS(slave_glyph_rts(G));                  /*~ rts */
+    QV_ATL(slave_glyph_rts(G), r) QV_RTS(slave_glyph_rts(G));                  // rts
     QV_END((slave_glyph_put_96<G>))
 }
 

@@ -31,7 +31,7 @@ uint32_t slave_init_901c50(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x01248A)
     QV_AT(0x01248A) QV_JSR(0x01248A, 0x01248E, 0x012494);                        /*~ bsr.w $12494 */
     QV_AT(0x01248E) QV_JSR(0x01248E, 0x012492, 0x0124B2);                        /*~ bsr.w $124B2 */
-    QV_AT(0x012492) QV_RTS(0x012492);                                            /*~ rts */
+    QV_AT(0x012492) QV_RTS(0x012492);                                            // rts
     QV_END(slave_init_901c50)
 }
 
@@ -50,7 +50,7 @@ uint32_t slave_ranking_init(uint32_t pc) {
     QV_AT(0x0124AA) qv_move_postinc<uint16_t>(rt, 0, qv_rd<uint16_t>(rt, A(1)));
                     SET_A(1, A(1) + 2);                                          /*~ move.w (a1)+,(a0)+ */
     QV_AT(0x0124AC) QV_DBCC(QV_CC_F, 7, 0x0124AC, 0x0124A4);                     /*~ dbra d7,$124A4 */
-    QV_AT(0x0124B0) QV_RTS(0x0124B0);                                            /*~ rts */
+    QV_AT(0x0124B0) QV_RTS(0x0124B0);                                            // rts
     QV_END(slave_ranking_init)
 }
 
@@ -72,7 +72,7 @@ uint32_t slave_grade_names_init(uint32_t pc) {
     QV_AT(0x0124C8) qv_tst<uint16_t>(c, qv_rd<uint16_t>(rt, A(3) - 2));          /*~ tst.w -2(a3) */
     QV_AT(0x0124CC) QV_BCC(qv_cond(c, QV_CC_NE), 0x0124CC, 0x0124C6);            /*~ bne.s $124C6 */
     QV_AT(0x0124CE) QV_DBCC(QV_CC_F, 7, 0x0124CE, 0x0124C2);                     /*~ dbra d7,$124C2 */
-    QV_AT(0x0124D2) QV_RTS(0x0124D2);                                            /*~ rts */
+    QV_AT(0x0124D2) QV_RTS(0x0124D2);                                            // rts
     QV_END(slave_grade_names_init)
 }
 
@@ -93,7 +93,7 @@ uint32_t slave_ranking_symbols(uint32_t pc) {
     QV_AT(0x01205E) QV_JSR(0x01205E, 0x012062, SYMBOL_SPRITE);                   /*~ bsr.w $1206A */
     QV_AT(0x012062) SET_DW(0, qv_add<uint16_t>(c, 1, DW(0)));                    /*~ addq.w #1,d0 */
     QV_AT(0x012064) QV_DBCC(QV_CC_F, 7, 0x012064, 0x01205A);                     /*~ dbra d7,$1205A */
-    QV_AT(0x012068) QV_RTS(0x012068);                                            /*~ rts */
+    QV_AT(0x012068) QV_RTS(0x012068);                                            // rts
     QV_END(slave_ranking_symbols)
 }
 
@@ -109,7 +109,7 @@ uint32_t slave_ranking_symbol_sprite(uint32_t pc) {
     QV_AT(0x012082) qv_move_postinc<uint16_t>(rt, 0, 63);                        /*~ move.w #63,(a0)+ */
     QV_AT(0x012086) qv_move_postinc<uint16_t>(rt, 0, 0);                         /*~ move.w #0,(a0)+ */
     SLAVE_LINK_TAIL(0x01208A, lt)
-    QV_AT(0x0120A8) QV_RTS(0x0120A8);                                            /*~ rts */
+    QV_AT(0x0120A8) QV_RTS(0x0120A8);                                            // rts
     QV_END(slave_ranking_symbol_sprite)
 }
 
@@ -152,7 +152,7 @@ uint32_t slave_ranking_titles(uint32_t pc) {
     QV_AT(0x012180) qv_addi_at<uint16_t>(rt, 25, TITLE_X);                       /*~ addi.w #25,$10E7DC */
     QV_AT(0x012188) qv_move_at<uint16_t>(rt, TITLE_ATTR, 48);                    /*~ move.w #48,$10E7E0 */
     QV_AT(0x012190) QV_JSR(0x012190, 0x012194, TITLE_GLYPH);                     /*~ bsr.w $12196 */
-    QV_AT(0x012194) QV_RTS(0x012194);                                            /*~ rts */
+    QV_AT(0x012194) QV_RTS(0x012194);                                            // rts
     QV_END(slave_ranking_titles)
 }
 #undef TITLE_LIST
@@ -206,7 +206,7 @@ uint32_t slave_ranking_rows(uint32_t pc) {
     QV_AT(0x0123D4) SET_DW(5, qv_add<uint16_t>(c, 2, DW(5)));                    /*~ addq.w #2,d5 */
     QV_AT(0x0123D6) SET_DW(6, qv_add<uint16_t>(c, 8, DW(6)));                    /*~ addq.w #8,d6 */
     QV_AT(0x0123D8) QV_DBCC(QV_CC_F, 7, 0x0123D8, 0x0123B8);                     /*~ dbra d7,$123B8 */
-    QV_AT(0x0123DC) QV_RTS(0x0123DC);                                            /*~ rts */
+    QV_AT(0x0123DC) QV_RTS(0x0123DC);                                            // rts
     QV_END(slave_ranking_rows)
 }
 

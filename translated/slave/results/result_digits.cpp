@@ -120,7 +120,7 @@ uint32_t slave_result_counts(uint32_t pc) {
     QV_ATL(E + 58, c3a) QV_JSR(E + 58, E + 64, split3);                         /*~ jsr $1C20E.l */
     RD_APPEND3(E + 64, 2, cb)
     RD_LOOP_END(E + 82, E + 26, c1a)
-    QV_ATL(E + 90, c5a) QV_RTS(E + 90);                                         /* rts */
+    QV_ATL(E + 90, c5a) QV_RTS(E + 90);                                         // rts
     QV_END((slave_result_counts<K>))
 }
 template <uint32_t E>
@@ -303,17 +303,17 @@ uint32_t slave_digits3_blank(uint32_t pc) {
     QV_AT(0x011564) qv_wr<uint16_t>(rt, A(6), qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, digits3)));       /*~ move.w $107800.l,(a6) */
     QV_AT(0x01156A) qv_wr<uint16_t>(rt, A(6) + 2, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, digits3 + 2)));   /*~ move.w $107802.l,2(a6) */
     QV_AT(0x011572) qv_wr<uint16_t>(rt, A(6) + 4, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, digits3 + 4)));   /*~ move.w $107804.l,4(a6) */
-    QV_AT(0x01157A) QV_RTS(0x01157A);                                                        /*~ rts */
+    QV_AT(0x01157A) QV_RTS(0x01157A);                                                        // rts
     // step: one digit
     QV_AT(0x01157C) qv_wr<uint16_t>(rt, A(6), qv_move<uint16_t>(c, 16));                     /*~ move.w #16,(a6) */
     QV_AT(0x011580) qv_wr<uint16_t>(rt, A(6) + 2, qv_move<uint16_t>(c, 16));                 /*~ move.w #16,2(a6) */
     QV_AT(0x011586) qv_wr<uint16_t>(rt, A(6) + 4, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, digits3 + 4)));   /*~ move.w $107804.l,4(a6) */
-    QV_AT(0x01158E) QV_RTS(0x01158E);                                                        /*~ rts */
+    QV_AT(0x01158E) QV_RTS(0x01158E);                                                        // rts
     // step: two digits
     QV_AT(0x011590) qv_wr<uint16_t>(rt, A(6), qv_move<uint16_t>(c, 16));                     /*~ move.w #16,(a6) */
     QV_AT(0x011594) qv_wr<uint16_t>(rt, A(6) + 2, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, digits3 + 2)));   /*~ move.w $107802.l,2(a6) */
     QV_AT(0x01159C) qv_wr<uint16_t>(rt, A(6) + 4, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, digits3 + 4)));   /*~ move.w $107804.l,4(a6) */
-    QV_AT(0x0115A4) QV_RTS(0x0115A4);                                                        /*~ rts */
+    QV_AT(0x0115A4) QV_RTS(0x0115A4);                                                        // rts
     QV_END(slave_digits3_blank)
 }
 const uint32_t digits3_blank_cases[] = {0x01154C, 0x01154E, 0x011554, 0x011558, 0x01155C, 0x011560,

@@ -73,7 +73,7 @@ uint32_t slave_summary_scores(uint32_t pc) {
                                                                                     /*~ move.w $10E7C8,0(a0,d6.w) */
     QV_AT(0x012022) SET_DW(6, qv_add<uint16_t>(c, 16, DW(6)));                      /*~ add.w #16,d6 */
     QV_AT(0x012026) QV_DBCC(QV_CC_F, 7, 0x012026, 0x011FBA);                        /*~ dbf d7,$11FBA */
-    QV_AT(0x01202A) QV_RTS(0x01202A);                                               /*~ rts */
+    QV_AT(0x01202A) QV_RTS(0x01202A);                                               // rts
     QV_END(slave_summary_scores)
 }
 
@@ -99,7 +99,7 @@ uint32_t slave_summary_grade(uint32_t pc) {
     // step: below 0
     QV_AT(0x011DAE) qv_move_at<uint16_t>(rt, LEVEL, 0);                             /*~ move.w #0,$10E7CC */
     QV_AT(0x011DB6) qv_move_at<uint16_t>(rt, INDEX, 6);                             /*~ move.w #6,$901D38 */
-    QV_AT(0x011DBE) QV_RTS(0x011DBE);                                               /*~ rts */
+    QV_AT(0x011DBE) QV_RTS(0x011DBE);                                               // rts
     QV_END(slave_summary_grade)
 }
 #undef GRADE_BAND
@@ -157,7 +157,7 @@ uint32_t slave_ranking_insert(uint32_t pc) {
                                                                                     /*~ move.w d3,6(a0,d5.w) */
     QV_AT(0x011E32) SET_DW(6, qv_sub<uint16_t>(c, 8, DW(6)));                       /*~ sub.w #8,d6 */
     QV_AT(0x011E36) QV_DBCC(QV_CC_F, 7, 0x011E36, 0x011DEA);                        /*~ dbf d7,$11DEA */
-    QV_AT(0x011E3A) QV_RTS(0x011E3A);                                               /*~ rts */
+    QV_AT(0x011E3A) QV_RTS(0x011E3A);                                               // rts
     QV_END(slave_ranking_insert)
 }
 
@@ -195,7 +195,7 @@ uint32_t slave_summary_reveal(uint32_t pc) {
     QV_AT(0x01199C) SET_DW(7, qv_add<uint16_t>(c, 1, DW(7)));                       /*~ addi.w #1,d7 */
     QV_AT(0x0119A0) QV_DBCC(QV_CC_F, 6, 0x0119A0, 0x011960);                        /*~ dbra d6,$11960 */
     QV_AT(0x0119A4) qv_addi_at<uint16_t>(rt, 2, COUNTER);                           /*~ addi.w #2,$107102 */
-    QV_AT(0x0119AC) QV_RTS(0x0119AC);                                               /*~ rts */
+    QV_AT(0x0119AC) QV_RTS(0x0119AC);                                               // rts
     QV_END(slave_summary_reveal)
 }
 
@@ -229,7 +229,7 @@ uint32_t slave_summary_grade_display(uint32_t pc) {
     QV_AT(0x011EB4) qv_move_at<uint32_t>(rt, PRINT_DESC, qv_rd<uint32_t>(rt, qv_ea_idx(A(1), 0, D(0), true)));
                                                                                     /*~ move.l 0(a1,d0.w),$105000 */
     QV_AT(0x011EBC) QV_JSR(0x011EBC, 0x011EC0, PRINT_ATTR63);                       /*~ bsr.w $106AC */
-    QV_AT(0x011EC0) QV_RTS(0x011EC0);                                               /*~ rts */
+    QV_AT(0x011EC0) QV_RTS(0x011EC0);                                               // rts
     QV_END(slave_summary_grade_display)
 }
 

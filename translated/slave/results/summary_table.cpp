@@ -51,7 +51,7 @@ uint32_t slave_captions_1118a(uint32_t pc) {
     SLAVE_PUT_GROUP(0x011072, s0, caption_sprites, 0)
     SLAVE_PUT_GROUP(0x01107E, s1, caption_sprites, 1)
     SLAVE_PUT_GROUP(0x01108A, s2, caption_sprites, 2)
-    QV_AT(0x011096) QV_RTS(0x011096);                                                 /*~ rts */
+    QV_AT(0x011096) QV_RTS(0x011096);                                                 // rts
     QV_END(slave_captions_1118a)
 }
 
@@ -69,7 +69,7 @@ uint32_t slave_table_marks_111f8(uint32_t pc) {
     QV_AT(0x0111EC) qv_wr<uint16_t>(rt, qv_ea_idx(A(1), 0, D(0), true), qv_move<uint16_t>(c, 34));
                                                                                       /*~ move.w #34,0(a1,d0.w) */
     QV_AT(0x0111F2) QV_DBCC(QV_CC_F, 7, 0x0111F2, 0x0111E8);                          /*~ dbra d7,$111E8 */
-    QV_AT(0x0111F6) QV_RTS(0x0111F6);                                                 /*~ rts */
+    QV_AT(0x0111F6) QV_RTS(0x0111F6);                                                 // rts
     QV_END(slave_table_marks_111f8)
 }
 
@@ -202,10 +202,10 @@ ge_done:
     QV_AT(0x011876) SET_A(1, 0x10E664);                                               /*~ lea $10E664,a1 */
     DTF_MARKER(0x01187C, gt, 6)
     DTF_HEAD(0x011898, gt, 5, 1, 0x0118C8, gtn0)
-    QV_AT(0x0118C6) QV_RTS(0x0118C6);                                                 /*~ rts */
+    QV_AT(0x0118C6) QV_RTS(0x0118C6);                                                 // rts
     DTF_LOOP(0x0118C8, gt, 5, 1)
     DTF_SIGN(0x0118FE, gt, 0x01192A, L_0x01192A)
-    QV_AT(0x01192A) QV_RTS(0x01192A);                                                 /*~ rts */
+    QV_AT(0x01192A) QV_RTS(0x01192A);                                                 // rts
     QV_END(slave_digit_table_format)
 }
 

@@ -71,7 +71,7 @@ constexpr scene_desc scene_c{0x00C952, 17, {SLAVE_SCENE_VIEWS, SLAVE_SCENE_MARKE
 // The rts after the last call of scene S.
 #define SLAVE_SCENE_END(S)                                                                                      \
     QV_ATL(S.prologue + PROLOGUE_BYTES + CALL_BYTES * S.n, lend)                                               \
-    QV_RTS(S.prologue + PROLOGUE_BYTES + CALL_BYTES * S.n); /*~ rts */
+    QV_RTS(S.prologue + PROLOGUE_BYTES + CALL_BYTES * S.n); /* rts */
 
 uint32_t slave_scene_a(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x00BC4A)

@@ -95,7 +95,7 @@ uint32_t slave_scene_e(uint32_t pc) {
     QV_AT(0x0161BC) qv_copy_at<uint16_t>(rt, 0x900A10, view_record);       /*~ move.w $900A10.l,$107580.l */
     // step: the 32 elements
     SCENE_CALLS32(SCENE_CALL_CHOSEN, scene_e_calls, 0x0161C6)
-    QV_AT(0x016286) QV_RTS(0x016286);                                      /*~ rts */
+    QV_AT(0x016286) QV_RTS(0x016286);                                      // rts
     QV_END(slave_scene_e)
 }
 
@@ -112,7 +112,7 @@ uint32_t slave_scene_f(uint32_t pc) {
     // step: the small scene with its switch set
     QV_AT(0x01959C) qv_move_at<uint16_t>(rt, sub_switch, 0xFFFF);          /*~ move.w #$FFFF,$107602.l */
     QV_AT(0x0195A4) QV_JSR(0x0195A4, 0x0195AA, 0x017680);                  /*~ jsr $17680.l */
-    QV_AT(0x0195AA) QV_RTS(0x0195AA);                                      /*~ rts */
+    QV_AT(0x0195AA) QV_RTS(0x0195AA);                                      // rts
     QV_END(slave_scene_f)
 }
 
@@ -122,7 +122,7 @@ uint32_t slave_scene_f2(uint32_t pc) {
     QV_AT(0x0195B2) qv_clr_at<uint16_t>(rt, sub_switch);                   /*~ clr.w $107602.l */
     QV_AT(0x0195B8) QV_JSR(0x0195B8, 0x0195BE, 0x017680);                  /*~ jsr $17680.l */
     QV_AT(0x0195BE) QV_JSR(0x0195BE, 0x0195C4, 0x0195D8);                  /*~ jsr $195D8.l */
-    QV_AT(0x0195C4) QV_RTS(0x0195C4);                                      /*~ rts */
+    QV_AT(0x0195C4) QV_RTS(0x0195C4);                                      // rts
     QV_END(slave_scene_f2)
 }
 
@@ -134,7 +134,7 @@ uint32_t slave_scene_g(uint32_t pc) {
     QV_AT(0x019622) qv_copy_at<uint16_t>(rt, 0x900216, view_record);       /*~ move.w $900216.l,$107580.l */
     // step: elements 2-25
     SCENE_CALLS24(SCENE_CALL_CHOSEN, scene_g_calls, 0x01962C)
-    QV_AT(0x0196BC) QV_RTS(0x0196BC);                                      /*~ rts */
+    QV_AT(0x0196BC) QV_RTS(0x0196BC);                                      // rts
     QV_END(slave_scene_g)
 }
 
@@ -149,7 +149,7 @@ uint32_t slave_scene_h(uint32_t pc) {
     QV_AT(0x0198D2) qv_copy_at<uint16_t>(rt, 0x900A10, view_record);       /*~ move.w $900A10.l,$107580.l */
     // step: elements 2-25
     SCENE_CALLS24(SCENE_CALL_CHOSEN, scene_h_calls, 0x0198DC)
-    QV_AT(0x01996C) QV_RTS(0x01996C);                                      /*~ rts */
+    QV_AT(0x01996C) QV_RTS(0x01996C);                                      // rts
     QV_END(slave_scene_h)
 }
 

@@ -28,12 +28,12 @@ uint32_t slave_scene_j(uint32_t pc) {
     QV_AT(0x019A5E) QV_JSR(0x019A5E, 0x019A64, 0x01A19E);                       /*~ jsr $1A19E.l */
     QV_AT(0x019A64) QV_JSR(0x019A64, 0x019A68, 0x019A80);                       /*~ bsr.w $19A80 */
     QV_AT(0x019A68) qv_addi_at<uint16_t>(rt, 1, timeline_count);                /*~ addq.w #1,$107480.l */
-    QV_AT(0x019A6E) QV_RTS(0x019A6E);                                           /*~ rts */
+    QV_AT(0x019A6E) QV_RTS(0x019A6E);                                           // rts
     // step: frozen: the part and the placeholder only
     QV_AT(0x019A70) QV_JSR(0x019A70, 0x019A76, 0x01A19E);                       /*~ jsr $1A19E.l */
     QV_AT(0x019A76) QV_JSR(0x019A76, 0x019A7A, 0x019A80);                       /*~ bsr.w $19A80 */
     QV_AT(0x019A7A) QV_JSR(0x019A7A, 0x019A7E, 0x01CAB2);                       /*~ bsr.w $1CAB2 */
-    QV_AT(0x019A7E) QV_RTS(0x019A7E);                                           /*~ rts */
+    QV_AT(0x019A7E) QV_RTS(0x019A7E);                                           // rts
     QV_END(slave_scene_j)
 }
 const uint32_t scene_j_cases[] = {0x019A36, 0x019A3E, 0x019A46, 0x019A4C, 0x019A52, 0x019A58, 0x019A5A, 0x019A5E,
@@ -51,7 +51,7 @@ uint32_t slave_timeline_107480(uint32_t pc) {
     QV_AT(0x019AA8) qv_tst_at<uint16_t>(rt, 0x902010);                         /*~ tst.w $902010.l */
     QV_AT(0x019AAE) QV_BCC(qv_cond(c, QV_CC_EQ), 0x019AAE, 0x019ABA);          /*~ beq.w $19ABA */
     QV_AT(0x019AB2) QV_JSR(0x019AB2, 0x019AB8, 0x019AEA);                      /*~ jsr $19AEA.l */
-    QV_AT(0x019AB8) QV_RTS(0x019AB8);                                          /*~ rts */
+    QV_AT(0x019AB8) QV_RTS(0x019AB8);                                          // rts
     // step: the frame's part from the word table, through the routine table
     QV_AT(0x019ABA) SET_DW(0, qv_load_at<uint16_t>(rt, timeline_count));       /*~ move.w $107480.l,d0 */
     QV_AT(0x019AC0) SET_DW(0, qv_add<uint16_t>(c, DW(0), DW(0)));              /*~ add.w d0,d0 */
@@ -65,7 +65,7 @@ uint32_t slave_timeline_107480(uint32_t pc) {
     QV_AT(0x019AD4)                                                            /*~ nop */
     QV_AT(0x019AD6) SET_A(0, qv_rd<uint32_t>(rt, qv_ea_idx(A(0), 0, D(0), true)));   /*~ movea.l 0(a0,d0.w),a0 */
     QV_AT(0x019ADA) QV_JSR_IND(0x019ADA, 0x019ADC, A(0));                      /*~ jsr (a0) */
-    QV_AT(0x019ADC) QV_RTS(0x019ADC);                                          /*~ rts */
+    QV_AT(0x019ADC) QV_RTS(0x019ADC);                                          // rts
     QV_END(slave_timeline_107480)
 }
 const uint32_t timeline_cases[] = {0x019A8C, 0x019A94, 0x019A96, 0x019A9E, 0x019AA4, 0x019AA8, 0x019AAE,
@@ -143,7 +143,7 @@ uint32_t slave_part_pick_901c34(uint32_t pc) {
     QV_AT(0x01A2B0) qv_cmp<uint16_t>(c, 5, DW(0));                                 /*~ cmpi.w #5,d0 */
     QV_AT(0x01A2B4) QV_BCC(qv_cond(c, QV_CC_MI), 0x01A2B4, 0x01A2BE);             /*~ bmi.w $1A2BE */
     QV_AT(0x01A2B8) QV_JSR(0x01A2B8, 0x01A2BE, 0x004588);                          /*~ jsr $4588.l */
-    QV_AT(0x01A2BE) QV_RTS(0x01A2BE);                                              /*~ rts */
+    QV_AT(0x01A2BE) QV_RTS(0x01A2BE);                                              // rts
     QV_END(slave_part_pick_901c34)
 }
 const uint32_t part_pick_cases[] = {

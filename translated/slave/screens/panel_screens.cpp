@@ -33,7 +33,7 @@ uint32_t slave_panel_screen(uint32_t pc) {
     QV_ATL(E, p0) qv_clr_at<uint16_t>(rt, display_off);            /* clr.w $106000.l */
     QV_ATL(E + 6, p6) QV_JSR(E + 6, E + 10, S.panel);              /*~ bsr.w <panel> */
     QV_ATL(E + 10, p10) QV_JSR(E + 10, E + 14, S.reset);           /*~ bsr.w <reset> */
-    QV_ATL(E + 14, p14) QV_RTS(E + 14);                            /* rts */
+    QV_ATL(E + 14, p14) QV_RTS(E + 14);                            // rts
     QV_END((slave_panel_screen<S>))
 }
 template <uint32_t E>

@@ -39,7 +39,7 @@ uint32_t slave_screen_blank(uint32_t pc) {
     QV_BEGIN(qvs_rt, E)
     QV_ATL(E, l0) qv_move_at<uint16_t>(rt, STEP, 1);                            /*~ move.w #1,$106002 */
     QV_ATL(E + 8, l8) qv_move_at<uint16_t>(rt, BLANK, 0xFFFF);                  /*~ move.w #$FFFF,$106000 */
-    QV_ATL(E + 16, l16) QV_RTS(E + 16);                                         /*~ rts */
+    QV_ATL(E + 16, l16) QV_RTS(E + 16);                                         // rts
     QV_END(slave_screen_blank<E>)
 }
 
@@ -67,7 +67,7 @@ uint32_t slave_screen_setup(uint32_t pc) {
     QV_ATL(E + 0x2E, l2e) QV_JSR(E + 0x2E, E + 0x34, LOAD_SHAPES);              /*~ jsr $4130.l */
     QV_ATL(E + 0x34, l34) qv_clr_at<uint16_t>(rt, COLOUR);                      /*~ clr.w $900302 */
     QV_ATL(E + 0x3A, l3a) qv_move_at<uint16_t>(rt, STEP, 2);                    /*~ move.w #2,$106002 */
-    QV_ATL(E + 0x42, l42) QV_RTS(E + 0x42);                                     /*~ rts */
+    QV_ATL(E + 0x42, l42) QV_RTS(E + 0x42);                                     // rts
     QV_END((slave_screen_setup<S>))
 }
 
@@ -75,7 +75,7 @@ uint32_t slave_screen_show_1283a(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x01283A)
     QV_AT(0x01283A) qv_clr_at<uint16_t>(rt, BLANK);                             /*~ clr.w $106000 */
     QV_AT(0x012840) QV_JSR(0x012840, 0x012844, 0x012846);                       /*~ bsr.w $12846 */
-    QV_AT(0x012844) QV_RTS(0x012844);                                           /*~ rts */
+    QV_AT(0x012844) QV_RTS(0x012844);                                           // rts
     QV_END(slave_screen_show_1283a)
 }
 
@@ -139,7 +139,7 @@ uint32_t slave_screen_show_1283a(uint32_t pc) {
     QV_ATL(E + 0x102 + O8 + O20, u0e) SET_A(0, A(0) + 8);                   /*~ adda.l #8,a0 */        \
     QV_ATL(E + 0x108 + O8 + O20, u14) QV_DBCCL(QV_CC_F, 7, E + 0x108 + O8 + O20, E + 0xFE + O8 + O20, u0a); \
     /*~ dbra d7,loop */                                                                                \
-    QV_ATL(E + 0x10C + O8 + O20, u18) QV_RTS(E + 0x10C + O8 + O20);         /*~ rts */
+    QV_ATL(E + 0x10C + O8 + O20, u18) QV_RTS(E + 0x10C + O8 + O20);         /* rts */
 
 uint32_t slave_play_display_reset(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x012846)
@@ -194,7 +194,7 @@ uint32_t slave_slide_load(uint32_t pc) {
     SLIDE_COPY(E + 0x32, l32, 10, 4)                                             /*~ move.w 10(a1),4(a0) */
     SLIDE_COPY(E + 0x38, l38, 12, 12)                                            /*~ move.w 12(a1),12(a0) */
 #undef SLIDE_COPY
-    QV_ATL(E + 0x3E, l3e) QV_RTS(E + 0x3E);                                      /*~ rts */
+    QV_ATL(E + 0x3E, l3e) QV_RTS(E + 0x3E);                                      // rts
     QV_END((slave_slide_load<S>))
 }
 
@@ -211,7 +211,7 @@ uint32_t slave_slide(uint32_t pc) {
     QV_ATL(E + 0x14, l14) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(1) + 12))); /*~ move.w 12(a1),d0 */
     QV_ATL(E + 0x18, l18) qv_wr<uint16_t>(rt, A(1) + 2, qv_move<uint16_t>(c, DW(0)));      /*~ move.w d0,2(a1) */
     QV_ATL(E + 0x1C, l1c) QV_JSR(E + 0x1C, E + 0x20, S.sprite);                  /*~ bsr.w sprite */
-    QV_ATL(E + 0x20, l20) QV_RTS(E + 0x20);                                      /*~ rts */
+    QV_ATL(E + 0x20, l20) QV_RTS(E + 0x20);                                      // rts
     QV_END((slave_slide<S>))
 }
 
@@ -230,7 +230,7 @@ uint32_t slave_slide_sprite(uint32_t pc) {
     QV_ATL(E + 0x1C, l1c) qv_move_postinc<uint16_t>(rt, 0, qv_rd<uint16_t>(rt, A(1) + 10)); /*~ move.w 10(a1),(a0)+ */
     QV_ATL(E + 0x20, l20) qv_move_postinc<uint16_t>(rt, 0, 0);                   /*~ move.w #0,(a0)+ */
     SLAVE_LINK_TAIL(E + 0x24, lt)
-    QV_ATL(E + 0x42, l42) QV_RTS(E + 0x42);                                      /*~ rts */
+    QV_ATL(E + 0x42, l42) QV_RTS(E + 0x42);                                      // rts
     QV_END((slave_slide_sprite<S>))
 }
 
@@ -260,7 +260,7 @@ uint32_t slave_stage_picture(uint32_t pc) {
                                                                                  /*~ move.w 0(a1,d0.w),(a0)+ */
     STAGE_ENTRY_REST(0x012C18, e, 512, 84, 48, 64, 61)
     SLAVE_LINK_TAIL(0x012C34, lt)
-    QV_AT(0x012C52) QV_RTS(0x012C52);                                            /*~ rts */
+    QV_AT(0x012C52) QV_RTS(0x012C52);                                            // rts
     QV_END(slave_stage_picture)
 }
 
@@ -277,7 +277,7 @@ uint32_t slave_stage_number(uint32_t pc) {
     QV_AT(0x012C7A) qv_move_postinc<uint16_t>(rt, 0, DW(0));                     /*~ move.w d0,(a0)+ */
     STAGE_ENTRY_REST(0x012C7C, e, 456, 144, 16, 16, 63)
     SLAVE_LINK_TAIL(0x012C98, lt)
-    QV_AT(0x012CB6) QV_RTS(0x012CB6);                                            /*~ rts */
+    QV_AT(0x012CB6) QV_RTS(0x012CB6);                                            // rts
     QV_END(slave_stage_number)
 }
 
@@ -289,12 +289,12 @@ uint32_t slave_stage_caption_10ea46(uint32_t pc) {
     QV_AT(0x012A52) qv_move_at<uint16_t>(rt, PRINT_BASE, 0);                     /*~ move.w #0,$105004 */
     QV_AT(0x012A5A) qv_move_at<uint32_t>(rt, PRINT_DESC, 0x012AA8);              /*~ move.l #$12AA8,$105000 */
     QV_AT(0x012A64) QV_JSR(0x012A64, 0x012A6A, PRINT_ATTR63);                    /*~ jsr $106AC.l */
-    QV_AT(0x012A6A) QV_RTS(0x012A6A);                                            /*~ rts */
+    QV_AT(0x012A6A) QV_RTS(0x012A6A);                                            // rts
     // step: any other number's
     QV_AT(0x012A6C) qv_move_at<uint16_t>(rt, PRINT_BASE, 0);                     /*~ move.w #0,$105004 */
     QV_AT(0x012A74) qv_move_at<uint32_t>(rt, PRINT_DESC, 0x012A86);              /*~ move.l #$12A86,$105000 */
     QV_AT(0x012A7E) QV_JSR(0x012A7E, 0x012A84, PRINT_ATTR63);                    /*~ jsr $106AC.l */
-    QV_AT(0x012A84) QV_RTS(0x012A84);                                            /*~ rts */
+    QV_AT(0x012A84) QV_RTS(0x012A84);                                            // rts
     QV_END(slave_stage_caption_10ea46)
 }
 
@@ -308,7 +308,7 @@ uint32_t slave_stage_caption_10ea46(uint32_t pc) {
     SET_A(3, A(3) + 4);                                                       /*~ move.l (a3)+,$105000 */ \
     QV_ATL((B) + 18, P##18) QV_JSR((B) + 18, (B) + 24, PRINT_ATTR63);         /*~ jsr $106AC.l */      \
     QV_ATL((B) + 24, P##24) QV_DBCCL(QV_CC_F, 7, (B) + 24, (B) + 4, P##4);    /*~ dbra d7,loop */      \
-    QV_ATL((B) + 28, P##28) QV_RTS((B) + 28);                                 /*~ rts */
+    QV_ATL((B) + 28, P##28) QV_RTS((B) + 28);                                 /* rts */
 
 // The list of five at its address (lea, an instruction without effect).
 struct caption_list_desc {
@@ -339,7 +339,7 @@ uint32_t slave_caption_list(uint32_t pc) {
     QV_ATL(D.entry, l0) SET_A(3, D.list);                                        /*~ lea list(pc),a3 */
     QV_ATL(D.entry + 4, l4)                                                      /*~ nop */
     QV_ATL(D.entry + 6, l6) QV_JSR(D.entry + 6, D.entry + 10, D.printer);        /*~ bsr.w printer */
-    QV_ATL(D.entry + 10, l10) QV_RTS(D.entry + 10);                              /*~ rts */
+    QV_ATL(D.entry + 10, l10) QV_RTS(D.entry + 10);                              // rts
     QV_END((slave_caption_list<D>))
 }
 
@@ -353,7 +353,7 @@ uint32_t slave_print_list_134c0(uint32_t pc) {
                     SET_A(3, A(3) + 4);                                          /*~ move.l (a3)+,$105000 */
     QV_AT(0x0134D8) QV_JSR(0x0134D8, 0x0134DE, PRINT_ATTR63);                    /*~ jsr $106AC.l */
     QV_AT(0x0134DE) QV_GOTO(0x0134DE, 0x0134C0);                                 /*~ bra.w $134C0 */
-    QV_AT(0x0134E2) QV_RTS(0x0134E2);                                            /*~ rts */
+    QV_AT(0x0134E2) QV_RTS(0x0134E2);                                            // rts
     QV_END(slave_print_list_134c0)
 }
 
@@ -366,11 +366,11 @@ uint32_t slave_stage_sprites_13122(uint32_t pc) {
     QV_AT(0x013106) SET_A(1, 0x013122);                                          /*~ lea $13122(pc),a1 */
     QV_AT(0x01310A)                                                              /*~ nop */
     QV_AT(0x01310C) QV_JSR(0x01310C, 0x013112, SPRITE_PUT);                      /*~ jsr $7244.l */
-    QV_AT(0x013112) QV_RTS(0x013112);                                            /*~ rts */
+    QV_AT(0x013112) QV_RTS(0x013112);                                            // rts
     QV_AT(0x013114) SET_A(1, 0x01312E);                                          /*~ lea $1312E(pc),a1 */
     QV_AT(0x013118)                                                              /*~ nop */
     QV_AT(0x01311A) QV_JSR(0x01311A, 0x013120, SPRITE_PUT);                      /*~ jsr $7244.l */
-    QV_AT(0x013120) QV_RTS(0x013120);                                            /*~ rts */
+    QV_AT(0x013120) QV_RTS(0x013120);                                            // rts
     QV_END(slave_stage_sprites_13122)
 }
 
@@ -389,13 +389,13 @@ uint32_t slave_stage_picture_1335c(uint32_t pc) {
                                                                                  /*~ move.w 0(a1,d0.w),(a0)+ */
     STAGE_ENTRY_REST(0x01337E, n, 512, 84, 48, 64, 61)
     SLAVE_LINK_TAIL(0x01339A, nt)
-    QV_AT(0x0133B8) QV_RTS(0x0133B8);                                            /*~ rts */
+    QV_AT(0x0133B8) QV_RTS(0x0133B8);                                            // rts
     // step: 5 and up: the wide shape 891
     QV_AT(0x0133BA) SET_A(0, qv_rd<uint32_t>(rt, SLAVE_SPR_ENTRY_PTR));           /*~ movea.l $109000,a0 */
     QV_AT(0x0133C0) qv_move_postinc<uint16_t>(rt, 0, 891);                       /*~ move.w #891,(a0)+ */
     STAGE_ENTRY_REST(0x0133C4, w, 392, 84, 176, 48, 61)
     SLAVE_LINK_TAIL(0x0133E0, wt)
-    QV_AT(0x0133FE) QV_RTS(0x0133FE);                                            /*~ rts */
+    QV_AT(0x0133FE) QV_RTS(0x0133FE);                                            // rts
     QV_END(slave_stage_picture_1335c)
 }
 #undef STAGE_ENTRY_REST

@@ -22,7 +22,7 @@ uint32_t slave_step_off_16d62(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x016D62)
     QV_AT(0x016D62) qv_move_at<uint16_t>(rt, 0x106000, 0xFFFF);   /*~ move.w #$FFFF,$106000.l */
     QV_AT(0x016D6A) qv_move_at<uint16_t>(rt, step_word, 1);       /*~ move.w #1,$901E8A.l */
-    QV_AT(0x016D72) QV_RTS(0x016D72);                             /*~ rts */
+    QV_AT(0x016D72) QV_RTS(0x016D72);                             // rts
     QV_END(slave_step_off_16d62)
 }
 const uint32_t step_off_cases[] = {0x016D62, 0x016D6A, 0x016D72};
@@ -45,7 +45,7 @@ uint32_t slave_step_load_16d0a(uint32_t pc) {
     QV_AT(0x016D4A) qv_move_at<uint16_t>(rt, 0x101080, 5);                     /*~ move.w #5,$101080.l */
     QV_AT(0x016D52) QV_JSR(0x016D52, 0x016D58, 0x004130);                      /*~ jsr $4130.l */
     QV_AT(0x016D58) qv_move_at<uint16_t>(rt, step_word, 0);                    /*~ move.w #0,$901E8A.l */
-    QV_AT(0x016D60) QV_RTS(0x016D60);                                          /*~ rts */
+    QV_AT(0x016D60) QV_RTS(0x016D60);                                          // rts
     QV_END(slave_step_load_16d0a)
 }
 const uint32_t step_load_cases[] = {0x016D0A, 0x016D0E, 0x016D12, 0x016D1A, 0x016D1C, 0x016D20, 0x016D26, 0x016D2E,

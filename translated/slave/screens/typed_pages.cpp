@@ -115,9 +115,9 @@ uint32_t slave_typed_page_draw(uint32_t pc) {
     QV_AT(0x00D244) SET_DW(6, qv_move<uint16_t>(c, 23));                          /*~ move.w #23,d6 */
     SLAVE_TYPED_CELL(0x00D248, glyph_narrow, ca)
     QV_AT(0x00D278) qv_addi_at<uint16_t>(rt, 8, cell_x);                          /*~ addq.w #8,$10D7EE.l */
-    QV_AT(0x00D27E) QV_DBCCL(QV_CC_F, 6, 0x00D27E, 0x00D248, ca00);                   /*~ dbra d6,$D248 */
+    QV_AT(0x00D27E) QV_DBCCL(QV_CC_F, 6, 0x00D27E, 0x00D248, ca00);                   // dbra d6,$D248
     QV_AT(0x00D282) qv_addi_at<uint16_t>(rt, 16, cell_y);                         /*~ addi.w #16,$10D7F0.l */
-    QV_AT(0x00D28A) QV_DBCC(QV_CC_F, 7, 0x00D28A, 0x00D23C);                      /*~ dbra d7,$D23C */
+    QV_AT(0x00D28A) QV_DBCC(QV_CC_F, 7, 0x00D28A, 0x00D23C);                      // dbra d7,$D23C
     // step: block B, three rows of 24 wide cells from y 448
     QV_AT(0x00D28E) qv_move_at<uint16_t>(rt, cell_y, 448);                        /*~ move.w #448,$10D7F0.l */
     QV_AT(0x00D296) SET_DW(7, qv_move<uint16_t>(c, 2));                           /*~ move.w #2,d7 */
@@ -125,9 +125,9 @@ uint32_t slave_typed_page_draw(uint32_t pc) {
     QV_AT(0x00D2A2) SET_DW(6, qv_move<uint16_t>(c, 23));                          /*~ move.w #23,d6 */
     SLAVE_TYPED_CELL(0x00D2A6, glyph_wide, cb)
     QV_AT(0x00D2D6) qv_addi_at<uint16_t>(rt, 16, cell_x);                         /*~ addi.w #16,$10D7EE.l */
-    QV_AT(0x00D2DE) QV_DBCCL(QV_CC_F, 6, 0x00D2DE, 0x00D2A6, cb00);                   /*~ dbra d6,$D2A6 */
+    QV_AT(0x00D2DE) QV_DBCCL(QV_CC_F, 6, 0x00D2DE, 0x00D2A6, cb00);                   // dbra d6,$D2A6
     QV_AT(0x00D2E2) qv_addi_at<uint16_t>(rt, 16, cell_y);                         /*~ addi.w #16,$10D7F0.l */
-    QV_AT(0x00D2EA) QV_DBCC(QV_CC_F, 7, 0x00D2EA, 0x00D29A);                      /*~ dbra d7,$D29A */
+    QV_AT(0x00D2EA) QV_DBCC(QV_CC_F, 7, 0x00D2EA, 0x00D29A);                      // dbra d7,$D29A
     QV_AT(0x00D2EE) QV_RTS(0x00D2EE);                                             // rts
     // step: the limit stopped the page: the typing sound on even frames when allowed
     QV_ATL(0x00D2F0, end_step) SET_DW(0, qv_load_at<uint16_t>(rt, 0x100006));     /*~ move.w $100006.l,d0 */
@@ -136,7 +136,7 @@ uint32_t slave_typed_page_draw(uint32_t pc) {
     QV_AT(0x00D2FE) qv_tst_at<uint16_t>(rt, 0x9002B4);                            /*~ tst.w $9002B4.l */
     QV_AT(0x00D304) QV_BCC(qv_cond(c, QV_CC_EQ), 0x00D304, 0x00D318);             /*~ beq.w $D318 */
     QV_AT(0x00D308) SET_DW(0, qv_move<uint16_t>(c, 8));                           /*~ move.w #8,d0 */
-    QV_AT(0x00D30C) SET_D(0, qv_swap(c, D(0)));                                   /*~ swap d0 */
+    QV_AT(0x00D30C) SET_D(0, qv_swap(c, D(0)));                                   // swap d0
     QV_AT(0x00D30E) SET_DW(0, qv_move<uint16_t>(c, 0x0040));                      /*~ move.w #$40,d0 */
     QV_AT(0x00D312) qv_wr<uint32_t>(rt, 0xA0023C, qv_move<uint32_t>(c, D(0)));    /*~ move.l d0,$A0023C.l */
     QV_AT(0x00D318) QV_RTS(0x00D318);                                             // rts

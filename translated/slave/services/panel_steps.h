@@ -18,7 +18,7 @@ constexpr uint32_t slave_panel_sprite_put = 0x007244, slave_panel_big_text = 0x0
 // A descriptor in A1 for the routine R (12 bytes).
 #define PNL_A1_CALL(A, L, D, R)                                                           \
     QV_ATL(A, L##_a) SET_A(1, D);                           /* lea <descriptor>(pc),a1 */ \
-    QV_ATL((A) + 4, L##_b)                                  /* nop */                     \
+    QV_ATL((A) + 4, L##_b)                                  /*~ nop */                    \
     QV_ATL((A) + 6, L##_c) QV_JSR((A) + 6, (A) + 12, R);    /*~ jsr <routine>.l */
 #define PNL_BIG(A, L, D) PNL_A1_CALL(A, L, D, slave_panel_big_text)
 #define PNL_SPRITE(A, L, D) PNL_A1_CALL(A, L, D, slave_panel_sprite_put)

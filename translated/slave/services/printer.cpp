@@ -107,7 +107,7 @@ uint32_t slave_print(uint32_t pc) {
     // step: the list pointers stored back
     QV_AT(0x0107DA) qv_wr<uint32_t>(rt, SLAVE_SPR_ENTRY_PTR, qv_move<uint32_t>(c, A(0)));          /*~ move.l a0,$109000 */
     QV_AT(0x0107E0) qv_wr<uint32_t>(rt, SLAVE_SPR_LINK_PTR, qv_move<uint32_t>(c, A(1)));           /*~ move.l a1,$109004 */
-    QV_AT(0x0107E6) QV_RTS(0x0107E6);                                                              /*~ rts */
+    QV_AT(0x0107E6) QV_RTS(0x0107E6);                                                              // rts
     QV_END(slave_print)
 }
 
@@ -153,7 +153,7 @@ uint32_t slave_glyph_row(uint32_t pc) {
     QV_ATL(K + 90, r90) QV_BCCL(qv_cond(c, QV_CC_EQ), K + 90, K + 100, r100);                      /*~ beq.w rts */
     QV_ATL(K + 94, r94) SET_DW(0, qv_add<uint16_t>(c, R.step, DW(0)));                             /*~ addi.w #step,d0 */
     QV_ATL(K + 98, r98) QV_GOTOL(K + 98, E + 12, r12);                                             /*~ bra.s loop */
-    QV_ATL(K + 100, r100) QV_RTS(K + 100);                                                         /*~ rts */
+    QV_ATL(K + 100, r100) QV_RTS(K + 100);                                                         // rts
     QV_END((slave_glyph_row<R>))
 }
 
@@ -175,7 +175,7 @@ uint32_t slave_glyph16_10db26(uint32_t pc) {
     QV_AT(0x0103E0) qv_move_postinc<uint16_t>(rt, 0, 63);                                          /*~ move.w #63,(a0)+ */
     QV_AT(0x0103E4) qv_move_postinc<uint16_t>(rt, 0, 0);                                           /*~ move.w #0,(a0)+ */
     SLAVE_LINK_TAIL(0x0103E8, g)
-    QV_AT(0x010406) QV_RTS(0x010406);                                                              /*~ rts */
+    QV_AT(0x010406) QV_RTS(0x010406);                                                              // rts
     QV_END(slave_glyph16_10db26)
 }
 

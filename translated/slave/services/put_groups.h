@@ -27,7 +27,7 @@ uint32_t slave_put_one(uint32_t pc) {
     constexpr uint32_t G = 6 + D.call_size;
     QV_BEGIN(qvs_rt, D.entry)
     SLAVE_PUT_GROUP(D.entry, g0, D, 0)
-    QV_ATL(D.entry + G, r) QV_RTS(D.entry + G);                                /*~ rts */
+    QV_ATL(D.entry + G, r) QV_RTS(D.entry + G);                                // rts
     QV_END((slave_put_one<D>))
 }
 template <const slave_put_group_desc& D>
@@ -36,7 +36,7 @@ uint32_t slave_put_two(uint32_t pc) {
     QV_BEGIN(qvs_rt, D.entry)
     SLAVE_PUT_GROUP(D.entry, g0, D, 0)
     SLAVE_PUT_GROUP(D.entry + G, g1, D, 1)
-    QV_ATL(D.entry + 2 * G, r) QV_RTS(D.entry + 2 * G);                        /*~ rts */
+    QV_ATL(D.entry + 2 * G, r) QV_RTS(D.entry + 2 * G);                        // rts
     QV_END((slave_put_two<D>))
 }
 template <const slave_put_group_desc& D>
@@ -46,7 +46,7 @@ uint32_t slave_put_three(uint32_t pc) {
     SLAVE_PUT_GROUP(D.entry, g0, D, 0)
     SLAVE_PUT_GROUP(D.entry + G, g1, D, 1)
     SLAVE_PUT_GROUP(D.entry + 2 * G, g2, D, 2)
-    QV_ATL(D.entry + 3 * G, r) QV_RTS(D.entry + 3 * G);                        /*~ rts */
+    QV_ATL(D.entry + 3 * G, r) QV_RTS(D.entry + 3 * G);                        // rts
     QV_END((slave_put_three<D>))
 }
 

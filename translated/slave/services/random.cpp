@@ -21,7 +21,7 @@ uint32_t slave_random(uint32_t pc) {
     QV_AT(0x010924) SET_DW(1, qv_lsl<uint16_t>(c, DW(1), 2));                           /*~ lsl.w #2,d1 */
     QV_AT(0x010926) SET_DW(0, qv_roxl<uint16_t>(c, DW(0), 1));                          /*~ roxl.w #1,d0 */
     QV_AT(0x010928) qv_wr<uint16_t>(rt, RANDOM_WORD, qv_move<uint16_t>(c, DW(0)));      /*~ move.w d0,$107100 */
-    QV_AT(0x01092E) QV_RTS(0x01092E);                                                   /*~ rts */
+    QV_AT(0x01092E) QV_RTS(0x01092E);                                                   // rts
     QV_END(slave_random)
 }
 

@@ -35,7 +35,7 @@ uint32_t slave_sprite_copy(uint32_t pc) {
     QV_ATL(E + 20, l20) COPY_WORD();                                    /*~ move.w (a1)+,(a0)+ (attribute) */
     QV_ATL(E + 22, l22) qv_move_postinc<uint16_t>(rt, 0, 0);            /*~ move.w #0,(a0)+ */
     SLAVE_LINK_TAIL(E + 26, l26)
-    QV_ATL(E + 56, l56) QV_RTS(E + 56);                                 /*~ rts */
+    QV_ATL(E + 56, l56) QV_RTS(E + 56);                                 // rts
     QV_END((slave_sprite_copy<S>))
 }
 

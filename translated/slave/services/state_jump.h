@@ -25,7 +25,7 @@ uint32_t slave_state_jump(uint32_t pc) {
     QV_ATL(E + 18, l18)                                                                         /*~ nop */
     QV_ATL(E + 20, l20) SET_A(0, qv_rd<uint32_t>(rt, qv_ea_idx(A(0), 0, D(0), true)));         /*~ movea.l 0(a0,d0.w),a0 */
     QV_ATL(E + 24, l24) QV_JSR_IND(E + 24, E + 26, A(0));                                       // jsr (a0)
-    QV_ATL(E + 26, l26) QV_RTS(E + 26);                                                         /*~ rts */
+    QV_ATL(E + 26, l26) QV_RTS(E + 26);                                                         // rts
     QV_END((slave_state_jump<J>))
 }
 
@@ -44,7 +44,7 @@ uint32_t slave_table_call(uint32_t pc) {
     QV_ATL(E + 14, l14)                                                                         /*~ nop */
     QV_ATL(E + 16, l16) SET_A(0, qv_table_long(rt, A(0), D(0)));                                /*~ movea.l 0(a0,d0.w),a0 */
     QV_ATL(E + 20, l20) QV_JSR_IND(E + 20, E + 22, A(0));                                       // jsr (a0)
-    QV_ATL(E + 22, l22) QV_RTS(E + 22);                                                         /*~ rts */
+    QV_ATL(E + 22, l22) QV_RTS(E + 22);                                                         // rts
     QV_END((slave_table_call<J>))
 }
 

@@ -34,7 +34,7 @@ constexpr slave_table_call_desc stepper_13028 = {0x013028, 0x106002, 3, 0x01304A
 uint32_t slave_sprite_dummy_entry(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x019E20)
     QV_AT(0x019E20) QV_JSR(0x019E20, 0x019E26, sprite_dummy);   /*~ jsr $1CAB2.l */
-    QV_AT(0x019E26) QV_RTS(0x019E26);                           /*~ rts */
+    QV_AT(0x019E26) QV_RTS(0x019E26);                           // rts
     QV_END(slave_sprite_dummy_entry)
 }
 const uint32_t sprite_dummy_entry_cases[] = {0x019E20, 0x019E26};

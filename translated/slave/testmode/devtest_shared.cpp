@@ -89,7 +89,7 @@ template <const lines_desc& K>
 uint32_t slave_devtest_lines(uint32_t pc) {
     QV_BEGIN(qvs_rt, K.entry)
     QV_ATL(K.entry, l0) SET_A(5, K.descs);                                        // lea <descs>.w,a5
-    QV_ATL(K.entry + 4, l4);                                                      // nop
+    QV_ATL(K.entry + 4, l4);                                                      /*~ nop */
     QV_ATL(K.entry + 6, l6) SET_A(6, K.bases);                                    // lea <bases>.l,a6
     QV_ATL(K.entry + 12, l12) SET_DW(7, qv_move<uint16_t>(c, K.lines));           // move.w #<n>,d7
     QV_ATL(K.entry + 16, l16) qv_move_at<uint16_t>(rt, print_base, qv_rd<uint16_t>(rt, A(6)));
@@ -158,7 +158,7 @@ uint32_t slave_devtest_split(uint32_t pc) {
 uint32_t slave_devtest_object_hex(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x00227E)
     QV_AT(0x00227E) SET_A(0, 0x0024B4);                                               // lea $24B4.w,a0
-    QV_AT(0x002282) ;                                                                 // nop
+    QV_AT(0x002282) ;                                                                 /*~ nop */
     QV_AT(0x002284) SET_A(1, 0x10D05C);                                               // lea $10D05C.l,a1
     QV_AT(0x00228A) SET_DW(7, qv_move<uint16_t>(c, 7));                               // move.w #7,d7
     QV_AT(0x00228E) SET_A(6, qv_rd<uint32_t>(rt, A(0))); SET_A(0, A(0) + 4);          // movea.l (a0)+,a6
@@ -202,7 +202,7 @@ uint32_t slave_devtest_digit_row(uint32_t pc) {
     QV_ATL(e + 6, l6) load_a(rt, 1, list_link);                                // movea.l $109004.l,a1
     QV_ATL(e + 12, l12) SET_A(3, K.digits);                                    // lea <digits>.l,a3
     QV_ATL(e + 18, l18) SET_A(4, K.positions);                                 // lea <positions>.w,a4
-    QV_ATL(e + 22, l22);                                                       // nop
+    QV_ATL(e + 22, l22);                                                       /*~ nop */
     QV_ATL(e + 24, l24) SET_DW(7, qv_move<uint16_t>(c, K.sprites));            // move.w #<n>,d7
     QV_ATL(e + 28, l28) put(rt, 0, qv_rd<uint16_t>(rt, A(3))); SET_A(3, A(3) + 2);   // move.w (a3)+,(a0)+
     QV_ATL(e + 30, l30) put(rt, 0, 0);                                         // move.w #0,(a0)+

@@ -95,7 +95,7 @@ uint32_t slave_devtest_sound_numbers(uint32_t pc) {
     QV_AT(0x002B18) load_a(rt, 0, list_entry);                      // movea.l $109000.l,a0
     QV_AT(0x002B1E) load_a(rt, 1, list_link);                       // movea.l $109004.l,a1
     QV_AT(0x002B24) SET_A(5, 0x002BE6);                             // lea $2BE6.w,a5
-    QV_AT(0x002B28) ;                                               // nop
+    QV_AT(0x002B28) ;                                               /*~ nop */
     QV_AT(0x002B2A) SET_A(6, sound_digits);                         // lea $10D12C.l,a6
     QV_AT(0x002B30) SET_DW(7, qv_move<uint16_t>(c, 7));             // move.w #7,d7
     QV_AT(0x002B34) put(rt, 0, qv_rd<uint16_t>(rt, A(6))); SET_A(6, A(6) + 2);   // move.w (a6)+,(a0)+
@@ -205,16 +205,16 @@ uint32_t slave_devtest_palette_grid(uint32_t pc) {
 uint32_t slave_fixed_sprites_2dc4(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x002DC4)
     QV_AT(0x002DC4) SET_A(1, 0x002E6C);                       // lea $2E6C.w,a1
-    QV_AT(0x002DC8) ;                                         // nop
+    QV_AT(0x002DC8) ;                                         /*~ nop */
     QV_AT(0x002DCA) QV_JSR(0x002DCA, 0x002DD0, sprite_put);   // jsr $7244.l
     QV_AT(0x002DD0) SET_A(1, 0x002E78);                       // lea $2E78.w,a1
-    QV_AT(0x002DD4) ;                                         // nop
+    QV_AT(0x002DD4) ;                                         /*~ nop */
     QV_AT(0x002DD6) QV_JSR(0x002DD6, 0x002DDC, sprite_put);   // jsr $7244.l
     QV_AT(0x002DDC) SET_A(1, 0x002E84);                       // lea $2E84.w,a1
-    QV_AT(0x002DE0) ;                                         // nop
+    QV_AT(0x002DE0) ;                                         /*~ nop */
     QV_AT(0x002DE2) QV_JSR(0x002DE2, 0x002DE8, sprite_put);   // jsr $7244.l
     QV_AT(0x002DE8) SET_A(1, 0x002E90);                       // lea $2E90.w,a1
-    QV_AT(0x002DEC) ;                                         // nop
+    QV_AT(0x002DEC) ;                                         /*~ nop */
     QV_AT(0x002DEE) QV_JSR(0x002DEE, 0x002DF4, sprite_put);   // jsr $7244.l
     QV_AT(0x002DF4) QV_RTS(0x002DF4);                         // rts
     QV_END(slave_fixed_sprites_2dc4)
@@ -226,7 +226,7 @@ uint32_t slave_devtest_backdrop(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x002DF6)
     // step: fourteen sprites
     QV_AT(0x002DF6) SET_A(6, 0x003018);                                     // lea $3018.w,a6
-    QV_AT(0x002DFA) ;                                                       // nop
+    QV_AT(0x002DFA) ;                                                       /*~ nop */
     QV_AT(0x002DFC) SET_DW(7, qv_move<uint16_t>(c, 13));                    // move.w #13,d7
     QV_AT(0x002E00) SET_A(1, A(6));                                         // movea.l a6,a1
     QV_AT(0x002E02) QV_JSR(0x002E02, 0x002E08, sprite_put);                 // jsr $7244.l

@@ -193,7 +193,7 @@ uint32_t slave_devtest_object_text(uint32_t pc) {
     QV_ATL(K.entry + 6, l6) SET_DW(0, qv_asl<uint16_t>(c, DW(0), 1));            /*~ asl.w #1,d0 */
     QV_ATL(K.entry + 8, l8) SET_DW(0, qv_asl<uint16_t>(c, DW(0), 1));            /*~ asl.w #1,d0 */
     QV_ATL(K.entry + 10, l10) SET_A(0, K.table);                                 // lea <table>.w,a0
-    QV_ATL(K.entry + 14, l14);                                                   // nop
+    QV_ATL(K.entry + 14, l14);                                                   /*~ nop */
     QV_ATL(K.entry + 16, l16) qv_move_at<uint16_t>(rt, print_base, 0);           // move.w #0,$105004.l
     QV_ATL(K.entry + 24, l24)                                                    // move.l (0,a0,d0.w),$105000.l
         qv_wr<uint32_t>(rt, print_args, qv_move<uint32_t>(c, qv_table_long(rt, A(0), D(0))));
@@ -248,7 +248,7 @@ uint32_t slave_devtest_switch_captions(uint32_t pc) {
     QV_AT(0x002676) qv_move_at<uint32_t>(rt, print_args, 0x002880);                   // move.l #$2880,$105000.l
     QV_AT(0x002680) QV_JSR(0x002680, 0x002686, print_attr63);                         // jsr $106AC.l
     QV_AT(0x002686) SET_A(6, 0x0029CA);                                               // lea $29CA.w,a6
-    QV_AT(0x00268A) ;                                                                 // nop
+    QV_AT(0x00268A) ;                                                                 /*~ nop */
     QV_AT(0x00268C) SET_DW(7, qv_move<uint16_t>(c, 7));                               // move.w #7,d7
     QV_AT(0x002690) qv_move_at<uint16_t>(rt, print_base, 0);                          // move.w #0,$105004.l
     QV_AT(0x002698) qv_wr<uint32_t>(rt, print_args, qv_move<uint32_t>(c, qv_rd<uint32_t>(rt, A(6))));
@@ -270,7 +270,7 @@ uint32_t slave_devtest_flag_digits(uint32_t pc) {
     QV_AT(0x00276A) load_a(rt, 1, list_link);                                       // movea.l $109004.l,a1
     QV_AT(0x002770) SET_A(3, switch_flags);                                         // lea $10D0C4.l,a3
     QV_AT(0x002776) SET_A(4, 0x002800);                                             // lea $2800.w,a4
-    QV_AT(0x00277A) ;                                                               // nop
+    QV_AT(0x00277A) ;                                                               /*~ nop */
     QV_AT(0x00277C) SET_DW(7, qv_move<uint16_t>(c, 31));                            // move.w #31,d7
     QV_AT(0x002780) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(3))));
                     SET_A(3, A(3) + 2);                                             // move.w (a3)+,d0

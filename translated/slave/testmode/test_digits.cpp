@@ -57,7 +57,7 @@ uint32_t slave_test_hex_split(uint32_t pc) {
     QV_ATL(e + 84, l84) SET_DW(0, qv_lsr<uint16_t>(c, DW(0), 8));            /*~ lsr.w #8,d0 */
     QV_ATL(e + 86, l86) SET_DW(0, qv_and<uint16_t>(c, 0xF, DW(0)));          /*~ andi.w #$F,d0 */
     QV_ATL(e + 90, l90) qv_wr<uint16_t>(rt, w0, qv_move<uint16_t>(c, DW(0))); /*~ move.w d0,<word 0>.l */
-    QV_ATL(e + 96, l96) QV_RTS(e + 96);                                       /*~ rts */
+    QV_ATL(e + 96, l96) QV_RTS(e + 96);                                       // rts
     QV_END((slave_test_hex_split<K>))
 }
 template <const split_desc& K>
@@ -108,7 +108,7 @@ uint32_t slave_test_digit_row(uint32_t pc) {
     QV_ATL(e + 60, l60) devtest::store_a(rt, 0, devtest::list_link);          /*~ move.l a0,$109004.l */
     QV_ATL(e + 66, l66) devtest::count_up(rt);                                /*~ addq.w #1,$109008.l */
     QV_ATL(e + 72, l72) QV_DBCCL(QV_CC_F, 6, e + 72, e + 10, l10);            /*~ dbra d6,<+10> */
-    QV_ATL(e + 76, l76) QV_RTS(e + 76);                                       /*~ rts */
+    QV_ATL(e + 76, l76) QV_RTS(e + 76);                                       // rts
     QV_END((slave_test_digit_row<K>))
 }
 template <const row_desc& K>
@@ -139,7 +139,7 @@ uint32_t slave_test_glyph(uint32_t pc) {
     QV_ATL(e + 44, l44) devtest::link_count(rt, 0);                           /*~ move.w $109008.l,(a0)+ */
     QV_ATL(e + 50, l50) devtest::store_a(rt, 0, devtest::list_link);          /*~ move.l a0,$109004.l */
     QV_ATL(e + 56, l56) devtest::count_up(rt);                                /*~ addq.w #1,$109008.l */
-    QV_ATL(e + 62, l62) QV_RTS(e + 62);                                       /*~ rts */
+    QV_ATL(e + 62, l62) QV_RTS(e + 62);                                       // rts
     QV_END((slave_test_glyph<E>))
 }
 template <uint32_t E>
@@ -159,7 +159,7 @@ uint32_t slave_test_caption_list(uint32_t pc) {
     QV_AT(0x01E354) QV_BCC(qv_cond(c, QV_CC_EQ), 0x01E354, 0x01E360);         /*~ beq.s $1E360 */
     QV_AT(0x01E356) QV_JSR(0x01E356, 0x01E35C, print_attr63);                 /*~ jsr $106AC.l */
     QV_AT(0x01E35C) QV_GOTO(0x01E35C, 0x01E344);                              /*~ bra.w $1E344 */
-    QV_AT(0x01E360) QV_RTS(0x01E360);                                         /*~ rts */
+    QV_AT(0x01E360) QV_RTS(0x01E360);                                         // rts
     QV_END(slave_test_caption_list)
 }
 

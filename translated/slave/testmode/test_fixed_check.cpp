@@ -45,7 +45,7 @@ uint32_t slave_test_sprites8(uint32_t pc) {
     TEST_SPRITE(6)
     TEST_SPRITE(7)
 #undef TEST_SPRITE
-    QV_ATL(E + 96, l96) QV_RTS(E + 96);                                 /*~ rts */
+    QV_ATL(E + 96, l96) QV_RTS(E + 96);                                 // rts
     QV_END((slave_test_sprites8<E, D>))
 }
 template <uint32_t E>
@@ -60,7 +60,7 @@ uint32_t slave_test_sprite_1e9d8(uint32_t pc) {
     QV_AT(0x01E9B6) SET_A(1, 0x01E9D8);                                   /*~ lea $1E9D8(pc),a1 */
     QV_AT(0x01E9BA);                                                      /*~ nop */
     QV_AT(0x01E9BC) QV_JSR(0x01E9BC, 0x01E9C2, sprite_put);               /*~ jsr $7244.l */
-    QV_AT(0x01E9C2) QV_RTS(0x01E9C2);                                     /*~ rts */
+    QV_AT(0x01E9C2) QV_RTS(0x01E9C2);                                     // rts
     QV_END(slave_test_sprite_1e9d8)
 }
 
@@ -70,16 +70,16 @@ uint32_t slave_test_picture_901b2a(uint32_t pc) {
     QV_AT(0x01E9E4) qv_tst_at<uint16_t>(rt, 0x901B2A);                    /*~ tst.w $901B2A.l */
     QV_AT(0x01E9EA) QV_BCC(qv_cond(c, QV_CC_NE), 0x01E9EA, 0x01E9F4);     /*~ bne.w $1E9F4 */
     QV_AT(0x01E9EE) QV_JSR(0x01E9EE, 0x01E9F2, 0x01E9FA);                 /*~ bsr.w slave_test_sprites_1eabe */
-    QV_AT(0x01E9F2) QV_RTS(0x01E9F2);                                     /*~ rts */
+    QV_AT(0x01E9F2) QV_RTS(0x01E9F2);                                     // rts
     QV_AT(0x01E9F4) QV_JSR(0x01E9F4, 0x01E9F8, 0x01EA5C);                 /*~ bsr.w slave_test_sprites_1eb1e */
-    QV_AT(0x01E9F8) QV_RTS(0x01E9F8);                                     /*~ rts */
+    QV_AT(0x01E9F8) QV_RTS(0x01E9F8);                                     // rts
     QV_END(slave_test_picture_901b2a)
 }
 
 uint32_t slave_test_fixed_1eb7e(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x01EB7E)
     QV_AT(0x01EB7E) QV_JSR(0x01EB7E, 0x01EB82, 0x01EB84);                 /*~ bsr.w slave_test_title_1eb9e */
-    QV_AT(0x01EB82) QV_RTS(0x01EB82);                                     /*~ rts */
+    QV_AT(0x01EB82) QV_RTS(0x01EB82);                                     // rts
     QV_END(slave_test_fixed_1eb7e)
 }
 
@@ -94,7 +94,7 @@ uint32_t slave_test_captions_1f020(uint32_t pc) {
                     SET_A(3, A(3) + 4);                                   /*~ move.l (a3)+,$105000.l */
     QV_AT(0x01EE78) QV_JSR(0x01EE78, 0x01EE7E, print_attr63);             /*~ jsr $106AC.l */
     QV_AT(0x01EE7E) QV_DBCC(QV_CC_F, 7, 0x01EE7E, 0x01EE6A);              /*~ dbra d7,$1EE6A */
-    QV_AT(0x01EE82) QV_RTS(0x01EE82);                                     /*~ rts */
+    QV_AT(0x01EE82) QV_RTS(0x01EE82);                                     // rts
     QV_END(slave_test_captions_1f020)
 }
 
@@ -110,7 +110,7 @@ uint32_t slave_test_analog_page(uint32_t pc) {
     QV_AT(0x01F0B4) qv_move_at<uint32_t>(rt, print_args, 0x01F0FC);       /*~ move.l #$1F0FC,$105000.l */
     QV_AT(0x01F0BE) QV_JSR(0x01F0BE, 0x01F0C4, print_attr63);             /*~ jsr $106AC.l */
     QV_AT(0x01F0C4) QV_JSR(0x01F0C4, 0x01F0CA, 0x01CF48);                 /*~ jsr $1CF48.l */
-    QV_AT(0x01F0CA) QV_RTS(0x01F0CA);                                     /*~ rts */
+    QV_AT(0x01F0CA) QV_RTS(0x01F0CA);                                     // rts
     QV_END(slave_test_analog_page)
 }
 
@@ -118,17 +118,17 @@ uint32_t slave_test_analog_page(uint32_t pc) {
 
 uint32_t slave_test_state0_900380(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x01F14E)
-    QV_AT(0x01F14E) QV_RTS(0x01F14E);                                     /*~ rts */
+    QV_AT(0x01F14E) QV_RTS(0x01F14E);                                     // rts
     QV_END(slave_test_state0_900380)
 }
 uint32_t slave_test_state0_900382(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x01F244)
-    QV_AT(0x01F244) QV_RTS(0x01F244);                                     /*~ rts */
+    QV_AT(0x01F244) QV_RTS(0x01F244);                                     // rts
     QV_END(slave_test_state0_900382)
 }
 uint32_t slave_test_state0_900384(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x01F294)
-    QV_AT(0x01F294) QV_RTS(0x01F294);                                     /*~ rts */
+    QV_AT(0x01F294) QV_RTS(0x01F294);                                     // rts
     QV_END(slave_test_state0_900384)
 }
 
@@ -145,7 +145,7 @@ uint32_t slave_test_ram_check(uint32_t pc) {
     QV_AT(0x01F1A4) QV_BCC(qv_cond(c, QV_CC_NE), 0x01F1A4, 0x01F1B2);     /*~ bne.w $1F1B2 */
     QV_AT(0x01F1A8) SET_D(0, qv_moveq(c, 0));                             /*~ moveq #0,d0 */
     QV_AT(0x01F1AA) qv_move_at<uint16_t>(rt, 0x10FE88, DW(0));            /*~ move.w d0,$10FE88.l */
-    QV_AT(0x01F1B0) QV_RTS(0x01F1B0);                                     /*~ rts */
+    QV_AT(0x01F1B0) QV_RTS(0x01F1B0);                                     // rts
     QV_AT(0x01F1B2) qv_cmp<uint16_t>(c, 2, DW(0));                        /*~ cmpi.w #2,d0 */
     QV_AT(0x01F1B6) QV_BCC(qv_cond(c, QV_CC_EQ), 0x01F1B6, 0x01F1FE);     /*~ beq.w $1F1FE */
     // step: one pass
@@ -169,7 +169,7 @@ uint32_t slave_test_ram_check(uint32_t pc) {
     QV_AT(0x01F206) qv_move_at<uint32_t>(rt, print_args, 0x01F378);       /*~ move.l #$1F378,$105000.l */
     QV_AT(0x01F210) QV_JSR(0x01F210, 0x01F216, print_attr63);             /*~ jsr $106AC.l */
     QV_AT(0x01F216) qv_move_at<uint16_t>(rt, 0x900382, 2);                /*~ move.w #2,$900382.l */
-    QV_AT(0x01F21E) QV_RTS(0x01F21E);                                     /*~ rts */
+    QV_AT(0x01F21E) QV_RTS(0x01F21E);                                     // rts
     // step: the failure state, entered at 0x1F260
     QV_AT(0x01F220) qv_move_at<uint16_t>(rt, print_base, 0);              /*~ move.w #0,$105004.l */
     QV_AT(0x01F228) qv_move_at<uint32_t>(rt, print_args, 0x01F398);       /*~ move.l #$1F398,$105000.l */

@@ -29,7 +29,7 @@ uint32_t slave_test_dip_bits(uint32_t pc) {
     QV_AT(0x01CD02) QV_GOTO(0x01CD02, 0x01CD0C);                          /*~ bra.w $1CD0C */
     QV_AT(0x01CD06) QV_JSR(0x01CD06, 0x01CD0C, print_attr63);             /*~ jsr $106AC.l */
     QV_AT(0x01CD0C) QV_DBCC(QV_CC_F, 7, 0x01CD0C, 0x01CCF0);              /*~ dbra d7,$1CCF0 */
-    QV_AT(0x01CD10) QV_RTS(0x01CD10);                                     /*~ rts */
+    QV_AT(0x01CD10) QV_RTS(0x01CD10);                                     // rts
     QV_END(slave_test_dip_bits)
 }
 
@@ -45,7 +45,7 @@ uint32_t slave_test_switch_bit5(uint32_t pc) {
     QV_AT(0x01CD38) QV_GOTO(0x01CD38, 0x01CD4C);                          /*~ bra.w $1CD4C */
     QV_AT(0x01CD3C) qv_move_at<uint32_t>(rt, print_args, 0x01D40A);       /*~ move.l #$1D40A,$105000.l */
     QV_AT(0x01CD46) QV_JSR(0x01CD46, 0x01CD4C, print_attr63);             /*~ jsr $106AC.l */
-    QV_AT(0x01CD4C) QV_RTS(0x01CD4C);                                     /*~ rts */
+    QV_AT(0x01CD4C) QV_RTS(0x01CD4C);                                     // rts
     QV_END(slave_test_switch_bit5)
 }
 
@@ -55,7 +55,7 @@ uint32_t slave_test_marks_clear(uint32_t pc) {
     QV_AT(0x01CD54) SET_DW(7, qv_move<uint16_t>(c, 2));                   /*~ move.w #2,d7 */
     QV_AT(0x01CD58) devtest::put(rt, 0, 0);                               /*~ move.w #0,(a0)+ */
     QV_AT(0x01CD5C) QV_DBCC(QV_CC_F, 7, 0x01CD5C, 0x01CD58);              /*~ dbra d7,$1CD58 */
-    QV_AT(0x01CD60) QV_RTS(0x01CD60);                                     /*~ rts */
+    QV_AT(0x01CD60) QV_RTS(0x01CD60);                                     // rts
     QV_END(slave_test_marks_clear)
 }
 
@@ -70,7 +70,7 @@ uint32_t slave_test_switch_bit6(uint32_t pc) {
     QV_AT(0x01CD82) QV_JSR(0x01CD82, 0x01CD88, print_attr62);             /*~ jsr $10694.l */
     QV_AT(0x01CD88) QV_GOTO(0x01CD88, 0x01CD90);                          /*~ bra.s $1CD90 */
     QV_AT(0x01CD8A) QV_JSR(0x01CD8A, 0x01CD90, print_attr63);             /*~ jsr $106AC.l */
-    QV_AT(0x01CD90) QV_RTS(0x01CD90);                                     /*~ rts */
+    QV_AT(0x01CD90) QV_RTS(0x01CD90);                                     // rts
     QV_END(slave_test_switch_bit6)
 }
 
@@ -93,7 +93,7 @@ uint32_t slave_test_mark(uint32_t pc) {
     QV_BEGIN(qvs_rt, e)
     QV_ATL(e, l0) qv_wr<uint16_t>(rt, A(1) + uint32_t(int32_t(K.offset)), qv_move<uint16_t>(c, lit));
                                                                           /*~ move.w #$60,<offset>(a1) */
-    QV_ATL(e + len, l1) QV_RTS(e + len);                                  /*~ rts */
+    QV_ATL(e + len, l1) QV_RTS(e + len);                                  // rts
     QV_END((slave_test_mark<K>))
 }
 template <const mark_desc& K>
@@ -122,7 +122,7 @@ uint32_t slave_test_count(uint32_t pc) {
     QV_BEGIN(qvs_rt, e)
     QV_ATL(e, l0) qv_addi_at<uint16_t>(rt, 1, K.word);                    /*~ addq.w #1,<counter>.l */
     QV_ATL(e + 6, l6) qv_move_at<uint16_t>(rt, K.other, 10);              /*~ move.w #10,<countdown>.l */
-    QV_ATL(e + 14, l14) QV_RTS(e + 14);                                   /*~ rts */
+    QV_ATL(e + 14, l14) QV_RTS(e + 14);                                   // rts
     QV_END((slave_test_count<K>))
 }
 template <const word_desc& K>
@@ -132,7 +132,7 @@ constexpr uint32_t count_cases[] = {K.entry, K.entry + 6, K.entry + 14};
 
 uint32_t slave_test_mark_none(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x01CE18)
-    QV_AT(0x01CE18) QV_RTS(0x01CE18);                                     /*~ rts */
+    QV_AT(0x01CE18) QV_RTS(0x01CE18);                                     // rts
     QV_END(slave_test_mark_none)
 }
 
@@ -141,7 +141,7 @@ uint32_t slave_test_mark_012(uint32_t pc) {
     QV_AT(0x01CE38) QV_JSR(0x01CE38, 0x01CE3C, 0x01CE46);                 /*~ bsr.w slave_test_mark_1 */
     QV_AT(0x01CE3C) QV_JSR(0x01CE3C, 0x01CE40, 0x01CE4E);                 /*~ bsr.w slave_test_mark_0 */
     QV_AT(0x01CE40) QV_JSR(0x01CE40, 0x01CE44, 0x01CE54);                 /*~ bsr.w slave_test_mark_2 */
-    QV_AT(0x01CE44) QV_RTS(0x01CE44);                                     /*~ rts */
+    QV_AT(0x01CE44) QV_RTS(0x01CE44);                                     // rts
     QV_END(slave_test_mark_012)
 }
 
@@ -158,7 +158,7 @@ uint32_t slave_test_analog(uint32_t pc) {
     QV_AT(0x01CF60) QV_JSR(0x01CF60, 0x01CF64, 0x01D112);   /*~ bsr.w slave_test_axis_out_10a010 */
     QV_AT(0x01CF64) QV_JSR(0x01CF64, 0x01CF68, 0x01D13E);   /*~ bsr.w slave_test_axis_out_10a00e */
     QV_AT(0x01CF68) QV_JSR(0x01CF68, 0x01CF6C, 0x01D16A);   /*~ bsr.w slave_test_analog_hex */
-    QV_AT(0x01CF6C) QV_RTS(0x01CF6C);                       /*~ rts */
+    QV_AT(0x01CF6C) QV_RTS(0x01CF6C);                       // rts
     QV_END(slave_test_analog)
 }
 
@@ -192,7 +192,7 @@ uint32_t slave_test_axis_dir(uint32_t pc) {
     QV_ATL(e + 58, l58) QV_GOTOL(e + 58, e + 72, l72);                    /*~ bra.w <+72> */
     QV_ATL(e + 62, l62) qv_move_at<uint32_t>(rt, print_args, K.negative); /*~ move.l #<negative>,$105000.l */
     QV_ATL(e + 72, l72) QV_JSR(e + 72, e + 78, print_attr63);             /*~ jsr $106AC.l */
-    QV_ATL(e + 78, l78) QV_RTS(e + 78);                                   /*~ rts */
+    QV_ATL(e + 78, l78) QV_RTS(e + 78);                                   // rts
     QV_END((slave_test_axis_dir<K>))
 }
 template <const dir_desc& K>
@@ -213,11 +213,11 @@ uint32_t slave_test_axis_far(uint32_t pc) {
     QV_ATL(e + 10, l10) QV_BCCL(qv_cond(c, QV_CC_PL), e + 10, e + 24, l24); /*~ bpl.w <+24> */
     QV_ATL(e + 14, l14) qv_cmp<uint16_t>(c, uint16_t(-35), DW(0));        /*~ cmpi.w #-35,d0 */
     QV_ATL(e + 18, l18) QV_BCCL(qv_cond(c, QV_CC_MI), e + 18, e + 24, l24); /*~ bmi.w <+24> */
-    QV_ATL(e + 22, l22) QV_RTS(e + 22);                                   /*~ rts */
+    QV_ATL(e + 22, l22) QV_RTS(e + 22);                                   // rts
     QV_ATL(e + 24, l24) qv_move_at<uint16_t>(rt, print_base, 0);          /*~ move.w #0,$105004.l */
     QV_ATL(e + 32, l32) qv_move_at<uint32_t>(rt, print_args, K.other);  /*~ move.l #<caption>,$105000.l */
     QV_ATL(e + 42, l42) QV_JSR(e + 42, e + 48, print_attr62);             /*~ jsr $10694.l */
-    QV_ATL(e + 48, l48) QV_RTS(e + 48);                                   /*~ rts */
+    QV_ATL(e + 48, l48) QV_RTS(e + 48);                                   // rts
     QV_END((slave_test_axis_far<K>))
 }
 template <const word_desc& K>
@@ -239,7 +239,7 @@ uint32_t slave_test_axis_out(uint32_t pc) {
     QV_ATL(e + 18, l18) qv_move_at<uint16_t>(rt, print_base, 0);          /*~ move.w #0,$105004.l */
     QV_ATL(e + 26, l26) qv_move_at<uint32_t>(rt, print_args, K.other);  /*~ move.l #<caption>,$105000.l */
     QV_ATL(e + 36, l36) QV_JSR(e + 36, e + 42, print_attr62);             /*~ jsr $10694.l */
-    QV_ATL(e + 42, l42) QV_RTS(e + 42);                                   /*~ rts */
+    QV_ATL(e + 42, l42) QV_RTS(e + 42);                                   // rts
     QV_END((slave_test_axis_out<K>))
 }
 template <const word_desc& K>
@@ -271,7 +271,7 @@ uint32_t slave_test_hex_words3(uint32_t pc) {
     TEST_HEX_WORD(K, e, 0, e + 6)
     TEST_HEX_WORD(K, e, 1, e + 20)
     TEST_HEX_WORD(K, e, 2, e + 34)
-    QV_ATL(e + 48, l48) QV_RTS(e + 48);                                   /*~ rts */
+    QV_ATL(e + 48, l48) QV_RTS(e + 48);                                   // rts
     QV_END((slave_test_hex_words3<K>))
 }
 template <const hex_desc& K>
@@ -284,7 +284,7 @@ uint32_t slave_test_hex_words4(uint32_t pc) {
     TEST_HEX_WORD(K, e, 1, e + 20)
     TEST_HEX_WORD(K, e, 2, e + 34)
     TEST_HEX_WORD(K, e, 3, e + 48)
-    QV_ATL(e + 62, l62) QV_RTS(e + 62);                                   /*~ rts */
+    QV_ATL(e + 62, l62) QV_RTS(e + 62);                                   // rts
     QV_END((slave_test_hex_words4<K>))
 }
 #undef TEST_HEX_WORD
@@ -312,7 +312,7 @@ uint32_t slave_test_sound_lamps(uint32_t pc) {
     QV_ATL(e + 10, l10) QV_JSR(e + 10, e + 16, K.first);                  /*~ jsr <printer>.l */
     QV_ATL(e + 16, l16) qv_move_at<uint32_t>(rt, print_args, 0x01D7E4);   /*~ move.l #$1D7E4,$105000.l */
     QV_ATL(e + 26, l26) QV_JSR(e + 26, e + 32, K.second);                 /*~ jsr <printer>.l */
-    QV_ATL(e + 32, l32) QV_RTS(e + 32);                                   /*~ rts */
+    QV_ATL(e + 32, l32) QV_RTS(e + 32);                                   // rts
     QV_END((slave_test_sound_lamps<K>))
 }
 template <const lamps_desc& K>

@@ -36,7 +36,7 @@ uint32_t slave_test_highlight(uint32_t pc) {
     QV_ATL(e + 24, l24) SET_DW(0, qv_asl<uint16_t>(c, DW(0), 1));                /*~ asl.w #1,d0 */
     QV_ATL(e + 26, l26) SET_A(0, K.lines);                                       /*~ lea <lines>.l,a0 */
     QV_ATL(e + 32, l32) devtest::mark(rt, 0, 0, lit);                            /*~ move.w #$60,(0,a0,d0.w) */
-    QV_ATL(e + 38, l38) QV_RTS(e + 38);                                          /*~ rts */
+    QV_ATL(e + 38, l38) QV_RTS(e + 38);                                          // rts
     QV_END((slave_test_highlight<K>))
 }
 template <const highlight_desc& K>
@@ -80,7 +80,7 @@ uint32_t slave_test_lines(uint32_t pc) {
     constexpr uint32_t e = K.entry;
     QV_BEGIN(qvs_rt, e)
     TEST_LINES_BODY(K, e)
-    QV_ATL(e + 70, l70) QV_RTS(e + 70);                                /*~ rts */
+    QV_ATL(e + 70, l70) QV_RTS(e + 70);                                // rts
     QV_END((slave_test_lines<K>))
 }
 template <const lines_desc& K>
@@ -96,7 +96,7 @@ uint32_t slave_test_lines_901b24(uint32_t pc) {
     QV_AT(0x01DE28) qv_move_at<uint16_t>(rt, print_base, 0);           /*~ move.w #0,$105004.l */
     QV_AT(0x01DE30) qv_move_at<uint32_t>(rt, print_args, 0x01E26C);    /*~ move.l #$1E26C,$105000.l */
     QV_AT(0x01DE3A) QV_JSR(0x01DE3A, 0x01DE40, print_attr63);          /*~ jsr $106AC.l */
-    QV_AT(0x01DE40) QV_RTS(0x01DE40);                                  /*~ rts */
+    QV_AT(0x01DE40) QV_RTS(0x01DE40);                                  // rts
     QV_END(slave_test_lines_901b24)
 }
 #undef TEST_LINES_BODY
@@ -126,7 +126,7 @@ uint32_t slave_test_captions(uint32_t pc) {
                         SET_A(3, A(3) + 4);                                  /*~ move.l (a3)+,$105000.l */
     QV_ATL(e + 24, l24) QV_JSR(e + 24, e + 30, print_attr63);                /*~ jsr $106AC.l */
     QV_ATL(e + 30, l30) QV_DBCCL(QV_CC_F, 7, e + 30, e + 18, l18);           /*~ dbra d7,<+18> */
-    QV_ATL(e + 34, l34) QV_RTS(e + 34);                                      /*~ rts */
+    QV_ATL(e + 34, l34) QV_RTS(e + 34);                                      // rts
     QV_END((slave_test_captions<K>))
 }
 template <const captions_desc& K>
@@ -144,7 +144,7 @@ uint32_t slave_test_menu_page(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x01CAF8)
     QV_AT(0x01CAF8) QV_JSR(0x01CAF8, 0x01CAFC, 0x01CB02);   /*~ bsr.w slave_test_highlight_901b20 */
     QV_AT(0x01CAFC) QV_JSR(0x01CAFC, 0x01CB00, 0x01CB2A);   /*~ bsr.w slave_test_lines_901b20 */
-    QV_AT(0x01CB00) QV_RTS(0x01CB00);                       /*~ rts */
+    QV_AT(0x01CB00) QV_RTS(0x01CB00);                       // rts
     QV_END(slave_test_menu_page)
 }
 
@@ -154,7 +154,7 @@ uint32_t slave_test_calib_page(uint32_t pc) {
     QV_AT(0x01EBB6) QV_JSR(0x01EBB6, 0x01EBBA, 0x01EBFE);   /*~ bsr.w slave_test_highlight_902280 */
     QV_AT(0x01EBBA) QV_JSR(0x01EBBA, 0x01EBBE, 0x01EC64);   /*~ bsr.w slave_test_lines_902280 */
     QV_AT(0x01EBBE) QV_JSR(0x01EBBE, 0x01EBC2, 0x01EC34);   /*~ bsr.w slave_test_flags_902282 */
-    QV_AT(0x01EBC2) QV_RTS(0x01EBC2);                       /*~ rts */
+    QV_AT(0x01EBC2) QV_RTS(0x01EBC2);                       // rts
     QV_END(slave_test_calib_page)
 }
 
@@ -169,7 +169,7 @@ uint32_t slave_test_captions_1eca0(uint32_t pc) {
     QV_AT(0x01EBE6) QV_JSR(0x01EBE6, 0x01EBEC, print_attr63);           /*~ jsr $106AC.l */
     QV_AT(0x01EBEC) qv_move_at<uint32_t>(rt, print_args, 0x01ECCA);     /*~ move.l #$1ECCA,$105000.l */
     QV_AT(0x01EBF6) QV_JSR(0x01EBF6, 0x01EBFC, print_attr63);           /*~ jsr $106AC.l */
-    QV_AT(0x01EBFC) QV_RTS(0x01EBFC);                                   /*~ rts */
+    QV_AT(0x01EBFC) QV_RTS(0x01EBFC);                                   // rts
     QV_END(slave_test_captions_1eca0)
 }
 
@@ -189,7 +189,7 @@ uint32_t slave_test_highlight_902280(uint32_t pc) {
     QV_AT(0x01EC26) SET_DW(0, qv_and<uint16_t>(c, 7, DW(0)));            /*~ andi.w #7,d0 */
     QV_AT(0x01EC2A) SET_DW(0, qv_asl<uint16_t>(c, DW(0), 1));            /*~ asl.w #1,d0 */
     QV_AT(0x01EC2C) devtest::mark(rt, 0, 0, lit);                        /*~ move.w #$60,(0,a0,d0.w) */
-    QV_AT(0x01EC32) QV_RTS(0x01EC32);                                    /*~ rts */
+    QV_AT(0x01EC32) QV_RTS(0x01EC32);                                    // rts
     QV_END(slave_test_highlight_902280)
 }
 
@@ -207,7 +207,7 @@ uint32_t slave_test_flags_902282(uint32_t pc) {
     QV_AT(0x01EC56) QV_BCC(qv_cond(c, QV_CC_EQ), 0x01EC56, 0x01EC5E);    /*~ beq.s $1EC5E */
     QV_AT(0x01EC58) QV_JSR(0x01EC58, 0x01EC5E, print_attr62);            /*~ jsr $10694.l */
     QV_AT(0x01EC5E) QV_DBCC(QV_CC_F, 7, 0x01EC5E, 0x01EC4C);             /*~ dbra d7,$1EC4C */
-    QV_AT(0x01EC62) QV_RTS(0x01EC62);                                    /*~ rts */
+    QV_AT(0x01EC62) QV_RTS(0x01EC62);                                    // rts
     QV_END(slave_test_flags_902282)
 }
 
@@ -227,7 +227,7 @@ uint32_t slave_test_lines_902280(uint32_t pc) {
     QV_AT(0x01EC90) QV_GOTO(0x01EC90, 0x01EC9A);                         /*~ bra.w $1EC9A */
     QV_AT(0x01EC94) QV_JSR(0x01EC94, 0x01EC9A, print_attr63);            /*~ jsr $106AC.l */
     QV_AT(0x01EC9A) QV_DBCC(QV_CC_F, 7, 0x01EC9A, 0x01EC7C);             /*~ dbra d7,$1EC7C */
-    QV_AT(0x01EC9E) QV_RTS(0x01EC9E);                                    /*~ rts */
+    QV_AT(0x01EC9E) QV_RTS(0x01EC9E);                                    // rts
     QV_END(slave_test_lines_902280)
 }
 

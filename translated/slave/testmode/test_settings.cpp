@@ -32,7 +32,7 @@ uint32_t slave_test_settings_a(uint32_t pc) {
     QV_AT(0x01D8C8) QV_JSR(0x01D8C8, 0x01D8CC, 0x01D9EA);   /*~ bsr.w slave_test_number_setting */
     QV_AT(0x01D8CC) QV_JSR(0x01D8CC, 0x01D8D0, 0x01DAAC);   /*~ bsr.w slave_test_flags_901b3c */
     QV_AT(0x01D8D0) QV_JSR(0x01D8D0, 0x01D8D4, 0x01DAFE);   /*~ bsr.w slave_test_flags_901b52 */
-    QV_AT(0x01D8D4) QV_RTS(0x01D8D4);                       /*~ rts */
+    QV_AT(0x01D8D4) QV_RTS(0x01D8D4);                       // rts
     QV_END(slave_test_settings_a)
 }
 
@@ -69,7 +69,7 @@ uint32_t slave_test_plural_counts(uint32_t pc) {
     QV_AT(0x01D9D4) SET_A(6, A(6) + 4);                                   /*~ addq.l #4,a6 */
     QV_AT(0x01D9D6) SET_DW(6, qv_add<uint16_t>(c, 4, DW(6)));             /*~ addq.w #4,d6 */
     QV_AT(0x01D9D8) QV_DBCC(QV_CC_F, 7, 0x01D9D8, 0x01D9BE);              /*~ dbra d7,$1D9BE */
-    QV_AT(0x01D9DC) QV_RTS(0x01D9DC);                                     /*~ rts */
+    QV_AT(0x01D9DC) QV_RTS(0x01D9DC);                                     // rts
     QV_END(slave_test_plural_counts)
 }
 
@@ -82,7 +82,7 @@ uint32_t slave_test_number_setting(uint32_t pc) {
     QV_AT(0x01D9F4) qv_move_at<uint16_t>(rt, print_base, 0);              /*~ move.w #0,$105004.l */
     QV_AT(0x01D9FC) qv_move_at<uint32_t>(rt, print_args, 0x01DD44);       /*~ move.l #$1DD44,$105000.l */
     QV_AT(0x01DA06) QV_JSR(0x01DA06, 0x01DA0C, print_attr63);             /*~ jsr $106AC.l */
-    QV_AT(0x01DA0C) QV_RTS(0x01DA0C);                                     /*~ rts */
+    QV_AT(0x01DA0C) QV_RTS(0x01DA0C);                                     // rts
     // step: the caption and the two numbers
     QV_AT(0x01DA0E) qv_move_at<uint16_t>(rt, print_base, 0);              /*~ move.w #0,$105004.l */
     QV_AT(0x01DA16) qv_move_at<uint32_t>(rt, print_args, 0x01DCB6);       /*~ move.l #$1DCB6,$105000.l */
@@ -105,7 +105,7 @@ uint32_t slave_test_number_setting(uint32_t pc) {
     QV_AT(0x01DA58);                                                      /*~ nop */
     QV_AT(0x01DA5A) SET_DW(0, qv_move<uint16_t>(c, plural));              /*~ move.w #83,d0 */
     QV_AT(0x01DA5E) QV_JSR(0x01DA5E, 0x01DA62, glyph);                    /*~ bsr.w slave_test_glyph */
-    QV_AT(0x01DA62) QV_RTS(0x01DA62);                                     /*~ rts */
+    QV_AT(0x01DA62) QV_RTS(0x01DA62);                                     // rts
     QV_END(slave_test_number_setting)
 }
 
@@ -149,7 +149,7 @@ uint32_t slave_test_flags2(uint32_t pc) {
     QV_ATL(e, l0) qv_move_at<uint16_t>(rt, print_base, 0);                /*~ move.w #0,$105004.l */
     TEST_FLAG_STEPS(K.a, e + 8, a)
     TEST_FLAG_STEPS(K.b, e + 44, b)
-    QV_ATL(e + 80, l80) QV_RTS(e + 80);                                   /*~ rts */
+    QV_ATL(e + 80, l80) QV_RTS(e + 80);                                   // rts
     QV_END((slave_test_flags2<K>))
 }
 #undef TEST_FLAG_STEPS
@@ -175,7 +175,7 @@ uint32_t slave_test_flag(uint32_t pc) {
                                                                           /*~ bne/beq.s or .w <print> */
     QV_ATL(e + 24 + b, lr) qv_move_at<uint32_t>(rt, print_args, K.second); /*~ move.l #<second>,$105000.l */
     QV_ATL(e + 34 + b, lp) QV_JSR(e + 34 + b, e + 40 + b, print_attr63);  /*~ jsr $106AC.l */
-    QV_ATL(e + 40 + b, lx) QV_RTS(e + 40 + b);                            /*~ rts */
+    QV_ATL(e + 40 + b, lx) QV_RTS(e + 40 + b);                            // rts
     QV_END((slave_test_flag<K>))
 }
 template <const flag_desc& K>
@@ -198,7 +198,7 @@ uint32_t slave_test_settings_b(uint32_t pc) {
     QV_AT(0x01DD92) QV_JSR(0x01DD92, 0x01DD96, 0x01DEBC);   /*~ bsr.w slave_test_name_fields */
     QV_AT(0x01DD96) QV_JSR(0x01DD96, 0x01DD9A, 0x01E138);   /*~ bsr.w slave_test_flag_901b50 */
     QV_AT(0x01DD9A) QV_JSR(0x01DD9A, 0x01DD9E, 0x01E166);   /*~ bsr.w slave_test_flag_10d14e */
-    QV_AT(0x01DD9E) QV_RTS(0x01DD9E);                       /*~ rts */
+    QV_AT(0x01DD9E) QV_RTS(0x01DD9E);                       // rts
     QV_END(slave_test_settings_b)
 }
 
@@ -222,7 +222,7 @@ uint32_t slave_test_value_glyphs(uint32_t pc) {
     QV_AT(0x01DE66) QV_JSR(0x01DE66, 0x01DE6A, glyph_b);                  /*~ bsr.w slave_test_glyph_b */
     QV_AT(0x01DE6A) SET_DW(6, qv_add<uint16_t>(c, 4, DW(6)));             /*~ addq.w #4,d6 */
     QV_AT(0x01DE6C) QV_DBCC(QV_CC_F, 7, 0x01DE6C, 0x01DE5A);              /*~ dbra d7,$1DE5A */
-    QV_AT(0x01DE70) QV_RTS(0x01DE70);                                     /*~ rts */
+    QV_AT(0x01DE70) QV_RTS(0x01DE70);                                     // rts
     QV_END(slave_test_value_glyphs)
 }
 
@@ -265,7 +265,7 @@ uint32_t slave_test_name_fields(uint32_t pc) {
     QV_AT(0x01DF22) QV_JSR(0x01DF22, 0x01DF28, print_attr63);             /*~ jsr $106AC.l */
     QV_AT(0x01DF28) SET_A(6, A(6) + 20);                                  /*~ lea 20(a6),a6 */
     QV_AT(0x01DF2C) QV_DBCC(QV_CC_F, 7, 0x01DF2C, 0x01DF1C);              /*~ dbra d7,$1DF1C */
-    QV_AT(0x01DF30) QV_RTS(0x01DF30);                                     /*~ rts */
+    QV_AT(0x01DF30) QV_RTS(0x01DF30);                                     // rts
     QV_END(slave_test_name_fields)
 }
 

@@ -84,12 +84,12 @@ uint32_t slave_test_totals_page(uint32_t pc) {
     QV_AT(0x01E6B6) qv_tst_at<uint16_t>(rt, 0x901BA8);                        /*~ tst.w $901BA8.l */
     QV_AT(0x01E6BC) QV_BCC(qv_cond(c, QV_CC_NE), 0x01E6BC, 0x01E6C8);         /*~ bne.w $1E6C8 */
     QV_AT(0x01E6C0) QV_JSR(0x01E6C0, 0x01E6C6, print_attr63);                 /*~ jsr $106AC.l */
-    QV_AT(0x01E6C6) QV_RTS(0x01E6C6);                                         /*~ rts */
+    QV_AT(0x01E6C6) QV_RTS(0x01E6C6);                                         // rts
     QV_AT(0x01E6C8) QV_JSR(0x01E6C8, 0x01E6CE, totals_press);                 /*~ jsr $1E6E8.l */
     QV_AT(0x01E6CE) qv_move_at<uint16_t>(rt, print_base, 0);                  /*~ move.w #0,$105004.l */
     QV_AT(0x01E6D6) qv_move_at<uint32_t>(rt, print_args, 0x85A42A);           /*~ move.l #$85A42A,$105000.l */
     QV_AT(0x01E6E0) QV_JSR(0x01E6E0, 0x01E6E6, print_attr63);                 /*~ jsr $106AC.l */
-    QV_AT(0x01E6E6) QV_RTS(0x01E6E6);                                         /*~ rts */
+    QV_AT(0x01E6E6) QV_RTS(0x01E6E6);                                         // rts
     QV_END(slave_test_totals_page)
 }
 #undef TOTALS_TIME
@@ -104,7 +104,7 @@ uint32_t slave_test_totals_press(uint32_t pc) {
     QV_AT(0x01E6F6) qv_move_at<uint16_t>(rt, print_base, 96);                 /*~ move.w #96,$105004.l */
     QV_AT(0x01E6FE) qv_move_at<uint32_t>(rt, print_args, 0x85A444);           /*~ move.l #$85A444,$105000.l */
     QV_AT(0x01E708) QV_JSR(0x01E708, 0x01E70E, print_attr63);                 /*~ jsr $106AC.l */
-    QV_AT(0x01E70E) QV_RTS(0x01E70E);                                         /*~ rts */
+    QV_AT(0x01E70E) QV_RTS(0x01E70E);                                         // rts
     QV_END(slave_test_totals_press)
 }
 
@@ -155,7 +155,7 @@ uint32_t slave_test_dump_run(uint32_t pc) {
     QV_ATL(e + 24, l24) SET_D(7, qv_moveq(c, K.n - 1));               /*~ moveq #<n>,d7 */
     DUMP_WORD(e + 26, 2, true, K.row, w)
     QV_ATL(e + 36, l36) QV_DBCCL(QV_CC_F, 7, e + 36, e + 26, w0);     /*~ dbra d7,<+26> */
-    QV_ATL(e + 40, l40) QV_RTS(e + 40);                               /*~ rts */
+    QV_ATL(e + 40, l40) QV_RTS(e + 40);                               // rts
     QV_END((slave_test_dump_run<K>))
 }
 template <const dump_desc& K>
@@ -175,7 +175,7 @@ uint32_t slave_test_dump_grid(uint32_t pc) {
     QV_ATL(e + 42, l42) QV_DBCCL(QV_CC_F, 7, e + 42, e + 32, w0);     /*~ dbra d7,<+32> */
     QV_ATL(e + 46, l46) SET_A(2, A(2) + (16 - 2 * K.n));              /*~ lea <16 - 2n>(a2),a2 */
     QV_ATL(e + 50, l50) QV_DBCCL(QV_CC_F, 5, e + 50, e + 28, l28);    /*~ dbra d5,<+28> */
-    QV_ATL(e + 54, l54) QV_RTS(e + 54);                               /*~ rts */
+    QV_ATL(e + 54, l54) QV_RTS(e + 54);                               // rts
     QV_END((slave_test_dump_grid<K>))
 }
 template <const dump_desc& K>
@@ -198,7 +198,7 @@ uint32_t slave_test_dump_columns(uint32_t pc) {
     QV_ATL(e + 48, l48) SET_A(3, A(3) + 16);                          /*~ adda.l #16,a3 */
     QV_ATL(e + 54, l54) QV_DBCCL(QV_CC_F, 7, e + 54, e + 38, w0);     /*~ dbra d7,<+38> */
     QV_ATL(e + 58, l58) QV_DBCCL(QV_CC_F, 5, e + 58, e + 28, l28);    /*~ dbra d5,<+28> */
-    QV_ATL(e + 62, l62) QV_RTS(e + 62);                               /*~ rts */
+    QV_ATL(e + 62, l62) QV_RTS(e + 62);                               // rts
     QV_END((slave_test_dump_columns<K>))
 }
 template <const dump_desc& K>
@@ -229,7 +229,7 @@ uint32_t slave_test_dump_903020(uint32_t pc) {
     QV_AT(0x01E77A) qv_move_at<uint16_t>(rt, print_base, 0);                  /*~ move.w #0,$105004.l */
     QV_AT(0x01E782) qv_move_at<uint32_t>(rt, print_args, 0x01E7A0);           /*~ move.l #$1E7A0,$105000.l */
     QV_AT(0x01E78C) QV_JSR(0x01E78C, 0x01E792, print_attr63);                 /*~ jsr $106AC.l */
-    QV_AT(0x01E792) QV_RTS(0x01E792);                                         /*~ rts */
+    QV_AT(0x01E792) QV_RTS(0x01E792);                                         // rts
     QV_END(slave_test_dump_903020)
 }
 
@@ -242,7 +242,7 @@ uint32_t slave_test_dump_903060(uint32_t pc) {
     DUMP_WORD(0x01E8F4, 2, true, digits4, o)
     DUMP_RUN(0x01E8FE, 0x903070, 7, digits4, b)
     DUMP_RUN(0x01E916, 0x903080, 6, digits4, d)
-    QV_AT(0x01E92E) QV_RTS(0x01E92E);                                         /*~ rts */
+    QV_AT(0x01E92E) QV_RTS(0x01E92E);                                         // rts
     QV_END(slave_test_dump_903060)
 }
 #undef DUMP_START

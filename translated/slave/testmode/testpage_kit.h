@@ -30,7 +30,7 @@ uint32_t slave_test_title(uint32_t pc) {
     QV_ATL(e, l0) qv_move_at<uint16_t>(rt, print_base, 0);                   /*~ move.w #0,$105004.l */
     QV_ATL(e + 8, l8) qv_move_at<uint32_t>(rt, print_args, K.caption);       /*~ move.l #<caption>,$105000.l */
     QV_ATL(e + 18, l18) QV_JSR(e + 18, e + 24, K.printer);                   /*~ jsr <printer>.l */
-    QV_ATL(e + 24, l24) QV_RTS(e + 24);                                      /*~ rts */
+    QV_ATL(e + 24, l24) QV_RTS(e + 24);                                      // rts
     QV_END((slave_test_title<K>))
 }
 template <const title_desc& K>
@@ -49,7 +49,7 @@ uint32_t slave_test_chain2(uint32_t pc) {
     QV_BEGIN(qvs_rt, e)
     QV_ATL(e, l0) QV_JSR(e, e + 4, K.call[0]);                               /*~ bsr.w <call 0> */
     QV_ATL(e + 4, l4) QV_JSR(e + 4, e + 8, K.call[1]);                       /*~ bsr.w <call 1> */
-    QV_ATL(e + 8, l8) QV_RTS(e + 8);                                         /*~ rts */
+    QV_ATL(e + 8, l8) QV_RTS(e + 8);                                         // rts
     QV_END((slave_test_chain2<K>))
 }
 template <const chain2_desc& K>

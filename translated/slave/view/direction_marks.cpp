@@ -40,7 +40,7 @@ uint32_t slave_direction_marks(uint32_t pc) {
     QV_AT(0x014B2C) QV_JSR(0x014B2C, 0x014B30, MARKS_SINGLE);                             /*~ bsr.w $14B88 */
     QV_AT(0x014B30) QV_JSR(0x014B30, 0x014B34, MARKS_B);                                  /*~ bsr.w $14BC6 */
     QV_AT(0x014B34) QV_JSR(0x014B34, 0x014B3A, RTS_14D6E);                                /*~ jsr $14D6E */
-    QV_AT(0x014B3A) QV_RTS(0x014B3A);                                                     /*~ rts */
+    QV_AT(0x014B3A) QV_RTS(0x014B3A);                                                     // rts
     QV_END(slave_direction_marks)
 }
 
@@ -58,7 +58,7 @@ uint32_t slave_direction_marks_a(uint32_t pc) {
     QV_AT(0x014B78) QV_JSR(0x014B78, 0x014B7E, MARK_PLOT);                                /*~ jsr $14C76 */
     QV_AT(0x014B7E) SET_DW(6, qv_add<uint16_t>(c, 16, DW(6)));                            /*~ addi.w #16,d6 */
     QV_AT(0x014B82) QV_DBCC(QV_CC_F, 7, 0x014B82, 0x014B48);                              /*~ dbf d7,$14B48 */
-    QV_AT(0x014B86) QV_RTS(0x014B86);                                                     /*~ rts */
+    QV_AT(0x014B86) QV_RTS(0x014B86);                                                     // rts
     QV_END(slave_direction_marks_a)
 }
 
@@ -76,7 +76,7 @@ uint32_t slave_direction_marks_single(uint32_t pc) {
     QV_AT(0x014BAE) qv_move_at<uint16_t>(rt, DOT_SHAPE, 928);                             /*~ move.w #928,$10EAF0 */
     QV_AT(0x014BB6) qv_move_at<uint16_t>(rt, REMEMBER, 0);                                /*~ move.w #0,$10EAFA */
     QV_AT(0x014BBE) QV_JSR(0x014BBE, 0x014BC4, MARK_PLOT);                                /*~ jsr $14C76 */
-    QV_AT(0x014BC4) QV_RTS(0x014BC4);                                                     /*~ rts */
+    QV_AT(0x014BC4) QV_RTS(0x014BC4);                                                     // rts
     QV_END(slave_direction_marks_single)
 }
 
@@ -99,7 +99,7 @@ uint32_t slave_direction_marks_b(uint32_t pc) {
     QV_AT(0x014C1A) QV_JSR(0x014C1A, 0x014C20, MARK_PLOT);                                /*~ jsr $14C76 */
     QV_AT(0x014C20) SET_DW(6, qv_add<uint16_t>(c, 16, DW(6)));                            /*~ addi.w #16,d6 */
     QV_AT(0x014C24) QV_DBCC(QV_CC_F, 7, 0x014C24, 0x014BD4);                              /*~ dbf d7,$14BD4 */
-    QV_AT(0x014C28) QV_RTS(0x014C28);                                                     /*~ rts */
+    QV_AT(0x014C28) QV_RTS(0x014C28);                                                     // rts
     QV_END(slave_direction_marks_b)
 }
 
@@ -138,7 +138,7 @@ uint32_t slave_direction_mark_plot(uint32_t pc) {
     QV_AT(0x014D2E) qv_copy_at<uint16_t>(rt, DOT_X, LAST_X);                              /*~ move.w $10EAF2,$101204 */
     QV_AT(0x014D38) qv_copy_at<uint16_t>(rt, DOT_Y, LAST_Y);                              /*~ move.w $10EAF4,$101206 */
     QV_AT(0x014D42) QV_JSR(0x014D42, 0x014D48, MARK_PUT);                                 /*~ jsr $14C2A */
-    QV_AT(0x014D48) QV_RTS(0x014D48);                                                     /*~ rts */
+    QV_AT(0x014D48) QV_RTS(0x014D48);                                                     // rts
     QV_END(slave_direction_mark_plot)
 }
 

@@ -51,7 +51,7 @@ uint32_t slave_ground_objects(uint32_t pc) {
     QV_AT(0x014F7A) qv_move_at<uint16_t>(rt, G_KIND, 2);                                  /*~ move.w #2,$10EAFC */
     QV_AT(0x014F82) QV_JSR(0x014F82, 0x014F88, LIST_B);                                   /*~ jsr $152F6 */
     QV_AT(0x014F88) QV_JSR(0x014F88, 0x014F8E, RTS_15518);                                /*~ jsr $15518 */
-    QV_AT(0x014F8E) QV_RTS(0x014F8E);                                                     /*~ rts */
+    QV_AT(0x014F8E) QV_RTS(0x014F8E);                                                     // rts
     QV_END(slave_ground_objects)
 }
 
@@ -149,7 +149,7 @@ uint32_t slave_ground_list(uint32_t pc) {
     SLAVE_GROUND_SPRITE(K.base + 70, m70, K.base + 268, l268)
     QV_ATL(K.base + 268, l268) SET_DW(6, qv_add<uint16_t>(c, 16, DW(6)));                 /*~ addi.w #16,d6 */
     QV_ATL(K.base + 272, l272) QV_DBCCL(QV_CC_F, 7, K.base + 272, K.base + 14, l14);      /*~ dbf d7,+14 */
-    QV_ATL(K.base + 276, l276) QV_RTS(K.base + 276);                                      /*~ rts */
+    QV_ATL(K.base + 276, l276) QV_RTS(K.base + 276);                                      // rts
     QV_END((slave_ground_list<K>))
 }
 
@@ -161,7 +161,7 @@ uint32_t slave_ground_single(uint32_t pc) {
     SLAVE_GROUND_XY(0x015200, m15200)
     QV_AT(0x015228) SET_DW(0, qv_load_at<uint16_t>(rt, SINGLE_REC_W + 4));                /*~ move.w $906404,d0 */
     SLAVE_GROUND_SPRITE(0x01522E, m1522e, 0x0152F4, L_0x0152F4)
-    QV_AT(0x0152F4) QV_RTS(0x0152F4);                                                     /*~ rts */
+    QV_AT(0x0152F4) QV_RTS(0x0152F4);                                                     // rts
     QV_END(slave_ground_single)
 }
 #undef SLAVE_GROUND_XY
@@ -208,7 +208,7 @@ uint32_t slave_ground_sprite_put(uint32_t pc) {
     QV_AT(0x015476) put_word(rt, DW(3));                                                  /*~ move.w d3,(a0)+ */
     QV_AT(0x015478) put_word(rt, 0);                                                      /*~ move.w #0,(a0)+ */
     SLAVE_LINK_TAIL(0x01547C, m1547c)
-    QV_AT(0x01549A) QV_RTS(0x01549A);                                                     /*~ rts */
+    QV_AT(0x01549A) QV_RTS(0x01549A);                                                     // rts
     QV_END(slave_ground_sprite_put)
 }
 

@@ -36,9 +36,9 @@ uint32_t slave_radar_plot(uint32_t pc) {
     QV_AT(0x0147CA) qv_cmp<uint16_t>(c, 18, DW(0));                                       /*~ cmpi.w #18,d0 */
     QV_AT(0x0147CE) QV_BCC(qv_cond(c, QV_CC_CC), 0x0147CE, 0x0147D6);                     /*~ bcc.s $147D6 */
     QV_AT(0x0147D0) QV_JSR(0x0147D0, 0x0147D6, RADAR_BLIPS);                              /*~ jsr $14930 */
-    QV_AT(0x0147D6) QV_RTS(0x0147D6);                                                     /*~ rts */
+    QV_AT(0x0147D6) QV_RTS(0x0147D6);                                                     // rts
     QV_AT(0x0147D8) QV_JSR(0x0147D8, 0x0147DE, RADAR_BLIPS);                              /*~ jsr $14930 */
-    QV_AT(0x0147DE) QV_RTS(0x0147DE);                                                     /*~ rts */
+    QV_AT(0x0147DE) QV_RTS(0x0147DE);                                                     // rts
     QV_END(slave_radar_plot)
 }
 
@@ -87,7 +87,7 @@ uint32_t slave_radar_blips(uint32_t pc) {
     QV_AT(0x0149EC) SET_A(5, A(5) + 2);                                                   /*~ addq.w #2,a5 */
     QV_AT(0x0149EE) SET_A(6, A(6) + 2);                                                   /*~ addq.w #2,a6 */
     QV_AT(0x0149F0) QV_DBCC(QV_CC_F, 7, 0x0149F0, 0x01494A);                              /*~ dbf d7,$1494A */
-    QV_AT(0x0149F4) QV_RTS(0x0149F4);                                                     /*~ rts */
+    QV_AT(0x0149F4) QV_RTS(0x0149F4);                                                     // rts
     QV_END(slave_radar_blips)
 }
 

@@ -35,7 +35,7 @@ uint32_t slave_status_901d62(uint32_t pc) {
     QV_AT(0x016A1A) qv_tst_at<uint16_t>(rt, BLIPS_ON);                                    /*~ tst.w $901D62 */
     QV_AT(0x016A20) QV_BCC(qv_cond(c, QV_CC_EQ), 0x016A20, 0x016A28);                     /*~ beq.s $16A28 */
     QV_AT(0x016A22) QV_JSR(0x016A22, 0x016A28, BLIPS);                                    /*~ jsr $16AB0 */
-    QV_AT(0x016A28) QV_RTS(0x016A28);                                                     /*~ rts */
+    QV_AT(0x016A28) QV_RTS(0x016A28);                                                     // rts
     QV_END(slave_status_901d62)
 }
 
@@ -53,7 +53,7 @@ uint32_t slave_scope_backdrop(uint32_t pc) {
     QV_AT(0x016A52) qv_move_at<uint16_t>(rt, S_HEIGHT, 128);                              /*~ move.w #128,$10EB70 */
     QV_AT(0x016A5A) QV_JSR(0x016A5A, 0x016A5E, SCOPE_SPRITE);                             /*~ bsr.w $16BEC */
     QV_AT(0x016A5E) QV_DBCC(QV_CC_F, 7, 0x016A5E, 0x016A34);                              /*~ dbf d7,$16A34 */
-    QV_AT(0x016A62) QV_RTS(0x016A62);                                                     /*~ rts */
+    QV_AT(0x016A62) QV_RTS(0x016A62);                                                     // rts
     QV_END(slave_scope_backdrop)
 }
 
@@ -70,7 +70,7 @@ uint32_t slave_scope_centre_900210(uint32_t pc) {
     QV_AT(0x016A8E) qv_move_at<uint16_t>(rt, S_WIDTH, 16);                                /*~ move.w #16,$10EB6E */
     QV_AT(0x016A96) qv_move_at<uint16_t>(rt, S_HEIGHT, 16);                               /*~ move.w #16,$10EB70 */
     QV_AT(0x016A9E) QV_JSR(0x016A9E, 0x016AA2, SCOPE_SPRITE);                             /*~ bsr.w $16BEC */
-    QV_AT(0x016AA2) QV_RTS(0x016AA2);                                                     /*~ rts */
+    QV_AT(0x016AA2) QV_RTS(0x016AA2);                                                     // rts
     QV_END(slave_scope_centre_900210)
 }
 
@@ -128,7 +128,7 @@ uint32_t slave_scope_blips(uint32_t pc) {
     QV_AT(0x016BDC) QV_JSR(0x016BDC, 0x016BE2, SCOPE_SPRITE);                             /*~ jsr $16BEC */
     QV_AT(0x016BE2) SET_DW(6, qv_add<uint16_t>(c, 256, DW(6)));                           /*~ addi.w #256,d6 */
     QV_AT(0x016BE6) QV_DBCC(QV_CC_F, 7, 0x016BE6, 0x016AC2);                              /*~ dbf d7,$16AC2 */
-    QV_AT(0x016BEA) QV_RTS(0x016BEA);                                                     /*~ rts */
+    QV_AT(0x016BEA) QV_RTS(0x016BEA);                                                     // rts
     QV_END(slave_scope_blips)
 }
 
@@ -144,7 +144,7 @@ uint32_t slave_scope_sprite(uint32_t pc) {
     QV_AT(0x016C14) put_word(rt, 63);                                                     /*~ move.w #63,(a0)+ */
     QV_AT(0x016C18) put_word(rt, 0);                                                      /*~ move.w #0,(a0)+ */
     SLAVE_LINK_TAIL(0x016C1C, m16c1c)
-    QV_AT(0x016C3A) QV_RTS(0x016C3A);                                                     /*~ rts */
+    QV_AT(0x016C3A) QV_RTS(0x016C3A);                                                     // rts
     QV_END(slave_scope_sprite)
 }
 

@@ -139,7 +139,7 @@ uint32_t slave_sky_panel(uint32_t pc) {
     QV_ATL(E + 30, p30) qv_move_postinc<uint16_t>(rt, 0, 234);              /*~ move.w #234,(a0)+ */
     QV_ATL(E + 34, p34) qv_move_postinc<uint16_t>(rt, 0, 0);                /*~ move.w #0,(a0)+ */
     SLAVE_LINK_TAIL(E + 38, lt)
-    QV_ATL(E + 68, p68) QV_RTS(E + 68);                                     /*~ rts */
+    QV_ATL(E + 68, p68) QV_RTS(E + 68);                                     // rts
     QV_END((slave_sky_panel<E, Y>))
 }
 
@@ -155,7 +155,7 @@ uint32_t slave_sky_drift(uint32_t pc) {
         if constexpr (ADD) qv_wr<uint32_t>(rt, SKY_DRIFT, qv_add<uint32_t>(c, D(1), qv_rd<uint32_t>(rt, SKY_DRIFT)));
         else qv_wr<uint32_t>(rt, SKY_DRIFT, qv_sub<uint32_t>(c, D(1), qv_rd<uint32_t>(rt, SKY_DRIFT)));
                                                                             /*~ add.l/sub.l d1,$107400.l */
-    QV_ATL(E + 22, d22) QV_RTS(E + 22);                                     /*~ rts */
+    QV_ATL(E + 22, d22) QV_RTS(E + 22);                                     // rts
     QV_END((slave_sky_drift<E, STEPS, ADD>))
 }
 
