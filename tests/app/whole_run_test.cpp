@@ -17,6 +17,7 @@
 #include "board/board.h"
 #include "cpu68k/qv.h"
 #include "dsp/bx7dsp.h"
+#include "dsp/bx7dsp_programs.h"
 #include "dsp/c25.h"
 #include "dsp/idc.h"
 #include "tests/app/app_fixture.h"
@@ -564,6 +565,42 @@ TEST(WholeRun, AZeroImageStopsTheMasterAtTheResetVector) {
     run_result r = run_kestrun({dir, "--frames", "3"});
     EXPECT_EQ(r.status, APP_EXIT_STOPPED) << r.err;
     EXPECT_NE(r.err.find("[kbrd] the master 68000 program stopped during the run"), std::string::npos) << r.err;
+}
+
+// A DSP ROM of one byte repeated holds no program: one line at load, and
+// when the master's start-up releases the DSPs they stay held, with no line
+// of a DSP that stops at its first step.
+TEST(WholeRun, ADspRomWithoutAProgramIsOneLineThroughTheRelease) {
+    for (uint8_t fill : {uint8_t(0x00), uint8_t(0xFF)}) {
+        SCOPED_TRACE(int(fill));
+        ASSERT_TRUE(whole_run_power_on(false));
+        const std::vector<uint8_t> rom(8192, fill);
+        testing::internal::CaptureStderr();
+        // As the program loads them: the DSP side, then the programs.
+        bx7dsp_load_images(rom.data(), uint32_t(rom.size()), nullptr, 0);
+        EXPECT_FALSE(bx7dsp_load_programs_images(rom.data(), uint32_t(rom.size()), board_mem.data,
+                                                 sizeof board_mem.data / sizeof board_mem.data[0]));
+        bool released = false;
+        for (int f = 0; f < 300; f++) {
+            board_run_frame();
+            released = released || !dsp_held();
+        }
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(released) << "the master's start-up releases the DSPs";
+        EXPECT_FALSE(bx7dsp_stopped());
+        EXPECT_EQ(c25_master.insn_count, 0u);
+        EXPECT_EQ(c25_slave.insn_count, 0u);
+        std::vector<std::string> said;
+        for (const std::string& l : apptest::lines_of(err))
+            if (l.rfind("[BX7", 0) == 0 || l.rfind("[DSP]", 0) == 0) said.push_back(l);
+        char line[160];
+        std::snprintf(line, sizeof line,
+                      "[BX7DSP] the DSP ROM p41.bin holds no program (every byte is %02X): the DSPs run no program, "
+                      "so there is no 3D picture",
+                      unsigned(fill));
+        EXPECT_EQ(said, std::vector<std::string>{line}) << err;
+    }
+    hx_fresh();
 }
 
 // The tables lie outside every function's span, or, where they stand among
