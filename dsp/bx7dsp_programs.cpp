@@ -79,6 +79,12 @@ bool bx7dsp_bind(const uint8_t* dsp_rom, uint32_t dsp_size, const uint16_t* data
         // The translator's line says where the words differ; this one says
         // what that means.
         const bool m = c25_master.program != nullptr, s = c25_slave.program != nullptr;
+        if (!m && !s) {
+            // Neither DSP has a program: they stay held, as without a DSP ROM.
+            bx7dsp_load_images(nullptr, 0, nullptr, 0);
+            c25_master.program = nullptr;
+            c25_slave.program = nullptr;
+        }
         std::fprintf(stderr,
                      "[BX7DSP] %s of the DSP ROM %s and the data ROM %s not this game's: %s, so there is no 3D "
                      "picture\n",
