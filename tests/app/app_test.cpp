@@ -164,7 +164,9 @@ TEST(AppSetFold, DroppedEntriesAreNamedUpToTenThenCounted) {
         std::vector<std::string> said = lines_of(err);
         ASSERT_EQ(said.size(), c.named.size() + (c.count.empty() ? 0 : 1)) << err;
         for (size_t k = 0; k < c.named.size(); k++) EXPECT_EQ(said[k], cap + "dropped " + c.named[k]);
-        if (!c.count.empty()) EXPECT_EQ(said.back(), c.count);
+        if (!c.count.empty()) {
+            EXPECT_EQ(said.back(), c.count);
+        }
     }
     // The same through the program: its messages come before it looks for ROMs.
     run_result r = run_kestrun({"/nonexistent/roms", "--set", "LAST=1"}, {{"ENG_SET", set_of(3000).c_str()}});
@@ -422,7 +424,9 @@ TEST(AppRun, EachInputGivesItsFirstLineAndStatus) {
         ASSERT_FALSE(said.empty());
         EXPECT_EQ(said.front(), c.first) << r.err;
         EXPECT_EQ(said.back(), c.last) << r.err;
-        if (c.lines) EXPECT_EQ(said.size(), c.lines) << r.err;
+        if (c.lines) {
+            EXPECT_EQ(said.size(), c.lines) << r.err;
+        }
         // The line of what to do comes once, and only when no ROM was found.
         size_t hints = 0;
         for (const std::string& l : said) hints += l == app_roms_hint;
