@@ -34,8 +34,6 @@ static const char* app_set_fault(const char* e) {
     return nullptr;
 }
 
-static bool app_set_entry_ok(const char* e) { return app_set_fault(e) == nullptr; }
-
 // The value of an option given as "--name=value" in arg, or null when arg is
 // not that option in that form.
 static const char* app_inline_value(const char* arg, const char* name) {
@@ -73,7 +71,7 @@ bool app_set_append(std::string& set, const char* entry, int* dropped) {
     return true;
 }
 
-std::string app_set_fold(const char* existing, int argc, char** argv) {
+std::string app_set_fold(const char* existing, const std::vector<std::string>& sets) {
     std::string set;
     int dropped = 0;
     if (existing) {
@@ -88,23 +86,7 @@ std::string app_set_fold(const char* existing, int argc, char** argv) {
             }
         }
     }
-    for (int i = 1; i < argc; i++) {
-        // The values of the other options are theirs, whatever they look like.
-        if (std::strcmp(argv[i], "--frames") == 0) {
-            i++;
-            continue;
-        }
-        if (std::strcmp(argv[i], "--shots") == 0) {
-            i += 2;
-            continue;
-        }
-        const char* value = app_inline_value(argv[i], "--set");
-        if (!value) {
-            if (std::strcmp(argv[i], "--set") != 0 || i + 1 >= argc) continue;
-            value = argv[++i];
-        }
-        if (app_set_entry_ok(value)) app_set_append(set, value, &dropped);
-    }
+    for (const std::string& e : sets) app_set_append(set, e.c_str(), &dropped);
     if (dropped > APP_SET_DROPS_SHOWN) {
         int more = dropped - APP_SET_DROPS_SHOWN;
         std::fprintf(stderr, "[SET] ENG_SET would exceed %d bytes: %d more %s dropped (%d in all)\n", (int)APP_SET_MAX,
@@ -129,6 +111,8 @@ static const char* const app_help =
     "  --set KEY=VALUE     a setting for this run, added to ENG_SET; may be\n"
     "                      given many times\n"
     "  -h, --help          print this help and exit\n"
+    "  --                  the end of the options: what follows is ROMDIR,\n"
+    "                      even when it starts with -\n"
     "  --frames=N and --set=KEY=VALUE are taken too.\n"
     "\n"
     "Environment:\n"
@@ -137,7 +121,8 @@ static const char* const app_help =
     "  KS_NVRAM            the NVRAM image to start from (default:\n"
     "                      ROMDIR/kestrun.nv; zeros when there is none)\n"
     "  KS_DEVPAGE          menu or 0-7: developer test mode with the developer\n"
-    "                      menu up, or that line of it chosen\n"
+    "                      menu up, or that line of it chosen; unset or empty:\n"
+    "                      none\n"
     "  BX7DSP_LOG          2: a line for each word the slave DSP reads from the\n"
     "                      master DSP; 3: also its program writes\n"
     "  ENG_WIDE_CULL, KS_LINK_LOG\n"
@@ -201,12 +186,24 @@ int app_parse(int argc, char** argv, app_opts* o) {
     o->frames = APP_DEFAULT_FRAMES;
     o->shots_dir.clear();
     o->shots_every = 0;
+    o->sets.clear();
     o->help = false;
     bool have_romdir = false;
+    bool options = true;   // until "--"
     for (int i = 1; i < argc; i++) {
         const char* a = argv[i];
         const char* value = nullptr;   // of --name=value
-        if (std::strcmp(a, "--help") == 0 || std::strcmp(a, "-h") == 0) {
+        if (!options || a[0] != '-' || a[1] == 0) {
+            // An operand: the ROM folder.
+            if (!a[0]) return app_bad_line("ROMDIR: the folder name is empty");
+            if (have_romdir)
+                return app_bad_line("ROMDIR: only one ROM folder may be given, not " +
+                                    app_quoted(o->romdir.c_str()) + " and " + app_quoted(a));
+            o->romdir = a;
+            have_romdir = true;
+        } else if (std::strcmp(a, "--") == 0) {
+            options = false;
+        } else if (std::strcmp(a, "--help") == 0 || std::strcmp(a, "-h") == 0) {
             o->help = true;
             return 0;
         } else if (std::strcmp(a, "--set") == 0 || (value = app_inline_value(a, "--set"))) {
@@ -214,6 +211,7 @@ int app_parse(int argc, char** argv, app_opts* o) {
             if (!value) value = argv[++i];
             if (const char* fault = app_set_fault(value))
                 return app_bad_line(std::string("--set: ") + fault + ", not " + app_quoted(value));
+            o->sets.push_back(value);
         } else if (std::strcmp(a, "--frames") == 0 || (value = app_inline_value(a, "--frames"))) {
             if (!value && i + 1 >= argc) return app_bad_line("--frames: N is missing");
             if (!value) value = argv[++i];
@@ -231,14 +229,8 @@ int app_parse(int argc, char** argv, app_opts* o) {
             i += 2;
         } else if (app_inline_value(a, "--shots")) {
             return app_bad_line("--shots DIR EVERY: DIR and EVERY are two arguments, not " + app_quoted(a));
-        } else if (a[0] == '-' && a[1] != 0) {
-            return app_unknown_option(a);
-        } else if (!have_romdir) {
-            o->romdir = a;
-            have_romdir = true;
         } else {
-            return app_bad_line("ROMDIR: only one ROM folder may be given, not " + app_quoted(o->romdir.c_str()) +
-                                " and " + app_quoted(a));
+            return app_unknown_option(a);
         }
     }
     return 0;
@@ -343,18 +335,16 @@ __attribute__((init_priority(101))) app_memory_guard app_memory_guard_at_start;
 }  // namespace
 
 // A run of a good command line.
-static int app_run(int argc, char** argv, const app_opts& o) {
+static int app_run(const app_opts& o) {
     // The environment's settings, before anything is read.
     if (kbrd_dev_env_choice() == KBRD_DEV_BAD) {
         std::fprintf(stderr, "[SET] KS_DEVPAGE must be menu or 0-7, not %s\n",
                      app_quoted(std::getenv("KS_DEVPAGE")).c_str());
         return 2;
     }
-    bool any_set = false;
-    for (int i = 1; i < argc; i++)
-        if (std::strcmp(argv[i], "--set") == 0 || app_inline_value(argv[i], "--set")) any_set = true;
-    if (any_set) {
-        std::string set = app_set_fold(std::getenv("ENG_SET"), argc, argv);
+    // Without a setting on the command line the variable stays as it is.
+    if (!o.sets.empty()) {
+        std::string set = app_set_fold(std::getenv("ENG_SET"), o.sets);
         setenv("ENG_SET", set.c_str(), 1);
     }
 
@@ -365,7 +355,7 @@ static int app_run(int argc, char** argv, const app_opts& o) {
     }
     dsp_init();
     app_getting = "the DSP programs";
-    bx7dsp_load_programs();   // the translated DSP programs from the DSP ROM and the upload tables
+    bx7dsp_load_programs(o.romdir.c_str());   // the translated DSP programs from the DSP ROM and the upload tables
     // A translated address claimed twice has been reported; the first claim serves.
     app_getting = "the tables of the translated programs";
     qv_init(qvm_rt);
@@ -418,7 +408,7 @@ int app_main(int argc, char** argv) {
         std::fputs(app_usage, stdout);
         std::fputs(app_help, stdout);
     } else if (rc == 0) {
-        rc = app_run(argc, argv, o);
+        rc = app_run(o);
     }
     // What standard output could not take is a failure like a picture that
     // could not be written.

@@ -2,8 +2,10 @@
 // headless frame loop.
 #pragma once
 #include <string>
+#include <vector>
 
 // kestrun [ROMDIR] [--frames N] [--shots DIR EVERY] [--set KEY=VALUE]...
+// ("--" ends the options: what follows it is ROMDIR, whatever it looks like).
 // Returns the exit status: 0 done, 1 ROMs missing, 2 bad option, a bad
 // KS_DEVPAGE or a --shots folder that cannot serve, 3 a picture of the
 // series could not be written (the frames still run) or standard output
@@ -33,28 +35,30 @@ enum {
 bool app_set_append(std::string& set, const char* entry, int* dropped = nullptr);
 
 // The ENG_SET text for this run: the entries of `existing` (may be null)
-// first, then the value of every "--set KEY=VALUE" pair and "--set=KEY=VALUE"
-// in argv[1..argc-1] that is a setting (the option parser refuses the others). Of the entries
-// that do not fit, the first APP_SET_DROPS_SHOWN are named, then one line
-// counts the rest.
-std::string app_set_fold(const char* existing, int argc, char** argv);
+// first, then the settings of the command line (app_opts::sets) in order.
+// Of the entries that do not fit, the first APP_SET_DROPS_SHOWN are named,
+// then one line counts the rest.
+std::string app_set_fold(const char* existing, const std::vector<std::string>& sets);
 
 struct app_opts {
     std::string romdir;   // ROMDIR, "extracted" when none is given
     int frames;           // positive
     std::string shots_dir;   // --shots DIR EVERY: the picture every EVERY frames
     int shots_every;         // 0: no pictures
+    std::vector<std::string> sets;   // the --set KEY=VALUE settings, in order
     bool help;               // --help or -h: the usage line, nothing run
 };
 
-// Parses the command line (the "--set" settings are only checked). An option
-// of one value takes it as the next argument or after "=" ("--frames=5").
-// Returns 0, or 2 after printing one line for the first bad argument and then
-// the usage line: "unknown option %s" for an option that is not there, else
+// Parses the command line. An option of one value takes it as the next
+// argument or after "=" ("--frames=5"), whatever that argument looks like;
+// "--" ends the options, and every argument after it is ROMDIR. Returns 0,
+// or 2 after printing one line for the first bad argument and then the
+// usage line: "unknown option %s" for an option that is not there, else
 // what is wrong and the value given ("--frames: N must be a positive number,
 // not \"0\"", "ROMDIR: only one ROM folder may be given, not \"a\" and
-// \"b\""). Values are shown with control characters escaped and quotes in
-// a quoted value as \". --help or -h sets help and ends the parse.
+// \"b\"", "ROMDIR: the folder name is empty"). Values are shown with
+// control characters escaped and quotes in a quoted value as \". --help or
+// -h sets help and ends the parse.
 int app_parse(int argc, char** argv, app_opts* o);
 
 // The folder of --shots DIR: made when absent (one level, 0777 less the

@@ -1,10 +1,15 @@
 // Production binding of the translated DSP programs.
 #include "dsp/bx7dsp_programs.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "board/board.h"
+#include "dsp/bx7dsp.h"
 #include "dsp/c25.h"
 #include "translated/dsp/c25_prog.h"
 
@@ -21,17 +26,33 @@ const char* bx7dsp_rom_file() {
     return "dsp";
 }
 
-}  // namespace
+// Whether something stands at the DSP ROM's name in romdir, whatever it is.
+bool bx7dsp_rom_file_there(const char* romdir) {
+    const char* file = bx7dsp_rom_file();
+    std::string path = *romdir ? std::string(romdir) + "/" + file : std::string(file);
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 || errno != ENOENT;
+}
 
-bool bx7dsp_load_programs_images(const uint8_t* dsp_rom, uint32_t dsp_size, const uint16_t* data, size_t data_words) {
+// The binding; file_there: the DSP ROM file is there though no image of it
+// was loaded, and the ROM loader has said what is wrong with it.
+bool bx7dsp_bind(const uint8_t* dsp_rom, uint32_t dsp_size, const uint16_t* data, size_t data_words,
+                 bool file_there) {
     bx7dsp_bound = false;
     if (!dsp_rom || dsp_size < 8192) {
         // One line for the run: the translator would report each program.
+        // A file that is there but short or unreadable has had its line from
+        // the ROM loader, which says what is wrong with it.
         c25prog_clear(C25_PROG_MASTER);
         c25prog_clear(C25_PROG_SLAVE);
         c25_master.program = nullptr;
         c25_slave.program = nullptr;
-        std::fprintf(stderr, "[BX7DSP] no DSP ROM (%s): the DSPs run no program\n", bx7dsp_rom_file());
+        if (dsp_rom)   // listed shorter than the DSPs' ROM
+            std::fprintf(stderr, "[BX7DSP] the DSP ROM %s holds %u of 8192 bytes: the DSPs run no program\n",
+                         board_printable(bx7dsp_rom_file()).c_str(), unsigned(dsp_size));
+        else if (!file_there)
+            std::fprintf(stderr, "[BX7DSP] no DSP ROM (%s): the DSPs run no program\n",
+                         board_printable(bx7dsp_rom_file()).c_str());
         return false;
     }
     // A ROM of one byte repeated (an empty or erased dump) holds no program
@@ -39,6 +60,10 @@ bool bx7dsp_load_programs_images(const uint8_t* dsp_rom, uint32_t dsp_size, cons
     uint32_t same = 1;
     while (same < dsp_size && dsp_rom[same] == dsp_rom[0]) same++;
     if (same == dsp_size) {
+        // The DSPs stay held for the run, as without a DSP ROM: released
+        // without a program, each would stop at its first step with a line
+        // of its own.
+        bx7dsp_load_images(nullptr, 0, nullptr, 0);
         c25prog_clear(C25_PROG_MASTER);
         c25prog_clear(C25_PROG_SLAVE);
         c25_master.program = nullptr;
@@ -54,6 +79,12 @@ bool bx7dsp_load_programs_images(const uint8_t* dsp_rom, uint32_t dsp_size, cons
         // The translator's line says where the words differ; this one says
         // what that means.
         const bool m = c25_master.program != nullptr, s = c25_slave.program != nullptr;
+        if (!m && !s) {
+            // Neither DSP has a program: they stay held, as without a DSP ROM.
+            bx7dsp_load_images(nullptr, 0, nullptr, 0);
+            c25_master.program = nullptr;
+            c25_slave.program = nullptr;
+        }
         std::fprintf(stderr,
                      "[BX7DSP] %s of the DSP ROM %s and the data ROM %s not this game's: %s, so there is no 3D "
                      "picture\n",
@@ -65,10 +96,19 @@ bool bx7dsp_load_programs_images(const uint8_t* dsp_rom, uint32_t dsp_size, cons
     return bx7dsp_bound;
 }
 
-bool bx7dsp_load_programs() {
+}  // namespace
+
+bool bx7dsp_load_programs_images(const uint8_t* dsp_rom, uint32_t dsp_size, const uint16_t* data, size_t data_words) {
+    return bx7dsp_bind(dsp_rom, dsp_size, data, data_words, false);
+}
+
+bool bx7dsp_load_programs(const char* romdir) {
     uint32_t size = 0;
     const uint8_t* img = board_opt_rom("dsp", &size);
-    return bx7dsp_load_programs_images(img, size, board_mem.data, sizeof board_mem.data / sizeof board_mem.data[0]);
+    // An absent file is what the ROM loader leaves unsaid (an absent optional
+    // ROM is normal); anything else standing at the name it has reported.
+    bool there = !img && romdir && bx7dsp_rom_file_there(romdir);
+    return bx7dsp_bind(img, size, board_mem.data, sizeof board_mem.data / sizeof board_mem.data[0], there);
 }
 
 bool bx7dsp_programs_bound() { return bx7dsp_bound; }

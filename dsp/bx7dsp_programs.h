@@ -5,12 +5,19 @@
 #include <cstddef>
 #include <cstdint>
 
-// From the board's ROMs: the "dsp" image and board_mem.data. Call after
-// dsp_init. Without the DSP ROM both DSPs stay without a program, and the run
-// says so once ("[BX7DSP] no DSP ROM (%s): the DSPs run no program"). A table
-// that fails its checks is reported by the translator and leaves that DSP
-// without a program function. True when both programs are bound.
-bool bx7dsp_load_programs();
+// From the board's ROMs: the "dsp" image and board_mem.data; romdir is the
+// folder board_load read them from. Call after dsp_init. Without the DSP ROM
+// both DSPs stay held without a program, and the run says why in one line:
+// "[BX7DSP] no DSP ROM (%s): the DSPs run no program" when the file is
+// absent; the ROM loader's line alone when something stands at its name that
+// it could not read whole (short, a folder, unreadable); "[BX7DSP] the DSP
+// ROM %s holds %u of 8192 bytes: ..." when the ROM table lists it shorter.
+// "[BX7DSP] the DSP ROM %s holds no program (every byte is %02X): ..." says a
+// ROM of one byte repeated (the DSPs then stay held). A table that fails its checks is reported by the
+// translator and leaves that DSP without a program function, then one
+// "[BX7DSP]" line says what that means; when neither DSP has a program they
+// stay held. True when both programs are bound.
+bool bx7dsp_load_programs(const char* romdir);
 // The same from images in memory (tests, benchmarks): the DSP ROM file's
 // bytes (big-endian words; null = absent) and the data ROM's words (68000
 // address 0x800000 up).

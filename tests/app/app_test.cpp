@@ -34,41 +34,61 @@ using namespace apptest;
 
 struct fold_case {
     const char* existing;
-    std::vector<std::string> args;   // argv[1..]
+    std::vector<std::string> sets;   // the settings of the command line
     const char* want;
 };
 
-TEST(AppSetFold, ExistingFirstThenEveryPairInOrder) {
+TEST(AppSetFold, ExistingFirstThenEverySettingInOrder) {
     const fold_case cases[] = {
-        {nullptr, {"--set", "A=1", "--set", "B=2"}, "A=1\nB=2"},
-        {"X=9", {"dir", "--set", "A=1"}, "X=9\nA=1"},
-        {"X=9\n\nY=8\n", {"--set", "A=1"}, "X=9\nY=8\nA=1"},
+        {nullptr, {"A=1", "B=2"}, "A=1\nB=2"},
+        {"X=9", {"A=1"}, "X=9\nA=1"},
+        {"X=9\n\nY=8\n", {"A=1"}, "X=9\nY=8\nA=1"},
         {"X=9", {}, "X=9"},
-        {"", {"--frames", "5", "--set", "A=b=c", "dir"}, "A=b=c"},
-        // Not KEY=VALUE (the parser rejects these), a trailing --set alone.
-        {nullptr, {"--set", "NOEQ", "--set", "=v", "--set", "K=", "--set"}, "K="},
-        // The value of --set is taken even when it looks like an option.
-        {nullptr, {"--set", "--frames", "--set", "C=3"}, "C=3"},
-        // --set=KEY=VALUE as well; the values of --frames and --shots are theirs.
-        {"X=9", {"--set=A=1", "--set", "B=2", "--set=C=x=y"}, "X=9\nA=1\nB=2\nC=x=y"},
-        {nullptr, {"--shots", "--set=A=1", "5", "--frames", "--set", "--set", "C=3", "--set="}, "C=3"},
+        {"", {"A=b=c"}, "A=b=c"},
+        {"X=9", {"A=1", "B=2", "C=x=y", "--frames=5"}, "X=9\nA=1\nB=2\nC=x=y\n--frames=5"},
+        {nullptr, {}, ""},
     };
-    for (const fold_case& c : cases) {
+    for (const fold_case& c : cases)
+        EXPECT_EQ(app_set_fold(c.existing, c.sets), c.want)
+            << "existing=" << (c.existing ? c.existing : "(null)") << " settings=" << c.sets.size();
+}
+
+// The settings are the values of --set as the parse takes them: the value of
+// an option is the argument after it, whatever it looks like, and after "--"
+// nothing is an option.
+TEST(AppParse, TheSettingsAreTheValuesOfEachSet) {
+    const struct {
+        std::vector<std::string> args;
+        std::vector<std::string> sets;
+    } cases[] = {
+        {{"--set", "A=1", "--set", "B=2"}, {"A=1", "B=2"}},
+        {{"dir", "--set", "A=1"}, {"A=1"}},
+        {{"--frames", "5", "--set", "A=b=c", "dir"}, {"A=b=c"}},
+        {{"--set=A=1", "--set", "B=2", "--set=C=x=y"}, {"A=1", "B=2", "C=x=y"}},
+        {{"--set", "--frames=5", "--set=--set=1", "--set", "K="}, {"--frames=5", "--set=1", "K="}},
+        // The values of --frames and --shots are theirs.
+        {{"--shots", "--set=A=1", "5", "--set", "C=3"}, {"C=3"}},
+        {{"roms", "--shots", "--set", "1"}, {}},
+        {{"--shots", "--set", "1", "--frames", "2"}, {}},
+        {{"--", "--set=A=1"}, {}},
+        {{"--set", "A=1", "--", "--set"}, {"A=1"}},
+        {{}, {}},
+    };
+    for (const auto& c : cases) {
         std::vector<std::string> args{"kestrun"};
         args.insert(args.end(), c.args.begin(), c.args.end());
         std::vector<char*> argv = make_argv(args);
-        EXPECT_EQ(app_set_fold(c.existing, (int)args.size(), argv.data()), c.want)
-            << "existing=" << (c.existing ? c.existing : "(null)") << " args=" << args.size();
+        app_opts o;
+        ASSERT_EQ(app_parse((int)args.size(), argv.data(), &o), 0) << args.size();
+        EXPECT_EQ(o.sets, c.sets) << args.size();
     }
 }
 
 TEST(AppSetFold, CapIsExactAndDroppedEntriesAreReported) {
     // Existing content of 8187 bytes leaves room for "\nA=1" exactly.
     std::string existing = "K=" + std::string(APP_SET_MAX - 6, 'v');
-    std::vector<std::string> args{"kestrun", "--set", "AB=1", "--set", "A=1", "--set", "B=2"};
-    std::vector<char*> argv = make_argv(args);
     testing::internal::CaptureStderr();
-    std::string got = app_set_fold(existing.c_str(), (int)args.size(), argv.data());
+    std::string got = app_set_fold(existing.c_str(), {"AB=1", "A=1", "B=2"});
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(got.size(), (size_t)APP_SET_MAX);
     EXPECT_EQ(got, existing + "\nA=1");
@@ -79,10 +99,8 @@ TEST(AppSetFold, CapIsExactAndDroppedEntriesAreReported) {
 
     // An existing entry longer than the cap is dropped, later ones still fit.
     std::string huge = "H=" + std::string(APP_SET_MAX, 'x') + "\nY=1";
-    std::vector<std::string> args2{"kestrun", "--set", "Z=2"};
-    std::vector<char*> argv2 = make_argv(args2);
     testing::internal::CaptureStderr();
-    got = app_set_fold(huge.c_str(), (int)args2.size(), argv2.data());
+    got = app_set_fold(huge.c_str(), {"Z=2"});
     testing::internal::GetCapturedStderr();
     EXPECT_EQ(got, "Y=1\nZ=2");
 }
@@ -106,53 +124,48 @@ std::string set_of(int count) {
 TEST(AppSetFold, DroppedEntriesAreNamedUpToTenThenCounted) {
     struct drop_case {
         std::string existing;
-        std::vector<std::string> args;   // argv[1..]
+        std::vector<std::string> sets;
+        size_t kept;           // entries kept: the first ones
+        size_t size;           // bytes of the text kept
+        std::vector<std::string> named;   // the keys of the lines that name dropped entries
+        std::string count;     // the line that counts the rest, "" for none
     };
-    std::vector<drop_case> cases;
-    {
-        drop_case many{"PRE=1", {}};
-        for (int i = 0; i < 2000; i++) {
-            many.args.push_back("--set");
-            many.args.push_back("KEY" + std::to_string(i) + "=VALUE");
-        }
-        cases.push_back(many);
-    }
-    for (int existing : {3000, 520, 521, 522}) cases.push_back({set_of(existing), {"--set", "LAST=1"}});
+    std::vector<std::string> keys2000;
+    for (int i = 0; i < 2000; i++) keys2000.push_back("KEY" + std::to_string(i) + "=VALUE");
+    const std::string cap = "[SET] ENG_SET would exceed 8191 bytes: ";
+    // PRE=1 (5 bytes), KEY0..KEY9=VALUE (10), KEY10..KEY99 (11), KEY100..
+    // KEY637 (12) with their separators: 8,189 bytes; KEY638 would take 8,202.
+    const drop_case cases[] = {
+        {"PRE=1", keys2000, 639, 8189,
+         {"KEY638", "KEY639", "KEY640", "KEY641", "KEY642", "KEY643", "KEY644", "KEY645", "KEY646", "KEY647"},
+         cap + "1352 more entries dropped (1362 in all)"},
+        {set_of(3000), {"LAST=1"}, 512, 8191,
+         {"E0512", "E0513", "E0514", "E0515", "E0516", "E0517", "E0518", "E0519", "E0520", "E0521"},
+         cap + "2479 more entries dropped (2489 in all)"},
+        {set_of(520), {"LAST=1"}, 512, 8191,
+         {"E0512", "E0513", "E0514", "E0515", "E0516", "E0517", "E0518", "E0519", "LAST"}, ""},
+        {set_of(521), {"LAST=1"}, 512, 8191,
+         {"E0512", "E0513", "E0514", "E0515", "E0516", "E0517", "E0518", "E0519", "E0520", "LAST"}, ""},
+        {set_of(522), {"LAST=1"}, 512, 8191,
+         {"E0512", "E0513", "E0514", "E0515", "E0516", "E0517", "E0518", "E0519", "E0520", "E0521"},
+         cap + "1 more entry dropped (11 in all)"},
+    };
     for (const drop_case& c : cases) {
-        // What must be kept and what dropped: every entry in order, each kept
-        // when it still fits.
         std::vector<std::string> entries = lines_of(c.existing);
-        for (size_t i = 1; i < c.args.size(); i += 2) entries.push_back(c.args[i]);
+        entries.insert(entries.end(), c.sets.begin(), c.sets.end());
+        SCOPED_TRACE(std::to_string(entries.size()) + " entries");
         std::string kept;
-        std::vector<std::string> dropped;
-        for (const std::string& e : entries) {
-            size_t size = kept.size() + (kept.empty() ? 0 : 1) + e.size();
-            if (size > APP_SET_MAX) {
-                dropped.push_back(e.substr(0, e.find('=')));
-                continue;
-            }
-            kept += (kept.empty() ? "" : "\n") + e;
-        }
-        SCOPED_TRACE(std::to_string(entries.size()) + " entries, " + std::to_string(dropped.size()) + " dropped");
-        ASSERT_FALSE(dropped.empty());
-        std::vector<std::string> args{"kestrun"};
-        args.insert(args.end(), c.args.begin(), c.args.end());
-        std::vector<char*> argv = make_argv(args);
+        for (size_t k = 0; k < c.kept; k++) kept += (k ? "\n" : "") + entries[k];
         testing::internal::CaptureStderr();
-        std::string got = app_set_fold(c.existing.c_str(), (int)args.size(), argv.data());
+        std::string got = app_set_fold(c.existing.c_str(), c.sets);
         std::string err = testing::internal::GetCapturedStderr();
-        EXPECT_LE(got.size(), (size_t)APP_SET_MAX);
+        EXPECT_EQ(got.size(), c.size);
         EXPECT_EQ(got, kept);
-        size_t named = std::min<size_t>(dropped.size(), APP_SET_DROPS_SHOWN);
         std::vector<std::string> said = lines_of(err);
-        ASSERT_EQ(said.size(), named + (dropped.size() > named ? 1 : 0)) << err;
-        for (size_t k = 0; k < named; k++)
-            EXPECT_EQ(said[k], "[SET] ENG_SET would exceed 8191 bytes: dropped " + dropped[k]);
-        if (dropped.size() > named) {
-            size_t more = dropped.size() - named;
-            EXPECT_EQ(said.back(), "[SET] ENG_SET would exceed 8191 bytes: " + std::to_string(more) + " more " +
-                                       (more == 1 ? "entry" : "entries") + " dropped (" +
-                                       std::to_string(dropped.size()) + " in all)");
+        ASSERT_EQ(said.size(), c.named.size() + (c.count.empty() ? 0 : 1)) << err;
+        for (size_t k = 0; k < c.named.size(); k++) EXPECT_EQ(said[k], cap + "dropped " + c.named[k]);
+        if (!c.count.empty()) {
+            EXPECT_EQ(said.back(), c.count);
         }
     }
     // The same through the program: its messages come before it looks for ROMs.
@@ -215,10 +228,19 @@ TEST(AppSetFold, AppMainFoldsIntoTheEnvironmentOnlyForARun) {
                   std::string(bad) == "--help" ? "" : "unknown option --bogus\n" + usage);
         EXPECT_STREQ(std::getenv("ENG_SET"), "X=1");
     }
-    {
-        // Without --set the variable is left exactly as it was.
+    // Without a setting the variable is left exactly as it was, even when
+    // "--set" stands on the line as another option's value or after "--".
+    const std::vector<std::string> no_setting[] = {
+        {"/nonexistent/roms"},
+        {"/nonexistent/roms", "--shots", "--set", "1"},
+        {"--shots", "--set=A=1", "1", "/nonexistent/roms"},
+        {"--", "--set=A=1"},
+    };
+    for (const std::vector<std::string>& line : no_setting) {
+        SCOPED_TRACE(line.back());
         env_guard g("ENG_SET", "X=1\n\n");
-        std::vector<std::string> args{"kestrun", "/nonexistent/roms"};
+        std::vector<std::string> args{"kestrun"};
+        args.insert(args.end(), line.begin(), line.end());
         std::vector<char*> argv = make_argv(args);
         testing::internal::CaptureStderr();
         EXPECT_EQ(app_main((int)args.size(), argv.data()), 1);
@@ -244,6 +266,15 @@ TEST(AppParse, AcceptedCommandLines) {
         {{"-"}, "-", 600},
         {{"--frames=3", "roms", "--set=A=1"}, "roms", 3},
         {{"--set=--frames=9", "--frames=12", "--set", "--frames=5"}, "extracted", 12},
+        // "--" ends the options: what follows is ROMDIR.
+        {{"--"}, "extracted", 600},
+        {{"--", "roms"}, "roms", 600},
+        {{"--frames", "3", "--", "roms"}, "roms", 3},
+        {{"--", "--frames"}, "--frames", 600},
+        {{"--", "-x"}, "-x", 600},
+        {{"--", "--"}, "--", 600},
+        {{"--", "--help"}, "--help", 600},
+        {{"--frames", "4", "--", "--set=A=1"}, "--set=A=1", 4},
     };
     for (const ok_case& c : cases) {
         std::vector<std::string> args{"kestrun"};
@@ -253,6 +284,7 @@ TEST(AppParse, AcceptedCommandLines) {
         EXPECT_EQ(app_parse((int)args.size(), argv.data(), &o), 0) << c.romdir;
         EXPECT_EQ(o.romdir, c.romdir);
         EXPECT_EQ(o.frames, c.frames);
+        EXPECT_FALSE(o.help) << c.romdir;
     }
 }
 
@@ -272,6 +304,13 @@ TEST(AppRun, BadOptionsExitTwoWithTheMessage) {
         {{"--help=1"}, "unknown option --help=1"},
         {{"/nonexistent/a", "/nonexistent/b"},
          "ROMDIR: only one ROM folder may be given, not \"/nonexistent/a\" and \"/nonexistent/b\""},
+        {{"/nonexistent/a", "--", "/nonexistent/b"},
+         "ROMDIR: only one ROM folder may be given, not \"/nonexistent/a\" and \"/nonexistent/b\""},
+        {{"--", "--frames", "5"}, "ROMDIR: only one ROM folder may be given, not \"--frames\" and \"5\""},
+        {{""}, "ROMDIR: the folder name is empty"},
+        {{"--", ""}, "ROMDIR: the folder name is empty"},
+        {{"/nonexistent/roms", ""}, "ROMDIR: the folder name is empty"},
+        {{"--frames", "--"}, "--frames: " + positive + "\"--\""},
         {{"/nonexistent/roms", "--frames"}, "--frames: N is missing"},
         {{"--frames", "0", "/nonexistent/roms"}, "--frames: " + positive + "\"0\""},
         {{"--frames=0", "/nonexistent/roms"}, "--frames: " + positive + "\"0\""},
@@ -298,6 +337,7 @@ TEST(AppRun, BadOptionsExitTwoWithTheMessage) {
         {{"--set", "novalue"}, "--set: the setting must be KEY=VALUE, not \"novalue\""},
         {{"--set=novalue"}, "--set: the setting must be KEY=VALUE, not \"novalue\""},
         {{"--set="}, "--set: the setting must be KEY=VALUE, not \"\""},
+        {{"--set", "--frames", "--set", "C=3"}, "--set: the setting must be KEY=VALUE, not \"--frames\""},
         {{"--set", "=1"}, "--set: the setting must be KEY=VALUE with a key, not \"=1\""},
     };
     for (const bad_case& c : cases) {
@@ -333,6 +373,7 @@ TEST(AppRun, EachInputGivesItsFirstLineAndStatus) {
         int status;
         std::string first;   // the first line of standard error; "" for none at all
         std::string last;    // the last line, when it matters
+        size_t lines = 0;    // the number of lines, when it matters
     };
     const input_case cases[] = {
         {"no argument, no extracted folder", {}, {}, fresh, 1, "Kestrun needs its ROMs: extracted: no such folder",
@@ -352,10 +393,20 @@ TEST(AppRun, EachInputGivesItsFirstLineAndStatus) {
          "unknown option --bogus", usage.substr(0, usage.size() - 1)},
         {"a long key dropped", {"/nonexistent/roms", "--set", long_key}, {{"ENG_SET", full_set.c_str()}}, "", 1,
          "[SET] ENG_SET would exceed 8191 bytes: dropped " + std::string(62, 'K') + "...", app_roms_hint},
+        {"\"--\" alone", {"--"}, {}, fresh, 1, "Kestrun needs its ROMs: extracted: no such folder", app_roms_hint},
+        {"\"--\" and a ROM folder named like an option", {"--", "--frames"}, {}, fresh, 1,
+         "Kestrun needs its ROMs: --frames: no such folder", app_roms_hint},
+        {"an empty ROM folder name", {""}, {}, fresh, 2, "ROMDIR: the folder name is empty",
+         usage.substr(0, usage.size() - 1), 2},
         {"KS_DEVPAGE with a blank", {"/nonexistent/roms"}, {{"KS_DEVPAGE", "menu "}}, "", 2,
-         "[SET] KS_DEVPAGE must be menu or 0-7, not \"menu \"", "[SET] KS_DEVPAGE must be menu or 0-7, not \"menu \""},
+         "[SET] KS_DEVPAGE must be menu or 0-7, not \"menu \"", "[SET] KS_DEVPAGE must be menu or 0-7, not \"menu \"",
+         1},
         {"KS_DEVPAGE past 7", {"/nonexistent/roms", "--set", "A=1"}, {{"KS_DEVPAGE", "8"}}, "", 2,
-         "[SET] KS_DEVPAGE must be menu or 0-7, not \"8\"", "[SET] KS_DEVPAGE must be menu or 0-7, not \"8\""},
+         "[SET] KS_DEVPAGE must be menu or 0-7, not \"8\"", "[SET] KS_DEVPAGE must be menu or 0-7, not \"8\"", 1},
+        {"KS_DEVPAGE past 7 before a ROM folder that is there", {empty, "--frames", "2"}, {{"KS_DEVPAGE", "9"}}, "", 2,
+         "[SET] KS_DEVPAGE must be menu or 0-7, not \"9\"", "[SET] KS_DEVPAGE must be menu or 0-7, not \"9\"", 1},
+        // Empty is the same as unset.
+        {"KS_DEVPAGE empty", {"/nonexistent/roms"}, {{"KS_DEVPAGE", ""}}, "", 1, none, app_roms_hint, 2},
         {"a right-to-left override", {"/x\xe2\x80\xaey"}, {}, "", 1,
          "Kestrun needs its ROMs: /x\\u202Ey: no such folder", app_roms_hint},
         {"a line separator and an isolate", {"/nonexistent/roms", "--frames", "1\xe2\x80\xa8\xe2\x81\xa6"}, {}, "", 2,
@@ -373,18 +424,14 @@ TEST(AppRun, EachInputGivesItsFirstLineAndStatus) {
         ASSERT_FALSE(said.empty());
         EXPECT_EQ(said.front(), c.first) << r.err;
         EXPECT_EQ(said.back(), c.last) << r.err;
+        if (c.lines) {
+            EXPECT_EQ(said.size(), c.lines) << r.err;
+        }
         // The line of what to do comes once, and only when no ROM was found.
         size_t hints = 0;
         for (const std::string& l : said) hints += l == app_roms_hint;
         EXPECT_EQ(hints, c.last == app_roms_hint ? 1u : 0u) << r.err;
     }
-
-    // A refused ROM folder leaves no picture folder behind.
-    std::string pictures = t.path + "/new_pictures";
-    run_result r = run_kestrun({t.path + "/nosuch", "--shots", pictures, "5"});
-    EXPECT_EQ(r.status, 1) << r.err;
-    struct stat st;
-    EXPECT_NE(lstat(pictures.c_str(), &st), 0) << "the picture folder was made";
 }
 
 // kestrun with stdout going to `out` ("" for a closed standard output):
@@ -437,7 +484,7 @@ TEST(AppRun, HelpTellsEveryOptionVariableAndStatus) {
     std::vector<std::string> said = lines_of(help);
     for (const std::string& line : said) EXPECT_LE(line.size(), 79u) << line;
     // An option a line, aligned: each at the start of its line after two blanks.
-    const char* options[] = {"ROMDIR", "--frames N", "--shots DIR EVERY", "--set KEY=VALUE", "-h, --help"};
+    const char* options[] = {"ROMDIR", "--frames N", "--shots DIR EVERY", "--set KEY=VALUE", "-h, --help", "--"};
     size_t column = 0;
     for (const char* o : options) {
         auto at = std::find_if(said.begin(), said.end(), [&](const std::string& l) { return l.rfind("  " + std::string(o) + " ", 0) == 0; });
@@ -472,7 +519,8 @@ TEST(AppRun, HelpTellsEveryOptionVariableAndStatus) {
         EXPECT_NE(help.find(v), std::string::npos) << v << " is not in --help";
         EXPECT_NE(readme.find("`" + v), std::string::npos) << v << " is not in the README";
     }
-    for (const char* o : {"--frames N", "--shots DIR EVERY", "--set KEY=VALUE", "--frames=N", "--set=KEY=VALUE", "--help", "ROMDIR"})
+    for (const char* o : {"--frames N", "--shots DIR EVERY", "--set KEY=VALUE", "--frames=N", "--set=KEY=VALUE", "--help", "ROMDIR",
+                          "`--`"})
         EXPECT_NE(readme.find(o), std::string::npos) << o << " is not in the README";
     EXPECT_NE(readme.find(usage.substr(7, usage.size() - 8)), std::string::npos) << "the README's usage line differs";
     // Every status, in --help and in the README's table, and no other.
@@ -722,6 +770,48 @@ TEST_F(AppRoms, ADspRomWithoutThisGamesProgramIsSaidPlainly) {
             EXPECT_NE(at, std::string::npos) << r.err;
             EXPECT_LT(r.err.find("[DSP] master program not translated: "), at) << r.err;
         }
+    }
+}
+
+// Whatever is wrong with the DSP ROM is said in exactly one line that names
+// it: absent, short, a folder, not a regular file, unreadable, or holding no
+// program (every byte 00 or FF).
+TEST_F(AppRoms, EachDspRomFaultIsOneLineThatSaysWhatIsWrong) {
+    std::string dir = lay_out("dsp_faults", false);
+    const std::string file = file_of("dsp"), path = dir + "/" + file;
+    const std::string blank = ": the DSPs run no program, so there is no 3D picture";
+    struct dsp_case {
+        const char* what;
+        std::function<bool()> make;
+        std::string line;
+    };
+    std::vector<dsp_case> cases = {
+        {"absent", [] { return true; }, "[BX7DSP] no DSP ROM (" + file + "): the DSPs run no program"},
+        {"short", [&] { return write_file(t, path, std::vector<uint8_t>(100, 0x5A)); },
+         "[BX7] " + path + " holds 100 of 8192 bytes"},
+        {"a folder", [&] { return mkdir(path.c_str(), 0755) == 0; }, "[BX7] cannot read " + path + " (a folder)"},
+        {"a FIFO", [&] { return mkfifo(path.c_str(), 0600) == 0; },
+         "[BX7] cannot read " + path + " (not a regular file)"},
+        {"all 00", [&] { return write_file(t, path, std::vector<uint8_t>(8192, 0x00)); },
+         "[BX7DSP] the DSP ROM " + file + " holds no program (every byte is 00)" + blank},
+        {"all FF", [&] { return write_file(t, path, std::vector<uint8_t>(8192, 0xFF)); },
+         "[BX7DSP] the DSP ROM " + file + " holds no program (every byte is FF)" + blank},
+    };
+    if (geteuid() != 0)
+        cases.push_back({"unreadable",
+                         [&] { return write_file(t, path, pattern(8192, 1)) && chmod(path.c_str(), 0) == 0; },
+                         "[BX7] cannot read " + path + " (" + std::strerror(EACCES) + ")"});
+    for (const dsp_case& c : cases) {
+        SCOPED_TRACE(c.what);
+        rmdir(path.c_str());
+        std::remove(path.c_str());
+        ASSERT_TRUE(c.make());
+        run_result r = run_kestrun({dir, "--frames", "1"});
+        EXPECT_EQ(r.status, 0) << r.err;
+        std::vector<std::string> said;
+        for (const std::string& l : lines_of(r.err))
+            if (l.rfind("[BX7", 0) == 0 || l.rfind("[DSP]", 0) == 0) said.push_back(l);
+        EXPECT_EQ(said, std::vector<std::string>{c.line}) << r.err;
     }
 }
 

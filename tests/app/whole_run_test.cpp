@@ -17,6 +17,7 @@
 #include "board/board.h"
 #include "cpu68k/qv.h"
 #include "dsp/bx7dsp.h"
+#include "dsp/bx7dsp_programs.h"
 #include "dsp/c25.h"
 #include "dsp/idc.h"
 #include "tests/app/app_fixture.h"
@@ -564,6 +565,59 @@ TEST(WholeRun, AZeroImageStopsTheMasterAtTheResetVector) {
     run_result r = run_kestrun({dir, "--frames", "3"});
     EXPECT_EQ(r.status, APP_EXIT_STOPPED) << r.err;
     EXPECT_NE(r.err.find("[kbrd] the master 68000 program stopped during the run"), std::string::npos) << r.err;
+}
+
+// A DSP ROM that holds no program (one byte repeated), or none of this
+// game's DSP programs, is said at load: the plain line, or the translator's
+// lines and then what they mean. When the master's start-up releases the
+// DSPs they stay held, with no line of a DSP that stops at its first step.
+TEST(WholeRun, ADspRomWithoutAProgramIsSaidOnceThroughTheRelease) {
+    const std::string none = ": the DSPs run no program, so there is no 3D picture";
+    const struct {
+        const char* what;
+        std::vector<uint8_t> rom;
+        std::string line;   // the one "[BX7DSP]" line
+        bool translator;    // the translator's lines come before it
+    } cases[] = {
+        {"all 00", std::vector<uint8_t>(8192, 0x00),
+         "[BX7DSP] the DSP ROM p41.bin holds no program (every byte is 00)" + none, false},
+        {"all FF", std::vector<uint8_t>(8192, 0xFF),
+         "[BX7DSP] the DSP ROM p41.bin holds no program (every byte is FF)" + none, false},
+        {"another program", apptest::pattern(8192, 0x5A),
+         "[BX7DSP] the DSP programs of the DSP ROM p41.bin and the data ROM are not this game's" + none, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(whole_run_power_on(false));
+        testing::internal::CaptureStderr();
+        // As the program loads them: the DSP side, then the programs.
+        bx7dsp_load_images(c.rom.data(), uint32_t(c.rom.size()), nullptr, 0);
+        EXPECT_FALSE(bx7dsp_load_programs_images(c.rom.data(), uint32_t(c.rom.size()), board_mem.data,
+                                                 sizeof board_mem.data / sizeof board_mem.data[0]));
+        bool released = false;
+        for (int f = 0; f < 300; f++) {
+            board_run_frame();
+            released = released || !dsp_held();
+        }
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(released) << "the master's start-up releases the DSPs";
+        EXPECT_FALSE(bx7dsp_stopped());
+        EXPECT_EQ(c25_master.insn_count, 0u);
+        EXPECT_EQ(c25_slave.insn_count, 0u);
+        std::vector<std::string> dsp_lines, translator_lines;
+        for (const std::string& l : apptest::lines_of(err)) {
+            if (l.rfind("[BX7", 0) == 0) dsp_lines.push_back(l);
+            if (l.rfind("[DSP] ", 0) == 0) translator_lines.push_back(l);
+        }
+        EXPECT_EQ(dsp_lines, std::vector<std::string>{c.line}) << err;
+        if (c.translator) {
+            EXPECT_FALSE(translator_lines.empty()) << err;
+            EXPECT_LT(err.rfind("[DSP] "), err.find(c.line)) << err;
+        } else {
+            EXPECT_TRUE(translator_lines.empty()) << err;
+        }
+    }
+    hx_fresh();
 }
 
 // The tables lie outside every function's span, or, where they stand among

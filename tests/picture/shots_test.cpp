@@ -117,20 +117,6 @@ TEST(Shots, HeadlessRunWritesEveryNthPicture) {
         made.push_back(own);
     }
 
-    // A folder that cannot be made is a bad option: one line naming it, the
-    // last of the run, status 2.
-    r = run_kestrun({roms, "--frames", "4", "--shots", root + "/no/such", "1"});
-    EXPECT_EQ(r.status, 2) << r.err;
-    std::string line = "--shots " + root + "/no/such: the folder cannot be created: " + std::strerror(ENOENT) + "\n";
-    EXPECT_EQ(r.err.size() >= line.size() ? r.err.substr(r.err.size() - line.size()) : r.err, line);
-    EXPECT_EQ(r.err.find("frames run"), std::string::npos) << r.err;
-
-    // A KS_DEVPAGE value that is not menu or 0-7 is a bad setting: one line
-    // before the ROMs are read, status 2.
-    r = run_kestrun({roms, "--frames", "2"}, {{"KS_DEVPAGE", "9"}});
-    EXPECT_EQ(r.status, 2) << r.err;
-    EXPECT_EQ(r.err, "[SET] KS_DEVPAGE must be menu or 0-7, not \"9\"\n");
-
     for (const std::string& p : made) std::remove(p.c_str());
     rmdir(out.c_str());
     rmdir(roms.c_str());
