@@ -296,7 +296,7 @@ TEST_F(StoppedRun, AnIgnoredSignalStaysIgnored) {
     ign.sa_handler = SIG_IGN;
     ASSERT_EQ(sigaction(SIGTERM, &ign, &old), 0);   // inherited by the program across exec
     folder_watch w(t.path, IN_CREATE);
-    background_run r({roms, "--frames", "3", "--shots", out, "1"}, t.path + "/err");
+    background_run r({roms, "--frames", "30", "--shots", out, "10"}, t.path + "/err");
     sigaction(SIGTERM, &old, nullptr);
     ASSERT_GT(r.pid, 0);
     uint32_t mask = 0;
