@@ -2,11 +2,13 @@
 // headless frame loop.
 #include "app/app.h"
 
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -268,11 +270,37 @@ static std::string app_shot_name(int n) {
     return name;
 }
 
+// The --shots folder this run made (its path while app_made_live is set): a
+// run that stops before its frames are done (a signal, no memory, a program
+// fault) removes it when it is still empty.
+static char app_made_folder[PATH_MAX];
+static volatile sig_atomic_t app_made_live = 0;
+
+// What a run that stops leaves: no picture half written, no folder it made
+// for nothing. Only calls that are safe in a signal handler.
+static void app_stop_cleanup() {
+    board_temp_remove_now();
+    if (app_made_live) rmdir(app_made_folder);   // only an empty folder goes
+    app_made_live = 0;
+}
+
 bool app_shots_folder_ok(const std::string& dir, int last) {
     const char* d = dir.c_str();
     std::string shown = board_printable(d);
-    if (mkdir(d, 0777) != 0 && errno != EEXIST) {   // one level, 0777 less the umask; an existing folder is fine
-        std::fprintf(stderr, "--shots %s: the folder cannot be created: %s\n", shown.c_str(), std::strerror(errno));
+    // One level, 0777 less the umask; an existing folder is fine. Signals
+    // wait while the folder is made and recorded.
+    sigset_t all, old;
+    sigfillset(&all);
+    pthread_sigmask(SIG_BLOCK, &all, &old);
+    int made = mkdir(d, 0777);
+    int err = errno;
+    if (made == 0 && dir.size() < sizeof app_made_folder) {
+        std::memcpy(app_made_folder, d, dir.size() + 1);
+        app_made_live = 1;
+    }
+    pthread_sigmask(SIG_SETMASK, &old, nullptr);
+    if (made != 0 && err != EEXIST) {
+        std::fprintf(stderr, "--shots %s: the folder cannot be created: %s\n", shown.c_str(), std::strerror(err));
         return false;
     }
     struct stat st;
@@ -283,15 +311,47 @@ bool app_shots_folder_ok(const std::string& dir, int last) {
     // The folder must take a new file (permissions, a read-only file system)
     // under a name as long as the longest the pictures are written under:
     // the last picture's name with the writer's temporary ending.
-    std::string probe = app_path_join(dir, app_shot_name(last > 0 ? last : 1).c_str()) + ".XXXXXX";
-    int fd = mkstemp(probe.data());
+    std::string probe;
+    int fd = board_temp_create(app_path_join(dir, app_shot_name(last > 0 ? last : 1).c_str()).c_str(), &probe);
     if (fd < 0) {
         std::fprintf(stderr, "--shots %s: the folder cannot be written: %s\n", shown.c_str(), std::strerror(errno));
+        app_stop_cleanup();   // a folder made for nothing goes
         return false;
     }
     close(fd);
-    unlink(probe.c_str());
+    board_temp_discard(probe);
     return true;
+}
+
+// A run stopped by a signal ends as one that does not catch it (the parent
+// sees that signal), after app_stop_cleanup.
+static void app_stop_signal(int sig) {
+    app_stop_cleanup();
+    signal(sig, SIG_DFL);
+    raise(sig);
+    sigset_t one;
+    sigemptyset(&one);
+    sigaddset(&one, sig);
+    sigprocmask(SIG_UNBLOCK, &one, nullptr);
+    _exit(128 + sig);
+}
+
+static void app_stop_at_exit() { app_stop_cleanup(); }
+
+// From before the --shots folder is made to the end of the frames: the
+// signals that stop a run, and an exit before the frames are done (out of
+// memory, a program fault), run app_stop_cleanup. A signal the run was
+// started with ignored stays ignored.
+static void app_catch_stops() {
+    for (int sig : {SIGHUP, SIGINT, SIGQUIT, SIGTERM}) {
+        struct sigaction was;
+        if (sigaction(sig, nullptr, &was) != 0 || was.sa_handler == SIG_IGN) continue;
+        struct sigaction sa = {};
+        sa.sa_handler = app_stop_signal;
+        sigfillset(&sa.sa_mask);
+        sigaction(sig, &sa, nullptr);
+    }
+    std::atexit(app_stop_at_exit);
 }
 
 // Writes the software picture after frame n as "frame_%06d.ppm" in dir; the
@@ -322,6 +382,7 @@ static void app_roms_next_step(const std::string& romdir) {
 static const char* app_getting = "memory to start";
 
 static void app_out_of_memory() {
+    app_stop_cleanup();
     std::fprintf(stderr, "[kbrd] out of memory: cannot have %s -- stopping\n", app_getting);
     std::_Exit(APP_EXIT_NO_MEMORY);
 }
@@ -374,6 +435,7 @@ static int app_run(const app_opts& o) {
     spr_rom_load();
     app_getting = "memory for the run";
     // The picture folder is made only now that the run starts.
+    if (o.shots_every) app_catch_stops();
     if (o.shots_every && !app_shots_folder_ok(o.shots_dir, o.frames / o.shots_every * o.shots_every)) return 2;
     // Idle cabinet inputs (switches active low, DIP byte 0xDF, levers at rest),
     // changed only by a developer page launch.
@@ -385,6 +447,7 @@ static int app_run(const app_opts& o) {
         board_run_frame();
         if (o.shots_every && (f + 1) % o.shots_every == 0) app_shot(o.shots_dir, f + 1, &shots_failed);
     }
+    app_made_live = 0;   // the frames are done: the folder stays
     std::fprintf(stderr, "[kbrd] %d %s run headless\n", o.frames, o.frames == 1 ? "frame" : "frames");
     // A 68000 program that returned from its entry (its line is out) ran no
     // game: the run is no success, whatever the pictures did.

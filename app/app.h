@@ -64,7 +64,8 @@ int app_parse(int argc, char** argv, app_opts* o);
 // The folder of --shots DIR: made when absent (one level, 0777 less the
 // umask) and able to take a new file under the longest name the pictures up
 // to frame `last` are written under. False after one line "--shots DIR:
-// <reason>".
+// <reason>" (a folder it made is removed again). A run that stops before its
+// frames are done removes the folder made here while it is still empty.
 bool app_shots_folder_ok(const std::string& dir, int last = 2147483647);
 
 // dir joined with name: "dir/name"; an empty dir yields name alone.

@@ -161,8 +161,28 @@ enum { BOARD_NVRAM_SIZE = 0x2000 };
 // "holds more than 8192 bytes". Prints nothing: the caller says what it does
 // then. *absent (when given) tells whether the file does not exist.
 bool board_nvram_load(const char* path, std::string* why = nullptr, bool* absent = nullptr);
-bool board_nvram_save(const char* path);   // writes "<path>.tmp", renames it over path
+// Saves the image at path: written whole into a temporary file beside it
+// (board_temp_create), then renamed over it, so that a regular file or a
+// link standing at path is replaced (a link is not followed, neither at path
+// nor at the temporary name). False, the temporary removed, when it could not.
+bool board_nvram_save(const char* path);
 void board_nvram_fix_sum();                // image byte 22 = sum of bytes 0-21
+
+// Files written whole, then renamed over their name. board_temp_create makes
+// a new file of its own beside path, "<path>.XXXXXX" (never one that stands
+// there, nor what a link there points to), with the mode of any new file of
+// the user: 0666 less the umask. Its name goes into *tmp and is recorded
+// until board_temp_commit renames it over path or board_temp_discard
+// removes it (signals are held meanwhile, so that the record and the file
+// agree). -1 with errno when none can be made.
+int board_temp_create(const char* path, std::string* tmp);
+// Renames the closed temporary over path; false with errno, the temporary
+// removed, when it cannot be.
+bool board_temp_commit(const std::string& tmp, const char* path);
+void board_temp_discard(const std::string& tmp);
+// Removes the temporary being written, if any: for a signal handler (only
+// calls that are safe there).
+void board_temp_remove_now();
 
 // Power-on reset of the board (RAM cleared, both controllers cleared, the
 // master started from its reset vector, the held parts held).

@@ -1,6 +1,5 @@
-// The NVRAM image: loaded whole or not at all, saved through "<path>.tmp"
-// and rename so that a crash never leaves half an image.
-#include <fcntl.h>
+// The NVRAM image: loaded whole or not at all, saved through a temporary
+// file and rename so that a crash never leaves half an image.
 #include <unistd.h>
 
 #include <cerrno>
@@ -44,10 +43,8 @@ bool board_nvram_load(const char* path, std::string* why, bool* absent) {
 
 bool board_nvram_save(const char* path) {
     if (!path || !*path) return false;
-    char tmp[4096];
-    int len = std::snprintf(tmp, sizeof tmp, "%s.tmp", path);
-    if (len < 0 || size_t(len) >= sizeof tmp) return false;
-    int fd = open(tmp, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    std::string tmp;
+    int fd = board_temp_create(path, &tmp);
     if (fd < 0) return false;
     size_t done = 0;
     bool ok = true;
@@ -62,9 +59,11 @@ bool board_nvram_save(const char* path) {
     }
     if (ok && fsync(fd) != 0) ok = false;
     if (close(fd) != 0) ok = false;
-    if (ok && std::rename(tmp, path) != 0) ok = false;
-    if (!ok) unlink(tmp);
-    return ok;
+    if (!ok) {
+        board_temp_discard(tmp);
+        return false;
+    }
+    return board_temp_commit(tmp, path);
 }
 
 void board_nvram_fix_sum() {

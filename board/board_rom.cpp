@@ -7,7 +7,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -69,12 +68,26 @@ int board_rom_field(const char** p, const char* end, char* out, size_t cap) {
     return n == 0 ? 0 : n < cap ? 1 : -1;
 }
 
+// A size field: decimal digits (a leading zero changes nothing), or 0x or 0X
+// and hexadecimal digits; nothing else (no sign, no blank), from 1 to
+// BOARD_ROM_MAX_SIZE.
 bool board_rom_size(const char* s, uint32_t* size) {
-    char* end = nullptr;
-    errno = 0;
-    unsigned long long v = std::strtoull(s, &end, 0);
-    if (errno || !end || *end || s[0] == '-' || s[0] == '+' || v == 0 || v > BOARD_ROM_MAX_SIZE) return false;
-    *size = uint32_t(v);
+    int base = 10;
+    if (s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) base = 16, s += 2;
+    if (!*s) return false;
+    uint32_t v = 0;
+    for (; *s; s++) {
+        char ch = *s;
+        int d = ch >= '0' && ch <= '9' ? ch - '0'
+                : base == 16 && ch >= 'a' && ch <= 'f' ? ch - 'a' + 10
+                : base == 16 && ch >= 'A' && ch <= 'F' ? ch - 'A' + 10
+                                                       : -1;
+        if (d < 0) return false;
+        v = v * uint32_t(base) + uint32_t(d);
+        if (v > BOARD_ROM_MAX_SIZE) return false;   // before it could wrap
+    }
+    if (v == 0) return false;
+    *size = v;
     return true;
 }
 

@@ -31,10 +31,9 @@ std::string read_file(const std::string& path) {
     return s;
 }
 
-run_result run_kestrun(const std::vector<std::string>& args, const std::vector<env_var>& env,
-                       const std::string& cwd, uint64_t address_space) {
+static run_result run_exe(const std::string& exe, const std::vector<std::string>& args,
+                          const std::vector<env_var>& env, const std::string& cwd, uint64_t address_space) {
     run_result r{-1, "", ""};
-    std::string exe = kestrun_path();
     int out[2], err[2];
     if (pipe(out) != 0 || pipe(err) != 0) return r;
     // Everything the child needs after the address-space limit is made here:
@@ -111,3 +110,12 @@ run_result run_kestrun(const std::vector<std::string>& args, const std::vector<e
     return r;
 }
 
+
+run_result run_kestrun(const std::vector<std::string>& args, const std::vector<env_var>& env,
+                       const std::string& cwd, uint64_t address_space) {
+    return run_exe(kestrun_path(), args, env, cwd, address_space);
+}
+
+run_result run_program(const std::string& exe, const std::vector<std::string>& args, const std::string& cwd) {
+    return run_exe(exe, args, {}, cwd, 0);
+}

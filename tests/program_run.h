@@ -1,4 +1,5 @@
-// Runs the built program as a subprocess, for the tests of whole runs.
+// Runs the built program (or another, such as cmake) as a subprocess, for
+// the tests of whole runs.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -32,3 +33,6 @@ enum { KS_RUN_GIVE_UP_S = 60 };
 // Gives up after KS_RUN_GIVE_UP_S seconds.
 run_result run_kestrun(const std::vector<std::string>& args, const std::vector<env_var>& env = {},
                        const std::string& cwd = "", uint64_t address_space = 0);
+
+// Runs another program (exe: its path) the same way, with the same time limit.
+run_result run_program(const std::string& exe, const std::vector<std::string>& args, const std::string& cwd = "");

@@ -2,7 +2,6 @@
 // sprite layer merge, palette lookup and PPM files.
 #include "video/softpic.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -584,26 +583,6 @@ static const char* softpic_name_taken(const char* path) {
     return "something other than a file stands at that name";
 }
 
-// A new file of its own beside path, "<path>.XXXXXX" (never one that stands
-// there, nor what a link there points to), with the mode of any file the user
-// makes: 0666 less the umask. Its name is left in tmp; -1 with errno when none
-// can be made.
-static int softpic_create_temp(const char* path, std::string* tmp) {
-    *tmp = std::string(path) + ".XXXXXX";
-    int fd = mkstemp(tmp->data());
-    if (fd < 0) return -1;
-    mode_t mask = umask(0);
-    umask(mask);
-    if (fchmod(fd, 0666 & ~mask) != 0) {
-        int err = errno;
-        close(fd);
-        unlink(tmp->c_str());
-        errno = err;
-        return -1;
-    }
-    return fd;
-}
-
 bool softpic_write_ppm(const char* path, const uint8_t* rgb, int w, int h) {
     if (!path || !*path || !rgb || w <= 0 || h <= 0) {
         std::fprintf(stderr, "[kbrd] picture %s not written (%s)\n", path ? board_printable(path).c_str() : "(none)",
@@ -619,7 +598,7 @@ bool softpic_write_ppm(const char* path, const uint8_t* rgb, int w, int h) {
     }
     // Written whole under a temporary name, then renamed over the name.
     std::string tmp;
-    int fd = softpic_create_temp(path, &tmp);
+    int fd = board_temp_create(path, &tmp);
     bool ok = fd >= 0;
     int err = ok ? 0 : errno;
     if (ok) {
@@ -628,8 +607,10 @@ bool softpic_write_ppm(const char* path, const uint8_t* rgb, int w, int h) {
         ok = softpic_write_all(fd, head, size_t(hn)) && softpic_write_all(fd, rgb, size_t(w) * size_t(h) * 3);
         err = ok ? 0 : errno;
         if (close(fd) != 0 && ok) ok = false, err = errno;
-        if (ok && std::rename(tmp.c_str(), path) != 0) ok = false, err = errno;
-        if (!ok) unlink(tmp.c_str());
+        if (!ok)
+            board_temp_discard(tmp);
+        else if (!board_temp_commit(tmp, path))
+            ok = false, err = errno;
     }
     if (!ok) {
         std::fprintf(stderr, "[kbrd] picture %s not written (%s)\n", shown.c_str(), std::strerror(err));

@@ -75,11 +75,12 @@ void bx7v_draw_picture(const uint16_t* colour, uint8_t* rgb, int n);
 void softpic_compose();
 
 // Writes w x h RGB bytes as a binary PPM (P6) file: into a new temporary
-// file beside path ("<path>.XXXXXX"), renamed over path when whole, so that
-// a regular file or a link standing at path is replaced (a link is not
-// followed), and a partial picture never carries the name. Anything else at
-// path (a folder, a FIFO, a device, a socket) is left as it is. The picture
-// is made as any new file of the user: 0666 less the umask. False, after
-// one line "[kbrd] picture <path> not written (<reason>)" (errno set, the
-// temporary file removed), when the picture could not be written.
+// file beside path ("<path>.XXXXXX", board_temp_create), renamed over path
+// when whole, so that a regular file or a link standing at path is replaced
+// (a link is not followed), and a partial picture never carries the name.
+// Anything else at path (a folder, a FIFO, a device, a socket) is left as it
+// is. The picture is made as any new file of the user: 0666 less the umask.
+// False, after one line "[kbrd] picture <path> not written (<reason>)"
+// (errno set, the temporary file removed), when the picture could not be
+// written.
 bool softpic_write_ppm(const char* path, const uint8_t* rgb, int w, int h);

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -185,6 +186,53 @@ TEST(BoardRomTable, ParserKeepsOnlySafeWellFormedLines) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(board_rom_table_parse("a a.bin 1 required\nb b.bin 1 required\n", e, 1, true), 1);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), at + "2 ignored: more than 1 ROMs\n");
+}
+
+// The size field is decimal digits (a leading zero keeps it decimal) or 0x
+// and hexadecimal digits, from 1 to 16777216, and nothing else: any other
+// field is named in its line and the line is left out.
+TEST(BoardRomTable, SizeIsDecimalOrHexadecimalWith0x) {
+    const struct {
+        const char* field;
+        uint32_t size;   // 0: the line is left out
+    } cases[] = {
+        {"131072", 131072},     {"0131072", 131072},     {"0524288", 524288},   {"00016", 16},
+        {"0x20000", 131072},    {"0X20000", 131072},     {"0x0020000", 131072}, {"0xaBcD", 0xABCD},
+        {"16777216", 16777216}, {"0x1000000", 16777216}, {"1", 1},              {"0x1", 1},
+        {"16777217", 0},        {"0x1000001", 0},        {"016777217", 0},      {"0", 0},
+        {"000", 0},             {"0x0", 0},              {"0x", 0},             {"0X", 0},
+        {"x10", 0},             {"0x0x10", 0},           {"+16", 0},            {"-16", 0},
+        {"+0x10", 0},           {"0x+10", 0},            {"0x-10", 0},          {"-0", 0},
+        {"\v16", 0},            {"\f16", 0},             {"16\v", 0},           {"0x\f10", 0},
+        {"12x", 0},             {"0x1g", 0},             {"0b101", 0},          {"0o17", 0},
+        {"1e3", 0},             {"16.", 0},              {"1_024", 0},
+        {"\xef\xbc\x91\xef\xbc\x96", 0},   // "16" in full-width digits
+        // 2^32 + 16 and 2^64 + 16: no wrap-around brings them into range.
+        {"4294967312", 0},      {"0x100000010", 0},      {"18446744073709551632", 0},
+        {"0x10000000000000010", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(board_printable(c.field));
+        std::string line = std::string("rom rom.bin ") + c.field + " required\n";
+        board_rom_entry e[1];
+        testing::internal::CaptureStderr();
+        int n = board_rom_table_parse(line.c_str(), e, 1, true);
+        std::string err = testing::internal::GetCapturedStderr();
+        if (c.size) {
+            ASSERT_EQ(n, 1) << err;
+            EXPECT_EQ(e[0].size, c.size);
+            EXPECT_EQ(err, "");
+        } else {
+            EXPECT_EQ(n, 0);
+            EXPECT_EQ(err, "[BX7] docs/ROM_CHECKSUMS line 1 ignored: the size " + board_quoted(c.field) +
+                               " is no number of bytes from 1 to 16777216\n");
+        }
+    }
+    // No size at all: the line names the field.
+    board_rom_entry e[1];
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(board_rom_table_parse("rom rom.bin\n", e, 1, true), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "[BX7] docs/ROM_CHECKSUMS line 1 ignored: the size is missing\n");
 }
 
 // A table that does not list a program or data ROM with its size stops the
@@ -449,9 +497,41 @@ TEST_F(BoardTest, NvramSaveReplacesTheFileThroughATempFile) {
     // A target that cannot be replaced (a folder) fails and leaves no temp file.
     ASSERT_EQ(mkdir(d.file("dir.nv").c_str(), 0755), 0);
     EXPECT_FALSE(board_nvram_save(d.file("dir.nv").c_str()));
-    EXPECT_EQ(access(d.file("dir.nv.tmp").c_str(), F_OK), -1);
+    std::vector<std::string> names = d.names();
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"dir.nv", "kbrd.nv"}));
     EXPECT_FALSE(board_nvram_save(d.file("no/such/folder.nv").c_str()));
     EXPECT_FALSE(board_nvram_save(""));
+}
+
+// The temporary file is a new one of the save's own: a link standing at the
+// name an earlier save used ("<path>.tmp") or at the image's name is not
+// followed, the files they point to stay as they were, and the image is a
+// regular file made as any new file of the user (0666 less the umask).
+TEST_F(BoardTest, NvramSaveFollowsNoLink) {
+    scratch_dir d;
+    const std::vector<uint8_t> victim(100, 0xEE), other(200, 0xDD);
+    d.put("victim", victim);
+    d.put("other", other);
+    ASSERT_EQ(symlink(d.file("victim").c_str(), d.file("good.nv.tmp").c_str()), 0);
+    ASSERT_EQ(symlink(d.file("other").c_str(), d.file("good.nv").c_str()), 0);
+    for (int i = 0; i < BOARD_NVRAM_SIZE; i++) board_mem.nvram[i] = uint8_t(i * 7 + 1);
+    mode_t old = umask(027);
+    bool saved = board_nvram_save(d.file("good.nv").c_str());
+    umask(old);
+    ASSERT_TRUE(saved);
+    struct stat st;
+    ASSERT_EQ(lstat(d.file("good.nv").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(read_all(d.file("good.nv")), std::vector<uint8_t>(board_mem.nvram, board_mem.nvram + BOARD_NVRAM_SIZE));
+    EXPECT_EQ(read_all(d.file("victim")), victim);
+    EXPECT_EQ(read_all(d.file("other")), other);
+    ASSERT_EQ(lstat(d.file("good.nv.tmp").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    std::vector<std::string> names = d.names();
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"good.nv", "good.nv.tmp", "other", "victim"}));
 }
 
 TEST_F(BoardTest, NvramSumByte) {

@@ -1,0 +1,79 @@
+// The build rule that writes the ROM table into the program (board/rom_table.cmake)
+// in a folder whose path holds a quote, a blank, a byte that is no UTF-8 and
+// a bidirectional control: a small project that includes the rule, beside
+// copies of the table and of the script the rule runs, configured and built
+// there, gives a program that holds the table as the file reads.
+#include <ftw.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "tests/board/board_fixture.h"
+#include "tests/program_run.h"
+
+namespace rom_table_build_test {
+
+namespace {
+
+bool copy_file(const std::string& from, const std::string& to) {
+    std::string text = read_file(from);
+    FILE* f = std::fopen(to.c_str(), "wb");
+    if (!f) return false;
+    bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+    return std::fclose(f) == 0 && ok && !text.empty();
+}
+
+bool put_file(const std::string& path, const std::string& text) {
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return false;
+    bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+    return std::fclose(f) == 0 && ok;
+}
+
+struct scratch {
+    std::string path;
+    scratch() {
+        char tmpl[] = "/tmp/ks_rom_table_XXXXXX";
+        if (mkdtemp(tmpl)) path = tmpl;
+    }
+    ~scratch() {
+        if (!path.empty())
+            nftw(path.c_str(), [](const char* p, const struct stat*, int, FTW*) { return remove(p); }, 16,
+                 FTW_DEPTH | FTW_PHYS);
+    }
+};
+
+TEST(BoardRomTableBuild, TheRuleBuildsInAFolderWhosePathHoldsAQuoteAndABlank) {
+    scratch s;
+    ASSERT_FALSE(s.path.empty());
+    const std::string root = s.path + "/it's a \xFF\xE2\x80\xAE folder";
+    const std::string src = root + "/src", build = root + "/build";
+    for (const std::string& d : {root, src, src + "/board", src + "/docs"}) ASSERT_EQ(mkdir(d.c_str(), 0755), 0) << d;
+    const std::string tree = KS_SOURCE_DIR;
+    for (const char* f : {"board/rom_table.cmake", "board/embed_rom_table.cmake", "docs/ROM_CHECKSUMS"})
+        ASSERT_TRUE(copy_file(tree + "/" + f, src + "/" + f)) << f;
+    ASSERT_TRUE(put_file(src + "/CMakeLists.txt",
+                         "cmake_minimum_required(VERSION 3.25)\n"
+                         "project(rom_table_build LANGUAGES CXX)\n"
+                         "include(board/rom_table.cmake)\n"
+                         "add_executable(print_table print_table.cpp \"${CMAKE_BINARY_DIR}/rom_table.cpp\")\n"));
+    ASSERT_TRUE(put_file(src + "/print_table.cpp",
+                         "#include <cstdio>\n"
+                         "extern const char board_rom_table_text[];\n"
+                         "int main() { return std::fputs(board_rom_table_text, stdout) < 0; }\n"));
+
+    run_result r = run_program(KS_CMAKE_COMMAND, {"-S", src, "-B", build, "-DCMAKE_CXX_COMPILER=" KS_CXX_COMPILER});
+    ASSERT_EQ(r.status, 0) << r.out << r.err;
+    r = run_program(KS_CMAKE_COMMAND, {"--build", build, "--target", "print_table"});
+    ASSERT_EQ(r.status, 0) << r.out << r.err;
+    r = run_program(build + "/print_table", {});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, read_file(tree + "/docs/ROM_CHECKSUMS"));
+}
+
+}  // namespace
+
+}  // namespace rom_table_build_test
