@@ -56,7 +56,7 @@ struct bx7dsp_t {
     bool stopped;         // an error stopped both DSPs for the rest of the run
     bool ack_armed;       // the next frame ack ends the DSP frame
     bool ack_pending;     // that ack came and waits for the slave to take its boot stream
-    uint64_t hold_steps;  // slave steps of that wait with words in the FIFO and none taken
+    uint64_t hold_steps;  // slave steps of that wait since the slave last took a word
     bool ff = true;       // fast-forward on
     bool point_noted;
     double carry;         // fraction of a step carried between slices
@@ -349,24 +349,33 @@ bool bx7dsp_slave_settled() {
     return idc.fifo_count == 0 && (c25_slave.idle || idc.empty_poll);
 }
 
-// Why the slave can take nothing more of what the FIFO holds, or null while
-// it still may. The master sends nothing until the INT0 of the frame end that
-// the waiting acknowledge brings, so what waits now is all the slave gets: it
-// can take none of it when it idles (nothing interrupts the slave), when it
-// spins in a loop that reads no port, or (a count-down, which ends by itself
-// and may read a port after it, or a loop the watch does not see, such as a
-// block wait that can never match) when it leaves the waiting words untaken
-// for BX7DSP_HOLD_STEPS steps. A loading slave takes a
-// waiting word at least once per block wait and program write (1,533 steps
-// at most for a block of 255); its self-test runs with the FIFO empty.
+// Why the slave will not finish its load, or null while it still may. The
+// master sends nothing until the INT0 of the frame end that the waiting
+// acknowledge brings, so what the FIFO holds now is all the slave gets: an
+// idling slave takes none of it (nothing interrupts the slave), and a slave
+// that neither takes a word nor settles for BX7DSP_HOLD_STEPS steps is stuck,
+// whether words wait (a failure loop, a block wait that can never match) or
+// none is left (a slave that runs on instead of idling or polling port 2).
+// The acknowledge comes only after the whole stream was sent, past the
+// master's header delay that covers the slave's self-test; a loading slave
+// takes a waiting word at least once per block wait and program write
+// (1,533 steps at most for a block of 255) and idles a few steps after its
+// last program write.
 const char* bx7dsp_slave_stuck() {
-    const c25_state* s = &c25_slave;
-    if (s->idle) return "idles";
-    if (s->ff_spin && !s->ff_watch && !s->ff_port && s->ff_spin_epoch == c25_epoch && s->pc == s->ff_start &&
-        !bx.cd[1].on)
-        return "loops without reading a port";
-    if (bx.hold_steps >= BX7DSP_HOLD_STEPS) return "takes none of the words waiting";
-    return nullptr;
+    if (c25_slave.idle) return "idles";
+    if (bx.hold_steps < BX7DSP_HOLD_STEPS) return nullptr;
+    return idc.fifo_count ? "takes none of the words waiting" : "runs on without idling or polling port 2";
+}
+
+// Slave steps that surely pass before the waiting acknowledge is decided,
+// while neither DSP changes what the other sees (as during a skip): none for
+// an idling slave (its next step decides) or for a loop that reads a port
+// with the FIFO empty (its next port-2 poll settles it); otherwise the steps
+// left before the bound. A skip never goes past them, so the wait ends at the
+// same step with the fast-forward on or off.
+uint64_t bx7dsp_hold_room() {
+    if (c25_slave.idle || (idc.fifo_count == 0 && c25_slave.ff_port)) return 0;
+    return BX7DSP_HOLD_STEPS - 1 - bx.hold_steps;
 }
 
 // The first frame acknowledge after a reset, carried out: the DSP frame
@@ -378,19 +387,23 @@ void bx7dsp_ack_now() {
 
 // After each slave step while the acknowledge waits (fifo_before: the FIFO's
 // words before the step): carried out once the slave has taken all, or once
-// it can take nothing more, then with a line that says so.
+// it will not finish its load, then with a line that says so.
 void bx7dsp_hold_step(uint32_t fifo_before) {
     if (bx7dsp_slave_settled()) {
         bx7dsp_ack_now();
         return;
     }
-    bx.hold_steps = idc.fifo_count == 0 || idc.fifo_count < fifo_before ? 0 : bx.hold_steps + 1;
+    bx.hold_steps = idc.fifo_count < fifo_before ? 0 : bx.hold_steps + 1;
     const char* why = bx7dsp_slave_stuck();
     if (!why) return;
+    char left[64] = "no word left in the FIFO";
+    if (idc.fifo_count)
+        std::snprintf(left, sizeof left, "%u word%s of its boot stream left in the FIFO", unsigned(idc.fifo_count),
+                      idc.fifo_count == 1 ? "" : "s");
     std::fprintf(stderr,
-                 "[BX7DSP] slave DSP at %04X %s: %u word%s of its boot stream left in the FIFO; its load cannot "
-                 "end, the first frame acknowledge is carried out\n",
-                 unsigned(c25_slave.cur_pc), why, unsigned(idc.fifo_count), idc.fifo_count == 1 ? "" : "s");
+                 "[BX7DSP] slave DSP at %04X %s: %s; its load cannot end, the first frame acknowledge is carried "
+                 "out\n",
+                 unsigned(c25_slave.cur_pc), why, left);
     bx7dsp_ack_now();
 }
 
@@ -558,9 +571,9 @@ bool bx7dsp_run(int n) {
     while (n > 0) {
         if (bx.ff && n > 1 && (c25_master.idle || c25_master.ff_spin) && (c25_slave.idle || c25_slave.ff_spin)) {
             // While the acknowledge waits, a skip takes no word either: it
-            // counts towards the wait and stops a step short of its bound.
+            // counts towards the wait and never passes the step that decides it.
             int room = n;
-            if (bx.ack_pending) room = int(std::min<uint64_t>(uint64_t(n), BX7DSP_HOLD_STEPS - 1 - bx.hold_steps));
+            if (bx.ack_pending) room = int(std::min<uint64_t>(uint64_t(n), bx7dsp_hold_room()));
             int skip = bx7dsp_try_skip(room);
             if (bx.ack_pending) bx.hold_steps += uint64_t(skip);
             bx7dsp_clock(uint64_t(skip));
