@@ -30,9 +30,10 @@ struct State {
     std::vector<std::pair<uint16_t, std::vector<ins>>> code;
     int words;        // words in the FIFO
     int lead;         // steps after the start before the acknowledge
-    int64_t at;       // the step after the acknowledge that ends the frame (-1: any)
+    int64_t at;       // the step after the acknowledge that ends the frame
     const char* line; // the stderr line's telling part ("" = no line)
     uint32_t left;    // words left in the FIFO for the restarted slave
+    bool skipped;     // a wait that the fast-forward skips (runs of 100 steps and more)
 };
 
 // The outcome of one run of a case: where the frame ended and the state after
@@ -41,6 +42,7 @@ struct Outcome {
     int run = -1;          // the run (0 = the acknowledge itself) in which the frame ended
     int64_t step = -1;     // steps from the acknowledge to the step that ended it
     std::string err;
+    uint64_t skipped;      // steps skipped after the acknowledge
     prog_fx::regs r[2];
     uint64_t insns[2];
     uint32_t fifo;
@@ -86,6 +88,7 @@ struct AckHoldTest : CoreDspTest {
         Outcome o;
         tim_at_end = -1;
         const int tim0 = c25_master.tim;
+        const uint64_t skipped0 = bx7dsp_skipped();
         testing::internal::CaptureStderr();
         dsp_frame_ack();
         if (tim_at_end >= 0) o.run = 0, o.step = 0;
@@ -102,6 +105,7 @@ struct AckHoldTest : CoreDspTest {
             if (tim_at_end >= 0) o.run = k, o.step = steps_between(tim0, tim_at_end);
         }
         o.err = testing::internal::GetCapturedStderr();
+        o.skipped = bx7dsp_skipped() - skipped0;
         for (int d = 0; d < 2; d++) {
             const c25_state* s = d ? &c25_slave : &c25_master;
             o.r[d] = prog_fx::snap(s);
@@ -130,27 +134,28 @@ TEST_F(AckHoldTest, TheFrameEndsAtTheSameStepWithAndWithoutTheFastForward)
                                      IN(dir(0x61), 0), LAC(dir(0x62)), ADDK(1), SACL(dir(0x62)),
                                      SUBK(3),          BNZ(0x0040),                       // 0x48
                                      LALK(0x8000),     TBLW(dir(0x61)), IDLE(), B(0x004E)};
+    const char* busy_line = "runs on without idling or polling port 2: no word left in the FIFO;";
     const std::vector<State> states = {
-        {"polling an empty FIFO, the acknowledge after the poll", {{0x0040, poll}}, 0, 1, 0, "", 0},
-        {"polling an empty FIFO, the acknowledge after the load", {{0x0040, poll}}, 0, 2, 2, "", 0},
-        {"polling an empty FIFO, the acknowledge after the branch", {{0x0040, poll}}, 0, 3, 1, "", 0},
-        {"polling an empty FIFO, the acknowledge after many rounds", {{0x0040, poll}}, 0, 3003, 1, "", 0},
-        {"idle with words waiting", {{0x0040, {IDLE(), B(0x0040)}}}, 2, 5, 1, "idles", 2},
-        {"idle with words waiting, long after", {{0x0040, {IDLE(), B(0x0040)}}}, 2, 2000, 1, "idles", 2},
-        {"loading", {{0x0040, loader}}, 3, 2, 28, "", 0},
-        {"loading, the acknowledge after its last read", {{0x0040, loader}}, 3, 23, 7, "", 0},
+        {"polling an empty FIFO, the acknowledge after the poll", {{0x0040, poll}}, 0, 1, 0, "", 0, false},
+        {"polling an empty FIFO, the acknowledge after the load", {{0x0040, poll}}, 0, 2, 2, "", 0, false},
+        {"polling an empty FIFO, the acknowledge after the branch", {{0x0040, poll}}, 0, 3, 1, "", 0, false},
+        {"polling an empty FIFO, the acknowledge after many rounds", {{0x0040, poll}}, 0, 3003, 1, "", 0, false},
+        {"idle with words waiting", {{0x0040, {IDLE(), B(0x0040)}}}, 2, 5, 1, "idles", 2, false},
+        {"idle with words waiting, long after", {{0x0040, {IDLE(), B(0x0040)}}}, 2, 2000, 1, "idles", 2, false},
+        {"loading", {{0x0040, loader}}, 3, 2, 28, "", 0, false},
+        {"loading, the acknowledge after its last read", {{0x0040, loader}}, 3, 23, 7, "", 0, false},
         {"in a count-down with words waiting", {{0x0040, countdown}, {0x0050, unit}}, 2, 7, bound,
-         "takes none of the words waiting", 2},
+         "takes none of the words waiting", 2, true},
         {"in a count-down, long after", {{0x0040, countdown}, {0x0050, unit}}, 2, 200001, bound,
-         "takes none of the words waiting", 2},
+         "takes none of the words waiting", 2, true},
         {"in a failure loop that reads no port", {{0x0040, {NOP(), B(0x0040)}}}, 2, 6, bound,
-         "takes none of the words waiting", 2},
+         "takes none of the words waiting", 2, true},
         {"polling with every word granted", {{0x0040, {IN(dir(0x60), 2), B(0x0040)}}}, 2, 9, bound,
-         "takes none of the words waiting", 2},
+         "takes none of the words waiting", 2, true},
         {"busy with an empty FIFO, writing a data word", {{0x0040, {LACK(5), SACL(dir(0x61)), B(0x0040)}}}, 0, 4,
-         bound, "no word", 0},
+         bound, busy_line, 0, true},
         {"busy with an empty FIFO, counting in a data word",
-         {{0x0040, {LAC(dir(0x61)), ADDK(1), SACL(dir(0x61)), B(0x0040)}}}, 0, 4, bound, "no word", 0},
+         {{0x0040, {LAC(dir(0x61)), ADDK(1), SACL(dir(0x61)), B(0x0040)}}}, 0, 4, bound, busy_line, 0, false},
     };
     const int lens[] = {1, 2, 3, 7, 100, 834, 835, 0};
     for (const State& st : states) {
@@ -164,8 +169,9 @@ TEST_F(AckHoldTest, TheFrameEndsAtTheSameStepWithAndWithoutTheFastForward)
             if (off.run < 0 || on.run < 0) continue;
             EXPECT_EQ(on.run, off.run) << "the run in which the frame ended";
             EXPECT_EQ(on.step, off.step) << "the step at which the frame ended";
-            if (st.at >= 0) {
-                EXPECT_EQ(off.step, st.at);
+            EXPECT_EQ(off.step, st.at);
+            if (st.skipped && len >= 100) {
+                EXPECT_GT(on.skipped, uint64_t(bound)) << "the stuck wait is skipped";
             }
             EXPECT_EQ(on.err, off.err);
             if (st.line[0]) {
