@@ -107,13 +107,13 @@ void dsp_boot_frames(benchmark::State& state)
             state.SkipWithError("translation failed");
             break;
         }
-        if (which == 1) c25_slave.prog[0x0008] ^= 0x0100;
-        dsp_set_reset(true);
-        dsp_set_reset(false);
+        if (which == 1) e2e::spoil_slave_rom_copy();
         int slice = 0;
-        for (; slice < 200 * 60 && e2e::r68(e2e::UPLOAD_FLAG) != 0; slice++) bx7dsp_slice(slice % 200);
-        for (int k = 0; k < 2; k++, slice++) bx7dsp_slice(slice % 200);
-        board_write(BOARD_MASTER, 0x1E2001, 1, 0x05);
+        if (!e2e::boot_to_ack(slice)) {
+            state.SkipWithError("the master DSP did not send the slave's program");
+            break;
+        }
+        e2e::ack68();
         const uint64_t ends0 = idc.frame_ends;
         int bank = 0;
         for (int f = 0; f < 10; f++) {

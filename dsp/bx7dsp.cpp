@@ -27,27 +27,35 @@ struct c25_regs {
     int32_t latch;
 };
 
+// The longest loop round, in steps, that the fast-forward watches.
+constexpr int FF_ROUND_MAX = 8;
+
+// Control-group codes of the external flag instructions (RXF, SXF): they
+// change no register.
+constexpr uint8_t CTRL_RXF = 0x0C, CTRL_SXF = 0x0D;
+
 // Count-down loops: a round that changes only ACC, by the same step every
 // round, through instructions whose effect and path depend on ACC only
 // through its side of zero.
 struct bx7dsp_count {
     // The round being watched: each step's instruction address and ACC after it.
-    uint16_t pc[8];
-    int32_t acc[8];
-    // The first of two rounds (seen 1): its steps and ACC after each less ACC at its start.
-    int32_t seen;
+    uint16_t pc[FF_ROUND_MAX];
+    int32_t acc[FF_ROUND_MAX];
+    // The first of two rounds, kept while the second is watched: its start,
+    // its steps, and ACC after each step less ACC at its start.
+    bool first_kept;
     uint16_t start;
     int32_t len;
-    uint16_t first_pc[8];
-    int64_t first_part[8];
+    uint16_t first_pc[FF_ROUND_MAX];
+    int64_t first_part[FF_ROUND_MAX];
     // The spin found is a count-down (only while ff_spin): the registers at
-    // a round start but ACC, ACC's step per round, the lowest and highest
-    // value ACC takes in a round less its value at the start (0 among them),
-    // and ACC's side of zero in the rounds seen (1 or -1).
-    int32_t on;
+    // a round start but ACC, ACC's step a round, the lowest and highest
+    // offset from ACC's round-start value that ACC takes in a round (0
+    // among them), and ACC's side of zero in the rounds seen.
+    bool found;
     c25_regs snap;
-    int64_t d, lo, hi;
-    int32_t side;
+    int64_t acc_step, low_offset, high_offset;
+    bool below_zero;
 };
 
 struct bx7dsp_t {
@@ -56,7 +64,7 @@ struct bx7dsp_t {
     bool stopped;         // an error stopped both DSPs for the rest of the run
     bool ack_armed;       // the next frame ack ends the DSP frame
     bool ack_pending;     // that ack came and waits for the slave to take its boot stream
-    uint64_t hold_steps;  // slave steps of that wait with words in the FIFO and none taken
+    uint64_t hold_steps;  // slave steps of that wait since the slave last took a word
     bool ff = true;       // fast-forward on
     bool point_noted;
     double carry;         // fraction of a step carried between slices
@@ -131,7 +139,7 @@ bool bx7dsp_count_insn(const c25_state* s, uint16_t pc) {
     case C25K_NOP:
     case C25K_B: case C25K_BZ: case C25K_BNZ: case C25K_BLZ: case C25K_BLEZ: case C25K_BGZ: case C25K_BGEZ:
         return true;
-    case C25K_CTRL: return in.field == 0x0C || in.field == 0x0D;   // RXF, SXF
+    case C25K_CTRL: return in.field == CTRL_RXF || in.field == CTRL_SXF;
     default: return false;
     }
 }
@@ -146,7 +154,7 @@ bool bx7dsp_count_round(c25_state* s) {
     const c25_regs& start = bx.snap[s->id & 1];
     const int n = s->ff_steps;
     bool ok = !s->ff_port && (s->program == c25prog_master || s->program == c25prog_slave) && s->acc != start.acc &&
-              n >= 1 && n <= 8;
+              n >= 1 && n <= FF_ROUND_MAX;
     if (ok) {
         c25_regs now;
         bx7dsp_snapshot(s, &now);
@@ -154,18 +162,18 @@ bool bx7dsp_count_round(c25_state* s) {
         ok = std::memcmp(&now, &start, sizeof now) == 0;
     }
     // Every value ACC takes in the round strictly on the side of its start value.
-    int64_t part[8];
+    int64_t part[FF_ROUND_MAX];
     const int64_t a0 = start.acc;
     for (int i = 0; ok && i < n; i++) {
         part[i] = int64_t(cd.acc[i]) - a0;
         ok = a0 != 0 && cd.acc[i] != 0 && (cd.acc[i] < 0) == (a0 < 0) && bx7dsp_count_insn(s, cd.pc[i]);
     }
     if (!ok) {
-        cd.seen = 0;
+        cd.first_kept = false;
         return false;
     }
-    if (!cd.seen || cd.start != s->ff_start || cd.len != n) {
-        cd.seen = 1;
+    if (!cd.first_kept || cd.start != s->ff_start || cd.len != n) {
+        cd.first_kept = true;
         cd.start = s->ff_start;
         cd.len = n;
         std::memcpy(cd.first_pc, cd.pc, sizeof cd.first_pc);
@@ -181,19 +189,19 @@ bool bx7dsp_count_round(c25_state* s) {
     }
     for (int i = 0; i < n; i++)
         if (cd.first_pc[i] != cd.pc[i] || cd.first_part[i] != part[i]) {
-            cd.seen = 0;
+            cd.first_kept = false;
             return false;
         }
-    cd.seen = 0;
-    cd.on = 1;
+    cd.first_kept = false;
+    cd.found = true;
     cd.snap = start;
-    cd.d = part[n - 1];
-    cd.lo = cd.hi = 0;
+    cd.acc_step = part[n - 1];
+    cd.low_offset = cd.high_offset = 0;
     for (int i = 0; i < n; i++) {
-        cd.lo = std::min(cd.lo, part[i]);
-        cd.hi = std::max(cd.hi, part[i]);
+        cd.low_offset = std::min(cd.low_offset, part[i]);
+        cd.high_offset = std::max(cd.high_offset, part[i]);
     }
-    cd.side = a0 < 0 ? -1 : 1;
+    cd.below_zero = a0 < 0;
     s->ff_spin = 1;
     s->ff_len = n;
     s->ff_spin_epoch = c25_epoch;
@@ -207,9 +215,10 @@ bool bx7dsp_count_round(c25_state* s) {
 uint64_t bx7dsp_count_rounds(const c25_state* s) {
     const bx7dsp_count& cd = bx.cd[s->id & 1];
     const int64_t a = s->acc;
-    const int64_t lb = cd.side > 0 ? 1 : INT32_MIN, ub = cd.side > 0 ? INT32_MAX : -1;
-    if (a + cd.lo < lb || a + cd.hi > ub) return 0;
-    const int64_t more = cd.d < 0 ? (a + cd.lo - lb) / -cd.d : (ub - a - cd.hi) / cd.d;
+    const int64_t lb = cd.below_zero ? INT32_MIN : 1, ub = cd.below_zero ? -1 : INT32_MAX;
+    if (a + cd.low_offset < lb || a + cd.high_offset > ub) return 0;
+    const int64_t more = cd.acc_step < 0 ? (a + cd.low_offset - lb) / -cd.acc_step
+                                         : (ub - a - cd.high_offset) / cd.acc_step;
     return uint64_t(more) + 1;
 }
 
@@ -219,7 +228,7 @@ int bx7dsp_step(c25_state* s) {
     if (!r || !bx.ff) return r;
     if (s->ff_watch) {
         s->ff_steps++;
-        if (s->ff_steps <= 8) {
+        if (s->ff_steps <= FF_ROUND_MAX) {
             bx.cd[s->id & 1].pc[s->ff_steps - 1] = s->cur_pc;
             bx.cd[s->id & 1].acc[s->ff_steps - 1] = s->acc;
         }
@@ -231,11 +240,11 @@ int bx7dsp_step(c25_state* s) {
                 s->ff_spin = 1;
                 s->ff_len = s->ff_steps;
                 s->ff_spin_epoch = c25_epoch;
-                bx.cd[s->id & 1].on = 0;
+                bx.cd[s->id & 1].found = false;
             } else if (bx7dsp_count_round(s)) {
                 return 1;
             }
-        } else if (s->ff_steps >= 8) {
+        } else if (s->ff_steps >= FF_ROUND_MAX) {
             s->ff_watch = 0;
         }
         s->ff_effect = 0;
@@ -244,10 +253,10 @@ int bx7dsp_step(c25_state* s) {
     // A branch back over a short distance: watch the loop from its start.
     if (!s->idle && s->pc <= s->cur_pc && s->cur_pc - s->pc < 64) {
         if (s->ff_spin && s->ff_start == s->pc && s->ff_spin_epoch == c25_epoch &&
-            (!bx.cd[s->id & 1].on || bx7dsp_count_same(s)))
+            (!bx.cd[s->id & 1].found || bx7dsp_count_same(s)))
             return 1;
         s->ff_spin = 0;
-        bx.cd[s->id & 1].seen = 0;
+        bx.cd[s->id & 1].first_kept = false;
         s->ff_watch = 1;
         s->ff_start = s->pc;
         s->ff_steps = 0;
@@ -300,7 +309,7 @@ bool bx7dsp_quiet(const c25_state* s, uint64_t* len, uint64_t* cap) {
     }
     if (s->ff_spin && !s->ff_watch && s->ff_spin_epoch == c25_epoch && s->pc == s->ff_start && s->ff_len > 0) {
         *len = uint64_t(s->ff_len);
-        if (!bx.cd[s->id & 1].on) return true;
+        if (!bx.cd[s->id & 1].found) return true;
         if (!bx7dsp_count_same(s)) return false;
         const uint64_t rounds = bx7dsp_count_rounds(s);
         if (!rounds) return false;
@@ -326,8 +335,8 @@ int bx7dsp_try_skip(int left) {
         bx7dsp_timer_advance(s, skip);
         if (!s->idle) s->insn_count += skip;
         // Each skipped count-down round adds its step to ACC (kept in range by the cap).
-        if (!s->idle && bx.cd[s->id & 1].on)
-            s->acc = int32_t(int64_t(s->acc) + int64_t(skip / uint64_t(s->ff_len)) * bx.cd[s->id & 1].d);
+        if (!s->idle && bx.cd[s->id & 1].found)
+            s->acc = int32_t(int64_t(s->acc) + int64_t(skip / uint64_t(s->ff_len)) * bx.cd[s->id & 1].acc_step);
     }
     bx.skipped += 2 * skip;
     return int(skip);
@@ -349,24 +358,33 @@ bool bx7dsp_slave_settled() {
     return idc.fifo_count == 0 && (c25_slave.idle || idc.empty_poll);
 }
 
-// Why the slave can take nothing more of what the FIFO holds, or null while
-// it still may. The master sends nothing until the INT0 of the frame end that
-// the waiting acknowledge brings, so what waits now is all the slave gets: it
-// can take none of it when it idles (nothing interrupts the slave), when it
-// spins in a loop that reads no port, or (a count-down, which ends by itself
-// and may read a port after it, or a loop the watch does not see, such as a
-// block wait that can never match) when it leaves the waiting words untaken
-// for BX7DSP_HOLD_STEPS steps. A loading slave takes a
-// waiting word at least once per block wait and program write (1,533 steps
-// at most for a block of 255); its self-test runs with the FIFO empty.
+// Why the slave will not finish its load, or null while it still may. The
+// master sends nothing until the INT0 of the frame end that the waiting
+// acknowledge brings, so what the FIFO holds now is all the slave gets: an
+// idling slave takes none of it (nothing interrupts the slave), and a slave
+// that neither takes a word nor settles for BX7DSP_HOLD_STEPS steps is stuck,
+// whether words wait (a failure loop, a block wait that can never match) or
+// none is left (a slave that runs on instead of idling or polling port 2).
+// The acknowledge comes only after the whole stream was sent, past the
+// master's header delay that covers the slave's self-test; a loading slave
+// takes a waiting word at least once per block wait and program write
+// (1,533 steps at most for a block of 255) and idles a few steps after its
+// last program write.
 const char* bx7dsp_slave_stuck() {
-    const c25_state* s = &c25_slave;
-    if (s->idle) return "idles";
-    if (s->ff_spin && !s->ff_watch && !s->ff_port && s->ff_spin_epoch == c25_epoch && s->pc == s->ff_start &&
-        !bx.cd[1].on)
-        return "loops without reading a port";
-    if (bx.hold_steps >= BX7DSP_HOLD_STEPS) return "takes none of the words waiting";
-    return nullptr;
+    if (c25_slave.idle) return "idles";
+    if (bx.hold_steps < BX7DSP_HOLD_STEPS) return nullptr;
+    return idc.fifo_count ? "takes none of the words waiting" : "runs on without idling or polling port 2";
+}
+
+// Slave steps that surely pass before the waiting acknowledge is decided,
+// while neither DSP changes what the other sees (as during a skip): none for
+// an idling slave (its next step decides) or for a loop that reads a port
+// with the FIFO empty (its next port-2 poll settles it); otherwise the steps
+// left before the bound. A skip never goes past them, so the wait ends at the
+// same step with the fast-forward on or off.
+uint64_t bx7dsp_hold_room() {
+    if (c25_slave.idle || (idc.fifo_count == 0 && c25_slave.ff_port)) return 0;
+    return BX7DSP_HOLD_STEPS - 1 - bx.hold_steps;
 }
 
 // The first frame acknowledge after a reset, carried out: the DSP frame
@@ -378,19 +396,23 @@ void bx7dsp_ack_now() {
 
 // After each slave step while the acknowledge waits (fifo_before: the FIFO's
 // words before the step): carried out once the slave has taken all, or once
-// it can take nothing more, then with a line that says so.
+// it will not finish its load, then with a line that says so.
 void bx7dsp_hold_step(uint32_t fifo_before) {
     if (bx7dsp_slave_settled()) {
         bx7dsp_ack_now();
         return;
     }
-    bx.hold_steps = idc.fifo_count == 0 || idc.fifo_count < fifo_before ? 0 : bx.hold_steps + 1;
+    bx.hold_steps = idc.fifo_count < fifo_before ? 0 : bx.hold_steps + 1;
     const char* why = bx7dsp_slave_stuck();
     if (!why) return;
+    char left[64] = "no word left in the FIFO";
+    if (idc.fifo_count)
+        std::snprintf(left, sizeof left, "%u word%s of its boot stream left in the FIFO", unsigned(idc.fifo_count),
+                      idc.fifo_count == 1 ? "" : "s");
     std::fprintf(stderr,
-                 "[BX7DSP] slave DSP at %04X %s: %u word%s of its boot stream left in the FIFO; its load cannot "
-                 "end, the first frame acknowledge is carried out\n",
-                 unsigned(c25_slave.cur_pc), why, unsigned(idc.fifo_count), idc.fifo_count == 1 ? "" : "s");
+                 "[BX7DSP] slave DSP at %04X %s: %s; its load cannot end, the first frame acknowledge is carried "
+                 "out\n",
+                 unsigned(c25_slave.cur_pc), why, left);
     bx7dsp_ack_now();
 }
 
@@ -558,9 +580,9 @@ bool bx7dsp_run(int n) {
     while (n > 0) {
         if (bx.ff && n > 1 && (c25_master.idle || c25_master.ff_spin) && (c25_slave.idle || c25_slave.ff_spin)) {
             // While the acknowledge waits, a skip takes no word either: it
-            // counts towards the wait and stops a step short of its bound.
+            // counts towards the wait and never passes the step that decides it.
             int room = n;
-            if (bx.ack_pending) room = int(std::min<uint64_t>(uint64_t(n), BX7DSP_HOLD_STEPS - 1 - bx.hold_steps));
+            if (bx.ack_pending) room = int(std::min<uint64_t>(uint64_t(n), bx7dsp_hold_room()));
             int skip = bx7dsp_try_skip(room);
             if (bx.ack_pending) bx.hold_steps += uint64_t(skip);
             bx7dsp_clock(uint64_t(skip));

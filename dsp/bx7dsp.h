@@ -43,16 +43,21 @@ bool dsp_frames_running();
 // the FIFO holds words, or the slave is neither idle nor polling port 2 with
 // nothing to take, that first one waits (pending): the scheduler carries it
 // out after the first slave step that leaves the slave so, and restarts the
-// slave after that step. It waits no longer than the slave can take words:
-// a slave that idles, or spins in a loop that reads no port, or leaves words
-// in the FIFO untaken for BX7DSP_HOLD_STEPS of its steps, can never finish
-// its load; the acknowledge is then carried out the same way, with a line on
-// stderr. The fast-forward runs during the wait (its skips count as steps
-// without a take). A hold cancels a pending acknowledge.
+// slave after that step. It waits no longer than the slave may still finish
+// its load: a slave that idles with words waiting, or that neither takes a
+// word nor settles for BX7DSP_HOLD_STEPS of its steps (words waiting or none
+// left), never will; the acknowledge is then carried out the same way, with
+// a line on stderr. The fast-forward runs during the wait (its skips count
+// as steps without a take) but never passes the step that ends it. A hold
+// cancels a pending acknowledge.
 void dsp_frame_ack();
-// Slave steps with words waiting in the FIFO and none taken after which a
-// waiting acknowledge no longer waits: ten times the loader's longest wait
-// between two words of a block (a 255-word block's grant polls, 1,533 steps).
+// Slave steps without a word taken after which a waiting acknowledge no
+// longer waits: ten times the loader's longest wait between two words of a
+// block (a 255-word block's grant polls, 1,533 steps), and 500 times the
+// longest stretch in which a good boot's slave runs on with the FIFO empty,
+// neither idle nor polling, once the acknowledge can come (a cold boot's last
+// program write before IDLE, 17 steps; a warm boot's start-up before its
+// first poll, 27).
 constexpr uint64_t BX7DSP_HOLD_STEPS = 16384;
 
 // Runs both DSPs for n steps each, alternately (master first). False when a

@@ -23,12 +23,14 @@ using namespace e2etest;
 const e2e::images* checked;        // the images whose slave program is checked
 std::vector<bool> whole_at_end;    // per DSP frame end: the slave's program whole
 std::vector<uint32_t> fifo_at_end; // per DSP frame end: words left in the FIFO
+std::vector<int> tim_at_end;       // per DSP frame end: the master's TIM (it counts every step)
 
 void checking_hook()
 {
     hook();
     whole_at_end.push_back(e2e::slave_whole(*checked));
     fifo_at_end.push_back(idc.fifo_count);
+    tim_at_end.push_back(c25_master.tim);
 }
 
 struct BootAckTest : E2eTest {
@@ -49,17 +51,15 @@ struct BootAckTest : E2eTest {
     {
         checked = &im;
         ASSERT_TRUE(e2e::load(im));
-        dsp_set_reset(true);
-        dsp_set_reset(false);
+        whole_at_end.clear();
+        int slice = 0;
+        ASSERT_TRUE(e2e::boot_to_ack(slice)) << "the master sent the slave's program";
+        ASSERT_EQ(whole_at_end.size(), 1u) << "only the release ended a DSP frame";
         whole_at_end.clear();
         frames.clear();
-        int slice = 0;
-        for (; slice < 200 * 60 && e2e::r68(e2e::UPLOAD_FLAG) != 0; slice++) bx7dsp_slice(slice % 200);
-        ASSERT_EQ(e2e::r68(e2e::UPLOAD_FLAG), 0) << "the master sent the slave's program";
-        for (int k = 0; k < 2; k++, slice++) bx7dsp_slice(slice % 200);
         fifo_at_ack = idc.fifo_count;
         slave_idle_at_ack = c25_slave.idle;
-        board_write(BOARD_MASTER, 0x1E2001, 1, 0x05);
+        e2e::ack68();
         ended_at_ack = !whole_at_end.empty() || (c25_master.ifr & C25_INT0);
         for (int k = 0; k < 200 * 10 && whole_at_end.empty(); k++, slice++) bx7dsp_slice(slice % 200);
         ASSERT_FALSE(bx7dsp_stopped()) << c25_master.error_text << c25_slave.error_text;
@@ -133,6 +133,7 @@ TEST_F(BootAckTest, EveryCopyCostEndsTheFirstFrameWithTheWholeProgram)
 // whole program.
 TEST_F(BootAckTest, ALoadingSlaveTakesWaitingWordsWellWithinTheBound)
 {
+    static_assert(1533 * 10 <= BX7DSP_HOLD_STEPS, "the bound is ten times the longest wait between two words");
     for (int steps : {3, 23, 60, 185}) {
         SCOPED_TRACE(testing::Message() << steps << " steps a word");
         e2e::variant v;
@@ -152,7 +153,6 @@ TEST_F(BootAckTest, ALoadingSlaveTakesWaitingWordsWellWithinTheBound)
         }
         ASSERT_TRUE(e2e::slave_whole(im));
         EXPECT_LE(longest, 1533u);
-        EXPECT_LT(longest * 10, BX7DSP_HOLD_STEPS + 1);
     }
     e2e::variant v;
     v.copy_steps = 185;
@@ -161,6 +161,136 @@ TEST_F(BootAckTest, ALoadingSlaveTakesWaitingWordsWellWithinTheBound)
     if (HasFatalFailure()) return;
     EXPECT_TRUE(whole_at_end[0]) << "the slave's program at its restart";
     run_frames(3);
+}
+
+// Good cold and warm boots, the 68000's acknowledge after the master has
+// sent the slave's program (cold) or 1 to 14 slices after the release
+// (warm): the first DSP frame ends in the same slice, at the same step, with
+// the fast-forward on and off, and both DSPs have run the same instructions.
+TEST_F(BootAckTest, GoodBootsEndTheirFirstFrameAtTheSameStepWithAndWithoutTheFastForward)
+{
+    struct End {
+        int slice = -1, tim = -1;
+        uint64_t insns[2] = {0, 0};
+        bool operator==(const End&) const = default;
+    };
+    // The acknowledge, then the slices until the frame has ended.
+    auto ack_until_end = [](int slice) {
+        End e;
+        const size_t ends = tim_at_end.size();
+        e2e::ack68();
+        for (int k = 0; k < 200 * 10 && tim_at_end.size() == ends; k++, slice++) bx7dsp_slice(slice % 200);
+        if (tim_at_end.size() == ends) return e;
+        e.slice = slice;
+        e.tim = tim_at_end[ends];
+        e.insns[0] = c25_master.insn_count;
+        e.insns[1] = c25_slave.insn_count;
+        return e;
+    };
+    for (int steps : {3, 9, 23}) {
+        SCOPED_TRACE(testing::Message() << "cold boot, " << steps << " steps a word");
+        e2e::variant v;
+        v.copy_steps = steps;
+        const e2e::images im = e2e::build(v);
+        ASSERT_EQ(im.why, "");
+        checked = &im;
+        End with[2];
+        for (int ff = 0; ff < 2; ff++) {
+            bx7dsp_set_fast_forward(ff);
+            ASSERT_TRUE(e2e::load(im));
+            int slice = 0;
+            ASSERT_TRUE(e2e::boot_to_ack(slice));
+            with[ff] = ack_until_end(slice);
+            ASSERT_GE(with[ff].slice, 0) << "the frame ended";
+        }
+        EXPECT_TRUE(with[0] == with[1]) << "slice " << with[0].slice << "/" << with[1].slice << ", TIM " << with[0].tim
+                                        << "/" << with[1].tim;
+    }
+    checked = &imgs();
+    for (int k = 1; k <= 14; k++) {
+        SCOPED_TRACE(testing::Message() << "warm boot, the acknowledge " << k << " slices after the release");
+        End with[2];
+        for (int ff = 0; ff < 2; ff++) {
+            bx7dsp_set_fast_forward(ff);
+            boot();
+            first_frame();
+            frame(e2e::list().object(0x8001, 0, 0, 0).end());
+            dsp_set_reset(true);
+            e2e::w68(e2e::BOOT_COMMAND, 1);
+            e2e::w68(e2e::BOOT_STATE, 0);
+            dsp_set_reset(false);
+            int slice = 0;
+            for (; slice < k; slice++) bx7dsp_slice(slice);
+            with[ff] = ack_until_end(slice);
+            ASSERT_GE(with[ff].slice, 0) << "the frame ended";
+        }
+        EXPECT_TRUE(with[0] == with[1]) << "slice " << with[0].slice << "/" << with[1].slice << ", TIM " << with[0].tim
+                                        << "/" << with[1].tim;
+    }
+    bx7dsp_set_fast_forward(true);
+}
+
+// Where the slave runs on with the FIFO empty, neither idle nor polling port
+// 2 (the stretch that the bound of a waiting acknowledge must never cut
+// short in a good boot). Cold boots: from the moment the master has sent its
+// whole stream (the upload flag cleared; the acknowledge comes only after
+// it) to the slave's IDLE with its whole program, at costs per word of the
+// master from 3 to 185 steps: the last block's program write before IDLE.
+// Warm boots: from the release, through the acknowledge, to the frame end
+// it brings: the start-up before the first poll. Before the stream's end a
+// cold boot's slave runs its self-test with the FIFO empty, for far longer;
+// no acknowledge comes then.
+TEST_F(BootAckTest, AGoodBootsSlaveRunsOnWithAnEmptyFifoOnlyBriefly)
+{
+    uint64_t cold = 0, warm = 0, selftest = 0;
+    auto busy = [] { return idc.fifo_count == 0 && !c25_slave.idle && !idc.empty_poll; };
+    for (int steps : {3, 7, 12, 23, 60, 185}) {
+        SCOPED_TRACE(testing::Message() << steps << " steps a word");
+        e2e::variant v;
+        v.copy_steps = steps;
+        const e2e::images im = e2e::build(v);
+        ASSERT_EQ(im.why, "");
+        checked = &im;
+        ASSERT_TRUE(e2e::load(im));
+        dsp_set_reset(true);
+        dsp_set_reset(false);
+        uint64_t run = 0;
+        for (int n = 0; n < 4000000 && !(c25_slave.idle && idc.fifo_count == 0); n++) {
+            ASSERT_TRUE(bx7dsp_run(1));
+            run = busy() ? run + 1 : 0;
+            uint64_t& longest = e2e::r68(e2e::UPLOAD_FLAG) == 0 ? cold : selftest;
+            longest = std::max(longest, run);
+        }
+        ASSERT_TRUE(e2e::slave_whole(im));
+    }
+    checked = &imgs();
+    for (int k = 0; k < 6; k++) {
+        SCOPED_TRACE(testing::Message() << "warm boot, acknowledge after " << 500 * k << " steps");
+        boot();
+        first_frame();
+        frame(e2e::list().object(0x8001, 0, 0, 0).end());
+        dsp_set_reset(true);
+        e2e::w68(e2e::BOOT_COMMAND, 1);
+        e2e::w68(e2e::BOOT_STATE, 0);
+        dsp_set_reset(false);
+        const uint64_t ends = idc.frame_ends;
+        uint64_t run = 0;
+        for (int n = 0; n < 20000 && idc.frame_ends == ends; n++) {
+            if (n == 500 * k) e2e::ack68();
+            ASSERT_TRUE(bx7dsp_run(1));
+            run = busy() ? run + 1 : 0;
+            warm = std::max(warm, run);
+        }
+        EXPECT_EQ(idc.frame_ends, ends + 1) << "the acknowledged frame ended";
+    }
+    // 17 and 27 steps here (and over 26 costs per word and 23 acknowledge
+    // times); the bound is 500 times more.
+    static_assert(32 * 500 <= BX7DSP_HOLD_STEPS);
+    EXPECT_LE(cold, 32u);
+    EXPECT_LE(warm, 32u);
+    EXPECT_GT(cold, 0u);
+    EXPECT_GT(warm, 0u);
+    EXPECT_GT(selftest, BX7DSP_HOLD_STEPS) << "the self-test, before the stream's end";
 }
 
 // Slaves that can never finish their load: a boot self-test that fails (one
@@ -200,18 +330,16 @@ TEST_F(BootAckTest, AStuckSlaveHoldsTheAcknowledgeOnlyUntilItCanTakeNothingMore)
         checked = &im;
         bank = 0;
         ASSERT_TRUE(e2e::load(im));
-        if (c.bad_rom_word) c25_slave.prog[0x0008] ^= 0x0100;   // a data word of the checksummed ROM
-        dsp_set_reset(true);
-        dsp_set_reset(false);
+        if (c.bad_rom_word) e2e::spoil_slave_rom_copy();
+        whole_at_end.clear();
+        int slice = 0;
+        ASSERT_TRUE(e2e::boot_to_ack(slice)) << "the master sent the slave's program";
+        ASSERT_EQ(whole_at_end.size(), 1u) << "only the release ended a DSP frame";
         whole_at_end.clear();
         fifo_at_end.clear();
         frames.clear();
-        int slice = 0;
-        for (; slice < 200 * 60 && e2e::r68(e2e::UPLOAD_FLAG) != 0; slice++) bx7dsp_slice(slice % 200);
-        ASSERT_EQ(e2e::r68(e2e::UPLOAD_FLAG), 0) << "the master sent the slave's program";
-        for (int k = 0; k < 2; k++, slice++) bx7dsp_slice(slice % 200);
         testing::internal::CaptureStderr();
-        board_write(BOARD_MASTER, 0x1E2001, 1, 0x05);
+        e2e::ack68();
         EXPECT_TRUE(whole_at_end.empty()) << "the slave is still in its load";
         std::vector<uint64_t> ends;       // DSP frame ends after each 68000 frame
         std::vector<uint32_t> fifo;       // words in the FIFO after each

@@ -808,6 +808,29 @@ inline bool run_boot(const images& im, int max_steps = 4000000)
     return false;
 }
 
+// The word of the slave's ROM copy that spoil_slave_rom_copy changes: a data
+// word inside the range the slave's boot self-test sums.
+constexpr uint16_t SLAVE_SPOILED_ROM_WORD = 0x0008;
+// Changes one word of the slave's copy of the internal ROM (after load()):
+// its boot self-test finds the checksum wrong and the slave runs its failure
+// loop's delay units for ever, taking no word of its program.
+inline void spoil_slave_rom_copy() { c25_slave.prog[SLAVE_SPOILED_ROM_WORD] ^= 0x0100; }
+// A cold boot as the 68000 runs it, after load(), up to its first frame
+// acknowledge: the DSPs released (which ends a DSP frame of its own), the
+// board's slices from `slice` on until the master DSP has sent the slave's
+// program (it clears the upload flag; at most 60 frames) and two slices
+// more. False when the flag stays set.
+inline bool boot_to_ack(int& slice)
+{
+    dsp_set_reset(true);
+    dsp_set_reset(false);
+    for (; slice < 200 * 60 && r68(UPLOAD_FLAG) != 0; slice++) bx7dsp_slice(slice % 200);
+    if (r68(UPLOAD_FLAG) != 0) return false;
+    for (int k = 0; k < 2; k++, slice++) bx7dsp_slice(slice % 200);
+    return true;
+}
+// The 68000's frame acknowledge: 5 to 0x1E2000 (sound CPU running, bit 2).
+inline void ack68() { board_write(BOARD_MASTER, 0x1E2001, 1, 0x05); }
 // Steps of one emulated frame for each DSP.
 inline int frame_steps() { return int(10000000.0 / 59.906); }
 

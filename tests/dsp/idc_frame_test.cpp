@@ -242,7 +242,7 @@ TEST_F(FrameTest, AWaitingAckEndsOnceTheSlaveCanTakeNothingMore) {
     } cases[] = {
         {"idle", T_IDLE, T_B, true, 1, 0, "idles"},
         {"idle, no fast-forward", T_IDLE, T_B, false, 1, 0, "idles"},
-        {"a loop without a port", T_NOP, T_B, true, 20, 0, "loops without reading a port"},
+        {"a loop without a port", T_NOP, T_B, true, frame, frame - 1, "takes none of the words waiting"},
         {"the same, no fast-forward", T_NOP, T_B, false, frame, frame - 1, "takes none of the words waiting"},
         {"a count without a port", T_INC, T_B, true, frame, frame - 1, "takes none of the words waiting"},
         {"a port-2 poll that finds its words granted", T_IN, T_B, true, frame, frame - 1, "takes none of the words waiting"},

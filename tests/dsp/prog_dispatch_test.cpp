@@ -124,6 +124,13 @@ TEST(ProgDispatch, GuardCatchesAChangedFirstOrOperandWord)
             EXPECT_STREQ(s->error_text, want);
             EXPECT_TRUE(snap(s) == before);
         }
+        // A one-word case compares its own word only: with the word after it
+        // changed it runs.
+        load_state(prog);
+        s->pc = 0x8000;
+        s->prog[0x8001] ^= 0x0001;
+        EXPECT_EQ(call(prog, 0x8000), 1) << s->error_text;
+        EXPECT_EQ(s->acc, 5);
     }
 }
 

@@ -4,8 +4,10 @@
 // the program's own rule:
 // - the *BR0- step: the master adds the two's complement of AR0 with reverse
 //   carry, the slave subtracts AR0 with reverse borrow;
-// - the control group: the master knows EINT, CMPR 0-3 and NORM, the slave
-//   fails on them ("CE" text);
+// - the control group: the master executes EINT, CMPR 0-3 (codes 0x50-0x57,
+//   the comparison by the low two bits) and NORM; the slave executes CMPR 0
+//   and 1 (codes 0x50 and 0x51) and fails ("CE" text) on EINT, on codes
+//   0x52-0x57 (CMPR 2 and 3 among them) and on NORM;
 // - instructions performed once whatever the repeat count: the master's
 //   EINT, DINT, SOVM, RSXM, SSXM, SPM, CNFD; the slave's DINT, ROVM, SOVM, CNFD;
 // - a repeated RPT: the master ignores RPT's own repeat count (one read);
@@ -16,6 +18,7 @@
 // Included only by the two program files.
 #pragma once
 #include <array>
+#include <bit>
 #include <cstdio>
 #include <cstring>
 #include <utility>
@@ -300,6 +303,13 @@ int control_group(c25_state* s, uint16_t word, int pc)
 
 // ---- Case frame ------------------------------------------------------------
 
+// The bits of a 32-bit load of two consecutive 16-bit words that come from
+// the first word: its low half on a little-endian host, its high half on a
+// big-endian one.
+static_assert(std::endian::native == std::endian::little || std::endian::native == std::endian::big,
+              "the guard needs a little- or big-endian host");
+constexpr uint32_t C25_FIRST_WORD = std::endian::native == std::endian::little ? 0x0000FFFFu : 0xFFFF0000u;
+
 template <int P>
 inline int run(c25_state* s, int pc, const c25_table& t)
 {
@@ -312,13 +322,15 @@ inline int run(c25_state* s, int pc, const c25_table& t)
     if (!body) return translation_error(s, pc, "no translation for this address");
     // Read once: the stores to the record below could alias a byte load.
     const bool two = c->len == 2;
-    // Guard: the program word at pc (and pc + 1 for a two-word case) as one
-    // 32-bit load, compared over one or both words. A case lies inside its
-    // window, so pc + 1 is inside program memory.
+    // Guard: the program word at pc (and pc + 1 for a two-word case) against
+    // the case's words, each pair as one 32-bit load in the host's byte
+    // order, compared over both words or over the half that holds the first
+    // (C25_FIRST_WORD). A case lies inside its window, so pc + 1 is inside
+    // program memory.
     uint32_t words, guard;
     std::memcpy(&words, &s->prog[upc], 4);
     std::memcpy(&guard, c->w, 4);
-    const uint32_t mask = two ? 0xFFFFFFFFu : 0xFFFFu;
+    const uint32_t mask = two ? 0xFFFFFFFFu : C25_FIRST_WORD;
     if ((words ^ guard) & mask)
         return translation_error(s, pc, "program memory holds no translated program here");
     s->pc = uint16_t(upc + 1);
