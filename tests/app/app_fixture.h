@@ -17,29 +17,12 @@
 
 #include "board/board.h"
 #include "tests/program_run.h"
+#include "tests/temp_dir.h"
 
 namespace apptest {
 
-// A temporary folder removed at the end with everything in it (links are
-// removed, never followed; modes are restored so that folders can be emptied).
-struct temp_dir {
-    std::string path;
-    temp_dir() {
-        char tmpl[] = "/tmp/ks_app_XXXXXX";
-        if (mkdtemp(tmpl)) path = tmpl;
-    }
-    ~temp_dir() {
-        if (path.empty()) return;
-        nftw(path.c_str(), [](const char* p, const struct stat*, int type, FTW*) {
-            if (type == FTW_D || type == FTW_DNR) chmod(p, 0700);
-            return 0;
-        }, 16, FTW_PHYS);
-        nftw(path.c_str(), [](const char* p, const struct stat*, int, FTW*) { return remove(p); }, 16,
-             FTW_DEPTH | FTW_PHYS);
-    }
-    temp_dir(const temp_dir&) = delete;
-    temp_dir& operator=(const temp_dir&) = delete;
-};
+using kstest::names_in;
+using kstest::temp_dir;
 
 inline std::string make_dir(temp_dir& t, const std::string& name) {
     std::string p = t.path + "/" + name;

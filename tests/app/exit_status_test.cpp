@@ -31,17 +31,6 @@ size_t count(const std::string& text, const std::string& what) {
     return n;
 }
 
-std::vector<std::string> names_in(const std::string& dir) {
-    std::vector<std::string> out;
-    if (DIR* d = opendir(dir.c_str())) {
-        while (dirent* e = readdir(d))
-            if (std::strcmp(e->d_name, ".") && std::strcmp(e->d_name, "..")) out.push_back(e->d_name);
-        closedir(d);
-    }
-    std::sort(out.begin(), out.end());
-    return out;
-}
-
 class RunnerExit : public testing::Test {
 protected:
     temp_dir t;

@@ -33,16 +33,6 @@ using namespace apptest;
 const std::string picture_head = "P6\n496 480\n255\n";
 const size_t picture_size = picture_head.size() + 496 * 480 * 3;
 
-std::vector<std::string> names_in(const std::string& dir) {
-    std::vector<std::string> out;
-    if (DIR* d = opendir(dir.c_str())) {
-        while (dirent* e = readdir(d))
-            if (std::strcmp(e->d_name, ".") && std::strcmp(e->d_name, "..")) out.push_back(e->d_name);
-        closedir(d);
-    }
-    return out;
-}
-
 bool is_picture_name(const std::string& n) {
     return n.size() == 16 && n.rfind("frame_", 0) == 0 && n.compare(12, 4, ".ppm") == 0 &&
            n.find_first_not_of("0123456789", 6) == 12;

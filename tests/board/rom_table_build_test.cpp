@@ -3,7 +3,6 @@
 // a bidirectional control: a small project that includes the rule, beside
 // copies of the table and of the script the rule runs, configured and built
 // there, gives a program that holds the table as the file reads.
-#include <ftw.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +12,7 @@
 
 #include "tests/board/board_fixture.h"
 #include "tests/program_run.h"
+#include "tests/temp_dir.h"
 
 namespace rom_table_build_test {
 
@@ -33,21 +33,8 @@ bool put_file(const std::string& path, const std::string& text) {
     return std::fclose(f) == 0 && ok;
 }
 
-struct scratch {
-    std::string path;
-    scratch() {
-        char tmpl[] = "/tmp/ks_rom_table_XXXXXX";
-        if (mkdtemp(tmpl)) path = tmpl;
-    }
-    ~scratch() {
-        if (!path.empty())
-            nftw(path.c_str(), [](const char* p, const struct stat*, int, FTW*) { return remove(p); }, 16,
-                 FTW_DEPTH | FTW_PHYS);
-    }
-};
-
 TEST(BoardRomTableBuild, TheRuleBuildsInAFolderWhosePathHoldsAQuoteAndABlank) {
-    scratch s;
+    kstest::temp_dir s;
     ASSERT_FALSE(s.path.empty());
     const std::string root = s.path + "/it's a \xFF\xE2\x80\xAE folder";
     const std::string src = root + "/src", build = root + "/build";

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,26 @@ struct BootAckTest : E2eTest {
     {
         E2eTest::SetUp();
         idc_set_sinks(sink, checking_hook);
+    }
+    // A cold boot with the master's cost per word, from the release to the
+    // slave idling with its whole program, one step of both DSPs at a time:
+    // watch(false) before each step, watch(true) after it.
+    void cold_boot_step_by_step(int steps, const std::function<void(bool)>& watch)
+    {
+        e2e::variant v;
+        v.copy_steps = steps;
+        const e2e::images im = e2e::build(v);
+        ASSERT_EQ(im.why, "");
+        checked = &im;
+        ASSERT_TRUE(e2e::load(im));
+        dsp_set_reset(true);
+        dsp_set_reset(false);
+        for (int n = 0; n < 4000000 && !(c25_slave.idle && idc.fifo_count == 0); n++) {
+            watch(false);
+            ASSERT_TRUE(bx7dsp_run(1));
+            watch(true);
+        }
+        ASSERT_TRUE(e2e::slave_whole(im));
     }
     // Release, run slice by slice until the master has cleared the upload
     // flag, two more slices, then the 68000's acknowledge (0x1E2000 = 5);
@@ -136,22 +157,17 @@ TEST_F(BootAckTest, ALoadingSlaveTakesWaitingWordsWellWithinTheBound)
     static_assert(1533 * 10 <= BX7DSP_HOLD_STEPS, "the bound is ten times the longest wait between two words");
     for (int steps : {3, 23, 60, 185}) {
         SCOPED_TRACE(testing::Message() << steps << " steps a word");
-        e2e::variant v;
-        v.copy_steps = steps;
-        const e2e::images im = e2e::build(v);
-        ASSERT_EQ(im.why, "");
-        checked = &im;
-        ASSERT_TRUE(e2e::load(im));
-        dsp_set_reset(true);
-        dsp_set_reset(false);
         uint64_t gap = 0, longest = 0;
-        for (int n = 0; n < 4000000 && !(c25_slave.idle && idc.fifo_count == 0); n++) {
-            const uint32_t before = idc.fifo_count;
-            ASSERT_TRUE(bx7dsp_run(1));
+        uint32_t before = 0;
+        cold_boot_step_by_step(steps, [&](bool stepped) {
+            if (!stepped) {
+                before = idc.fifo_count;
+                return;
+            }
             gap = idc.fifo_count == 0 || idc.fifo_count < before ? 0 : gap + 1;
             longest = std::max(longest, gap);
-        }
-        ASSERT_TRUE(e2e::slave_whole(im));
+        });
+        if (HasFatalFailure()) return;
         EXPECT_LE(longest, 1533u);
     }
     e2e::variant v;
@@ -246,22 +262,14 @@ TEST_F(BootAckTest, AGoodBootsSlaveRunsOnWithAnEmptyFifoOnlyBriefly)
     auto busy = [] { return idc.fifo_count == 0 && !c25_slave.idle && !idc.empty_poll; };
     for (int steps : {3, 7, 12, 23, 60, 185}) {
         SCOPED_TRACE(testing::Message() << steps << " steps a word");
-        e2e::variant v;
-        v.copy_steps = steps;
-        const e2e::images im = e2e::build(v);
-        ASSERT_EQ(im.why, "");
-        checked = &im;
-        ASSERT_TRUE(e2e::load(im));
-        dsp_set_reset(true);
-        dsp_set_reset(false);
         uint64_t run = 0;
-        for (int n = 0; n < 4000000 && !(c25_slave.idle && idc.fifo_count == 0); n++) {
-            ASSERT_TRUE(bx7dsp_run(1));
+        cold_boot_step_by_step(steps, [&](bool stepped) {
+            if (!stepped) return;
             run = busy() ? run + 1 : 0;
             uint64_t& longest = e2e::r68(e2e::UPLOAD_FLAG) == 0 ? cold : selftest;
             longest = std::max(longest, run);
-        }
-        ASSERT_TRUE(e2e::slave_whole(im));
+        });
+        if (HasFatalFailure()) return;
     }
     checked = &imgs();
     for (int k = 0; k < 6; k++) {
