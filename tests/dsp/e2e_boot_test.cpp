@@ -228,13 +228,8 @@ TEST_F(BootAckTest, GoodBootsEndTheirFirstFrameAtTheSameStepWithAndWithoutTheFas
         End with[2];
         for (int ff = 0; ff < 2; ff++) {
             bx7dsp_set_fast_forward(ff);
-            boot();
-            first_frame();
-            frame(e2e::list().object(0x8001, 0, 0, 0).end());
-            dsp_set_reset(true);
-            e2e::w68(e2e::BOOT_COMMAND, 1);
-            e2e::w68(e2e::BOOT_STATE, 0);
-            dsp_set_reset(false);
+            warm_start_released();
+            if (HasFatalFailure()) return;
             int slice = 0;
             for (; slice < k; slice++) bx7dsp_slice(slice);
             with[ff] = ack_until_end(slice);
@@ -274,13 +269,8 @@ TEST_F(BootAckTest, AGoodBootsSlaveRunsOnWithAnEmptyFifoOnlyBriefly)
     checked = &imgs();
     for (int k = 0; k < 6; k++) {
         SCOPED_TRACE(testing::Message() << "warm boot, acknowledge after " << 500 * k << " steps");
-        boot();
-        first_frame();
-        frame(e2e::list().object(0x8001, 0, 0, 0).end());
-        dsp_set_reset(true);
-        e2e::w68(e2e::BOOT_COMMAND, 1);
-        e2e::w68(e2e::BOOT_STATE, 0);
-        dsp_set_reset(false);
+        warm_start_released();
+        if (HasFatalFailure()) return;
         const uint64_t ends = idc.frame_ends;
         uint64_t run = 0;
         for (int n = 0; n < 20000 && idc.frame_ends == ends; n++) {

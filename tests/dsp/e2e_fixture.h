@@ -64,6 +64,18 @@ struct E2eTest : BoardTest {
         frames.clear();
         sunk.clear();
     }
+    // After a cold boot and one frame, the 68000 holds the DSPs, asks for a
+    // warm start and releases them.
+    void warm_start_released()
+    {
+        boot();
+        first_frame();
+        frame(e2e::list().object(0x8001, 0, 0, 0).end());
+        dsp_set_reset(true);
+        e2e::w68(e2e::BOOT_COMMAND, 1);
+        e2e::w68(e2e::BOOT_STATE, 0);
+        dsp_set_reset(false);
+    }
     // One 68000 frame: a list posted in the next bank, one frame of steps.
     void frame(const e2e::list& l)
     {
