@@ -255,7 +255,11 @@ protected:
             if (m.kind == PICTURE_DONE) {
                 EXPECT_GE(pictures, m.k);
             } else {
-                EXPECT_EQ(pictures, frame_of(temp) - 1);
+                // The picture seen half written is gone with its temporary,
+                // or whole when the run was held in the instant between its
+                // last byte and its rename (the signal waits for the rename).
+                EXPECT_GE(pictures, frame_of(temp) - 1);
+                EXPECT_LE(pictures, frame_of(temp));
             }
         }
     }
