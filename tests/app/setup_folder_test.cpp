@@ -76,6 +76,7 @@ TEST(AppSetupFolder, TheScriptsRefuseAFolderWhosePathCMakeOrMakeCannotCarry) {
         {"a\\b", "CMake cannot carry \"\\\\\""},
         {"a;b", "CMake cannot carry \";\""},
         {"a\nb", "CMake cannot carry \"\\n\""},
+        {"ab\n", "CMake cannot carry \"\\n\""},
         {"a\rb", "CMake cannot carry \"\\r\""},
         {"a#b", "make cannot carry \"#\""},
         {"a:b", "make cannot carry \":\""},
