@@ -1,5 +1,7 @@
 // ROM table and ROM loading, NVRAM load and save.
 #include <dirent.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -502,6 +504,32 @@ TEST_F(BoardTest, NvramSaveReplacesTheFileThroughATempFile) {
     EXPECT_EQ(names, (std::vector<std::string>{"dir.nv", "kbrd.nv"}));
     EXPECT_FALSE(board_nvram_save(d.file("no/such/folder.nv").c_str()));
     EXPECT_FALSE(board_nvram_save(""));
+}
+
+// Under a limit on the size of the files written (`ulimit -f`), with SIGXFSZ
+// ignored as the program has it, a save that would pass the limit fails: the
+// old image stays as it was and no temporary is left.
+TEST_F(BoardTest, NvramSavePastAFileSizeLimitFailsWithoutATemporary) {
+    scratch_dir d;
+    const std::vector<uint8_t> old_image(10, 1);
+    d.put("kbrd.nv", old_image);
+    for (int i = 0; i < BOARD_NVRAM_SIZE; i++) board_mem.nvram[i] = uint8_t(i * 5);
+    std::string path = d.file("kbrd.nv");
+    pid_t pid = fork();
+    if (pid == 0) {
+        struct sigaction ign = {};
+        ign.sa_handler = SIG_IGN;
+        rlimit lim{BOARD_NVRAM_SIZE / 2, BOARD_NVRAM_SIZE / 2};
+        if (sigaction(SIGXFSZ, &ign, nullptr) != 0 || setrlimit(RLIMIT_FSIZE, &lim) != 0) _exit(126);
+        _exit(board_nvram_save(path.c_str()) ? 1 : 0);
+    }
+    ASSERT_GT(pid, 0);
+    int st = 0;
+    ASSERT_EQ(waitpid(pid, &st, 0), pid);
+    ASSERT_TRUE(WIFEXITED(st)) << "ended by signal " << (WIFSIGNALED(st) ? WTERMSIG(st) : 0);
+    EXPECT_EQ(WEXITSTATUS(st), 0) << "the save did not fail";
+    EXPECT_EQ(read_all(path), old_image);
+    EXPECT_EQ(d.names(), std::vector<std::string>{"kbrd.nv"});
 }
 
 // The temporary file is a new one of the save's own: a link standing at the
