@@ -188,6 +188,68 @@ TEST(BoardRomTable, ParserKeepsOnlySafeWellFormedLines) {
     EXPECT_EQ(testing::internal::GetCapturedStderr(), at + "2 ignored: more than 1 ROMs\n");
 }
 
+// A line the program cannot use is named with the first field that is wrong
+// (a role the program does not know, a byte that is no UTF-8 shown escaped)
+// or the control character it holds, and only that line is left out: a CR
+// that ends no line and a NUL byte neither break the list nor end it.
+TEST(BoardRomTable, EachRefusedLineSaysWhatIsWrongInOneLine) {
+    using namespace std::string_literals;
+    const std::string at = "[BX7] docs/ROM_CHECKSUMS line ";
+    const std::string roles =
+        ": mprog-even, mprog-odd, sprog-even, sprog-odd, data-even, data-odd, data2-even, data2-odd, dsp, io, "
+        "sound, point, sprite0, sprite1, sprite2, sprite3, sprite4, sprite5, sprite6, sprite7\n";
+    const std::string file_rule = " may hold only letters, digits, ., _, - and +, and not begin with .\n";
+    const std::string zip40 = "kestrun-sound-and-music-roms-second-set.zip";
+    const std::string zip128 = std::string(124, 'z') + ".zip";
+    const struct {
+        std::string text;
+        const char* kept;   // the roles taken, in order
+        std::string err;
+    } cases[] = {
+        {"sprit3 kestrun-sprite3.bin 1048576 optional kestrun.zip\n", "",
+         at + "1 ignored: the role \"sprit3\" is none of the program's" + roles},
+        {"dps p41.bin 8192 optional orvanep41.zip\n", "", at + "1 ignored: the role \"dps\" is none of the program's" + roles},
+        {"DSP p41.bin 8192 optional\n", "", at + "1 ignored: the role \"DSP\" is none of the program's" + roles},
+        {"\xFF\xFE\xFD\n", "", at + "1 ignored: the role \"\\xFF\\xFE\\xFD\" is none of the program's" + roles},
+        {"\xE2\x80\xAE" "dsp p41.bin 8192 optional\n", "",
+         at + "1 ignored: the role \"\\u202Edsp\" is none of the program's" + roles},
+        {"sound\n", "", at + "1 ignored: the file name is missing\n"},
+        {"sound kestrun-sound.bin\r131072 optional\n", "", at + "1 ignored: the line holds the control character \\r at byte 24\n"},
+        {"io p42.bin 16384 optional\r\r\n", "", at + "1 ignored: the line holds the control character \\r at byte 26\n"},
+        {"io p42.bin\v16384 optional\n", "", at + "1 ignored: the line holds the control character \\x0B at byte 11\n"},
+        {"io p42.bin 16384 optional\x1b[2J\n", "", at + "1 ignored: the line holds the control character \\x1B at byte 26\n"},
+        {"io p42.bin 16384\x7f optional\n", "", at + "1 ignored: the line holds the control character \\x7F at byte 17\n"},
+        {"dsp p41.bin 8192 optional\0 junk\n"s, "", at + "1 ignored: the line holds the control character \\x00 at byte 26\n"},
+        {"# a comment\0\n"s, "", at + "1 ignored: the line holds the control character \\x00 at byte 12\n"},
+        {"sound k\xFFsound.bin 131072 optional\n", "", at + "1 ignored: the file name \"k\\xFFsound.bin\"" + file_rule},
+        {"sound kestrun-sound.bin 131072 optional kestrun\xFE.zip\n", "",
+         at + "1 ignored: the zip name \"kestrun\\xFE.zip\"" + file_rule},
+        {"sound kestrun-sound.bin 131072 \xFF\n", "", at + "1 ignored: the need \"\\xFF\" must be required or optional\n"},
+        {"sound kestrun-sound.bin 131072 optional " + zip40 + "\n", "sound", ""},
+        {"sound kestrun-sound.bin 131072 optional " + zip128 + "\n", "",
+         at + "1 ignored: the zip name \"" + zip128.substr(0, 127) + "\"... is longer than 127 bytes\n"},
+        {"sprite3 s3.bin 0x100001 optional\n", "",
+         at + "1 ignored: the size \"0x100001\" is more than the 1048576 bytes of sprite3's room in the sprite image\n"},
+        {"sprite3 s3.bin 0x100000 optional", "sprite3", ""},
+        // Line ends CR LF, a lone CR and a NUL: the lines after them are read.
+        {"dsp p41.bin 8192 optional\r\nsound a.bin\r1 optional\nio p42.bin 16384 optional\0\npoint pt.bin 16 optional\r"s,
+         "dsp point",
+         at + "2 ignored: the line holds the control character \\r at byte 12\n" + at +
+             "3 ignored: the line holds the control character \\x00 at byte 26\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(board_printable(c.text.data(), c.text.size()));
+        board_rom_entry e[4];
+        testing::internal::CaptureStderr();
+        int n = board_rom_table_parse(c.text.c_str(), e, 4, true);
+        std::string err = testing::internal::GetCapturedStderr();
+        std::string kept;
+        for (int i = 0; i < n; i++) kept += (i ? " " : "") + std::string(e[i].role);
+        EXPECT_EQ(kept, c.kept);
+        EXPECT_EQ(err, c.err);
+    }
+}
+
 // The size field is decimal digits (a leading zero keeps it decimal) or 0x
 // and hexadecimal digits, from 1 to 16777216, and nothing else: any other
 // field is named in its line and the line is left out.
