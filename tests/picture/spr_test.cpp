@@ -365,7 +365,7 @@ TEST_F(SprTest, HostileSpriteRamStaysInBounds) {
 }
 
 // A sprite ROM file that is missing keeps its place: the files after it
-// still hold the tiles their place in the table gives them.
+// still hold the tiles of their own rooms.
 TEST(SprRom, FilesKeepTheirPlaceWhenOneIsMissing) {
     const board_rom_entry* table = nullptr;
     int n = board_rom_table(&table);
@@ -400,7 +400,7 @@ TEST(SprRom, FilesKeepTheirPlaceWhenOneIsMissing) {
     testing::internal::CaptureStderr();
     EXPECT_TRUE(spr_rom_load());
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-    uint32_t first1 = size0 / 256;   // sprite1's first tile
+    uint32_t first1 = BOARD_SPRITE_ROM_ROOM / 256;   // sprite1's first tile
     EXPECT_EQ(spr_rom_tiles(), first1 + e1->size / 256);
 
     // Draw tile first1 + 3 (pens 3) and tile 2 (in the missing file: see-through).
@@ -436,7 +436,7 @@ TEST(SprRom, AMissingLineMovesNoOtherSpriteRom) {
         if (std::strcmp(e.role, "sprite3"))
             text += std::string(e.role) + " " + e.file + " " + std::to_string(e.size) + " " +
                     (e.required ? "required" : "optional") + "\n";
-    ASSERT_EQ(board_rom_table_use(text.c_str()), n - 1);
+    ASSERT_EQ(board_rom_table_use(text.data(), text.size()), n - 1);
     kstest::temp_dir dir;
     ASSERT_FALSE(dir.path.empty());
     std::vector<uint8_t> bytes;
@@ -465,7 +465,7 @@ TEST(SprRom, AMissingLineMovesNoOtherSpriteRom) {
     uint16_t seen[4] = {spr_layer[0][0], spr_layer[0][16], spr_layer[0][32], spr_layer[0][48]};
 
     spr_rom_set(nullptr, 0);
-    EXPECT_EQ(board_rom_table_use(nullptr), n);
+    EXPECT_EQ(board_rom_table_use(nullptr, 0), n);
     testing::internal::CaptureStderr();
     EXPECT_FALSE(board_load((dir.path + "/gone").c_str()));   // leaves the board without ROM images
     testing::internal::GetCapturedStderr();
