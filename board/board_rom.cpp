@@ -239,7 +239,9 @@ int board_read_file(const char* path, uint8_t* buf, uint32_t size, uint32_t* got
 int board_rom_table_parse(const char* text, size_t size, board_rom_entry* out, int max, bool report) {
     int n = 0, line = 0;
     const char* stop = text + size;
-    for (const char* p = text; p < stop;) {
+    const char* p = text;
+    if (size >= 3 && !std::memcmp(p, "\xEF\xBB\xBF", 3)) p += 3;   // the byte-order mark an editor may put first
+    while (p < stop) {
         const char* end = static_cast<const char*>(std::memchr(p, '\n', size_t(stop - p)));
         if (!end) end = stop;
         const char* next = end < stop ? end + 1 : end;

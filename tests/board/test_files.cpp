@@ -238,6 +238,9 @@ TEST(BoardRomTable, EachRefusedLineSaysWhatIsWrongInOneLine) {
         {"sprite3 s3.bin 0x100001 optional\n", "",
          at + "1 ignored: the size \"0x100001\" is more than the 1048576 bytes of sprite3's room in the sprite image\n"},
         {"sprite3 s3.bin 0x100000 optional", "sprite3", ""},
+        // A byte-order mark before the first line is no part of it; later, it is.
+        {"\xEF\xBB\xBF" "dsp p41.bin 8192 optional\n\xEF\xBB\xBF" "io p42.bin 16384 optional\n", "dsp",
+         at + "2 ignored: the role \"\xEF\xBB\xBFio\" is none of the program's" + roles},
         // Line ends CR LF, a lone CR and a NUL: the lines after them are read.
         {"dsp p41.bin 8192 optional\r\nsound a.bin\r1 optional\nio p42.bin 16384 optional\0\npoint pt.bin 16 optional\r"s,
          "dsp point",
