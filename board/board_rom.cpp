@@ -141,7 +141,8 @@ int board_rom_line(const char* p, const char* end, board_rom_entry* e, std::stri
     for (const board_rom_role& r : board_roles)
         if (board_rom_is(role, r.role)) known = &r;
     if (!known) {
-        *why = "the role " + board_quoted(role.p, role.n) + " is none of the program's: ";
+        const size_t shown = role.n < 40 ? role.n : 40;   // no role is longer
+        *why = "the role " + board_quoted(role.p, shown) + (shown < role.n ? "..." : "") + " is none of the program's: ";
         for (const board_rom_role& r : board_roles) *why += std::string(&r == board_roles ? "" : ", ") + r.role;
         return -1;
     }

@@ -217,6 +217,8 @@ TEST(BoardRomTable, EachRefusedLineSaysWhatIsWrongInOneLine) {
         {"\xFF\xFE\xFD\n", "", at + "1 ignored: the role \"\\xFF\\xFE\\xFD\" is none of the program's" + roles},
         {"\xE2\x80\xAE" "dsp p41.bin 8192 optional\n", "",
          at + "1 ignored: the role \"\\u202Edsp\" is none of the program's" + roles},
+        {std::string(41, 'r') + " r.bin 16 optional\n", "",
+         at + "1 ignored: the role \"" + std::string(40, 'r') + "\"... is none of the program's" + roles},
         {"sound\n", "", at + "1 ignored: the file name is missing\n"},
         {"sound kestrun-sound.bin\r131072 optional\n", "", at + "1 ignored: the line holds the control character \\r at byte 24\n"},
         {"io p42.bin 16384 optional\r\r\n", "", at + "1 ignored: the line holds the control character \\r at byte 26\n"},
