@@ -59,6 +59,14 @@ void dsp_frame_ack();
 // program write before IDLE, 17 steps; a warm boot's start-up before its
 // first poll, 27).
 constexpr uint64_t BX7DSP_HOLD_STEPS = 16384;
+// Program writes without a word taken that still count as load progress
+// while an acknowledge waits. A slave's longest good run of program writes
+// without a FIFO word is an image boot's copy of 65,536 words (an image
+// count of 0), after its self-test's 4,096 pattern writes when the drain
+// finds nothing: 69,632. Twice the copy clears that; a slave that rewrites
+// program memory for ever is then released after at most this many writes
+// and BX7DSP_HOLD_STEPS steps more.
+constexpr uint64_t BX7DSP_HOLD_WRITES = 131072;
 
 // Runs both DSPs for n steps each, alternately (master first). False when a
 // DSP stopped with an error (both stay stopped for the rest of the run).
