@@ -45,8 +45,10 @@ bool dsp_frames_running();
 // out after the first slave step that leaves the slave so, and restarts the
 // slave after that step. It waits no longer than the slave may still finish
 // its load: a slave that idles with words waiting, or that neither takes a
-// word nor settles for BX7DSP_HOLD_STEPS of its steps (words waiting or none
-// left), never will; the acknowledge is then carried out the same way, with
+// word nor writes program memory nor settles for BX7DSP_HOLD_STEPS of its
+// steps (words waiting or none left), never will, nor will one that writes
+// more than BX7DSP_HOLD_WRITES program words without taking a word (those
+// writes then no longer count); the acknowledge is then carried out the same way, with
 // a line on stderr. The fast-forward runs during the wait (its skips count
 // as steps without a take) but never passes the step that ends it. A hold
 // cancels a pending acknowledge.
