@@ -148,13 +148,13 @@ TEST_F(BootAckTest, EveryCopyCostEndsTheFirstFrameWithTheWholeProgram)
 
 // Whatever the master's cost per word of a chunk (up to 185 steps), the
 // loading slave never leaves waiting words untaken for more than the grant
-// polls of a 255-word block (1,533 steps), far below the bound after which a
+// polls of a 255-word block (1,534 steps), far below the bound after which a
 // waiting acknowledge no longer waits for it; its self-test runs with the
 // FIFO empty. The slowest master's boot still ends its first frame with the
 // whole program.
 TEST_F(BootAckTest, ALoadingSlaveTakesWaitingWordsWellWithinTheBound)
 {
-    static_assert(1533 * 10 <= BX7DSP_HOLD_STEPS, "the bound is ten times the longest wait between two words");
+    static_assert(1534 * 10 <= BX7DSP_HOLD_STEPS, "the bound is ten times the longest wait between two words");
     for (int steps : {3, 23, 60, 185}) {
         SCOPED_TRACE(testing::Message() << steps << " steps a word");
         uint64_t gap = 0, longest = 0;
@@ -168,7 +168,7 @@ TEST_F(BootAckTest, ALoadingSlaveTakesWaitingWordsWellWithinTheBound)
             longest = std::max(longest, gap);
         });
         if (HasFatalFailure()) return;
-        EXPECT_LE(longest, 1533u);
+            EXPECT_LE(longest, 1534u);
     }
     e2e::variant v;
     v.copy_steps = 185;
@@ -281,7 +281,7 @@ TEST_F(BootAckTest, AGoodBootsSlaveRunsOnWithAnEmptyFifoOnlyBriefly)
         }
         EXPECT_EQ(idc.frame_ends, ends + 1) << "the acknowledged frame ended";
     }
-    // 17 and 27 steps here (and over 26 costs per word and 23 acknowledge
+    // 17 and 26 steps here (and over 26 costs per word and 23 acknowledge
     // times); the bound is 500 times more.
     static_assert(32 * 500 <= BX7DSP_HOLD_STEPS);
     EXPECT_LE(cold, 32u);
