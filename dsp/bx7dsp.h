@@ -53,13 +53,15 @@ bool dsp_frames_running();
 // as steps without a take) but never passes the step that ends it. A hold
 // cancels a pending acknowledge.
 void dsp_frame_ack();
-// Slave steps without a word taken after which a waiting acknowledge no
-// longer waits: ten times the loader's longest wait between two words of a
-// block (a 255-word block's grant polls, 1,533 steps), and 500 times the
-// longest stretch in which a good boot's slave runs on with the FIFO empty,
-// neither idle nor polling, once the acknowledge can come (a cold boot's last
-// program write before IDLE, 17 steps; a warm boot's start-up before its
-// first poll, 27).
+// Slave steps without a word taken or a program write after which a waiting
+// acknowledge no longer waits: ten times the loader's longest wait between
+// two words of a block (a 255-word block's grant polls, 1,534 steps), and
+// 500 times the longest stretch in which a good boot's slave runs on with
+// the FIFO empty, neither idle nor polling, once the acknowledge can come (a
+// cold boot's last program write before IDLE, 17 steps; a warm boot's
+// start-up before its first poll, 26; an image boot's copy, which may run on
+// for 437,698 steps after the master's last word, writes a program word at
+// least every 8).
 constexpr uint64_t BX7DSP_HOLD_STEPS = 16384;
 // Program writes without a word taken that still count as load progress
 // while an acknowledge waits. A slave's longest good run of program writes

@@ -39,6 +39,7 @@ enum : uint16_t {
     BOOT_COMMAND = 0x8089,
     PROGRAM_LENGTH = 0x808A,
     SLAVE_LENGTH = 0x808B,
+    IMAGE_PAGE = 0x808C,
     REBOOT_WORD = 0x8094,
     CTRL_WORD = 0x8100,
     BUSY_WORD = 0x8101,
@@ -191,6 +192,7 @@ struct images {
     std::vector<uint8_t> point;        // point ROM image (32-bit big-endian entries)
     std::vector<uint16_t> rom;         // the ROM words
     std::string why;                   // first build failure, empty when fine
+    int image_page = -1;               // the slave boots from this page's image (-1: FIFO upload)
 };
 
 // Point ROM: entry 0 reads back in the self-test; model 1 has one group of
@@ -200,8 +202,9 @@ constexpr uint32_t POINT_WORD0 = 0xABCDEF;
 
 // ---- internal ROM ------------------------------------------------------------
 
-// copy_steps: the master's steps per word when it builds a chunk (3 and up).
-inline void rom_code(space& sp, int copy_steps)
+// copy_steps: the master's steps per word when it builds a chunk (3 and up);
+// image_boot: the slave's header asks for an image boot.
+inline void rom_code(space& sp, int copy_steps, bool image_boot)
 {
     seg v(0x0000);
     v << B(0x0020) << B(0x8002) << B(0x8004) << B(0x8006);
@@ -241,12 +244,14 @@ inline void rom_code(space& sp, int copy_steps)
     s.L("cp");
     s << TBLW(ind(M_INC, 0)) << ADDK(1);
     s.J(BANZ(0, ind(M_DEC, 1)), "cp");
-    // Slave boot header as one direct transfer: [6][start code 2][length][0][0][board identity][0];
-    // the port-1 wait, then the delay (in which the slave tests itself and
-    // drains the FIFO) and the port-8 wait.
-    s << LDPK(4) << LAC(dir(0x0B)) << LDPK(0x108) << SACL(dir(5)) << LACK(6) << SACL(dir(0)) << LACK(2)
-      << SACL(dir(1)) << ZAC() << SACL(dir(3)) << SACL(dir(4)) << SACL(dir(6)) << LDPK(0x101) << LAC(dir(0x0B))
-      << LDPK(0x108) << SACL(dir(2)) << LALK(0xFFFF) << SACL(dir(7));
+    // Slave boot header as one direct transfer: [6][start code][T][0][0][board identity][0],
+    // start code 2 and T the slave's length (FIFO upload), or start code 1
+    // and T the image page word (image boot); the port-1 wait, then the delay
+    // (in which the slave tests itself and drains the FIFO) and the port-8 wait.
+    s << LDPK(4) << LAC(dir(0x0B)) << LDPK(0x108) << SACL(dir(5)) << LACK(6) << SACL(dir(0))
+      << LACK(image_boot ? 1 : 2) << SACL(dir(1)) << ZAC() << SACL(dir(3)) << SACL(dir(4)) << SACL(dir(6))
+      << LDPK(0x101) << LAC(dir(image_boot ? 0x0C : 0x0B)) << LDPK(0x108) << SACL(dir(2)) << LALK(0xFFFF)
+      << SACL(dir(7));
     s.J(CALL(0), "xfer");
     s.J(CALL(0), "hdelay");
     // The slave image in chunks of at most 255 words: [n][n words][0xFFFF].
@@ -770,6 +775,9 @@ struct variant {
     // Length of the slave's upload table when it is longer than the program
     // (0: the program's own length); the words after the program are 0.
     int slave_words = 0;
+    // The page of program memory the slave boots from (the 68000's image
+    // page word; the master then sends no program), or -1: a FIFO upload.
+    int image_page = -1;
 };
 
 inline images build(const variant& v = {})
@@ -779,7 +787,8 @@ inline images build(const variant& v = {})
     rom.anchors(3, true);
     m.anchors(1, false);
     s.anchors(2, false);
-    rom_code(rom, v.copy_steps);
+    rom_code(rom, v.copy_steps, v.image_page >= 0);
+    im.image_page = v.image_page;
     master_code(m);
     v.master_frame(m);
     slave_code(s);
@@ -869,7 +878,8 @@ inline bool load(const images& im, bool translate = true)
     board_mem.dspram[BOOT_MODE - 0x8000] = 2;
     board_mem.dspram[BOOT_COMMAND - 0x8000] = 2;
     board_mem.dspram[PROGRAM_LENGTH - 0x8000] = uint16_t(im.master.size());
-    board_mem.dspram[SLAVE_LENGTH - 0x8000] = uint16_t(im.slave.size());
+    board_mem.dspram[SLAVE_LENGTH - 0x8000] = im.image_page >= 0 ? 0 : uint16_t(im.slave.size());
+    board_mem.dspram[IMAGE_PAGE - 0x8000] = uint16_t(im.image_page >= 0 ? im.image_page : 0);
     board_mem.dspram[UPLOAD_FLAG - 0x8000] = 1;
     return ok;
 }
