@@ -36,11 +36,12 @@ std::vector<uint16_t> pattern()
 
 struct SlaveBootTest : E2eTest {
     uint64_t steps = 0;
+    uint64_t ext_sum_steps = 0;   // steps in the external ROM's checksum (0x0303-0x0318)
     void start()
     {
         ASSERT_TRUE(e2e::load(imgs()));
         c25_start(&c25_slave);
-        steps = 0;
+        steps = ext_sum_steps = 0;
     }
     void put(const std::vector<uint16_t>& words)
     {
@@ -62,6 +63,7 @@ struct SlaveBootTest : E2eTest {
                 if (next == blocks.size() && ++starved > 100) return;
                 if (next < blocks.size()) put(blocks[next++]);
             }
+            ext_sum_steps += s.pc >= 0x0303 && s.pc <= 0x0318;
             ASSERT_EQ(c25_step(&c25_slave), 1) << c25_slave.error_text;
         }
         FAIL() << "the slave ran on for " << limit << " steps";
@@ -111,7 +113,8 @@ TEST_F(SlaveBootTest, AWarmStartReadsTwoWordsCountsAndEntersTheProgram)
 // image from page T of program memory (start code 1). Each case ends in the
 // IDLE it names, in the time-out's failure loop, or waiting for a further
 // block; program RAM 0x8000-0x8FFF then holds what the case expects (the
-// self-test's pattern where nothing was written).
+// self-test's pattern where nothing was written). Only an image boot sums
+// the external ROM.
 TEST_F(SlaveBootTest, FullBootsUploadOrCopyTheirProgram)
 {
     const std::vector<uint16_t> pat = pattern();
@@ -205,6 +208,8 @@ TEST_F(SlaveBootTest, FullBootsUploadOrCopyTheirProgram)
         EXPECT_EQ(c25_slave.data[0x020C], h.size() > 4 ? h[4] : 0) << "header word 5";
         EXPECT_EQ(c25_slave.data[0x020B], h.size() > 6 ? h[6] : 0) << "header word 7";
         EXPECT_EQ(c25_slave.data[0x020A], 0) << "a full boot clears the warm-start count";
+        // The external ROM's checksum: 28,671 words summed, on an image boot only.
+        EXPECT_EQ(ext_sum_steps, h[1] == 1 ? 6u + 28671u * 8u + 5u : 0u) << "start code " << h[1];
         EXPECT_EQ(idc.fifo_count, c.left);
     }
 }
