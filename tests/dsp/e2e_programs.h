@@ -355,6 +355,13 @@ inline void rom_code(space& sp, int copy_steps, bool image_boot)
     s << RET();
     sp.put(s);
 
+    // The slave's ROM routines from here on stand at the addresses and take
+    // the steps of the ROM's own listing; of their instruction words the
+    // listing gives only the SBLK 0xB082 at 0x02FE and the flag instructions
+    // of the failure loops, so the other forms are chosen to fit the
+    // addresses and the range's two-word count (hence an ADLK, two LALKs and
+    // an LRLK where a short form would do).
+    //
     // ROM checksums (shared with the master's start-up, which this image's
     // master does not run). Internal ROM: the words 0x0000-0x0FAF summed, the
     // reference word 0x02FF (the operand of the SBLK at 0x02FE) taken out,
@@ -362,7 +369,7 @@ inline void rom_code(space& sp, int copy_steps, bool image_boot)
     // without the reference.
     seg ck(0x02E7);
     ck << ZAC() << SACL(dir(0x03)) << SACL(dir(0x02)) << LALK(0x02FF) << TBLR(dir(0x05))   // address, sum, w
-       << LRLK(1, 0x0FAF) << LARP(1);                                                      /*~ count in AR1 */
+       << LRLK(1, 0x0FAF) << LARP(1);
     ck.L("loop");
     ck << LAC(dir(0x03)) << TBLR(dir(0x04)) << ADDK(1) << SACL(dir(0x03)) << LAC(dir(0x02)) << ADD(dir(0x04))
        << SACL(dir(0x02));
@@ -450,7 +457,7 @@ inline void rom_code(space& sp, int copy_steps, bool image_boot)
     // read, ready.
     seg rb(0x0492);
     rb << CALL(0x048B) << SUBK(1) << SACL(dir(0x04)) << OUT(dir(0x00), 3) << LRLK(0, 0xFFFF) << LRLK(1, 10)
-       << LARP(0);   /*~ LRLK AR1,10 */
+       << LARP(0);
     rb.L("step");
     rb.J(BANZ(0), "poll");
     rb << LARP(1);
@@ -464,7 +471,7 @@ inline void rom_code(space& sp, int copy_steps, bool image_boot)
     sp.put(rb);
     // 0x04B1: the generator: x = 5x + 1 (16 bits) in 0x0202 and in ACC.
     seg lg(0x04B1);
-    lg << LAC(dir(0x02), 2) << ADDS(dir(0x02)) << ADLK(1) << SACL(dir(0x02)) << ZALS(dir(0x02)) << RET();   /*~ ADLK 1 */
+    lg << LAC(dir(0x02), 2) << ADDS(dir(0x02)) << ADLK(1) << SACL(dir(0x02)) << ZALS(dir(0x02)) << RET();
     lg.at_end(0x04B8);
     sp.put(lg);
     // 0x04B8: the self-test: the generator's pattern from x = 0x001E written
@@ -473,11 +480,11 @@ inline void rom_code(space& sp, int copy_steps, bool image_boot)
     // into its loop for ever.
     seg st(0x04B8);
     st << LDPK(4) << LALK(0x001E) << SACL(dir(0x02)) << LALK(0x8000) << SACL(dir(0x03)) << LRLK(1, 0x0FFF)
-       << LARP(1);   /*~ LALK 0x001E */
+       << LARP(1);
     st.L("fill");
     st << CALL(0x04B1) << LAC(dir(0x03)) << TBLW(dir(0x02)) << ADDK(1) << SACL(dir(0x03));
     st.J(BANZ(0), "fill");
-    st << LALK(0x001E) << SACL(dir(0x02)) << LALK(0x8000) << SACL(dir(0x03)) << LRLK(1, 0x0FFF);   /*~ LALK 0x001E */
+    st << LALK(0x001E) << SACL(dir(0x02)) << LALK(0x8000) << SACL(dir(0x03)) << LRLK(1, 0x0FFF);
     st.L("check");
     st << CALL(0x04B1) << LAC(dir(0x03)) << TBLR(dir(0x04)) << ADDK(1) << SACL(dir(0x03)) << LAC(dir(0x04))
        << SUB(dir(0x02)) << BNZ(0x04EB);
