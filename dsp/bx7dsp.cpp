@@ -64,7 +64,8 @@ struct bx7dsp_t {
     bool stopped;         // an error stopped both DSPs for the rest of the run
     bool ack_armed;       // the next frame ack ends the DSP frame
     bool ack_pending;     // that ack came and waits for the slave to take its boot stream
-    uint64_t hold_steps;  // slave steps of that wait since the slave last took a word
+    uint64_t hold_steps;  // slave steps of that wait since the slave last took a word or wrote a counted program word
+    uint64_t hold_writes; // program writes of that wait since the slave last took a word
     bool ff = true;       // fast-forward on
     bool point_noted;
     double carry;         // fraction of a step carried between slices
@@ -362,14 +363,16 @@ bool bx7dsp_slave_settled() {
 // master sends nothing until the INT0 of the frame end that the waiting
 // acknowledge brings, so what the FIFO holds now is all the slave gets: an
 // idling slave takes none of it (nothing interrupts the slave), and a slave
-// that neither takes a word nor settles for BX7DSP_HOLD_STEPS steps is stuck,
-// whether words wait (a failure loop, a block wait that can never match) or
-// none is left (a slave that runs on instead of idling or polling port 2).
-// The acknowledge comes only after the whole stream was sent, past the
-// master's header delay that covers the slave's self-test; a loading slave
-// takes a waiting word at least once per block wait and program write
-// (1,533 steps at most for a block of 255) and idles a few steps after its
-// last program write.
+// that neither takes a word, nor writes program memory, nor settles for
+// BX7DSP_HOLD_STEPS steps is stuck, whether words wait (a failure loop, a
+// block wait that can never match) or none is left (a slave that runs on
+// instead of idling or polling port 2). Program writes count only up to
+// BX7DSP_HOLD_WRITES since the last word taken, so a slave that rewrites
+// program memory for ever is stuck too. The acknowledge comes only after the
+// whole stream was sent, past the master's header delay that covers the
+// slave's self-test; a loading slave takes a waiting word at least once per
+// block wait, writes its blocks or copies its image a word every few steps,
+// and idles a few steps after its last program write.
 const char* bx7dsp_slave_stuck() {
     if (c25_slave.idle) return "idles";
     if (bx.hold_steps < BX7DSP_HOLD_STEPS) return nullptr;
@@ -394,15 +397,26 @@ void bx7dsp_ack_now() {
     idc_frame_end();
 }
 
-// After each slave step while the acknowledge waits (fifo_before: the FIFO's
-// words before the step): carried out once the slave has taken all, or once
-// it will not finish its load, then with a line that says so.
-void bx7dsp_hold_step(uint32_t fifo_before) {
+// After each slave step while the acknowledge waits (fifo_before, writes_before:
+// the FIFO's words and the slave's program writes before the step): carried
+// out once the slave has taken all, or once it will not finish its load, then
+// with a line that says so. A skip of the fast-forward writes nothing (a
+// program write is an effect), so its steps only count.
+void bx7dsp_hold_step(uint32_t fifo_before, uint64_t writes_before) {
     if (bx7dsp_slave_settled()) {
         bx7dsp_ack_now();
         return;
     }
-    bx.hold_steps = idc.fifo_count < fifo_before ? 0 : bx.hold_steps + 1;
+    const uint64_t wrote = c25_slave.prog_writes - writes_before;
+    if (idc.fifo_count < fifo_before) {
+        bx.hold_steps = 0;
+        bx.hold_writes = 0;
+    } else if (wrote && bx.hold_writes < BX7DSP_HOLD_WRITES) {
+        bx.hold_steps = 0;
+        bx.hold_writes += wrote;
+    } else {
+        bx.hold_steps++;
+    }
     const char* why = bx7dsp_slave_stuck();
     if (!why) return;
     char left[64] = "no word left in the FIFO";
@@ -471,6 +485,7 @@ bool bx7dsp_load_images(const uint8_t* dsp_rom, uint32_t dsp_size, const uint8_t
     bx.ack_armed = false;
     bx.ack_pending = false;
     bx.hold_steps = 0;
+    bx.hold_writes = 0;
     bx.point_noted = false;
     bx.carry = 0;
     bx.skipped = 0;
@@ -548,6 +563,7 @@ void dsp_frame_ack() {
         // at the latest when the slave can take nothing more.
         bx.ack_pending = true;
         bx.hold_steps = 0;
+        bx.hold_writes = 0;
         return;
     }
     bx7dsp_ack_now();
@@ -593,8 +609,9 @@ bool bx7dsp_run(int n) {
         if (idc.slave_restart) bx7dsp_restart_slave();
         idc.empty_poll = 0;
         const uint32_t fifo_before = idc.fifo_count;
+        const uint64_t writes_before = c25_slave.prog_writes;
         if (!bx7dsp_step(&c25_slave)) return bx7dsp_fail(&c25_slave);
-        if (bx.ack_pending) bx7dsp_hold_step(fifo_before);
+        if (bx.ack_pending) bx7dsp_hold_step(fifo_before, writes_before);
         if (idc.slave_restart) bx7dsp_restart_slave();
         bx7dsp_clock(1);
         n--;

@@ -195,6 +195,10 @@ uint16_t c25_prog_read(c25_state* s, uint32_t a) {
 
 void c25_prog_write(c25_state* s, uint32_t a, uint16_t v) {
     a &= 0xFFFF;
+    // Every program write is an effect, stored or not: a waiting acknowledge
+    // counts them as load progress, so a loop of them is never skipped.
+    s->prog_writes++;
+    s->ff_effect = 1;
     if (s->id == C25_SLAVE && a < 0x8004 && c25_log_level() > 2)
         std::fprintf(stderr, "[PW] slave prog %04X = %04X at pc %04X\n", unsigned(a), unsigned(v), unsigned(s->cur_pc));
     if (a >= 0x8000 && a <= c25_ram_end(s)) {

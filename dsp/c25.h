@@ -90,6 +90,7 @@ struct c25_state {
 
     uint16_t cur_pc;            // address of the instruction being executed
     uint64_t insn_count;        // instructions executed (idle steps not counted)
+    uint64_t prog_writes;       // program-memory writes, stored or ignored (never reset)
     char error_text[C25_ERROR_TEXT];
     int32_t honour_idle;        // IDLE really idles (set by the loader)
     c25_program_fn program;     // translated program function, null = none
