@@ -11,6 +11,8 @@
 extern uint64_t c25_epoch;
 // BX7DSP_LOG level (read once).
 int c25_log_level();
+// Sets the level in its place (tests); -1: BX7DSP_LOG is read again at the next use.
+void c25_set_log_level(int level);
 
 // Steps per DSP per board slice: 10 MHz over 59.906 frames of board_slices.
 double bx7dsp_steps_per_slice();

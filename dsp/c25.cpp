@@ -29,15 +29,20 @@ inline void c25_world_changed() { c25_epoch++; }
 
 }  // namespace
 
+namespace {
+int c25_log = -1;   // BX7DSP_LOG, read at the first use; -1: not read yet
+}  // namespace
+
 int c25_log_level() {
-    static int level = -1;
-    if (level < 0) {
+    if (c25_log < 0) {
         const char* v = std::getenv("BX7DSP_LOG");
-        level = v ? std::atoi(v) : 0;
-        if (level < 0) level = 0;
+        c25_log = v ? std::atoi(v) : 0;
+        if (c25_log < 0) c25_log = 0;
     }
-    return level;
+    return c25_log;
 }
+
+void c25_set_log_level(int level) { c25_log = level; }
 
 void c25_set_error(c25_state* s, const char* text) {
     if (s->error_text[0]) return;
