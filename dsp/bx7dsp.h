@@ -75,7 +75,7 @@ bool bx7dsp_stopped();
 // additions of constants, branches on ACC against 0, NOPs and the external
 // flag, as long as every value ACC would take stays on the same side of
 // zero; the rounds near zero are stepped. Skips stop short of the next
-// timer interrupt.
+// timer interrupt. A round that prints a debug line (BX7DSP_LOG) is stepped.
 void bx7dsp_set_fast_forward(bool on);
 // Steps skipped by the fast-forward (statistics).
 uint64_t bx7dsp_skipped();

@@ -200,8 +200,11 @@ uint16_t c25_prog_read(c25_state* s, uint32_t a) {
 
 void c25_prog_write(c25_state* s, uint32_t a, uint16_t v) {
     a &= 0xFFFF;
-    if (s->id == C25_SLAVE && a < 0x8004 && c25_log_level() > 2)
+    // A line asked for is an effect: a loop that prints one is never skipped.
+    if (s->id == C25_SLAVE && a < 0x8004 && c25_log_level() > 2) {
         std::fprintf(stderr, "[PW] slave prog %04X = %04X at pc %04X\n", unsigned(a), unsigned(v), unsigned(s->cur_pc));
+        s->ff_effect = 1;
+    }
     if (a >= 0x8000 && a <= c25_ram_end(s)) {
         if (s->prog[a] != v) {
             s->prog[a] = v;
@@ -251,6 +254,7 @@ uint16_t c25_port_in(c25_state* s, int port) {
         case 0:
             r = idc_fifo_take(&changed);
             if (c25_log_level() > 1) {
+                s->ff_effect = 1;
                 if (changed)
                     std::fprintf(stderr, "[IDC] slave read %04X at %04X\n", unsigned(r), unsigned(s->cur_pc));
                 else
