@@ -3,10 +3,11 @@
 // memory, a multiply-accumulate work loop with an inner counted loop) and in
 // loops that it skips (delay count-downs, IDLE, a slave polling port 2 of an
 // empty FIFO while the master idles). The programs are translated at load as
-// the real ones are; one iteration is one emulated frame of both DSPs.
+// the real ones are.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <ctime>
 #include <vector>
 
 #include "dsp/bx7dsp.h"
@@ -82,33 +83,51 @@ bool ff_setup(int loop)
     return true;
 }
 
+// CPU time of this thread, in nanoseconds.
+double ff_cpu_ns()
+{
+    timespec t;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e9 + double(t.tv_nsec);
+}
+
+// Each iteration runs one frame with the fast-forward off and one with it
+// on, from where the last left off, so that both see the same load of the
+// host; the counters give both and their ratio.
 void dsp_ff_loop(benchmark::State& st)
 {
     const int loop = int(st.range(0));
-    const bool ff = st.range(1) != 0;
     if (!ff_setup(loop)) {
         st.SkipWithError("translation failed");
         return;
     }
-    bx7dsp_set_fast_forward(ff);
     const int steps = int(10000000.0 / 59.906);
-    const uint64_t skipped0 = bx7dsp_skipped();
+    double ns[2] = {0, 0};
+    uint64_t skipped = 0;
     for (auto _ : st) {
-        if (!bx7dsp_run(steps)) {
-            st.SkipWithError("a DSP stopped");
-            break;
+        for (int ff = 0; ff < 2; ff++) {
+            bx7dsp_set_fast_forward(ff != 0);
+            const uint64_t skipped0 = bx7dsp_skipped();
+            const double t0 = ff_cpu_ns();
+            if (!bx7dsp_run(steps)) {
+                st.SkipWithError("a DSP stopped");
+                return;
+            }
+            ns[ff] += ff_cpu_ns() - t0;
+            skipped += bx7dsp_skipped() - skipped0;
         }
     }
+    const double all = double(st.iterations()) * 2 * steps;
     st.SetLabel(ff_loop_names[loop]);
-    st.counters["ns/step"] = benchmark::Counter(double(st.iterations()) * 2 * steps,
-                                                benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    st.counters["skipped"] =
-        double(bx7dsp_skipped() - skipped0) / (double(st.iterations()) * 2 * steps);
+    st.counters["off_ns/step"] = ns[0] / all;
+    st.counters["on_ns/step"] = ns[1] / all;
+    st.counters["on/off"] = ns[1] / ns[0];
+    st.counters["skipped_on"] = double(skipped) / all;
     bx7dsp_set_fast_forward(true);
 }
 BENCHMARK(dsp_ff_loop)
-    ->ArgsProduct({{ADRK_B, COUNTER_IN_DATA, WORK, COUNT_DOWN, IDLES, EMPTY_POLL}, {0, 1}})
-    ->ArgNames({"loop", "fast_forward"})
-    ->Unit(benchmark::kMicrosecond);
+    ->DenseRange(ADRK_B, EMPTY_POLL)
+    ->ArgName("loop")
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

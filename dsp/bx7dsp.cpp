@@ -58,6 +58,21 @@ struct bx7dsp_count {
     bool below_zero;
 };
 
+// Loop starts whose watch failed. A loop that failed is not watched again
+// for a number of its passes that doubles with each failure in a row (1, 3,
+// 7, ... up to FF_WAIT_MAX), so a loop that never qualifies pays for a watch
+// once in a while only, and a loop that comes to qualify is watched again
+// within FF_WAIT_MAX passes. Watching changes nothing the DSPs see; the wait
+// only delays the skip that a watch would find.
+constexpr int FF_HEAT_SLOTS = 16;   // by the loop start's low bits
+constexpr int FF_FAILS_MAX = 8;
+constexpr uint16_t FF_WAIT_MAX = (1u << FF_FAILS_MAX) - 1;
+struct bx7dsp_heat {
+    uint16_t start;   // the loop start of the slot's last failed watch
+    uint16_t wait;    // passes through its backward branch left before the next watch
+    int32_t fails;    // failed watches in a row
+};
+
 struct bx7dsp_t {
     bool loaded;          // the DSP ROM was loaded
     bool held = true;     // hold line
@@ -72,6 +87,7 @@ struct bx7dsp_t {
     uint64_t clock;       // steps since the transfer's and output's allowance was renewed
     c25_regs snap[2];
     bx7dsp_count cd[2];
+    bx7dsp_heat heat[2][FF_HEAT_SLOTS];
     void (*prev_sub_reset)();
     void (*prev_sub_hold)();
 };
@@ -222,48 +238,85 @@ uint64_t bx7dsp_count_rounds(const c25_state* s) {
     return uint64_t(more) + 1;
 }
 
-// One step with the loop watch of the fast-forward.
-int bx7dsp_step(c25_state* s) {
-    int r = c25_step(s);
-    if (!r || !bx.ff) return r;
-    if (s->ff_watch) {
-        s->ff_steps++;
-        if (s->ff_steps <= FF_ROUND_MAX) {
-            bx.cd[s->id & 1].pc[s->ff_steps - 1] = s->cur_pc;
-            bx.cd[s->id & 1].acc[s->ff_steps - 1] = s->acc;
-        }
-        if (s->ff_effect || c25_epoch != s->ff_epoch || s->idle) {
-            s->ff_watch = 0;
-        } else if (s->pc == s->ff_start) {
-            s->ff_watch = 0;
-            if (bx7dsp_same(s)) {
-                s->ff_spin = 1;
-                s->ff_len = s->ff_steps;
-                s->ff_spin_epoch = c25_epoch;
-                bx.cd[s->id & 1].found = false;
-            } else if (bx7dsp_count_round(s)) {
-                return 1;
-            }
-        } else if (s->ff_steps >= FF_ROUND_MAX) {
-            s->ff_watch = 0;
-        }
-        s->ff_effect = 0;
-        return 1;
+// The watch of the loop at ff_start ended: with a spin found (found) or not.
+void bx7dsp_watch_ended(const c25_state* s, bool found) {
+    bx7dsp_heat& h = bx.heat[s->id & 1][s->ff_start & (FF_HEAT_SLOTS - 1)];
+    if (found) {
+        if (h.start == s->ff_start) h.fails = 0, h.wait = 0;
+        return;
     }
-    // A branch back over a short distance: watch the loop from its start.
-    if (!s->idle && s->pc <= s->cur_pc && s->cur_pc - s->pc < 64) {
-        if (s->ff_spin && s->ff_start == s->pc && s->ff_spin_epoch == c25_epoch &&
-            (!bx.cd[s->id & 1].found || bx7dsp_count_same(s)))
-            return 1;
-        s->ff_spin = 0;
-        bx.cd[s->id & 1].first_kept = false;
-        s->ff_watch = 1;
-        s->ff_start = s->pc;
-        s->ff_steps = 0;
-        s->ff_epoch = c25_epoch;
-        s->ff_effect = 0;
-        s->ff_port = 0;
-        bx7dsp_snapshot(s, &bx.snap[s->id & 1]);
+    if (h.start != s->ff_start) h.start = s->ff_start, h.fails = 0;
+    if (h.fails < FF_FAILS_MAX) h.fails++;
+    h.wait = uint16_t((1u << h.fails) - 1);
+}
+
+// A step taken while the loop is watched.
+[[gnu::noinline]] void bx7dsp_watch_step(c25_state* s) {
+    s->ff_steps++;
+    if (s->ff_steps <= FF_ROUND_MAX) {
+        bx.cd[s->id & 1].pc[s->ff_steps - 1] = s->cur_pc;
+        bx.cd[s->id & 1].acc[s->ff_steps - 1] = s->acc;
+    }
+    if (s->ff_effect || c25_epoch != s->ff_epoch || s->idle) {
+        s->ff_watch = 0;
+        bx7dsp_watch_ended(s, false);
+    } else if (s->pc == s->ff_start) {
+        s->ff_watch = 0;
+        if (bx7dsp_same(s)) {
+            s->ff_spin = 1;
+            s->ff_len = s->ff_steps;
+            s->ff_spin_epoch = c25_epoch;
+            bx.cd[s->id & 1].found = false;
+            bx7dsp_watch_ended(s, true);
+        } else if (bx7dsp_count_round(s)) {
+            return;
+        } else {
+            bx7dsp_watch_ended(s, s->ff_spin);
+        }
+    } else if (s->ff_steps >= FF_ROUND_MAX) {
+        s->ff_watch = 0;
+        bx7dsp_watch_ended(s, false);
+    }
+    s->ff_effect = 0;
+}
+
+// A branch back to pc while a spin was found: whether it goes on.
+[[gnu::noinline]] bool bx7dsp_spin_goes_on(c25_state* s) {
+    if (s->ff_start == s->pc && s->ff_spin_epoch == c25_epoch && (!bx.cd[s->id & 1].found || bx7dsp_count_same(s)))
+        return true;
+    s->ff_spin = 0;
+    return false;
+}
+
+// Watches the loop that starts at pc.
+[[gnu::noinline]] void bx7dsp_watch_begin(c25_state* s) {
+    bx.cd[s->id & 1].first_kept = false;
+    s->ff_watch = 1;
+    s->ff_start = s->pc;
+    s->ff_steps = 0;
+    s->ff_epoch = c25_epoch;
+    s->ff_effect = 0;
+    s->ff_port = 0;
+    bx7dsp_snapshot(s, &bx.snap[s->id & 1]);
+}
+
+// One step with the loop watch of the fast-forward. At a branch back over a
+// short distance the spin found goes on, or the loop from its start is
+// watched unless its last watches failed and it waits. The step itself stays
+// small: the watch and its start are out of line.
+inline int bx7dsp_step(c25_state* s) {
+    const int r = c25_step(s);
+    if (!r || !bx.ff) [[unlikely]]
+        return r;
+    if (s->ff_watch) [[unlikely]] {
+        bx7dsp_watch_step(s);
+    } else if (unsigned(s->cur_pc - s->pc) < 64u && !s->idle) {
+        if (s->ff_spin && bx7dsp_spin_goes_on(s)) return 1;
+        bx7dsp_heat& h = bx.heat[s->id & 1][s->pc & (FF_HEAT_SLOTS - 1)];
+        if (h.wait && h.start == s->pc)
+            h.wait--;
+        else
+            bx7dsp_watch_begin(s);
     }
     return 1;
 }
@@ -475,6 +528,7 @@ bool bx7dsp_load_images(const uint8_t* dsp_rom, uint32_t dsp_size, const uint8_t
     bx.carry = 0;
     bx.skipped = 0;
     std::memset(bx.cd, 0, sizeof bx.cd);
+    std::memset(bx.heat, 0, sizeof bx.heat);
     return bx.loaded;
 }
 
@@ -616,6 +670,7 @@ void bx7dsp_set_fast_forward(bool on) {
     c25_master.ff_watch = c25_master.ff_spin = 0;
     c25_slave.ff_watch = c25_slave.ff_spin = 0;
     std::memset(bx.cd, 0, sizeof bx.cd);
+    std::memset(bx.heat, 0, sizeof bx.heat);
 }
 uint64_t bx7dsp_skipped() { return bx.skipped; }
 
