@@ -6,6 +6,7 @@
 // the real ones are.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstring>
 #include <ctime>
 #include <vector>
@@ -93,7 +94,8 @@ double ff_cpu_ns()
 
 // Each iteration runs one frame with the fast-forward off and one with it
 // on, from where the last left off, so that both see the same load of the
-// host; the counters give both and their ratio.
+// host; the counters give both, and the median of the iterations' ratios
+// (robust against a busy host).
 void dsp_ff_loop(benchmark::State& st)
 {
     const int loop = int(st.range(0));
@@ -103,8 +105,10 @@ void dsp_ff_loop(benchmark::State& st)
     }
     const int steps = int(10000000.0 / 59.906);
     double ns[2] = {0, 0};
+    std::vector<double> ratios;
     uint64_t skipped = 0;
     for (auto _ : st) {
+        double t[2];
         for (int ff = 0; ff < 2; ff++) {
             bx7dsp_set_fast_forward(ff != 0);
             const uint64_t skipped0 = bx7dsp_skipped();
@@ -113,15 +117,18 @@ void dsp_ff_loop(benchmark::State& st)
                 st.SkipWithError("a DSP stopped");
                 return;
             }
-            ns[ff] += ff_cpu_ns() - t0;
+            t[ff] = ff_cpu_ns() - t0;
+            ns[ff] += t[ff];
             skipped += bx7dsp_skipped() - skipped0;
         }
+        ratios.push_back(t[1] / t[0]);
     }
+    std::sort(ratios.begin(), ratios.end());
     const double all = double(st.iterations()) * 2 * steps;
     st.SetLabel(ff_loop_names[loop]);
     st.counters["off_ns/step"] = ns[0] / all;
     st.counters["on_ns/step"] = ns[1] / all;
-    st.counters["on/off"] = ns[1] / ns[0];
+    st.counters["on/off"] = ratios.empty() ? 0 : ratios[ratios.size() / 2];
     st.counters["skipped_on"] = double(skipped) / all;
     bx7dsp_set_fast_forward(true);
 }

@@ -68,7 +68,8 @@ void c25_reset(c25_state* s) {
     s->insn_count = 0;
     s->error_text[0] = 0;
     s->ff_watch = s->ff_effect = s->ff_spin = s->ff_port = 0;
-    s->ff_steps = s->ff_len = 0;
+    s->ff_steps = s->ff_len = s->ff_fails = 0;
+    s->ff_next = 0;
     c25_world_changed();
 }
 

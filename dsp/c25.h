@@ -110,6 +110,8 @@ struct c25_state {
     int32_t ff_spin;            // a loop without effect was found
     int32_t ff_len;             // its length in steps
     uint64_t ff_spin_epoch;     // world epoch when it was found
+    uint64_t ff_next;           // insn_count from which a loop is watched again after failed watches
+    int32_t ff_fails;           // failed watches in a row
 };
 
 // The registers stay within one 1 KB stretch after the gap (see above).

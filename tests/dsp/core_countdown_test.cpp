@@ -275,13 +275,12 @@ TEST_F(CountDownTest, TimerInterruptMidWay) {
 // state at every checkpoint. A counter in data memory run down to zero, then
 // a spin at the same start; a count-down while the other DSP works, then
 // idles; a read of FIFO words until none is left. The steps of both DSPs
-// that are stepped after the loop qualifies stay within a bound: 256 passes
-// of the loop (the longest wait) and a watch.
+// that are stepped after the loop qualifies stay within a bound: the longest
+// wait between two watches and the rounds of a watch.
 TEST_F(CountDownTest, LoopsThatQualifyLate) {
     struct Late {
         Case c;
         uint64_t work;   // steps until the loop qualifies
-        uint64_t round;  // steps per round once it does
     };
     const Late cases[] = {
         {{"counter in data run down, then a spin",
@@ -292,7 +291,7 @@ TEST_F(CountDownTest, LoopsThatQualifyLate) {
               c25_slave.data[0x60] = 20000;
           },
           1},
-         20000 * 5 + 3, 3},
+         20000 * 5 + 3},
         {{"count-down while the master works, then idles",
           [] {
               dsp(M, 0x0050,
@@ -301,7 +300,7 @@ TEST_F(CountDownTest, LoopsThatQualifyLate) {
               loop(S, 50000000, {SUBK(1), BNZ(0x0052)});
           },
           1},
-         25000 * 4 + 3, 2},
+         25000 * 4 + 3},
         {{"FIFO words read until none is left",
           [] {
               idles(M);
@@ -310,14 +309,14 @@ TEST_F(CountDownTest, LoopsThatQualifyLate) {
               for (int i = 0; i < 30000; i++) idc_fifo_put(uint16_t(i | 1));
           },
           1},
-         30000 * 2 + 2, 2},
+         30000 * 2 + 2},
     };
     for (const Late& l : cases) {
         SCOPED_TRACE(l.c.name);
         uint64_t skipped = 0;
         check(l.c, 8 * 40, &skipped);
         if (HasFatalFailure()) return;
-        const uint64_t steps = 40 * 6016, bound = l.work + 256 * l.round + SLACK;
+        const uint64_t steps = 40 * 6016, bound = l.work + BX7DSP_FF_WAIT_MAX + SLACK;
         EXPECT_GE(skipped, 2 * (steps - bound)) << "stepped: " << 2 * steps - skipped;
         EXPECT_LT(skipped, 2 * (steps - l.work));
     }
