@@ -42,7 +42,12 @@ int c25_log_level() {
     return c25_log;
 }
 
-void c25_set_log_level(int level) { c25_log = level; }
+// A loop found without effect at another level may print at this one: the
+// fast-forward looks again.
+void c25_set_log_level(int level) {
+    c25_log = level;
+    c25_master.ff_spin = c25_slave.ff_spin = 0;
+}
 
 void c25_set_error(c25_state* s, const char* text) {
     if (s->error_text[0]) return;
