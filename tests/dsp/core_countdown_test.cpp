@@ -270,7 +270,7 @@ TEST_F(CountDownTest, TimerInterruptMidWay) {
 }
 
 // Loops whose watch fails for a long stretch and that then qualify: the
-// fast-forward waits longer and longer between watches of a loop that keeps
+// fast-forward waits longer and longer between watches while they keep
 // failing, and must still skip soon after the loop qualifies, with the same
 // state at every checkpoint. A counter in data memory run down to zero, then
 // a spin at the same start; a count-down while the other DSP works, then
