@@ -11,6 +11,8 @@
 extern uint64_t c25_epoch;
 // BX7DSP_LOG level (read once).
 int c25_log_level();
+// Sets the level in its place (tests); -1: BX7DSP_LOG is read again at the next use.
+void c25_set_log_level(int level);
 
 // Steps per DSP per board slice: 10 MHz over 59.906 frames of board_slices.
 double bx7dsp_steps_per_slice();
@@ -85,8 +87,13 @@ bool bx7dsp_stopped();
 // additions of constants, branches on ACC against 0, NOPs and the external
 // flag, as long as every value ACC would take stays on the same side of
 // zero; the rounds near zero are stepped. Skips stop short of the next
-// timer interrupt.
+// timer interrupt. A round that prints a debug line (BX7DSP_LOG) is stepped.
 void bx7dsp_set_fast_forward(bool on);
+// A loop whose watch failed is watched again only after a wait that doubles
+// with each failure in a row, up to this many instructions of its DSP: a
+// loop that comes to qualify is skipped within this wait and the rounds of
+// its watch. Loops that never qualify so cost next to nothing.
+constexpr uint64_t BX7DSP_FF_WAIT_MAX = 2048;
 // Steps skipped by the fast-forward (statistics).
 uint64_t bx7dsp_skipped();
 

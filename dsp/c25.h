@@ -19,7 +19,8 @@
 //   and reads of data[] at addresses c25_plain_data passes under the current
 //   CNF (the same word c25_data_read would return, without effect).
 //   The idle-loop fast-forward depends on this rule and on the program
-//   keeping no state outside the record.
+//   keeping no state outside the record. An access that prints a debug line
+//   (BX7DSP_LOG) counts as an effect, so a loop that prints is stepped.
 // - The stack rule (two copies moved together) is c25_stack_push /
 //   c25_stack_pop below; the core's interrupt push uses c25_stack_push.
 #pragma once
@@ -102,7 +103,7 @@ struct c25_state {
     // Idle-loop fast-forward bookkeeping (core use only; a program function
     // never touches these).
     int32_t ff_watch;           // watching a candidate loop
-    int32_t ff_effect;          // an access with an effect happened while watching
+    int32_t ff_effect;          // an access with an effect (or a debug line) happened while watching
     int32_t ff_port;            // a port was read since the watch began
     uint16_t ff_start;          // candidate loop start
     int32_t ff_steps;           // steps taken since the loop start
@@ -110,6 +111,8 @@ struct c25_state {
     int32_t ff_spin;            // a loop without effect was found
     int32_t ff_len;             // its length in steps
     uint64_t ff_spin_epoch;     // world epoch when it was found
+    uint64_t ff_next;           // insn_count from which a loop is watched again after failed watches
+    int32_t ff_fails;           // failed watches in a row
 };
 
 // The registers stay within one 1 KB stretch after the gap (see above).
