@@ -19,8 +19,9 @@
 //   and reads of data[] at addresses c25_plain_data passes under the current
 //   CNF (the same word c25_data_read would return, without effect).
 //   The idle-loop fast-forward depends on this rule and on the program
-//   keeping no state outside the record. An access that prints a debug line
-//   (BX7DSP_LOG) counts as an effect, so a loop that prints is stepped.
+//   keeping no state outside the record. Every program write, and an access
+//   that prints a debug line (BX7DSP_LOG), counts as an effect, so a loop
+//   that writes program memory or prints is stepped.
 // - The stack rule (two copies moved together) is c25_stack_push /
 //   c25_stack_pop below; the core's interrupt push uses c25_stack_push.
 #pragma once

@@ -1,7 +1,9 @@
 // Debug lines under the fast-forward: while BX7DSP_LOG asks for a line of an
 // event, the loops that make the event print the same lines in the same
 // order with the fast-forward on and off; loops whose events print nothing
-// at that level are still skipped.
+// at that level are still skipped, except a loop that writes program memory,
+// which is stepped at every level (each write counts while a first frame
+// acknowledge waits).
 #include <string>
 #include <vector>
 
@@ -34,15 +36,16 @@ struct Loop {
     std::vector<ins> slave;   // the master idles
     int level;                // the lowest log level that prints a line per round (0: none)
     size_t lines;             // the lines of 10,000 steps at that level
+    bool writes;              // writes program memory: never skipped
 };
 
 const Loop loops[] = {
-    {"IN PA0 / LAC / BZ / B, empty FIFO", {IN(dir(0x60), 0), LAC(dir(0x60)), BZ(0x0052), B(0x0052)}, 2, 3334},
-    {"LALK 0x8001 / TBLW / B", {LALK(0x8001), TBLW(dir(0x60)), B(0x0052)}, 3, 3333},
-    {"LALK 0x8003 / TBLW / B", {LALK(0x8003), TBLW(dir(0x60)), B(0x0052)}, 3, 3333},
+    {"IN PA0 / LAC / BZ / B, empty FIFO", {IN(dir(0x60), 0), LAC(dir(0x60)), BZ(0x0052), B(0x0052)}, 2, 3334, false},
+    {"LALK 0x8001 / TBLW / B", {LALK(0x8001), TBLW(dir(0x60)), B(0x0052)}, 3, 3333, true},
+    {"LALK 0x8003 / TBLW / B", {LALK(0x8003), TBLW(dir(0x60)), B(0x0052)}, 3, 3333, true},
     // No line at any level: a program write above 0x8003, a port-2 poll.
-    {"LALK 0x8004 / TBLW / B", {LALK(0x8004), TBLW(dir(0x60)), B(0x0052)}, 0, 0},
-    {"IN PA2 / LAC / BZ / B, empty FIFO", {IN(dir(0x60), 2), LAC(dir(0x60)), BZ(0x0052), B(0x0052)}, 0, 0},
+    {"LALK 0x8004 / TBLW / B", {LALK(0x8004), TBLW(dir(0x60)), B(0x0052)}, 0, 0, true},
+    {"IN PA2 / LAC / BZ / B, empty FIFO", {IN(dir(0x60), 2), LAC(dir(0x60)), BZ(0x0052), B(0x0052)}, 0, 0, false},
 };
 
 struct LogTest : CoreDspTest {
@@ -94,6 +97,9 @@ TEST_F(LogTest, SameLinesWithAndWithoutTheFastForward)
             const bool printing = l.level && level >= l.level;
             if (printing) {
                 EXPECT_EQ(lines(off), l.lines);   // a line each round of three steps
+            } else if (l.writes) {
+                EXPECT_EQ(lines(off), 0u);
+                EXPECT_EQ(on_skips, 0u);
             } else {
                 EXPECT_EQ(lines(off), 0u);
                 // Nothing asked for: nearly every step of both DSPs is skipped.

@@ -103,8 +103,11 @@ TEST_F(SlaveBootTest, AWarmStartReadsTwoWordsCountsAndEntersTheProgram)
         EXPECT_EQ(c25_slave.acc, int32_t(int16_t(count)) + 1);
         EXPECT_EQ(idc.fifo_count, 2u) << "two words read";
         EXPECT_GE(polls, 2);
-        for (int a = 0; a < 0x10000; a++)
-            if (a != 0x0202 && a != 0x020A) ASSERT_EQ(c25_slave.data[a], before[size_t(a)]) << "data " << a;
+        for (int a = 0; a < 0x10000; a++) {
+            if (a != 0x0202 && a != 0x020A) {
+                ASSERT_EQ(c25_slave.data[a], before[size_t(a)]) << "data " << a;
+            }
+        }
     }
 }
 
