@@ -112,7 +112,8 @@ static const char* const app_help =
     "                      DIR/frame_NNNNNN.ppm (DIR is made when absent)\n"
     "  --set KEY=VALUE     a setting for this run, added to ENG_SET; may be\n"
     "                      given many times\n"
-    "  -h, --help          print this help and exit\n"
+    "  -h, --help          print this help and exit 0, whatever follows it; a bad\n"
+    "                      argument before it is still an error\n"
     "  --                  the end of the options: what follows is ROMDIR,\n"
     "                      even when it starts with -\n"
     "  --frames=N and --set=KEY=VALUE are taken too.\n"
@@ -340,10 +341,11 @@ static void app_stop_at_exit() { app_stop_cleanup(); }
 
 // From before the --shots folder is made to the end of the frames: the
 // signals that stop a run, and an exit before the frames are done (out of
-// memory, a program fault), run app_stop_cleanup. A signal the run was
-// started with ignored stays ignored.
+// memory, a program fault), run app_stop_cleanup. SIGPIPE is one of them: a
+// reader of the messages that has gone away stops the run at its next line.
+// A signal the run was started with ignored stays ignored.
 static void app_catch_stops() {
-    for (int sig : {SIGHUP, SIGINT, SIGQUIT, SIGTERM}) {
+    for (int sig : {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGPIPE}) {
         struct sigaction was;
         if (sigaction(sig, nullptr, &was) != 0 || was.sa_handler == SIG_IGN) continue;
         struct sigaction sa = {};
@@ -447,7 +449,10 @@ static int app_run(const app_opts& o) {
         board_run_frame();
         if (o.shots_every && (f + 1) % o.shots_every == 0) app_shot(o.shots_dir, f + 1, &shots_failed);
     }
-    app_made_live = 0;   // the frames are done: the folder stays
+    // The frames are done: the folder stays, unless the series failed
+    // before it had a picture.
+    if (shots_failed) app_stop_cleanup();
+    app_made_live = 0;
     std::fprintf(stderr, "[kbrd] %d %s run headless\n", o.frames, o.frames == 1 ? "frame" : "frames");
     // A 68000 program that returned from its entry (its line is out) ran no
     // game: the run is no success, whatever the pictures did.
@@ -460,11 +465,18 @@ static int app_run(const app_opts& o) {
 }
 
 int app_main(int argc, char** argv) {
+    // A file that would pass the file size limit (ulimit -f) fails to be
+    // written, with EFBIG and its line, instead of ending the run by SIGXFSZ
+    // with its temporary half written.
+    struct sigaction ign = {};
+    ign.sa_handler = SIG_IGN;
+    sigaction(SIGXFSZ, &ign, nullptr);
     // From the first allocation on, memory that cannot be had ends the run
     // with status 7 and one line naming what start-up was getting.
     std::set_new_handler(app_out_of_memory);
     app_getting = "the command line";
-    // The command line is checked whole before anything else is said or done.
+    // The command line is checked before anything else is said or done: up to
+    // its end, or up to a --help or -h that stands as an option.
     app_opts o;
     int rc = app_parse(argc, argv, &o);
     if (rc == 0 && o.help) {

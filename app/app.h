@@ -58,7 +58,8 @@ struct app_opts {
 // not \"0\"", "ROMDIR: only one ROM folder may be given, not \"a\" and
 // \"b\"", "ROMDIR: the folder name is empty"). Values are shown with
 // control characters escaped and quotes in a quoted value as \". --help or
-// -h sets help and ends the parse.
+// -h sets help and ends the parse: what follows it is not looked at, while a
+// bad argument before it has ended the parse with 2.
 int app_parse(int argc, char** argv, app_opts* o);
 
 // The folder of --shots DIR: made when absent (one level, 0777 less the

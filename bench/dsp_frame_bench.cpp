@@ -50,6 +50,7 @@ void dsp_frame(benchmark::State& state)
     l.end();
     int bank = 0;
     uint64_t frames0 = idc.frame_ends;
+    const uint64_t skipped0 = bx7dsp_skipped();
     bench_quads = 0;
     const int steps = e2e::frame_steps();
     for (auto _ : state) {
@@ -62,6 +63,10 @@ void dsp_frame(benchmark::State& state)
     }
     state.counters["dsp_frames"] = double(idc.frame_ends - frames0);
     state.counters["quads"] = double(bench_quads);
+    // Steps of both DSPs that ran (were not skipped), per iteration.
+    state.counters["stepped"] =
+        (2.0 * double(steps) * double(state.iterations()) - double(bx7dsp_skipped() - skipped0)) /
+        double(state.iterations());
     idc_set_sinks(nullptr, nullptr);
     bx7dsp_set_fast_forward(true);
 }

@@ -115,27 +115,34 @@ extern board_hooks_t board_hooks;
 // such file with the reason, all of them in one call.
 // An optional ROM that is there but short or unreadable gets one "[BX7]" line.
 struct board_rom_entry {
-    char role[32];
+    char role[16];     // one of the roles the program knows
     char file[128];
     uint32_t size;
     bool required;
-    char zip[32];      // the ROM set zip that holds the file ("" when not named)
+    char zip[128];     // the ROM set zip that holds the file ("" when not named)
     int line;          // its line in the table
 };
-enum { BOARD_ROM_MAX = 32, BOARD_ROM_MAX_SIZE = 16 << 20 };
+enum {
+    BOARD_ROM_MAX = 32,
+    BOARD_ROM_MAX_SIZE = 16 << 20,
+    BOARD_ROM_NAME_MAX = 127,          // bytes of a file or zip name
+    BOARD_SPRITE_ROM_ROOM = 1 << 20,   // bytes of the sprite image each sprite ROM has
+};
 // The table's name in messages: the file it is built from.
 #define BOARD_ROM_TABLE_NAME "docs/ROM_CHECKSUMS"
 int board_rom_table(const board_rom_entry** table);   // number of entries
-// Parses ROM table text (the format docs/ROM_CHECKSUMS describes) into at
-// most max entries; malformed lines are skipped, with one line naming the
-// field that is wrong when report is set ("[BX7] docs/ROM_CHECKSUMS line 44
-// ignored: the size \"mprog.bin\" is no number of bytes ..."). Returns the
-// number of entries.
-int board_rom_table_parse(const char* text, board_rom_entry* out, int max, bool report);
-// Puts the table parsed from text in place of the built-in one (tests of
-// tables that are not well formed); null brings the built-in one back.
-// Drops the optional images loaded so far. Returns the number of entries.
-int board_rom_table_use(const char* text);
+// Parses size bytes of ROM table text (the format docs/ROM_CHECKSUMS
+// describes; any byte may stand in it, a NUL too) into at most max entries.
+// A line that holds a control character (but a tab, or the CR of a CR LF
+// line end), names a role the program does not know or is otherwise
+// malformed is skipped, with one line naming the first field that is wrong
+// when report is set ("[BX7] docs/ROM_CHECKSUMS line 44 ignored: the size
+// \"mprog.bin\" is no number of bytes ..."). Returns the number of entries.
+int board_rom_table_parse(const char* text, size_t size, board_rom_entry* out, int max, bool report);
+// Puts the table parsed from text (size bytes) in place of the built-in one
+// (tests of tables that are not well formed); null brings the built-in one
+// back. Drops the optional images loaded so far. Returns the number of entries.
+int board_rom_table_use(const char* text, size_t size);
 bool board_load(const char* romdir);
 // Optional ROM image of a role ("dsp", "sound", "io", ...), null when absent.
 // The image is the file's bytes as read (size bytes of the table).

@@ -12,7 +12,9 @@
 
 #include "board/board_int.h"
 
+// docs/ROM_CHECKSUMS as its bytes stand (board_rom_table_size of them).
 extern const char board_rom_table_text[];
+extern const size_t board_rom_table_size;
 
 namespace {
 
@@ -41,42 +43,56 @@ bool board_rom_pair_role(const char* role) {
     return false;
 }
 
-bool board_rom_name_ok(const char* s, bool file) {
-    if (!*s || (file && s[0] == '.')) return false;
-    for (; *s; s++) {
-        char ch = *s;
-        bool ok = (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9') || ch == '-' || ch == '_';
-        if (file) ok = ok || (ch >= 'A' && ch <= 'Z') || ch == '.' || ch == '+';
+// The roles the program knows, in the order its messages name them, with
+// the most bytes a ROM of the role may be listed with.
+struct board_rom_role {
+    const char* role;
+    uint32_t most;
+};
+const board_rom_role board_roles[] = {
+    {"mprog-even", BOARD_ROM_MAX_SIZE}, {"mprog-odd", BOARD_ROM_MAX_SIZE},  {"sprog-even", BOARD_ROM_MAX_SIZE},
+    {"sprog-odd", BOARD_ROM_MAX_SIZE},  {"data-even", BOARD_ROM_MAX_SIZE},  {"data-odd", BOARD_ROM_MAX_SIZE},
+    {"data2-even", BOARD_ROM_MAX_SIZE}, {"data2-odd", BOARD_ROM_MAX_SIZE},  {"dsp", BOARD_ROM_MAX_SIZE},
+    {"io", BOARD_ROM_MAX_SIZE},         {"sound", BOARD_ROM_MAX_SIZE},      {"point", BOARD_ROM_MAX_SIZE},
+    {"sprite0", BOARD_SPRITE_ROM_ROOM}, {"sprite1", BOARD_SPRITE_ROM_ROOM}, {"sprite2", BOARD_SPRITE_ROM_ROOM},
+    {"sprite3", BOARD_SPRITE_ROM_ROOM}, {"sprite4", BOARD_SPRITE_ROM_ROOM}, {"sprite5", BOARD_SPRITE_ROM_ROOM},
+    {"sprite6", BOARD_SPRITE_ROM_ROOM}, {"sprite7", BOARD_SPRITE_ROM_ROOM},
+};
+
+// One blank-separated field of a line: n bytes at p.
+struct board_rom_text {
+    const char* p;
+    size_t n;
+};
+
+bool board_rom_is(board_rom_text f, const char* word) {
+    return f.n == std::strlen(word) && !std::memcmp(f.p, word, f.n);
+}
+
+// A file or zip name: letters, digits, '.', '_', '-' and '+', not starting
+// with '.'.
+bool board_rom_name_ok(board_rom_text f) {
+    if (f.n == 0 || f.p[0] == '.') return false;
+    for (size_t i = 0; i < f.n; i++) {
+        char ch = f.p[i];
+        bool ok = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '-' ||
+                  ch == '_' || ch == '.' || ch == '+';
         if (!ok) return false;
     }
     return true;
 }
 
-// Splits the next blank-separated field of [*p, end) into out (cap bytes
-// with the terminator): 1 when there is one, 0 when the line has no more,
-// -1 when it is too long (out then holds as much of it as fits).
-int board_rom_field(const char** p, const char* end, char* out, size_t cap) {
-    const char* s = *p;
-    while (s < end && (*s == ' ' || *s == '\t' || *s == '\r')) s++;
-    const char* f = s;
-    while (s < end && *s != ' ' && *s != '\t' && *s != '\r') s++;
-    *p = s;
-    size_t n = size_t(s - f);
-    size_t kept = n < cap ? n : cap - 1;
-    std::memcpy(out, f, kept);
-    out[kept] = 0;
-    return n == 0 ? 0 : n < cap ? 1 : -1;
-}
-
 // A size field: decimal digits (a leading zero changes nothing), or 0x or 0X
 // and hexadecimal digits; nothing else (no sign, no blank), from 1 to
 // BOARD_ROM_MAX_SIZE.
-bool board_rom_size(const char* s, uint32_t* size) {
+bool board_rom_size(board_rom_text f, uint32_t* size) {
+    const char* s = f.p;
+    const char* end = f.p + f.n;
     int base = 10;
-    if (s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) base = 16, s += 2;
-    if (!*s) return false;
+    if (end - s >= 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) base = 16, s += 2;
+    if (s == end) return false;
     uint32_t v = 0;
-    for (; *s; s++) {
+    for (; s < end; s++) {
         char ch = *s;
         int d = ch >= '0' && ch <= '9' ? ch - '0'
                 : base == 16 && ch >= 'a' && ch <= 'f' ? ch - 'a' + 10
@@ -91,58 +107,86 @@ bool board_rom_size(const char* s, uint32_t* size) {
     return true;
 }
 
-// One line into *e: 1 = an entry, 0 = blank or comment, -1 = malformed, with
-// what is wrong (the field and its value) in *why.
+// A byte that may not stand in a line: the C0 controls but the tab, and DEL.
+bool board_rom_control(unsigned char c) { return (c < 0x20 && c != '\t') || c == 0x7F; }
+
+// One line [p, end) (without its line end) into *e: 1 = an entry, 0 = blank
+// or comment, -1 = not usable, with the first thing that is wrong (the
+// field and its value) in *why.
 int board_rom_line(const char* p, const char* end, board_rom_entry* e, std::string* why) {
-    while (p < end && (*p == ' ' || *p == '\t' || *p == '\r')) p++;
+    for (const char* c = p; c < end; c++)
+        if (board_rom_control((unsigned char)*c)) {
+            char shown[8];
+            if (*c == '\r')
+                std::snprintf(shown, sizeof shown, "\\r");
+            else
+                std::snprintf(shown, sizeof shown, "\\x%02X", unsigned((unsigned char)*c));
+            return *why = std::string("the line holds the control character ") + shown + " at byte " +
+                          std::to_string(c - p + 1), -1;
+        }
+    while (p < end && (*p == ' ' || *p == '\t')) p++;
     if (p == end || *p == '#') return 0;
     *e = board_rom_entry{};
-    char size[24], need[16], extra[8];
-    struct field {
-        const char* name;
-        char* out;
-        size_t cap;
-    };
-    const field fields[] = {{"the role", e->role, sizeof e->role},
-                            {"the file name", e->file, sizeof e->file},
-                            {"the size", size, sizeof size},
-                            {"the need (required or optional)", need, sizeof need}};
-    for (const field& f : fields) {
-        int r = board_rom_field(&p, end, f.out, f.cap);
-        if (r == 0) return *why = std::string(f.name) + " is missing", -1;
-        if (r < 0)
-            return *why = std::string(f.name) + " " + board_quoted(f.out) + "... is longer than " +
-                          std::to_string(f.cap - 1) + " bytes", -1;
+    board_rom_text f[6] = {};   // role, file, size, need, zip and one more
+    int fields = 0;
+    while (p < end && fields < 6) {
+        const char* s = p;
+        while (p < end && *p != ' ' && *p != '\t') p++;
+        f[fields++] = {s, size_t(p - s)};
+        while (p < end && (*p == ' ' || *p == '\t')) p++;
     }
-    int zip = board_rom_field(&p, end, e->zip, sizeof e->zip);
-    if (zip < 0)
-        return *why = "the zip name " + board_quoted(e->zip) + "... is longer than " +
-                      std::to_string(sizeof e->zip - 1) + " bytes", -1;
-    if (zip > 0 && board_rom_field(&p, end, extra, sizeof extra) != 0)
-        return *why = "more than five fields (role, file name, size, need, zip): a name cannot hold a blank", -1;
-    if (!board_rom_name_ok(e->role, false))
-        return *why = "the role " + board_quoted(e->role) + " may hold only a-z, 0-9, - and _", -1;
-    if (!board_rom_name_ok(e->file, true))
-        return *why = "the file name " + board_quoted(e->file) +
-                      " may hold only letters, digits, ., _, - and +, and not begin with .", -1;
-    if (zip > 0 && !board_rom_name_ok(e->zip, true))
-        return *why = "the zip name " + board_quoted(e->zip) +
-                      " may hold only letters, digits, ., _, - and +, and not begin with .", -1;
+    const board_rom_text role = f[0], file = f[1], size = f[2], need = f[3], zip = f[4];
+
+    const board_rom_role* known = nullptr;
+    for (const board_rom_role& r : board_roles)
+        if (board_rom_is(role, r.role)) known = &r;
+    if (!known) {
+        const size_t shown = role.n < 40 ? role.n : 40;   // no role is longer
+        *why = "the role " + board_quoted(role.p, shown) + (shown < role.n ? "..." : "") + " is none of the program's: ";
+        for (const board_rom_role& r : board_roles) *why += std::string(&r == board_roles ? "" : ", ") + r.role;
+        return -1;
+    }
+    std::memcpy(e->role, known->role, std::strlen(known->role) + 1);
+
+    const std::string name_rule = " may hold only letters, digits, ., _, - and +, and not begin with .";
+    if (fields < 2) return *why = "the file name is missing", -1;
+    if (file.n > BOARD_ROM_NAME_MAX)
+        return *why = "the file name " + board_quoted(file.p, BOARD_ROM_NAME_MAX) + "... is longer than " +
+                      std::to_string(BOARD_ROM_NAME_MAX) + " bytes", -1;
+    if (!board_rom_name_ok(file)) return *why = "the file name " + board_quoted(file.p, file.n) + name_rule, -1;
+    std::memcpy(e->file, file.p, file.n);
+
+    if (fields < 3) return *why = "the size is missing", -1;
     uint32_t shifted = 0;
     if (!board_rom_size(size, &e->size))
-        return *why = "the size " + board_quoted(size) + " is no number of bytes from 1 to " +
+        return *why = "the size " + board_quoted(size.p, size.n) + " is no number of bytes from 1 to " +
                       std::to_string(BOARD_ROM_MAX_SIZE) +
-                      (board_rom_size(need, &shifted) ? " (a file name cannot hold a blank)" : ""), -1;
-    if (!std::strcmp(need, "required"))
+                      (fields > 3 && board_rom_size(need, &shifted) ? " (a file name cannot hold a blank)" : ""), -1;
+    if (e->size > known->most)
+        return *why = "the size " + board_quoted(size.p, size.n) + " is more than the " + std::to_string(known->most) +
+                      " bytes of " + known->role + "'s room in the sprite image", -1;
+
+    if (fields < 4) return *why = "the need (required or optional) is missing", -1;
+    if (board_rom_is(need, "required"))
         e->required = true;
-    else if (std::strcmp(need, "optional"))
-        return *why = "the need " + board_quoted(need) + " must be required or optional", -1;
+    else if (!board_rom_is(need, "optional"))
+        return *why = "the need " + board_quoted(need.p, need.n) + " must be required or optional", -1;
+
+    if (fields >= 5) {
+        if (zip.n > BOARD_ROM_NAME_MAX)
+            return *why = "the zip name " + board_quoted(zip.p, BOARD_ROM_NAME_MAX) + "... is longer than " +
+                          std::to_string(BOARD_ROM_NAME_MAX) + " bytes", -1;
+        if (!board_rom_name_ok(zip)) return *why = "the zip name " + board_quoted(zip.p, zip.n) + name_rule, -1;
+        std::memcpy(e->zip, zip.p, zip.n);
+    }
+    if (fields == 6)
+        return *why = "more than five fields (role, file name, size, need, zip): a name cannot hold a blank", -1;
     return 1;
 }
 
 void board_rom_table_init() {
     if (board_rom_count >= 0) return;
-    board_rom_count = board_rom_table_parse(board_rom_table_text, board_roms, BOARD_ROM_MAX, true);
+    board_rom_count = board_rom_table_parse(board_rom_table_text, board_rom_table_size, board_roms, BOARD_ROM_MAX, true);
 }
 
 // "romdir/file" into out; false when it does not fit.
@@ -193,11 +237,16 @@ int board_read_file(const char* path, uint8_t* buf, uint32_t size, uint32_t* got
     return have == size ? BOARD_FILE_OK : BOARD_FILE_SHORT;
 }
 
-int board_rom_table_parse(const char* text, board_rom_entry* out, int max, bool report) {
+int board_rom_table_parse(const char* text, size_t size, board_rom_entry* out, int max, bool report) {
     int n = 0, line = 0;
-    for (const char* p = text; *p;) {
-        const char* end = std::strchr(p, '\n');
-        if (!end) end = p + std::strlen(p);
+    const char* stop = text + size;
+    const char* p = text;
+    if (size >= 3 && !std::memcmp(p, "\xEF\xBB\xBF", 3)) p += 3;   // the byte-order mark an editor may put first
+    while (p < stop) {
+        const char* end = static_cast<const char*>(std::memchr(p, '\n', size_t(stop - p)));
+        if (!end) end = stop;
+        const char* next = end < stop ? end + 1 : end;
+        if (end > p && end[-1] == '\r') end--;   // a CR LF line end
         line++;
         board_rom_entry e;
         std::string why;
@@ -213,15 +262,15 @@ int board_rom_table_parse(const char* text, board_rom_entry* out, int max, bool 
         } else if (r < 0 && report) {
             std::fprintf(stderr, "[BX7] %s line %d ignored: %s\n", BOARD_ROM_TABLE_NAME, line, why.c_str());
         }
-        p = *end ? end + 1 : end;
+        p = next;
     }
     return n;
 }
 
-int board_rom_table_use(const char* text) {
+int board_rom_table_use(const char* text, size_t size) {
     for (std::vector<uint8_t>& img : board_opt_images) std::vector<uint8_t>().swap(img);
     board_rom_count = -1;
-    if (text) board_rom_count = board_rom_table_parse(text, board_roms, BOARD_ROM_MAX, true);
+    if (text) board_rom_count = board_rom_table_parse(text, size, board_roms, BOARD_ROM_MAX, true);
     board_rom_table_init();
     return board_rom_count;
 }

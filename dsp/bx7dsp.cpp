@@ -6,6 +6,7 @@
 #include <cstring>
 #include <algorithm>
 #include <numeric>
+#include <type_traits>
 
 #include "board/board.h"
 #include "dsp/idc.h"
@@ -13,19 +14,33 @@
 
 namespace {
 
+// The registers a loop round must leave as it found them. Laid out without
+// padding (the two spare words are kept 0), so that two are compared word by
+// word and a snapshot needs no clearing first.
 struct c25_regs {
+    int64_t p;
+    int32_t acc;
+    int32_t arp, arb, dp, pm, sxm, ovm, intm, c, tc, cnf, ov, idle, cdepth, latch;
+    uint32_t rptc;
     uint16_t pc, pfc;
     int16_t treg;
-    int32_t acc;
-    int64_t p;
-    uint16_t ar[8];
-    int32_t arp, arb, dp, pm, sxm, ovm, intm, c, tc, cnf, ov, idle;
-    uint16_t stack[8], cstack[8];
-    int32_t cdepth;
-    uint32_t rptc;
     uint16_t ifr, prd, imr;
-    int32_t latch;
+    uint16_t ar[8], stack[8], cstack[8];
+    uint16_t spare[2];
 };
+static_assert(std::has_unique_object_representations_v<c25_regs> && sizeof(c25_regs) % 8 == 0,
+              "c25_regs has padding");
+
+bool bx7dsp_regs_equal(const c25_regs& a, const c25_regs& b) {
+    uint64_t diff = 0;
+    for (size_t i = 0; i < sizeof a; i += 8) {
+        uint64_t x, y;
+        std::memcpy(&x, reinterpret_cast<const char*>(&a) + i, 8);
+        std::memcpy(&y, reinterpret_cast<const char*>(&b) + i, 8);
+        diff |= x ^ y;
+    }
+    return diff == 0;
+}
 
 // The longest loop round, in steps, that the fast-forward watches.
 constexpr int FF_ROUND_MAX = 8;
@@ -58,13 +73,25 @@ struct bx7dsp_count {
     bool below_zero;
 };
 
+// After a failed watch no loop of that DSP is watched for a number of its
+// instructions that doubles with each failure in a row (FF_WAIT_FIRST,
+// twice that, ... up to BX7DSP_FF_WAIT_MAX), as trace compilers count a
+// loop's heat before they record it: loops that never qualify pay for a
+// watch once in a while only, and a loop that comes to qualify is watched
+// again soon. Watching changes nothing the DSPs see; the wait only delays
+// the skip that a watch would find.
+constexpr uint64_t FF_WAIT_FIRST = 16;
+constexpr int32_t FF_FAILS_MAX = 7;
+static_assert((FF_WAIT_FIRST << FF_FAILS_MAX) == BX7DSP_FF_WAIT_MAX);
+
 struct bx7dsp_t {
     bool loaded;          // the DSP ROM was loaded
     bool held = true;     // hold line
     bool stopped;         // an error stopped both DSPs for the rest of the run
     bool ack_armed;       // the next frame ack ends the DSP frame
     bool ack_pending;     // that ack came and waits for the slave to take its boot stream
-    uint64_t hold_steps;  // slave steps of that wait since the slave last took a word
+    uint64_t hold_steps;  // slave steps of that wait since the slave last took a word or wrote a counted program word
+    uint64_t hold_writes; // program writes of that wait since the slave last took a word
     bool ff = true;       // fast-forward on
     bool point_noted;
     double carry;         // fraction of a step carried between slices
@@ -78,7 +105,7 @@ struct bx7dsp_t {
 bx7dsp_t bx;
 
 void bx7dsp_snapshot(const c25_state* s, c25_regs* r) {
-    std::memset(r, 0, sizeof *r);
+    r->spare[0] = r->spare[1] = 0;
     r->pc = s->pc;
     r->pfc = s->pfc;
     r->treg = s->treg;
@@ -110,7 +137,7 @@ void bx7dsp_snapshot(const c25_state* s, c25_regs* r) {
 bool bx7dsp_same(const c25_state* s) {
     c25_regs now;
     bx7dsp_snapshot(s, &now);
-    return std::memcmp(&now, &bx.snap[s->id & 1], sizeof now) == 0;
+    return bx7dsp_regs_equal(now, bx.snap[s->id & 1]);
 }
 
 // The registers equal those of a round start of the count-down found, ACC aside.
@@ -119,7 +146,7 @@ bool bx7dsp_count_same(const c25_state* s) {
     c25_regs now;
     bx7dsp_snapshot(s, &now);
     now.acc = cd.snap.acc;
-    return std::memcmp(&now, &cd.snap, sizeof now) == 0;
+    return bx7dsp_regs_equal(now, cd.snap);
 }
 
 // Instructions a count-down round may hold: each changes ACC by a constant
@@ -159,7 +186,7 @@ bool bx7dsp_count_round(c25_state* s) {
         c25_regs now;
         bx7dsp_snapshot(s, &now);
         now.acc = start.acc;
-        ok = std::memcmp(&now, &start, sizeof now) == 0;
+        ok = bx7dsp_regs_equal(now, start);
     }
     // Every value ACC takes in the round strictly on the side of its start value.
     int64_t part[FF_ROUND_MAX];
@@ -222,49 +249,78 @@ uint64_t bx7dsp_count_rounds(const c25_state* s) {
     return uint64_t(more) + 1;
 }
 
-// One step with the loop watch of the fast-forward.
-int bx7dsp_step(c25_state* s) {
-    int r = c25_step(s);
-    if (!r || !bx.ff) return r;
-    if (s->ff_watch) {
-        s->ff_steps++;
-        if (s->ff_steps <= FF_ROUND_MAX) {
-            bx.cd[s->id & 1].pc[s->ff_steps - 1] = s->cur_pc;
-            bx.cd[s->id & 1].acc[s->ff_steps - 1] = s->acc;
-        }
-        if (s->ff_effect || c25_epoch != s->ff_epoch || s->idle) {
-            s->ff_watch = 0;
-        } else if (s->pc == s->ff_start) {
-            s->ff_watch = 0;
-            if (bx7dsp_same(s)) {
-                s->ff_spin = 1;
-                s->ff_len = s->ff_steps;
-                s->ff_spin_epoch = c25_epoch;
-                bx.cd[s->id & 1].found = false;
-            } else if (bx7dsp_count_round(s)) {
-                return 1;
-            }
-        } else if (s->ff_steps >= FF_ROUND_MAX) {
-            s->ff_watch = 0;
-        }
-        s->ff_effect = 0;
-        return 1;
+// The watch of the loop at ff_start ended: with a spin found (found) or not.
+void bx7dsp_watch_ended(c25_state* s, bool found) {
+    if (found) {
+        s->ff_fails = 0;
+        s->ff_next = 0;
+        return;
     }
-    // A branch back over a short distance: watch the loop from its start.
-    if (!s->idle && s->pc <= s->cur_pc && s->cur_pc - s->pc < 64) {
-        if (s->ff_spin && s->ff_start == s->pc && s->ff_spin_epoch == c25_epoch &&
+    s->ff_next = s->insn_count + (FF_WAIT_FIRST << s->ff_fails);
+    if (s->ff_fails < FF_FAILS_MAX) s->ff_fails++;
+}
+
+// A step taken while the loop is watched.
+[[gnu::noinline]] void bx7dsp_watch_step(c25_state* s) {
+    s->ff_steps++;
+    if (s->ff_steps <= FF_ROUND_MAX) {
+        bx.cd[s->id & 1].pc[s->ff_steps - 1] = s->cur_pc;
+        bx.cd[s->id & 1].acc[s->ff_steps - 1] = s->acc;
+    }
+    if (s->ff_effect || c25_epoch != s->ff_epoch || s->idle) {
+        s->ff_watch = 0;
+        bx7dsp_watch_ended(s, false);
+    } else if (s->pc == s->ff_start) {
+        s->ff_watch = 0;
+        if (bx7dsp_same(s)) {
+            s->ff_spin = 1;
+            s->ff_len = s->ff_steps;
+            s->ff_spin_epoch = c25_epoch;
+            bx.cd[s->id & 1].found = false;
+            bx7dsp_watch_ended(s, true);
+        } else if (bx7dsp_count_round(s)) {
+            return;
+        } else {
+            bx7dsp_watch_ended(s, s->ff_spin);
+        }
+    } else if (s->ff_steps >= FF_ROUND_MAX) {
+        s->ff_watch = 0;
+        bx7dsp_watch_ended(s, false);
+    }
+    s->ff_effect = 0;
+}
+
+// A branch back to pc, past the wait after a failed watch: the spin found
+// goes on, or the loop from pc is watched.
+[[gnu::noinline]] void bx7dsp_branch_back(c25_state* s) {
+    if (s->ff_spin) {
+        if (s->ff_start == s->pc && s->ff_spin_epoch == c25_epoch &&
             (!bx.cd[s->id & 1].found || bx7dsp_count_same(s)))
-            return 1;
+            return;
         s->ff_spin = 0;
-        bx.cd[s->id & 1].first_kept = false;
-        s->ff_watch = 1;
-        s->ff_start = s->pc;
-        s->ff_steps = 0;
-        s->ff_epoch = c25_epoch;
-        s->ff_effect = 0;
-        s->ff_port = 0;
-        bx7dsp_snapshot(s, &bx.snap[s->id & 1]);
     }
+    bx.cd[s->id & 1].first_kept = false;
+    s->ff_watch = 1;
+    s->ff_start = s->pc;
+    s->ff_steps = 0;
+    s->ff_epoch = c25_epoch;
+    s->ff_effect = 0;
+    s->ff_port = 0;
+    bx7dsp_snapshot(s, &bx.snap[s->id & 1]);
+}
+
+// One step with the loop watch of the fast-forward: a branch back over a
+// short distance past the wait goes to bx7dsp_branch_back. The step itself
+// stays small: the watch and its start are out of line. (A spin found leaves
+// no wait, so that each branch back checks that it goes on.)
+[[gnu::always_inline]] inline int bx7dsp_step(c25_state* s) {
+    const int r = c25_step(s);
+    if (!r || !bx.ff) [[unlikely]]
+        return r;
+    if (s->ff_watch) [[unlikely]]
+        bx7dsp_watch_step(s);
+    else if (unsigned(s->cur_pc - s->pc) < 64u && s->insn_count >= s->ff_next && !s->idle)
+        bx7dsp_branch_back(s);
     return 1;
 }
 
@@ -362,14 +418,16 @@ bool bx7dsp_slave_settled() {
 // master sends nothing until the INT0 of the frame end that the waiting
 // acknowledge brings, so what the FIFO holds now is all the slave gets: an
 // idling slave takes none of it (nothing interrupts the slave), and a slave
-// that neither takes a word nor settles for BX7DSP_HOLD_STEPS steps is stuck,
-// whether words wait (a failure loop, a block wait that can never match) or
-// none is left (a slave that runs on instead of idling or polling port 2).
-// The acknowledge comes only after the whole stream was sent, past the
-// master's header delay that covers the slave's self-test; a loading slave
-// takes a waiting word at least once per block wait and program write
-// (1,533 steps at most for a block of 255) and idles a few steps after its
-// last program write.
+// that neither takes a word, nor writes program memory, nor settles for
+// BX7DSP_HOLD_STEPS steps is stuck, whether words wait (a failure loop, a
+// block wait that can never match) or none is left (a slave that runs on
+// instead of idling or polling port 2). Program writes count only up to
+// BX7DSP_HOLD_WRITES since the last word taken, so a slave that rewrites
+// program memory for ever is stuck too. The acknowledge comes only after the
+// whole stream was sent, past the master's header delay that covers the
+// slave's self-test; a loading slave takes a waiting word at least once per
+// block wait, writes its blocks or copies its image a word every few steps,
+// and idles a few steps after its last program write.
 const char* bx7dsp_slave_stuck() {
     if (c25_slave.idle) return "idles";
     if (bx.hold_steps < BX7DSP_HOLD_STEPS) return nullptr;
@@ -394,15 +452,26 @@ void bx7dsp_ack_now() {
     idc_frame_end();
 }
 
-// After each slave step while the acknowledge waits (fifo_before: the FIFO's
-// words before the step): carried out once the slave has taken all, or once
-// it will not finish its load, then with a line that says so.
-void bx7dsp_hold_step(uint32_t fifo_before) {
+// After each slave step while the acknowledge waits (fifo_before, writes_before:
+// the FIFO's words and the slave's program writes before the step): carried
+// out once the slave has taken all, or once it will not finish its load, then
+// with a line that says so. A skip of the fast-forward writes nothing (a
+// program write is an effect), so its steps only count.
+void bx7dsp_hold_step(uint32_t fifo_before, uint64_t writes_before) {
     if (bx7dsp_slave_settled()) {
         bx7dsp_ack_now();
         return;
     }
-    bx.hold_steps = idc.fifo_count < fifo_before ? 0 : bx.hold_steps + 1;
+    const uint64_t wrote = c25_slave.prog_writes - writes_before;
+    if (idc.fifo_count < fifo_before) {
+        bx.hold_steps = 0;
+        bx.hold_writes = 0;
+    } else if (wrote && bx.hold_writes < BX7DSP_HOLD_WRITES) {
+        bx.hold_steps = 0;
+        bx.hold_writes += wrote;
+    } else {
+        bx.hold_steps++;
+    }
     const char* why = bx7dsp_slave_stuck();
     if (!why) return;
     char left[64] = "no word left in the FIFO";
@@ -471,6 +540,7 @@ bool bx7dsp_load_images(const uint8_t* dsp_rom, uint32_t dsp_size, const uint8_t
     bx.ack_armed = false;
     bx.ack_pending = false;
     bx.hold_steps = 0;
+    bx.hold_writes = 0;
     bx.point_noted = false;
     bx.carry = 0;
     bx.skipped = 0;
@@ -548,6 +618,7 @@ void dsp_frame_ack() {
         // at the latest when the slave can take nothing more.
         bx.ack_pending = true;
         bx.hold_steps = 0;
+        bx.hold_writes = 0;
         return;
     }
     bx7dsp_ack_now();
@@ -593,8 +664,9 @@ bool bx7dsp_run(int n) {
         if (idc.slave_restart) bx7dsp_restart_slave();
         idc.empty_poll = 0;
         const uint32_t fifo_before = idc.fifo_count;
+        const uint64_t writes_before = c25_slave.prog_writes;
         if (!bx7dsp_step(&c25_slave)) return bx7dsp_fail(&c25_slave);
-        if (bx.ack_pending) bx7dsp_hold_step(fifo_before);
+        if (bx.ack_pending) bx7dsp_hold_step(fifo_before, writes_before);
         if (idc.slave_restart) bx7dsp_restart_slave();
         bx7dsp_clock(1);
         n--;
@@ -615,6 +687,8 @@ void bx7dsp_set_fast_forward(bool on) {
     bx.ff = on;
     c25_master.ff_watch = c25_master.ff_spin = 0;
     c25_slave.ff_watch = c25_slave.ff_spin = 0;
+    c25_master.ff_fails = c25_slave.ff_fails = 0;
+    c25_master.ff_next = c25_slave.ff_next = 0;
     std::memset(bx.cd, 0, sizeof bx.cd);
 }
 uint64_t bx7dsp_skipped() { return bx.skipped; }

@@ -11,6 +11,8 @@
 extern uint64_t c25_epoch;
 // BX7DSP_LOG level (read once).
 int c25_log_level();
+// Sets the level in its place (tests); -1: BX7DSP_LOG is read again at the next use.
+void c25_set_log_level(int level);
 
 // Steps per DSP per board slice: 10 MHz over 59.906 frames of board_slices.
 double bx7dsp_steps_per_slice();
@@ -45,20 +47,32 @@ bool dsp_frames_running();
 // out after the first slave step that leaves the slave so, and restarts the
 // slave after that step. It waits no longer than the slave may still finish
 // its load: a slave that idles with words waiting, or that neither takes a
-// word nor settles for BX7DSP_HOLD_STEPS of its steps (words waiting or none
-// left), never will; the acknowledge is then carried out the same way, with
+// word nor writes program memory nor settles for BX7DSP_HOLD_STEPS of its
+// steps (words waiting or none left), never will, nor will one that writes
+// more than BX7DSP_HOLD_WRITES program words without taking a word (those
+// writes then no longer count); the acknowledge is then carried out the same way, with
 // a line on stderr. The fast-forward runs during the wait (its skips count
 // as steps without a take) but never passes the step that ends it. A hold
 // cancels a pending acknowledge.
 void dsp_frame_ack();
-// Slave steps without a word taken after which a waiting acknowledge no
-// longer waits: ten times the loader's longest wait between two words of a
-// block (a 255-word block's grant polls, 1,533 steps), and 500 times the
-// longest stretch in which a good boot's slave runs on with the FIFO empty,
-// neither idle nor polling, once the acknowledge can come (a cold boot's last
-// program write before IDLE, 17 steps; a warm boot's start-up before its
-// first poll, 27).
+// Slave steps without a word taken or a program write after which a waiting
+// acknowledge no longer waits: ten times the loader's longest wait between
+// two words of a block (a 255-word block's grant polls, 1,534 steps), and
+// 500 times the longest stretch in which a good boot's slave runs on with
+// the FIFO empty, neither idle nor polling, once the acknowledge can come (a
+// cold boot's last program write before IDLE, 17 steps; a warm boot's
+// start-up before its first poll, 26; an image boot's copy, which may run on
+// for 437,698 steps after the master's last word, writes a program word at
+// least every 8).
 constexpr uint64_t BX7DSP_HOLD_STEPS = 16384;
+// Program writes without a word taken that still count as load progress
+// while an acknowledge waits. A slave's longest good run of program writes
+// without a FIFO word is an image boot's copy of 65,536 words (an image
+// count of 0), after its self-test's 4,096 pattern writes when the drain
+// finds nothing: 69,632. Twice the copy clears that; a slave that rewrites
+// program memory for ever is then released after at most this many writes
+// and BX7DSP_HOLD_STEPS steps more.
+constexpr uint64_t BX7DSP_HOLD_WRITES = 131072;
 
 // Runs both DSPs for n steps each, alternately (master first). False when a
 // DSP stopped with an error (both stay stopped for the rest of the run).
@@ -73,8 +87,13 @@ bool bx7dsp_stopped();
 // additions of constants, branches on ACC against 0, NOPs and the external
 // flag, as long as every value ACC would take stays on the same side of
 // zero; the rounds near zero are stepped. Skips stop short of the next
-// timer interrupt.
+// timer interrupt. A round that prints a debug line (BX7DSP_LOG) is stepped.
 void bx7dsp_set_fast_forward(bool on);
+// A loop whose watch failed is watched again only after a wait that doubles
+// with each failure in a row, up to this many instructions of its DSP: a
+// loop that comes to qualify is skipped within this wait and the rounds of
+// its watch. Loops that never qualify so cost next to nothing.
+constexpr uint64_t BX7DSP_FF_WAIT_MAX = 2048;
 // Steps skipped by the fast-forward (statistics).
 uint64_t bx7dsp_skipped();
 

@@ -17,17 +17,24 @@ namespace {
 
 bool bx7dsp_bound;
 
-// The file name of the DSP ROM, for the notice ("p41.bin" in the ROM table).
-const char* bx7dsp_rom_file() {
+// The DSP ROM's line of the ROM table, null when the table has none.
+const board_rom_entry* bx7dsp_rom_line() {
     const board_rom_entry* table = nullptr;
     int n = board_rom_table(&table);
     for (int i = 0; i < n; i++)
-        if (std::strcmp(table[i].role, "dsp") == 0) return table[i].file;
-    return "dsp";
+        if (std::strcmp(table[i].role, "dsp") == 0) return &table[i];
+    return nullptr;
+}
+
+// The file name of the DSP ROM, for the notice ("p41.bin" in the ROM table).
+const char* bx7dsp_rom_file() {
+    const board_rom_entry* e = bx7dsp_rom_line();
+    return e ? e->file : "dsp";
 }
 
 // Whether something stands at the DSP ROM's name in romdir, whatever it is.
 bool bx7dsp_rom_file_there(const char* romdir) {
+    if (!bx7dsp_rom_line()) return false;
     const char* file = bx7dsp_rom_file();
     std::string path = *romdir ? std::string(romdir) + "/" + file : std::string(file);
     struct stat st;
@@ -50,6 +57,9 @@ bool bx7dsp_bind(const uint8_t* dsp_rom, uint32_t dsp_size, const uint16_t* data
         if (dsp_rom)   // listed shorter than the DSPs' ROM
             std::fprintf(stderr, "[BX7DSP] the DSP ROM %s holds %u of 8192 bytes: the DSPs run no program\n",
                          board_printable(bx7dsp_rom_file()).c_str(), unsigned(dsp_size));
+        else if (!bx7dsp_rom_line())
+            std::fprintf(stderr, "[BX7DSP] no DSP ROM (%s has no line for dsp): the DSPs run no program\n",
+                         BOARD_ROM_TABLE_NAME);
         else if (!file_there)
             std::fprintf(stderr, "[BX7DSP] no DSP ROM (%s): the DSPs run no program\n",
                          board_printable(bx7dsp_rom_file()).c_str());

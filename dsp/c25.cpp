@@ -29,14 +29,24 @@ inline void c25_world_changed() { c25_epoch++; }
 
 }  // namespace
 
+namespace {
+int c25_log = -1;   // BX7DSP_LOG, read at the first use; -1: not read yet
+}  // namespace
+
 int c25_log_level() {
-    static int level = -1;
-    if (level < 0) {
+    if (c25_log < 0) {
         const char* v = std::getenv("BX7DSP_LOG");
-        level = v ? std::atoi(v) : 0;
-        if (level < 0) level = 0;
+        c25_log = v ? std::atoi(v) : 0;
+        if (c25_log < 0) c25_log = 0;
     }
-    return level;
+    return c25_log;
+}
+
+// A loop found without effect at another level may print at this one: the
+// fast-forward looks again.
+void c25_set_log_level(int level) {
+    c25_log = level;
+    c25_master.ff_spin = c25_slave.ff_spin = 0;
 }
 
 void c25_set_error(c25_state* s, const char* text) {
@@ -63,7 +73,8 @@ void c25_reset(c25_state* s) {
     s->insn_count = 0;
     s->error_text[0] = 0;
     s->ff_watch = s->ff_effect = s->ff_spin = s->ff_port = 0;
-    s->ff_steps = s->ff_len = 0;
+    s->ff_steps = s->ff_len = s->ff_fails = 0;
+    s->ff_next = 0;
     c25_world_changed();
 }
 
@@ -195,6 +206,11 @@ uint16_t c25_prog_read(c25_state* s, uint32_t a) {
 
 void c25_prog_write(c25_state* s, uint32_t a, uint16_t v) {
     a &= 0xFFFF;
+    // Every program write is an effect, stored or not (and so is the line a
+    // log level asks for): a waiting acknowledge counts writes as load
+    // progress, so a loop of them is never skipped.
+    s->prog_writes++;
+    s->ff_effect = 1;
     if (s->id == C25_SLAVE && a < 0x8004 && c25_log_level() > 2)
         std::fprintf(stderr, "[PW] slave prog %04X = %04X at pc %04X\n", unsigned(a), unsigned(v), unsigned(s->cur_pc));
     if (a >= 0x8000 && a <= c25_ram_end(s)) {
@@ -246,6 +262,7 @@ uint16_t c25_port_in(c25_state* s, int port) {
         case 0:
             r = idc_fifo_take(&changed);
             if (c25_log_level() > 1) {
+                s->ff_effect = 1;
                 if (changed)
                     std::fprintf(stderr, "[IDC] slave read %04X at %04X\n", unsigned(r), unsigned(s->cur_pc));
                 else

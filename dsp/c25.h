@@ -19,7 +19,9 @@
 //   and reads of data[] at addresses c25_plain_data passes under the current
 //   CNF (the same word c25_data_read would return, without effect).
 //   The idle-loop fast-forward depends on this rule and on the program
-//   keeping no state outside the record.
+//   keeping no state outside the record. Every program write, and an access
+//   that prints a debug line (BX7DSP_LOG), counts as an effect, so a loop
+//   that writes program memory or prints is stepped.
 // - The stack rule (two copies moved together) is c25_stack_push /
 //   c25_stack_pop below; the core's interrupt push uses c25_stack_push.
 #pragma once
@@ -90,6 +92,7 @@ struct c25_state {
 
     uint16_t cur_pc;            // address of the instruction being executed
     uint64_t insn_count;        // instructions executed (idle steps not counted)
+    uint64_t prog_writes;       // program-memory writes, stored or ignored (never reset)
     char error_text[C25_ERROR_TEXT];
     int32_t honour_idle;        // IDLE really idles (set by the loader)
     c25_program_fn program;     // translated program function, null = none
@@ -101,7 +104,7 @@ struct c25_state {
     // Idle-loop fast-forward bookkeeping (core use only; a program function
     // never touches these).
     int32_t ff_watch;           // watching a candidate loop
-    int32_t ff_effect;          // an access with an effect happened while watching
+    int32_t ff_effect;          // an access with an effect (or a debug line) happened while watching
     int32_t ff_port;            // a port was read since the watch began
     uint16_t ff_start;          // candidate loop start
     int32_t ff_steps;           // steps taken since the loop start
@@ -109,6 +112,8 @@ struct c25_state {
     int32_t ff_spin;            // a loop without effect was found
     int32_t ff_len;             // its length in steps
     uint64_t ff_spin_epoch;     // world epoch when it was found
+    uint64_t ff_next;           // insn_count from which a loop is watched again after failed watches
+    int32_t ff_fails;           // failed watches in a row
 };
 
 // The registers stay within one 1 KB stretch after the gap (see above).

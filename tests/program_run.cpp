@@ -32,7 +32,8 @@ std::string read_file(const std::string& path) {
 }
 
 static run_result run_exe(const std::string& exe, const std::vector<std::string>& args,
-                          const std::vector<env_var>& env, const std::string& cwd, uint64_t address_space) {
+                          const std::vector<env_var>& env, const std::string& cwd, uint64_t address_space,
+                          uint64_t file_size) {
     run_result r{-1, "", ""};
     int out[2], err[2];
     if (pipe(out) != 0 || pipe(err) != 0) return r;
@@ -59,6 +60,10 @@ static run_result run_exe(const std::string& exe, const std::vector<std::string>
         if (address_space) {
             rlimit lim{rlim_t(address_space), rlim_t(address_space)};
             if (setrlimit(RLIMIT_AS, &lim) != 0) _exit(126);
+        }
+        if (file_size) {
+            rlimit lim{rlim_t(file_size), rlim_t(file_size)};
+            if (setrlimit(RLIMIT_FSIZE, &lim) != 0) _exit(126);
         }
         execv(exe.c_str(), argv.data());
         _exit(127);
@@ -112,10 +117,10 @@ static run_result run_exe(const std::string& exe, const std::vector<std::string>
 
 
 run_result run_kestrun(const std::vector<std::string>& args, const std::vector<env_var>& env,
-                       const std::string& cwd, uint64_t address_space) {
-    return run_exe(kestrun_path(), args, env, cwd, address_space);
+                       const std::string& cwd, uint64_t address_space, uint64_t file_size) {
+    return run_exe(kestrun_path(), args, env, cwd, address_space, file_size);
 }
 
 run_result run_program(const std::string& exe, const std::vector<std::string>& args, const std::string& cwd) {
-    return run_exe(exe, args, {}, cwd, 0);
+    return run_exe(exe, args, {}, cwd, 0, 0);
 }

@@ -28,11 +28,12 @@ std::string read_file(const std::string& path);
 enum { KS_RUN_GIVE_UP_S = 60 };
 
 // Runs the program with args (no shell), from cwd when given, with ENG_SET,
-// KS_NVRAM and KS_DEVPAGE unset unless env sets them, and its address space
-// limited to address_space bytes when that is not 0 (as `ulimit -v` does).
-// Gives up after KS_RUN_GIVE_UP_S seconds.
+// KS_NVRAM and KS_DEVPAGE unset unless env sets them, its address space
+// limited to address_space bytes when that is not 0 (as `ulimit -v` does) and
+// the size of the files it writes to file_size bytes when that is not 0 (as
+// `ulimit -f` does). Gives up after KS_RUN_GIVE_UP_S seconds.
 run_result run_kestrun(const std::vector<std::string>& args, const std::vector<env_var>& env = {},
-                       const std::string& cwd = "", uint64_t address_space = 0);
+                       const std::string& cwd = "", uint64_t address_space = 0, uint64_t file_size = 0);
 
 // Runs another program (exe: its path) the same way, with the same time limit.
 run_result run_program(const std::string& exe, const std::vector<std::string>& args, const std::string& cwd = "");

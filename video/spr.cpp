@@ -234,28 +234,22 @@ void spr_draw_entry(const uint16_t* ew, int xoff, int yoff) {
 bool spr_rom_load() {
     static const char* const roles[] = {"sprite0", "sprite1", "sprite2", "sprite3",
                                         "sprite4", "sprite5", "sprite6", "sprite7"};
-    const size_t max = size_t(SPR_TILES_MAX) * SPR_TILE_BYTES;
-    const board_rom_entry* table = nullptr;
-    int entries = board_rom_table(&table);
-    // Each file keeps its place in the run (the table's sizes before it), so
-    // a missing file leaves its tiles see-through instead of moving the rest.
+    static_assert(sizeof roles / sizeof roles[0] * BOARD_SPRITE_ROM_ROOM == size_t(SPR_TILES_MAX) * SPR_TILE_BYTES,
+                  "the sprite ROMs' rooms make the tile run");
+    // Each file has its own room of the board, whatever the other lines and
+    // files: a missing one leaves its tiles see-through and moves nothing.
+    const size_t room = BOARD_SPRITE_ROM_ROOM;
     std::vector<uint8_t> img;
-    size_t at = 0, used = 0;
-    for (const char* role : roles) {
-        uint32_t listed = 0;
-        for (int i = 0; i < entries; i++)
-            if (std::strcmp(table[i].role, role) == 0) listed = table[i].size;
+    size_t used = 0;
+    for (size_t k = 0; k < sizeof roles / sizeof roles[0]; k++) {
         uint32_t size = 0;
-        const uint8_t* p = board_opt_rom(role, &size);
-        size_t span = p ? size : listed;
-        if (at >= max) break;
-        if (span > max - at) span = max - at;
-        if (p) {
-            img.resize(at + span, SPR_PEN_CLEAR);
-            std::memcpy(img.data() + at, p, span);
-            used = at + span;
-        }
-        at += span;
+        const uint8_t* p = board_opt_rom(roles[k], &size);
+        if (!p) continue;
+        size_t at = k * room;
+        size_t span = size < room ? size : room;
+        img.resize(at + room, SPR_PEN_CLEAR);
+        std::memcpy(img.data() + at, p, span);
+        used = at + span;
     }
     img.resize(used);
     spr_rom_image.swap(img);

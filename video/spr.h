@@ -31,8 +31,10 @@ extern uint16_t spr_layer[SPR_H][SPR_W];
 
 // The sprite ROMs as one run of tiles (tile t at byte 256t, row by row).
 // spr_rom_load takes the "sprite0".."sprite7" images of the board's ROM
-// table in order, each at its place by the listed sizes (a missing file's
-// tiles are see-through); with none present it prints
+// table, sprite n at its own room of the board, tiles 4096 n to 4096 n +
+// 4095, whatever the other lines and files (the tiles of a missing file or
+// line, and those a short file leaves, are see-through); with none present
+// it prints
 // "[kbrd] sprite ROMs missing: no sprites\n", leaves no tiles and returns
 // false. spr_rom_set uses a caller's buffer instead (bytes / 256 tiles; the
 // buffer must outlive its use).

@@ -548,6 +548,57 @@ TEST(AppRun, HelpTellsEveryOptionVariableAndStatus) {
     }
 }
 
+// The command line is checked from its start up to --help or -h where that
+// stands as an option: it prints the help and ends with 0, whatever follows
+// it; a bad argument before it ends with 2. As the value of an option or
+// after "--" it is that value. The help and the README both say so.
+TEST(AppRun, HelpEndsTheCheckWhereItStandsAsAnOption) {
+    temp_dir t;
+    ASSERT_FALSE(t.path.empty());
+    std::string fresh = make_dir(t, "fresh");
+    const std::string help = run_kestrun({"--help"}).out;
+    ASSERT_EQ(help.rfind(usage, 0), 0u) << help;
+    struct help_case {
+        std::vector<std::string> args;
+        int status;
+        std::string err;   // "": the help on standard output and nothing said
+    };
+    const help_case cases[] = {
+        {{"--help", "--bogus"}, 0, ""},
+        {{"-h", "", "--frames", "0", "a", "b"}, 0, ""},
+        {{"--frames", "5", "-h"}, 0, ""},
+        {{"--set", "A=1", "--shots", "pictures", "3", "--help"}, 0, ""},
+        {{"--bogus", "--help"}, 2, "unknown option --bogus\n" + usage},
+        {{"--frames", "0", "-h"}, 2, "--frames: N must be a positive number, not \"0\"\n" + usage},
+        {{"a", "b", "--help"}, 2, "ROMDIR: only one ROM folder may be given, not \"a\" and \"b\"\n" + usage},
+        {{"--frames", "--help"}, 2, "--frames: N must be a positive number, not \"--help\"\n" + usage},
+        {{"--set", "-h"}, 2, "--set: the setting must be KEY=VALUE, not \"-h\"\n" + usage},
+        {{"--shots", "d", "--help"}, 2, "--shots DIR EVERY: EVERY must be a positive number, not \"--help\"\n" + usage},
+        {{"--", "--help"}, 1, "Kestrun needs its ROMs: --help: no such folder\n" + std::string(app_roms_hint) + "\n"},
+        {{"--", "-h", "--help"}, 2, "ROMDIR: only one ROM folder may be given, not \"-h\" and \"--help\"\n" + usage},
+    };
+    for (const help_case& c : cases) {
+        std::string line;
+        for (const std::string& a : c.args) line += " " + a;
+        SCOPED_TRACE("kestrun" + line);
+        run_result r = run_kestrun(c.args, {}, fresh);
+        EXPECT_EQ(r.status, c.status) << r.err;
+        EXPECT_EQ(r.err, c.err);
+        EXPECT_EQ(r.out, c.err.empty() ? help : "");
+    }
+    EXPECT_TRUE(names_in(fresh).empty());
+    std::string readme = read_file(std::string(KS_SOURCE_DIR) + "/README.md");
+    const std::string* texts[] = {&help, &readme};
+    for (const std::string* text : texts) {
+        const char* which = text == &help ? "the help" : "the README";
+        std::string flat = *text;   // the words of a sentence across its lines
+        for (char& ch : flat) ch = ch == '\n' ? ' ' : ch;
+        for (size_t at; (at = flat.find("  ")) != std::string::npos;) flat.erase(at, 1);
+        EXPECT_NE(flat.find("whatever follows it"), std::string::npos) << which;
+        EXPECT_NE(flat.find("a bad argument before it"), std::string::npos) << which;
+    }
+}
+
 // A value echoed in a message keeps it one line: control characters come out
 // escaped, whatever the message.
 TEST(AppRun, EchoedValuesShowControlCharactersEscaped) {

@@ -1,9 +1,10 @@
 // Whole runs of the built program with --shots that stop before their frames
 // are done: by a signal (at chosen moments: while the folder is checked,
-// while a picture is written, between pictures, before the first picture),
-// for lack of memory, by a program fault. Such a run leaves no temporary
-// file, only whole pictures, and no folder it made for nothing; a signal
-// ends it as that signal.
+// while a picture is written, between pictures, before the first picture;
+// SIGPIPE also from a reader of the messages that goes away), for lack of
+// memory, by a program fault; and runs whose pictures pass a file size limit.
+// Such a run leaves no temporary file, only whole pictures, and no folder it
+// made for nothing; a signal ends it as that signal.
 #include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -66,7 +67,9 @@ struct background_run {
     std::string err_path;
     timespec started{};
 
-    background_run(const std::vector<std::string>& args, const std::string& err_file) : err_path(err_file) {
+    // Messages go to the file err_file, or to err_fd when that is given.
+    background_run(const std::vector<std::string>& args, const std::string& err_file, int err_fd = -1)
+        : err_path(err_file) {
         std::string exe = kestrun_path();
         std::vector<std::string> all{exe};
         all.insert(all.end(), args.begin(), args.end());
@@ -74,7 +77,7 @@ struct background_run {
         clock_gettime(CLOCK_MONOTONIC, &started);
         pid = fork();
         if (pid == 0) {
-            int fd = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            int fd = err_fd >= 0 ? err_fd : open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
             int null = open("/dev/null", O_RDWR);
             if (fd < 0 || null < 0) _exit(126);
             dup2(null, 0), dup2(null, 1), dup2(fd, 2);
@@ -280,6 +283,101 @@ TEST_F(StoppedRun, SigtermAtAnyMomentLeavesWholePicturesOnly) {
 TEST_F(StoppedRun, SighupAndSigquitWhileAPictureIsWrittenLeaveWholePicturesOnly) {
     stop_at(SIGHUP, moments[1], 0);
     stop_at(SIGQUIT, moments[2], 1);
+}
+
+// SIGPIPE (the reader of the messages has gone) stops a run as the others do.
+TEST_F(StoppedRun, SigpipeBeforeTheFirstPictureAndWhileOneIsWrittenLeavesWholePicturesOnly) {
+    stop_at(SIGPIPE, moments[0], 0);
+    stop_at(SIGPIPE, moments[1], 1);
+}
+
+// `kestrun ROMDIR --shots DIR EVERY 2>&1 >/dev/null | head`: the reader of the
+// messages goes away once the folder is made, and the next message, at frame
+// 55 (a master program that counts down and then jumps where no instruction
+// is), stops the run as SIGPIPE. Before the first picture the folder it made
+// goes; after some pictures they stay, whole.
+TEST_F(StoppedRun, AReaderOfTheMessagesThatWentAwayStopsTheRunAsSigpipe) {
+    std::string late = rom_folder(t, "late_stop", [](std::vector<uint8_t>& m) {
+        put_words(m, 0x03C800,
+                  {0x203C, 0x0008, 0x0000,     // move.l #$80000,d0
+                   0x5380,                     // subq.l #1,d0
+                   0x66FC,                     // bne.s *-2
+                   0x4EF9, 0x00F0, 0x0000});   // jmp $F00000
+    });
+    ASSERT_FALSE(late.empty());
+    struct reader_case {
+        const char* every;
+        int pictures;   // -1: the folder is gone
+    };
+    const reader_case cases[] = {{"60", -1}, {"10", 5}};
+    int run = 0;
+    for (const reader_case& c : cases) {
+        SCOPED_TRACE(std::string("a picture every ") + c.every + " frames");
+        std::string base = make_dir(t, "pipe" + std::to_string(run++));
+        std::string out = base + "/out";
+        int p[2];
+        ASSERT_EQ(pipe2(p, O_CLOEXEC), 0);
+        folder_watch w(base, IN_CREATE);
+        ASSERT_GE(w.fd, 0) << std::strerror(errno);
+        background_run r({late, "--frames", "100", "--shots", out, c.every}, "", p[1]);
+        close(p[1]);
+        ASSERT_GT(r.pid, 0);
+        bool made = false;
+        while (!made && !r.over_time()) {
+            uint32_t mask = 0;
+            std::string name;
+            if (w.next(&mask, &name))
+                made = name == "out";
+            else if (r.ended())
+                break;
+        }
+        ASSERT_TRUE(made) << "the folder was never made";
+        ASSERT_TRUE(r.pause());
+        // What the run said up to now is read, then the reader goes.
+        std::string said;
+        fcntl(p[0], F_SETFL, O_NONBLOCK);
+        char buf[4096];
+        for (ssize_t n; (n = read(p[0], buf, sizeof buf)) > 0;) said.append(buf, size_t(n));
+        close(p[0]);
+        ASSERT_EQ(said.find("returned from its entry"), std::string::npos) << "the moment has passed: " << said;
+        r.resume();
+        EXPECT_EQ(r.finish(), 128 + SIGPIPE);
+        struct stat st;
+        if (c.pictures < 0) {
+            EXPECT_NE(lstat(out.c_str(), &st), 0) << "the folder made for nothing is still there";
+        } else {
+            EXPECT_EQ(whole_pictures_only(out), c.pictures);
+        }
+        EXPECT_EQ(names_in(base), c.pictures < 0 ? std::vector<std::string>{} : std::vector<std::string>{"out"});
+    }
+}
+
+// Under a limit on the size of the files it writes (`ulimit -f 500`), a
+// picture that would pass it fails as any other: one line says "File too
+// large", the frames still run and the run ends with status 3. No temporary
+// stays; a folder the run made for its pictures goes, one that was there
+// stays.
+TEST_F(StoppedRun, AFileSizeLimitFailsThePictureWithStatusThree) {
+    for (bool made_by_the_run : {true, false}) {
+        SCOPED_TRACE(made_by_the_run ? "a folder the run makes" : "a folder that was there");
+        std::string base = make_dir(t, made_by_the_run ? "limit_made" : "limit_there");
+        std::string out = base + "/out";
+        if (!made_by_the_run) {
+            ASSERT_EQ(mkdir(out.c_str(), 0755), 0);
+        }
+        run_result r = run_kestrun({roms, "--frames", "3", "--shots", out, "1"}, {}, "", 0, 500 * 1024);
+        EXPECT_EQ(r.status, 3) << r.err;
+        std::string line = "[kbrd] picture " + out + "/frame_000001.ppm not written (" + std::strerror(EFBIG) + ")\n";
+        EXPECT_NE(r.err.find(line), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find("[kbrd] picture ", r.err.find(line) + 1), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("[kbrd] 3 frames run headless\n"), std::string::npos) << r.err;
+        struct stat st;
+        if (made_by_the_run) {
+            EXPECT_NE(lstat(out.c_str(), &st), 0) << "the folder made for nothing is still there";
+        } else {
+            EXPECT_EQ(names_in(out), std::vector<std::string>{});
+        }
+    }
 }
 
 // A signal the run was started with ignored stays ignored: the run goes on to

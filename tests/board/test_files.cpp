@@ -1,5 +1,7 @@
 // ROM table and ROM loading, NVRAM load and save.
 #include <dirent.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,6 +16,7 @@
 #include "tests/board/board_fixture.h"
 
 extern const char board_rom_table_text[];
+extern const size_t board_rom_table_size;
 
 namespace test_files {
 
@@ -89,7 +92,7 @@ TEST(BoardRomTable, BuiltInTableListsTheBoardRoms) {
     // Every line of the built-in table is well formed.
     board_rom_entry all[BOARD_ROM_MAX];
     testing::internal::CaptureStderr();
-    int n = board_rom_table_parse(board_rom_table_text, all, BOARD_ROM_MAX, true);
+    int n = board_rom_table_parse(board_rom_table_text, board_rom_table_size, all, BOARD_ROM_MAX, true);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_EQ(n, board_rom_table(nullptr));
     const struct {
@@ -122,32 +125,32 @@ TEST(BoardRomTable, ParserKeepsOnlySafeWellFormedLines) {
         "# comment\n"
         "\n"
         "   # indented comment\n"
-        "good      good-1.bin   0x100   required   set.zip\n"
-        "opt\topt_2.BIN\t64\toptional\r\n"
-        "up        ../up.bin    16      required\n"
-        "slash     a/b.bin      16      required\n"
-        "hidden    .hidden      16      required\n"
-        "space     a\\ b        16      required\n"
-        "zero      zero.bin     0       required\n"
-        "neg       neg.bin      -5      required\n"
-        "huge      huge.bin     999999999999 required\n"
-        "junk      junk.bin     12x     required\n"
-        "maybe     maybe.bin    16      sometimes\n"
-        "short     short.bin    16\n"
-        "extra     extra.bin    16      optional   z.zip   more\n"
-        "good      again.bin    16      optional\n"
-        "Upper     upper.bin    16      optional\n"
-        "blank     my rom.bin   16      required\n"
-        "long      " + long_name + " 16 required\n"
-        "quote     \"q\".bin      16      required\n"
-        "alone\n"
-        "last      last.bin     8       optional";
+        "dsp       good-1.bin   0x100   required   set.zip\n"
+        "io\topt_2.BIN\t64\toptional\r\n"
+        "sound     ../up.bin    16      required\n"
+        "sound     a/b.bin      16      required\n"
+        "sound     .hidden      16      required\n"
+        "sound     a\\ b        16      required\n"
+        "sound     zero.bin     0       required\n"
+        "sound     neg.bin      -5      required\n"
+        "sound     huge.bin     999999999999 required\n"
+        "sound     junk.bin     12x     required\n"
+        "sound     maybe.bin    16      sometimes\n"
+        "sound     short.bin    16\n"
+        "sound     extra.bin    16      optional   z.zip   more\n"
+        "dsp       again.bin    16      optional\n"
+        "Sound     upper.bin    16      optional\n"
+        "sound     my rom.bin   16      required\n"
+        "sound     " + long_name + " 16 required\n"
+        "sound     \"q\".bin      16      required\n"
+        "sound\n"
+        "point     last.bin     8       optional";
     board_rom_entry e[8];
     testing::internal::CaptureStderr();
-    int n = board_rom_table_parse(text.c_str(), e, 8, true);
+    int n = board_rom_table_parse(text.data(), text.size(), e, 8, true);
     std::string err = testing::internal::GetCapturedStderr();
     ASSERT_EQ(n, 3);
-    EXPECT_EQ(std::string(e[0].role), "good");
+    EXPECT_EQ(std::string(e[0].role), "dsp");
     EXPECT_EQ(std::string(e[0].file), "good-1.bin");
     EXPECT_EQ(e[0].size, 256u);
     EXPECT_TRUE(e[0].required);
@@ -157,7 +160,7 @@ TEST(BoardRomTable, ParserKeepsOnlySafeWellFormedLines) {
     EXPECT_EQ(e[1].size, 64u);
     EXPECT_FALSE(e[1].required);
     EXPECT_EQ(std::string(e[1].zip), "");
-    EXPECT_EQ(std::string(e[2].role), "last");
+    EXPECT_EQ(std::string(e[2].role), "point");
     EXPECT_EQ(e[2].line, 23);
     const std::string file_rule = " may hold only letters, digits, ., _, - and +, and not begin with .";
     const std::string size_rule = " is no number of bytes from 1 to 16777216";
@@ -174,18 +177,91 @@ TEST(BoardRomTable, ParserKeepsOnlySafeWellFormedLines) {
                        at + "15 ignored: the need (required or optional) is missing\n" +
                        at + "16 ignored: more than five fields (role, file name, size, need, zip): a name cannot "
                             "hold a blank\n" +
-                       at + "17 ignored: the role \"good\" is listed twice (first on line 4)\n" +
-                       at + "18 ignored: the role \"Upper\" may hold only a-z, 0-9, - and _\n" +
+                       at + "17 ignored: the role \"dsp\" is listed twice (first on line 4)\n" +
+                       at + "18 ignored: the role \"Sound\" is none of the program's: mprog-even, mprog-odd, "
+                            "sprog-even, sprog-odd, data-even, data-odd, data2-even, data2-odd, dsp, io, sound, "
+                            "point, sprite0, sprite1, sprite2, sprite3, sprite4, sprite5, sprite6, sprite7\n" +
                        at + "19 ignored: the size \"rom.bin\"" + size_rule + " (a file name cannot hold a blank)\n" +
                        at + "20 ignored: the file name \"" + long_name.substr(0, 127) +
                             "\"... is longer than 127 bytes\n" +
                        at + "21 ignored: the file name \"\\\"q\\\".bin\"" + file_rule + "\n" +
                        at + "22 ignored: the file name is missing\n");
     // A full table stops taking entries, and says so when asked.
-    EXPECT_EQ(board_rom_table_parse(text.c_str(), e, 1, false), 1);
+    EXPECT_EQ(board_rom_table_parse(text.data(), text.size(), e, 1, false), 1);
     testing::internal::CaptureStderr();
-    EXPECT_EQ(board_rom_table_parse("a a.bin 1 required\nb b.bin 1 required\n", e, 1, true), 1);
+    const std::string two = "dsp a.bin 1 required\nio b.bin 1 required\n";
+    EXPECT_EQ(board_rom_table_parse(two.data(), two.size(), e, 1, true), 1);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), at + "2 ignored: more than 1 ROMs\n");
+}
+
+// A line the program cannot use is named with the first field that is wrong
+// (a role the program does not know, a byte that is no UTF-8 shown escaped)
+// or the control character it holds, and only that line is left out: a CR
+// that ends no line and a NUL byte neither break the list nor end it.
+TEST(BoardRomTable, EachRefusedLineSaysWhatIsWrongInOneLine) {
+    using namespace std::string_literals;
+    const std::string at = "[BX7] docs/ROM_CHECKSUMS line ";
+    const std::string roles =
+        ": mprog-even, mprog-odd, sprog-even, sprog-odd, data-even, data-odd, data2-even, data2-odd, dsp, io, "
+        "sound, point, sprite0, sprite1, sprite2, sprite3, sprite4, sprite5, sprite6, sprite7\n";
+    const std::string file_rule = " may hold only letters, digits, ., _, - and +, and not begin with .\n";
+    const std::string zip40 = "kestrun-sound-and-music-roms-second-set.zip";
+    const std::string zip128 = std::string(124, 'z') + ".zip";
+    const struct {
+        std::string text;
+        const char* kept;   // the roles taken, in order
+        std::string err;
+    } cases[] = {
+        {"sprit3 kestrun-sprite3.bin 1048576 optional kestrun.zip\n", "",
+         at + "1 ignored: the role \"sprit3\" is none of the program's" + roles},
+        {"dps p41.bin 8192 optional orvanep41.zip\n", "", at + "1 ignored: the role \"dps\" is none of the program's" + roles},
+        {"DSP p41.bin 8192 optional\n", "", at + "1 ignored: the role \"DSP\" is none of the program's" + roles},
+        {"\xFF\xFE\xFD\n", "", at + "1 ignored: the role \"\\xFF\\xFE\\xFD\" is none of the program's" + roles},
+        {"\xE2\x80\xAE" "dsp p41.bin 8192 optional\n", "",
+         at + "1 ignored: the role \"\\u202Edsp\" is none of the program's" + roles},
+        {std::string(41, 'r') + " r.bin 16 optional\n", "",
+         at + "1 ignored: the role \"" + std::string(40, 'r') + "\"... is none of the program's" + roles},
+        {"sound\n", "", at + "1 ignored: the file name is missing\n"},
+        {"sound kestrun-sound.bin\r131072 optional\n", "", at + "1 ignored: the line holds the control character \\r at byte 24\n"},
+        {"io p42.bin 16384 optional\r\r\n", "", at + "1 ignored: the line holds the control character \\r at byte 26\n"},
+        {"io p42.bin\v16384 optional\n", "", at + "1 ignored: the line holds the control character \\x0B at byte 11\n"},
+        {"io p42.bin 16384\v optional\n", "", at + "1 ignored: the line holds the control character \\x0B at byte 17\n"},
+        {"io p42.bin \f16384 optional\n", "", at + "1 ignored: the line holds the control character \\x0C at byte 12\n"},
+        {"io p42.bin 0x\f10 optional\n", "", at + "1 ignored: the line holds the control character \\x0C at byte 14\n"},
+        {"io p42.bin 16384 optional\x1b[2J\n", "", at + "1 ignored: the line holds the control character \\x1B at byte 26\n"},
+        {"io p42.bin 16384\x7f optional\n", "", at + "1 ignored: the line holds the control character \\x7F at byte 17\n"},
+        {"dsp p41.bin 8192 optional\0 junk\n"s, "", at + "1 ignored: the line holds the control character \\x00 at byte 26\n"},
+        {"# a comment\0\n"s, "", at + "1 ignored: the line holds the control character \\x00 at byte 12\n"},
+        {"sound k\xFFsound.bin 131072 optional\n", "", at + "1 ignored: the file name \"k\\xFFsound.bin\"" + file_rule},
+        {"sound kestrun-sound.bin 131072 optional kestrun\xFE.zip\n", "",
+         at + "1 ignored: the zip name \"kestrun\\xFE.zip\"" + file_rule},
+        {"sound kestrun-sound.bin 131072 \xFF\n", "", at + "1 ignored: the need \"\\xFF\" must be required or optional\n"},
+        {"sound kestrun-sound.bin 131072 optional " + zip40 + "\n", "sound", ""},
+        {"sound kestrun-sound.bin 131072 optional " + zip128 + "\n", "",
+         at + "1 ignored: the zip name \"" + zip128.substr(0, 127) + "\"... is longer than 127 bytes\n"},
+        {"sprite3 s3.bin 0x100001 optional\n", "",
+         at + "1 ignored: the size \"0x100001\" is more than the 1048576 bytes of sprite3's room in the sprite image\n"},
+        {"sprite3 s3.bin 0x100000 optional", "sprite3", ""},
+        // A byte-order mark before the first line is no part of it; later, it is.
+        {"\xEF\xBB\xBF" "dsp p41.bin 8192 optional\n\xEF\xBB\xBF" "io p42.bin 16384 optional\n", "dsp",
+         at + "2 ignored: the role \"\xEF\xBB\xBFio\" is none of the program's" + roles},
+        // Line ends CR LF, a lone CR and a NUL: the lines after them are read.
+        {"dsp p41.bin 8192 optional\r\nsound a.bin\r1 optional\nio p42.bin 16384 optional\0\npoint pt.bin 16 optional\r"s,
+         "dsp point",
+         at + "2 ignored: the line holds the control character \\r at byte 12\n" + at +
+             "3 ignored: the line holds the control character \\x00 at byte 26\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(board_printable(c.text.data(), c.text.size()));
+        board_rom_entry e[4];
+        testing::internal::CaptureStderr();
+        int n = board_rom_table_parse(c.text.data(), c.text.size(), e, 4, true);
+        std::string err = testing::internal::GetCapturedStderr();
+        std::string kept;
+        for (int i = 0; i < n; i++) kept += (i ? " " : "") + std::string(e[i].role);
+        EXPECT_EQ(kept, c.kept);
+        EXPECT_EQ(err, c.err);
+    }
 }
 
 // The size field is decimal digits (a leading zero keeps it decimal) or 0x
@@ -203,7 +279,6 @@ TEST(BoardRomTable, SizeIsDecimalOrHexadecimalWith0x) {
         {"000", 0},             {"0x0", 0},              {"0x", 0},             {"0X", 0},
         {"x10", 0},             {"0x0x10", 0},           {"+16", 0},            {"-16", 0},
         {"+0x10", 0},           {"0x+10", 0},            {"0x-10", 0},          {"-0", 0},
-        {"\v16", 0},            {"\f16", 0},             {"16\v", 0},           {"0x\f10", 0},
         {"12x", 0},             {"0x1g", 0},             {"0b101", 0},          {"0o17", 0},
         {"1e3", 0},             {"16.", 0},              {"1_024", 0},
         {"\xef\xbc\x91\xef\xbc\x96", 0},   // "16" in full-width digits
@@ -213,10 +288,10 @@ TEST(BoardRomTable, SizeIsDecimalOrHexadecimalWith0x) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(board_printable(c.field));
-        std::string line = std::string("rom rom.bin ") + c.field + " required\n";
+        std::string line = std::string("sound rom.bin ") + c.field + " required\n";
         board_rom_entry e[1];
         testing::internal::CaptureStderr();
-        int n = board_rom_table_parse(line.c_str(), e, 1, true);
+        int n = board_rom_table_parse(line.data(), line.size(), e, 1, true);
         std::string err = testing::internal::GetCapturedStderr();
         if (c.size) {
             ASSERT_EQ(n, 1) << err;
@@ -231,7 +306,8 @@ TEST(BoardRomTable, SizeIsDecimalOrHexadecimalWith0x) {
     // No size at all: the line names the field.
     board_rom_entry e[1];
     testing::internal::CaptureStderr();
-    EXPECT_EQ(board_rom_table_parse("rom rom.bin\n", e, 1, true), 0);
+    const std::string no_size = "sound rom.bin\n";
+    EXPECT_EQ(board_rom_table_parse(no_size.data(), no_size.size(), e, 1, true), 0);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "[BX7] docs/ROM_CHECKSUMS line 1 ignored: the size is missing\n");
 }
 
@@ -250,7 +326,7 @@ TEST_F(BoardTest, ATableThatListsAProgramRomWronglySaysWhy) {
         table += role + " " + file + " " + size + " " + (e.required ? "required" : "optional") + "\n";
     }
     testing::internal::CaptureStderr();
-    EXPECT_EQ(board_rom_table_use(table.c_str()), n - 1);
+    EXPECT_EQ(board_rom_table_use(table.data(), table.size()), n - 1);
     std::string err = testing::internal::GetCapturedStderr();
     int odd_line = 0;
     for (int i = 0; i < n; i++)
@@ -266,7 +342,7 @@ TEST_F(BoardTest, ATableThatListsAProgramRomWronglySaysWhy) {
     testing::internal::CaptureStderr();
     EXPECT_FALSE(board_load(d.path.c_str()));
     err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(board_rom_table_use(nullptr), n);   // the built-in table again
+    EXPECT_EQ(board_rom_table_use(nullptr, 0), n);   // the built-in table again
     EXPECT_EQ(err, "Kestrun needs its ROMs: docs/ROM_CHECKSUMS line " + std::to_string(even_line) + ": the size of " +
                        rom_entry("mprog-even")->file + " (mprog-even) must be 524288, not 4096\n" +
                        "Kestrun needs its ROMs: docs/ROM_CHECKSUMS has no line for mprog-odd (the odd half of the "
@@ -502,6 +578,32 @@ TEST_F(BoardTest, NvramSaveReplacesTheFileThroughATempFile) {
     EXPECT_EQ(names, (std::vector<std::string>{"dir.nv", "kbrd.nv"}));
     EXPECT_FALSE(board_nvram_save(d.file("no/such/folder.nv").c_str()));
     EXPECT_FALSE(board_nvram_save(""));
+}
+
+// Under a limit on the size of the files written (`ulimit -f`), with SIGXFSZ
+// ignored as the program has it, a save that would pass the limit fails: the
+// old image stays as it was and no temporary is left.
+TEST_F(BoardTest, NvramSavePastAFileSizeLimitFailsWithoutATemporary) {
+    scratch_dir d;
+    const std::vector<uint8_t> old_image(10, 1);
+    d.put("kbrd.nv", old_image);
+    for (int i = 0; i < BOARD_NVRAM_SIZE; i++) board_mem.nvram[i] = uint8_t(i * 5);
+    std::string path = d.file("kbrd.nv");
+    pid_t pid = fork();
+    if (pid == 0) {
+        struct sigaction ign = {};
+        ign.sa_handler = SIG_IGN;
+        rlimit lim{BOARD_NVRAM_SIZE / 2, BOARD_NVRAM_SIZE / 2};
+        if (sigaction(SIGXFSZ, &ign, nullptr) != 0 || setrlimit(RLIMIT_FSIZE, &lim) != 0) _exit(126);
+        _exit(board_nvram_save(path.c_str()) ? 1 : 0);
+    }
+    ASSERT_GT(pid, 0);
+    int st = 0;
+    ASSERT_EQ(waitpid(pid, &st, 0), pid);
+    ASSERT_TRUE(WIFEXITED(st)) << "ended by signal " << (WIFSIGNALED(st) ? WTERMSIG(st) : 0);
+    EXPECT_EQ(WEXITSTATUS(st), 0) << "the save did not fail";
+    EXPECT_EQ(read_all(path), old_image);
+    EXPECT_EQ(d.names(), std::vector<std::string>{"kbrd.nv"});
 }
 
 // The temporary file is a new one of the save's own: a link standing at the

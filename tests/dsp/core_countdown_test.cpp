@@ -104,11 +104,13 @@ struct CountDownTest : CoreDspTest {
         *skipped = bx7dsp_skipped() - skipped0;
         return out;
     }
-    void check(const Case& c, int chunks) {
+    // skipped: the steps the fast-forward skipped in the run with it.
+    void check(const Case& c, int chunks, uint64_t* skipped = nullptr) {
         uint64_t plain_skips = 0, fast_skips = 0;
         const std::vector<full> plain = run(c, false, chunks, &plain_skips);
         const std::vector<full> fast = run(c, true, chunks, &fast_skips);
         EXPECT_EQ(plain_skips, 0u) << c.name;
+        if (skipped) *skipped = fast_skips;
         if (c.skips == 1) {
             EXPECT_GT(fast_skips, 0u) << c.name;
         }
@@ -124,6 +126,11 @@ struct CountDownTest : CoreDspTest {
 };
 
 constexpr int32_t MAXI = INT32_MAX, MINI = INT32_MIN;
+
+// Steps of a DSP that are stepped although its loop qualifies, besides the
+// wait: the rounds of the watch and the short runs between checkpoints,
+// which hold no whole round to skip.
+constexpr uint64_t SLACK = 600;
 
 }  // namespace
 
@@ -260,6 +267,59 @@ TEST_F(CountDownTest, TimerInterruptMidWay) {
                  1};
     check(c, 8 * 60);
     EXPECT_GT(c25_master.tint_count, 10u);
+}
+
+// Loops whose watch fails for a long stretch and that then qualify: the
+// fast-forward waits longer and longer between watches while they keep
+// failing, and must still skip soon after the loop qualifies, with the same
+// state at every checkpoint. A counter in data memory run down to zero, then
+// a spin at the same start; a count-down while the other DSP works, then
+// idles; a read of FIFO words until none is left. The steps of both DSPs
+// that are stepped after the loop qualifies stay within a bound: the longest
+// wait between two watches and the rounds of a watch.
+TEST_F(CountDownTest, LoopsThatQualifyLate) {
+    struct Late {
+        Case c;
+        uint64_t work;   // steps until the loop qualifies
+    };
+    const Late cases[] = {
+        {{"counter in data run down, then a spin",
+          [] {
+              idles(M);
+              // 0x0052 LAC, 0x0053 BZ, 0x0055 SUBK, 0x0056 SACL, 0x0057 B
+              dsp(S, 0x0052, {{0x0052, {LAC(dir(0x60)), BZ(0x0057), SUBK(1), SACL(dir(0x60)), B(0x0052)}}});
+              c25_slave.data[0x60] = 20000;
+          },
+          1},
+         20000 * 5 + 3},
+        {{"count-down while the master works, then idles",
+          [] {
+              dsp(M, 0x0050,
+                  {{0x0050, {LRLK(1, 24999), LARP(1), LAC(dir(0x60)), ADDK(1), SACL(dir(0x60)),
+                             BANZ(0x0053, IND_DEC), IDLE(), B(0x0059)}}});
+              loop(S, 50000000, {SUBK(1), BNZ(0x0052)});
+          },
+          1},
+         25000 * 4 + 3},
+        {{"FIFO words read until none is left",
+          [] {
+              idles(M);
+              dsp(S, 0x0052, {{0x0052, {IN(dir(0x60), 0), B(0x0052)}}});
+              idc_reset();
+              for (int i = 0; i < 30000; i++) idc_fifo_put(uint16_t(i | 1));
+          },
+          1},
+         30000 * 2 + 2},
+    };
+    for (const Late& l : cases) {
+        SCOPED_TRACE(l.c.name);
+        uint64_t skipped = 0;
+        check(l.c, 8 * 40, &skipped);
+        if (HasFatalFailure()) return;
+        const uint64_t steps = 40 * 6016, bound = l.work + BX7DSP_FF_WAIT_MAX + SLACK;
+        EXPECT_GE(skipped, 2 * (steps - bound)) << "stepped: " << 2 * steps - skipped;
+        EXPECT_LT(skipped, 2 * (steps - l.work));
+    }
 }
 
 // Rounds that change ACC by the same step each time but must be stepped:

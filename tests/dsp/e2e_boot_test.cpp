@@ -25,6 +25,7 @@ const e2e::images* checked;        // the images whose slave program is checked
 std::vector<bool> whole_at_end;    // per DSP frame end: the slave's program whole
 std::vector<uint32_t> fifo_at_end; // per DSP frame end: words left in the FIFO
 std::vector<int> tim_at_end;       // per DSP frame end: the master's TIM (it counts every step)
+std::vector<int> idle_at_end;      // per DSP frame end: the slave's PC when it idles, else -1
 
 void checking_hook()
 {
@@ -32,6 +33,7 @@ void checking_hook()
     whole_at_end.push_back(e2e::slave_whole(*checked));
     fifo_at_end.push_back(idc.fifo_count);
     tim_at_end.push_back(c25_master.tim);
+    idle_at_end.push_back(c25_slave.idle ? c25_slave.pc : -1);
 }
 
 struct BootAckTest : E2eTest {
@@ -148,13 +150,13 @@ TEST_F(BootAckTest, EveryCopyCostEndsTheFirstFrameWithTheWholeProgram)
 
 // Whatever the master's cost per word of a chunk (up to 185 steps), the
 // loading slave never leaves waiting words untaken for more than the grant
-// polls of a 255-word block (1,533 steps), far below the bound after which a
+// polls of a 255-word block (1,534 steps), far below the bound after which a
 // waiting acknowledge no longer waits for it; its self-test runs with the
 // FIFO empty. The slowest master's boot still ends its first frame with the
 // whole program.
 TEST_F(BootAckTest, ALoadingSlaveTakesWaitingWordsWellWithinTheBound)
 {
-    static_assert(1533 * 10 <= BX7DSP_HOLD_STEPS, "the bound is ten times the longest wait between two words");
+    static_assert(1534 * 10 <= BX7DSP_HOLD_STEPS, "the bound is ten times the longest wait between two words");
     for (int steps : {3, 23, 60, 185}) {
         SCOPED_TRACE(testing::Message() << steps << " steps a word");
         uint64_t gap = 0, longest = 0;
@@ -168,7 +170,7 @@ TEST_F(BootAckTest, ALoadingSlaveTakesWaitingWordsWellWithinTheBound)
             longest = std::max(longest, gap);
         });
         if (HasFatalFailure()) return;
-        EXPECT_LE(longest, 1533u);
+            EXPECT_LE(longest, 1534u);
     }
     e2e::variant v;
     v.copy_steps = 185;
@@ -281,7 +283,7 @@ TEST_F(BootAckTest, AGoodBootsSlaveRunsOnWithAnEmptyFifoOnlyBriefly)
         }
         EXPECT_EQ(idc.frame_ends, ends + 1) << "the acknowledged frame ended";
     }
-    // 17 and 27 steps here (and over 26 costs per word and 23 acknowledge
+    // 17 and 26 steps here (and over 26 costs per word and 23 acknowledge
     // times); the bound is 500 times more.
     static_assert(32 * 500 <= BX7DSP_HOLD_STEPS);
     EXPECT_LE(cold, 32u);
@@ -289,6 +291,75 @@ TEST_F(BootAckTest, AGoodBootsSlaveRunsOnWithAnEmptyFifoOnlyBriefly)
     EXPECT_GT(cold, 0u);
     EXPECT_GT(warm, 0u);
     EXPECT_GT(selftest, BX7DSP_HOLD_STEPS) << "the self-test, before the stream's end";
+}
+
+// An image boot of 65,536 words (page 3 reads 0, so its count is 0): the
+// master sends the header and no program, clears the upload flag after its
+// header delay while the slave copies, and the 68000 acknowledges two slices
+// later. The copy takes no word for over 400,000 steps but writes a program
+// word every nine; the acknowledge waits for its IDLE, the frame ends there
+// without the acknowledge's line, at the same step with the fast-forward on
+// and off, and program RAM holds the page's zeros.
+TEST_F(BootAckTest, AnImageBootKeepsTheAcknowledgeWaitingUntilItsCopyIsOver)
+{
+    e2e::variant v;
+    v.image_page = 3;
+    const e2e::images im = e2e::build(v);
+    ASSERT_EQ(im.why, "");
+    checked = &im;
+    // Step by step: from the flag's clearing to the slave's IDLE, the steps
+    // and the longest stretch without a word taken or a program write.
+    ASSERT_TRUE(e2e::load(im));
+    dsp_set_reset(true);
+    dsp_set_reset(false);
+    uint64_t after_flag = 0, gap = 0, longest = 0;
+    for (int n = 0; n < 3000000 && !c25_slave.idle; n++) {
+        const uint32_t fifo = idc.fifo_count;
+        const uint64_t writes = c25_slave.prog_writes;
+        ASSERT_TRUE(bx7dsp_run(1));
+        if (e2e::r68(e2e::UPLOAD_FLAG) != 0) continue;
+        after_flag++;
+        gap = idc.fifo_count < fifo || c25_slave.prog_writes != writes ? 0 : gap + 1;
+        longest = std::max(longest, gap);
+    }
+    ASSERT_TRUE(c25_slave.idle);
+    EXPECT_EQ(c25_slave.pc, 0x0483);
+    EXPECT_GT(after_flag, 2 * BX7DSP_HOLD_STEPS) << "the copy runs on long after the flag";
+    EXPECT_LE(longest, 16u) << "a program write at least every few steps";
+    RecordProperty("steps_after_flag", std::to_string(after_flag));
+    RecordProperty("longest_gap", std::to_string(longest));
+
+    int end_slice[2] = {-1, -1}, end_tim[2] = {-1, -1};
+    uint64_t insns[2][2] = {};
+    for (int ff = 0; ff < 2; ff++) {
+        SCOPED_TRACE(ff ? "fast-forward on" : "fast-forward off");
+        bx7dsp_set_fast_forward(ff);
+        ASSERT_TRUE(e2e::load(im));
+        int slice = 0;
+        ASSERT_TRUE(e2e::boot_to_ack(slice));
+        ASSERT_FALSE(c25_slave.idle) << "the slave still copies at the acknowledge";
+        const size_t ends = tim_at_end.size();
+        testing::internal::CaptureStderr();
+        e2e::ack68();
+        for (int k = 0; k < 200 * 10 && tim_at_end.size() == ends; k++, slice++) bx7dsp_slice(slice % 200);
+        const std::string err = testing::internal::GetCapturedStderr();
+        ASSERT_EQ(tim_at_end.size(), ends + 1) << "the acknowledged frame ended";
+        EXPECT_EQ(idle_at_end[ends], 0x0483) << "at the slave's IDLE after the copy";
+        // No acknowledge line; what the slave meets after its restart (its
+        // warm start finds no program at 0x8000, the page held zeros) is
+        // another matter.
+        EXPECT_EQ(err.find("its load cannot end"), std::string::npos) << err;
+        end_slice[ff] = slice;
+        end_tim[ff] = tim_at_end[ends];
+        insns[ff][0] = c25_master.insn_count;
+        insns[ff][1] = c25_slave.insn_count;
+        for (int k = 0; k < 0x1000; k++) ASSERT_EQ(c25_slave.prog[0x8000 + k], 0) << "program " << 0x8000 + k;
+    }
+    EXPECT_EQ(end_slice[0], end_slice[1]);
+    EXPECT_EQ(end_tim[0], end_tim[1]);
+    EXPECT_EQ(insns[0][0], insns[1][0]);
+    EXPECT_EQ(insns[0][1], insns[1][1]);
+    bx7dsp_set_fast_forward(true);
 }
 
 // Slaves that can never finish their load: a boot self-test that fails (one
@@ -299,9 +370,10 @@ TEST_F(BootAckTest, AGoodBootsSlaveRunsOnWithAnEmptyFifoOnlyBriefly)
 // stays in the FIFO). The acknowledge waits only until the slave can take
 // nothing more; it is then carried out with a line that says so, and what
 // follows is what the slave's state brings: with one word left, the restarted
-// slave takes it and the frame-start block for a new boot header, its
-// self-test overwrites the program, and at a later restart the warm start
-// finds no program at 0x8000: both DSPs stop with the line that says so.
+// slave takes it and the frame-start block [1][0] for a new boot header
+// (start code 1: an image boot from the page the 0 names), its self-test
+// overwrites the program, and at a later restart the warm start finds no
+// program at 0x8000: both DSPs stop with the line that says so.
 // After a failed self-test the restarted slave takes the rest of the stream
 // for a new boot, fails again and takes nothing more, so no DSP frame ends.
 // Each case runs from the release through ten 68000 frames after the

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/dsp/e2e_fixture.h"
+#include "tests/temp_dir.h"
 
 namespace e2e_frame_test {
 
@@ -308,6 +309,45 @@ TEST_F(E2eTest, WithoutTheDspRomTheDspsRunNothingAndTheRunSaysSoOnce)
     ASSERT_NE(first, std::string::npos) << err;
     EXPECT_EQ(err.find("[BX7DSP]", first + 1), std::string::npos) << err;
     EXPECT_EQ(err.find("[DSP]"), std::string::npos) << err;
+}
+
+// A list whose DSP line names a role the program does not know ("dps") is
+// told as that, line and all, and the DSPs' line says that the list has no
+// line for the DSP ROM, not that the file it names is absent: the file is
+// in the folder.
+TEST_F(E2eTest, AListWithoutTheDspLineSaysSoAndNotThatTheFileIsAbsent)
+{
+    const board_rom_entry* table = nullptr;
+    int n = board_rom_table(&table);
+    std::string text;
+    int dsp_line = 0;
+    std::string file;
+    for (int i = 0; i < n; i++) {
+        std::string role = table[i].role;
+        if (role == "dsp") dsp_line = i + 1, file = table[i].file, role = "dps";
+        text += role + " " + table[i].file + " " + std::to_string(table[i].size) + " " +
+                (table[i].required ? "required" : "optional") + "\n";
+    }
+    ASSERT_GT(dsp_line, 0);
+    kstest::temp_dir dir;
+    ASSERT_FALSE(dir.path.empty());
+    FILE* f = std::fopen((dir.path + "/" + file).c_str(), "wb");
+    ASSERT_TRUE(f);
+    ASSERT_EQ(std::fwrite(imgs().p41.data(), 1, imgs().p41.size(), f), imgs().p41.size());
+    std::fclose(f);
+
+    testing::internal::CaptureStderr();
+    int kept = board_rom_table_use(text.data(), text.size());
+    bool bound = bx7dsp_load_programs(dir.path.c_str());
+    std::string err = testing::internal::GetCapturedStderr();
+    board_rom_table_use(nullptr, 0);
+    EXPECT_EQ(kept, n - 1);
+    EXPECT_FALSE(bound);
+    EXPECT_EQ(err, "[BX7] docs/ROM_CHECKSUMS line " + std::to_string(dsp_line) +
+                       " ignored: the role \"dps\" is none of the program's: mprog-even, mprog-odd, sprog-even, "
+                       "sprog-odd, data-even, data-odd, data2-even, data2-odd, dsp, io, sound, point, sprite0, "
+                       "sprite1, sprite2, sprite3, sprite4, sprite5, sprite6, sprite7\n"
+                       "[BX7DSP] no DSP ROM (docs/ROM_CHECKSUMS has no line for dsp): the DSPs run no program\n");
 }
 
 }  // namespace

@@ -39,6 +39,7 @@ enum : uint16_t {
     BOOT_COMMAND = 0x8089,
     PROGRAM_LENGTH = 0x808A,
     SLAVE_LENGTH = 0x808B,
+    IMAGE_PAGE = 0x808C,
     REBOOT_WORD = 0x8094,
     CTRL_WORD = 0x8100,
     BUSY_WORD = 0x8101,
@@ -88,6 +89,17 @@ struct seg {
     {
         for (auto& f : fix) w[f.first] = lab.at(f.second);
     }
+    // The address a routine's listing gives a label, or its end: a stretch
+    // that misses it is reported by build().
+    std::string misplaced;
+    void at(const char* name, uint16_t a)
+    {
+        if (lab.at(name) != a && misplaced.empty()) misplaced = std::string(name) + " misplaced";
+    }
+    void at_end(uint16_t end)
+    {
+        if (here() > end && misplaced.empty()) misplaced = "a stretch runs past its end";
+    }
 };
 
 // Program memory of one program being built: placed words and their
@@ -96,9 +108,15 @@ struct space {
     std::vector<uint16_t> word = std::vector<uint16_t>(0x10000, 0);
     std::vector<int8_t> kind = std::vector<int8_t>(0x10000, 0);   // 0 free, 1/2 insn start, -1 placed
     int clash = -1;   // first address where two placements disagree
+    std::string misplaced;   // first stretch off its listed addresses
     void put(seg& s)
     {
         s.resolve();
+        if (misplaced.empty() && !s.misplaced.empty()) {
+            char t[16];
+            std::snprintf(t, sizeof t, " (%04X)", unsigned(s.org));
+            misplaced = s.misplaced + t;
+        }
         for (size_t i = 0; i < s.w.size(); i++) {
             uint32_t a = s.org + uint32_t(i);
             int8_t k = s.len[i] ? int8_t(s.len[i]) : int8_t(-1);
@@ -174,6 +192,7 @@ struct images {
     std::vector<uint8_t> point;        // point ROM image (32-bit big-endian entries)
     std::vector<uint16_t> rom;         // the ROM words
     std::string why;                   // first build failure, empty when fine
+    int image_page = -1;               // the slave boots from this page's image (-1: FIFO upload)
 };
 
 // Point ROM: entry 0 reads back in the self-test; model 1 has one group of
@@ -183,8 +202,9 @@ constexpr uint32_t POINT_WORD0 = 0xABCDEF;
 
 // ---- internal ROM ------------------------------------------------------------
 
-// copy_steps: the master's steps per word when it builds a chunk (3 and up).
-inline void rom_code(space& sp, int copy_steps)
+// copy_steps: the master's steps per word when it builds a chunk (3 and up);
+// image_boot: the slave's header asks for an image boot.
+inline void rom_code(space& sp, int copy_steps, bool image_boot)
 {
     seg v(0x0000);
     v << B(0x0020) << B(0x8002) << B(0x8004) << B(0x8006);
@@ -224,12 +244,14 @@ inline void rom_code(space& sp, int copy_steps)
     s.L("cp");
     s << TBLW(ind(M_INC, 0)) << ADDK(1);
     s.J(BANZ(0, ind(M_DEC, 1)), "cp");
-    // Slave boot header as one direct transfer: [6][start code 2][length][0][0][board identity][0];
-    // the port-1 wait, then the delay (in which the slave tests itself and
-    // drains the FIFO) and the port-8 wait.
-    s << LDPK(4) << LAC(dir(0x0B)) << LDPK(0x108) << SACL(dir(5)) << LACK(6) << SACL(dir(0)) << LACK(2)
-      << SACL(dir(1)) << ZAC() << SACL(dir(3)) << SACL(dir(4)) << SACL(dir(6)) << LDPK(0x101) << LAC(dir(0x0B))
-      << LDPK(0x108) << SACL(dir(2)) << LALK(0xFFFF) << SACL(dir(7));
+    // Slave boot header as one direct transfer: [6][start code][T][0][0][board identity][0],
+    // start code 2 and T the slave's length (FIFO upload), or start code 1
+    // and T the image page word (image boot); the port-1 wait, then the delay
+    // (in which the slave tests itself and drains the FIFO) and the port-8 wait.
+    s << LDPK(4) << LAC(dir(0x0B)) << LDPK(0x108) << SACL(dir(5)) << LACK(6) << SACL(dir(0))
+      << LACK(image_boot ? 1 : 2) << SACL(dir(1)) << ZAC() << SACL(dir(3)) << SACL(dir(4)) << SACL(dir(6))
+      << LDPK(0x101) << LAC(dir(image_boot ? 0x0C : 0x0B)) << LDPK(0x108) << SACL(dir(2)) << LALK(0xFFFF)
+      << SACL(dir(7));
     s.J(CALL(0), "xfer");
     s.J(CALL(0), "hdelay");
     // The slave image in chunks of at most 255 words: [n][n words][0xFFFF].
@@ -249,7 +271,18 @@ inline void rom_code(space& sp, int copy_steps)
       << LRLK(3, 0x8401) << LARP(2);
     s.L("cw");
     s << LAC(ind(M_INC, 3)) << SACL(ind(M_INC, 0));
-    for (int k = 3; k < copy_steps; k++) s << NOP();
+    // The word's further steps: NOPs, or past three of them a count-down of
+    // AR4 (LARK, LARP, BANZ to itself k + 1 times, LARP), which keeps the
+    // ROM's free words for the fillers whatever the cost.
+    int extra = copy_steps - 3;
+    if (extra >= 4) {
+        s << LARK(4, extra - 4) << LARP(4);
+        s.L("cd");
+        s.J(BANZ(0, ind(M_DEC, 4)), "cd");
+        s << LARP(0);
+        extra = 0;
+    }
+    for (; extra > 0; extra--) s << NOP();
     s.J(BANZ(0, ind(M_DEC, 2)), "cw");
     s << LARP(3) << LALK(0xFFFF) << SACL(IND);
     s.J(CALL(0), "xfer");
@@ -322,102 +355,164 @@ inline void rom_code(space& sp, int copy_steps)
     s << RET();
     sp.put(s);
 
-    // The checksum's reference: SBLK 0xB082 at 0x02FE.
-    seg ck(0x02FE);
-    ck << SBLK(0xB082);
+    // The slave's ROM routines from here on stand at the addresses and take
+    // the steps of the ROM's own listing; of their instruction words the
+    // listing gives only the SBLK 0xB082 at 0x02FE and the flag instructions
+    // of the failure loops, so the other forms are chosen to fit the
+    // addresses and the range's two-word count (hence an ADLK, two LALKs and
+    // an LRLK where a short form would do).
+    //
+    // ROM checksums (shared with the master's start-up, which this image's
+    // master does not run). Internal ROM: the words 0x0000-0x0FAF summed, the
+    // reference word 0x02FF (the operand of the SBLK at 0x02FE) taken out,
+    // then the reference subtracted: 0 for a good ROM; 0x0202 keeps the sum
+    // without the reference.
+    seg ck(0x02E7);
+    ck << ZAC() << SACL(dir(0x03)) << SACL(dir(0x02)) << LALK(0x02FF) << TBLR(dir(0x05))   // address, sum, w
+       << LRLK(1, 0x0FAF) << LARP(1);
+    ck.L("loop");
+    ck << LAC(dir(0x03)) << TBLR(dir(0x04)) << ADDK(1) << SACL(dir(0x03)) << LAC(dir(0x02)) << ADD(dir(0x04))
+       << SACL(dir(0x02));
+    ck.J(BANZ(0), "loop");
+    ck << LAC(dir(0x02)) << SUB(dir(0x05)) << ANDK(0xFFFF) << SACL(dir(0x02));
+    ck.L("ref");
+    ck << SBLK(0xB082) << ANDK(0xFFFF) << RET();
+    ck.at("ref", 0x02FE);
     sp.put(ck);
+    // External program ROM: the words 0x1000-0x7FFE summed (into 0x0202),
+    // less the word at 0x7FFF, both sign-extended: 0 when they agree.
+    seg ek(0x0303);
+    ek << LALK(0x1000) << SACL(dir(0x03)) << ZAC() << SACL(dir(0x02)) << LRLK(1, 0x6FFE) << LARP(1);
+    ek.L("loop");
+    ek << LAC(dir(0x03)) << TBLR(dir(0x04)) << ADDK(1) << SACL(dir(0x03)) << LAC(dir(0x02)) << ADD(dir(0x04))
+       << SACL(dir(0x02));
+    ek.J(BANZ(0), "loop");
+    ek << LAC(dir(0x03)) << TBLR(dir(0x05)) << LAC(dir(0x02)) << SUB(dir(0x05)) << RET();
+    ek.at_end(0x0319);
+    sp.put(ek);
 
-    // The slave's path: head words; on a full boot the rest of the header,
-    // the self-test, the drain of what is left of the header transfer, then
-    // the program in blocks [n][n words]: the block's words granted (port 2),
-    // one repeated read into B1 and one repeated program write; IDLE.
+    // The slave's boot path (0x0432-0x0482): head words; a warm start on a
+    // start code of 0; else the rest of the header read as it stands, the
+    // self-test, the drain, and either the program in blocks (FIFO upload)
+    // or the copy of an image from another page (start code 1); IDLE.
+    // Data page 4 throughout: 0x0203 load address, 0x0204 block count or
+    // destination, 0x0206 start code, 0x0207 remainder or page, 0x020A warm
+    // starts, 0x020B and 0x020C header words 7 and 5.
     seg b(0x0432);
-    b << LDPK(4) << OUT(dir(0), 3);
-    b.J(CALL(0), "getw");
-    b.J(CALL(0), "getw");
+    b << OUT(dir(0x00), 3) << CALL(0x048B) << CALL(0x048B);   // busy; word 1, start code
     b.J(BNZ(0), "full");
-    b << OUT(dir(1), 3) << LAC(dir(0x0A)) << ADDK(1) << SACL(dir(0x0A)) << B(0x8000);   // warm start
+    b << OUT(dir(0x01), 3) << LAC(dir(0x0A)) << ADDK(1) << SACL(dir(0x0A)) << B(0x8000);   // warm start
     b.L("full");
     b << SACL(dir(0x06));
-    b.J(CALL(0), "getw");
-    b << SACL(dir(0x07));   // program length
-    b.J(CALL(0), "getw");
-    b.J(CALL(0), "getw");
-    b << SACL(dir(0x0C));
-    b.J(CALL(0), "getw");
-    b.J(CALL(0), "getw");
-    b << SACL(dir(0x0B));
-    // Self-test: the generator's pattern written over program RAM
-    // 0x8000-0x8FFF and read back, then the ROM checksum (words 0x0000-0x0FAF
-    // but 0x02FF sum to the word at 0x02FF); a failure loops for ever.
-    b << LACK(0x1E) << SACL(dir(0x02)) << LALK(0x8000) << SACL(dir(0x03)) << LRLK(1, 0x0FFF) << LARP(1);
-    b.L("pf");
-    b.J(CALL(0), "lcg");
-    b << LAC(dir(0x03)) << TBLW(dir(0x02)) << ADDK(1) << SACL(dir(0x03));
-    b.J(BANZ(0), "pf");
-    b << LACK(0x1E) << SACL(dir(0x02)) << LALK(0x8000) << SACL(dir(0x03)) << LRLK(1, 0x0FFF);
-    b.L("pc");
-    b.J(CALL(0), "lcg");
-    b << LAC(dir(0x03)) << TBLR(dir(0x04)) << ADDK(1) << SACL(dir(0x03)) << LAC(dir(0x04)) << SUB(dir(0x02));
-    b.J(BNZ(0), "fram");
-    b.J(BANZ(0), "pc");
-    b << ZAC() << SACL(dir(0x03)) << SACL(dir(0x02)) << LALK(0x02FF) << TBLR(dir(0x05)) << LRLK(1, 0x0FAF);
-    b.L("ck");
-    b << LAC(dir(0x03)) << TBLR(dir(0x04)) << ADDK(1) << SACL(dir(0x03)) << LAC(dir(0x02)) << ADD(dir(0x04))
-      << SACL(dir(0x02));
-    b.J(BANZ(0), "ck");
-    b << LAC(dir(0x02)) << SUB(dir(0x05)) << SUB(dir(0x05)) << ANDK(0xFFFF);
-    b.J(BNZ(0), "from");
-    b.L("drain");
-    b << IN(dir(2), 2) << LAC(dir(2));
-    b.J(BZ(0), "drained");
-    b << IN(dir(2), 0);
-    b.J(B(0), "drain");
-    b.L("drained");
-    b << OUT(dir(1), 3) << ZAC() << SACL(dir(0x0A)) << LALK(0x8000) << SACL(dir(0x08));
-    b.L("blk");
-    b << LAC(dir(0x07));
-    b.J(BZ(0), "fin");
-    b.J(CALL(0), "getw");
-    b << SUBK(1) << SACL(dir(0x04)) << OUT(dir(0), 3) << LRLK(1, 0xFFFF) << LARP(1);
-    b.L("bw");
-    b << IN(dir(2), 2) << LAC(dir(2)) << ANDK(0x00FF) << SUB(dir(0x04));
-    b.J(BZ(0), "got");
-    b.J(BANZ(0), "bw");
-    b.L("fail");
-    b.J(CALL(0), "unit");
-    b.J(B(0), "fail");
-    b.L("got");
-    b << LRLK(0, 0x0300) << LARP(0) << RPT(dir(0x04)) << IN(IND_INC, 0) << OUT(dir(1), 3) << LAC(dir(0x08))
-      << LRLK(0, 0x0300) << RPT(dir(0x04)) << TBLW(IND_INC) << LAC(dir(0x04)) << ADDK(1) << SACL(dir(0x09))
-      << ADD(dir(0x08)) << SACL(dir(0x08)) << LAC(dir(0x07)) << SUB(dir(0x09)) << SACL(dir(0x07));
-    b.J(B(0), "blk");
-    b.L("fin");
+    b.L("p2");
+    b << IN(dir(0x02), 2) << LAC(dir(0x02)) << SBLK(0x8004);   // on while port 2 reads 0x8000-0x8003
+    b.J(BLZ(0), "p2");
+    b << IN(dir(0x07), 0) << IN(dir(0x0C), 0) << IN(dir(0x0C), 0) << IN(dir(0x0B), 0) << IN(dir(0x0B), 0);
+    b << CALL(0x04B8) << CALL(0x0483) << RXF() << ZAC() << SACL(dir(0x0A));   // self-test, drain
+    b << LAC(dir(0x06)) << SUBK(1);
+    b.J(BZ(0), "image");
+    b << OUT(dir(0x01), 3) << LALK(0x8000) << SACL(dir(0x03));
+    b.L("block");
+    b << CALL(0x0492) << LAC(dir(0x03)) << LRLK(0, 0x0300) << LARP(0) << RPT(dir(0x04)) << TBLW(IND_INC);
+    b << LAC(dir(0x04)) << ADDK(1) << SACL(dir(0x05)) << ADD(dir(0x03)) << SACL(dir(0x03))   // address + n
+      << LAC(dir(0x07)) << SUB(dir(0x05)) << SACL(dir(0x07));                               // remainder - n
+    b.J(BNZ(0), "block");
+    b.L("idle_upload");
     b << IDLE();
-    b.J(B(0), "fin");
-    b.L("getw");
-    b << IN(dir(2), 2) << LAC(dir(2));
-    b.J(BZ(0), "getw");
-    b << IN(dir(2), 0) << LAC(dir(2)) << RET();
-    // The generator: x = 5x + 1 (16 bits) in 0x0202 and in ACC.
-    b.L("lcg");
-    b << LAC(dir(0x02), 2) << ADDS(dir(0x02)) << ADDK(1) << SACL(dir(0x02)) << ZALS(dir(0x02)) << RET();
-    // Failure loops: delay units for ever (the flag output that blinks
-    // their code does nothing on this board); no port is read again.
-    b.L("fram");
-    b.J(CALL(0), "unit");
-    b.J(B(0), "fram");
-    b.L("from");
-    b.J(CALL(0), "unit");
-    b.J(B(0), "from");
-    // One delay unit: 65,536 rounds of a count-down.
-    b.L("unit");
-    b << LALK(0x0100, 8);
-    b.L("du");
-    b << SUBK(1);
-    b.J(BNZ(0), "du");
-    b << RET();
+    b.L("image");
+    b << LALK(0x8000) << SACL(dir(0x04)) << LAC(dir(0x07), 12) << TBLR(dir(0x05)) << ADDK(1) << SACL(dir(0x03))
+      << LAR(0, dir(0x05)) << LARP(0) << MAR(IND_DEC);   // N at P, AR0 = N - 1, source P + 1
+    b.L("copy");
+    b << LAC(dir(0x03)) << TBLR(dir(0x02)) << ADDK(1) << SACL(dir(0x03)) << LAC(dir(0x04)) << TBLW(dir(0x02))
+      << ADDK(1) << SACL(dir(0x04));
+    b.J(BANZ(0), "copy");
+    b << OUT(dir(0x01), 3);
+    b.L("idle_image");
+    b << IDLE();
+    b.at("idle_upload", 0x046C);
+    b.at("image", 0x046D);
+    b.at("idle_image", 0x0482);
     sp.put(b);
+
+    // 0x0483: drain: port-2 polls, a FIFO word dropped after each that is
+    // not 0.
+    seg dr(0x0483);
+    dr.L("poll");
+    dr << IN(dir(0x02), 2) << LAC(dir(0x02));
+    dr.J(BZ(0), "done");
+    dr << IN(dir(0x02), 0) << B(0x0483);
+    dr.L("done");
+    dr << RET();
+    dr.at_end(0x048B);
+    sp.put(dr);
+    // 0x048B: one FIFO word, after port-2 polls until one is not 0; in ACC
+    // and 0x0202.
+    seg ww(0x048B);
+    ww << IN(dir(0x02), 2) << LAC(dir(0x02)) << BZ(0x048B) << IN(dir(0x02), 0) << LAC(dir(0x02)) << RET();
+    ww.at_end(0x0492);
+    sp.put(ww);
+    // 0x0492: one upload block [n][n words] into 0x0300 on: n - 1 in 0x0204,
+    // busy, port-2 polls until their low byte equals n - 1 (at most
+    // 11 x 65,535 + 10 of them, AR0 and AR1 counting down), one repeated
+    // read, ready.
+    seg rb(0x0492);
+    rb << CALL(0x048B) << SUBK(1) << SACL(dir(0x04)) << OUT(dir(0x00), 3) << LRLK(0, 0xFFFF) << LRLK(1, 10)
+       << LARP(0);
+    rb.L("step");
+    rb.J(BANZ(0), "poll");
+    rb << LARP(1);
+    rb.J(BANZ(0, ind(M_DEC, 0)), "poll");
+    rb << B(0x050D);
+    rb.L("poll");
+    rb << IN(dir(0x02), 2) << LAC(dir(0x02)) << ANDK(0x00FF) << SUB(dir(0x04));
+    rb.J(BNZ(0), "step");
+    rb << LRLK(0, 0x0300) << RPT(dir(0x04)) << IN(IND_INC, 0) << OUT(dir(0x01), 3) << RET();
+    rb.at_end(0x04B1);
+    sp.put(rb);
+    // 0x04B1: the generator: x = 5x + 1 (16 bits) in 0x0202 and in ACC.
+    seg lg(0x04B1);
+    lg << LAC(dir(0x02), 2) << ADDS(dir(0x02)) << ADLK(1) << SACL(dir(0x02)) << ZALS(dir(0x02)) << RET();
+    lg.at_end(0x04B8);
+    sp.put(lg);
+    // 0x04B8: the self-test: the generator's pattern from x = 0x001E written
+    // over program RAM 0x8000-0x8FFF and read back, the internal ROM's
+    // checksum, and on an image boot the external ROM's; a failure branches
+    // into its loop for ever.
+    seg st(0x04B8);
+    st << LDPK(4) << LALK(0x001E) << SACL(dir(0x02)) << LALK(0x8000) << SACL(dir(0x03)) << LRLK(1, 0x0FFF)
+       << LARP(1);
+    st.L("fill");
+    st << CALL(0x04B1) << LAC(dir(0x03)) << TBLW(dir(0x02)) << ADDK(1) << SACL(dir(0x03));
+    st.J(BANZ(0), "fill");
+    st << LALK(0x001E) << SACL(dir(0x02)) << LALK(0x8000) << SACL(dir(0x03)) << LRLK(1, 0x0FFF);
+    st.L("check");
+    st << CALL(0x04B1) << LAC(dir(0x03)) << TBLR(dir(0x04)) << ADDK(1) << SACL(dir(0x03)) << LAC(dir(0x04))
+       << SUB(dir(0x02)) << BNZ(0x04EB);
+    st.J(BANZ(0), "check");
+    st << CALL(0x02E7) << BNZ(0x04F5) << LAC(dir(0x06)) << SUBK(1);
+    st.J(BNZ(0), "done");
+    st << CALL(0x0303) << BNZ(0x04FF);
+    st.L("done");
+    st << RET();
+    st.at_end(0x04EB);
+    sp.put(st);
+    // Failure loops: the external flag blinks a code in delay units (the
+    // flag does nothing on this board); no port is read again.
+    seg fl(0x04EB);
+    fl << RXF() << CALL(0x051F) << SXF() << CALL(0x051F) << CALL(0x051F) << B(0x04EB);   // RAM
+    fl << RXF() << CALL(0x051F) << CALL(0x051F) << SXF() << CALL(0x051F) << B(0x04F5);   // internal ROM
+    fl << RXF() << CALL(0x051F) << CALL(0x051F) << CALL(0x051F) << CALL(0x051F) << SXF() << CALL(0x051F)
+       << B(0x04F5);   // external ROM, then on as the internal ROM's
+    fl << RXF() << CALL(0x051F) << SXF() << CALL(0x051F) << RXF() << CALL(0x051F) << SXF() << CALL(0x051F)
+       << CALL(0x051F) << CALL(0x051F) << B(0x050D);   // block time-out
+    // 0x051F: one delay unit: 65,536 rounds of a count-down.
+    fl << LALK(0x0100, 8);
+    fl.L("du");
+    fl << SUBK(1);
+    fl.J(BNZ(0), "du");
+    fl << RET();
+    fl.at_end(0x0525);
+    sp.put(fl);
 }
 
 // ---- master upload -------------------------------------------------------------
@@ -687,6 +782,9 @@ struct variant {
     // Length of the slave's upload table when it is longer than the program
     // (0: the program's own length); the words after the program are 0.
     int slave_words = 0;
+    // The page of program memory the slave boots from (the 68000's image
+    // page word; the master then sends no program), or -1: a FIFO upload.
+    int image_page = -1;
 };
 
 inline images build(const variant& v = {})
@@ -696,11 +794,17 @@ inline images build(const variant& v = {})
     rom.anchors(3, true);
     m.anchors(1, false);
     s.anchors(2, false);
-    rom_code(rom, v.copy_steps);
+    rom_code(rom, v.copy_steps, v.image_page >= 0);
+    im.image_page = v.image_page;
     master_code(m);
     v.master_frame(m);
     slave_code(s);
     v.slave_frame_reader(s);
+    for (space* sp : {&rom, &m, &s})
+        if (!sp->misplaced.empty()) {
+            im.why = "the synthetic code: " + sp->misplaced;
+            return im;
+        }
     for (space* sp : {&rom, &m, &s})
         if (sp->clash >= 0) {
             char t[80];
@@ -781,7 +885,8 @@ inline bool load(const images& im, bool translate = true)
     board_mem.dspram[BOOT_MODE - 0x8000] = 2;
     board_mem.dspram[BOOT_COMMAND - 0x8000] = 2;
     board_mem.dspram[PROGRAM_LENGTH - 0x8000] = uint16_t(im.master.size());
-    board_mem.dspram[SLAVE_LENGTH - 0x8000] = uint16_t(im.slave.size());
+    board_mem.dspram[SLAVE_LENGTH - 0x8000] = im.image_page >= 0 ? 0 : uint16_t(im.slave.size());
+    board_mem.dspram[IMAGE_PAGE - 0x8000] = uint16_t(im.image_page >= 0 ? im.image_page : 0);
     board_mem.dspram[UPLOAD_FLAG - 0x8000] = 1;
     return ok;
 }

@@ -2,6 +2,7 @@
 // the fast-forward: whatever the slave does when the acknowledge comes and
 // however the board cuts the steps into runs, the DSP frame ends at the same
 // step, with the same line, and both DSPs are left in the same state.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -87,22 +88,22 @@ struct AckHoldTest : CoreDspTest {
         }
         Outcome o;
         tim_at_end = -1;
-        const int tim0 = c25_master.tim;
         const uint64_t skipped0 = bx7dsp_skipped();
         testing::internal::CaptureStderr();
         dsp_frame_ack();
         if (tim_at_end >= 0) o.run = 0, o.step = 0;
         int64_t done = 0;
-        int prev = tim0;
+        int prev = c25_master.tim;
         for (int k = 1; tim_at_end < 0 && done <= limit; k++) {
             if (len) {
                 EXPECT_TRUE(bx7dsp_run(len));
             } else {
                 bx7dsp_slice(k % 200);
             }
+            // Each run is shorter than the timer's period; the sum is not.
+            if (tim_at_end >= 0) o.run = k, o.step = done + steps_between(prev, tim_at_end);
             done += steps_between(prev, c25_master.tim);
             prev = c25_master.tim;
-            if (tim_at_end >= 0) o.run = k, o.step = steps_between(tim0, tim_at_end);
         }
         o.err = testing::internal::GetCapturedStderr();
         o.skipped = bx7dsp_skipped() - skipped0;
@@ -134,6 +135,17 @@ TEST_F(AckHoldTest, TheFrameEndsAtTheSameStepWithAndWithoutTheFastForward)
                                      IN(dir(0x61), 0), LAC(dir(0x62)), ADDK(1), SACL(dir(0x62)),
                                      SUBK(3),          BNZ(0x0040),                       // 0x48
                                      LALK(0x8000),     TBLW(dir(0x61)), IDLE(), B(0x004E)};
+    // Copies an image of 4,096 words from program 0x0000 to 0x8000, nine
+    // steps a word (six steps before the copy), taking no word, then idles.
+    const std::vector<ins> image_copy = {LRLK(0, 4095),   LARP(0),         ZAC(),           SACL(dir(0x61)),   // 0x40
+                                         LALK(0x8000),    SACL(dir(0x62)),                                     // 0x45
+                                         LAC(dir(0x61)),  TBLR(dir(0x63)), ADDK(1),         SACL(dir(0x61)),   // 0x48
+                                         LAC(dir(0x62)),  TBLW(dir(0x63)), ADDK(1),         SACL(dir(0x62)),   // 0x4C
+                                         BANZ(0x0048),    IDLE(),          B(0x0052)};                         // 0x50
+    const int64_t copy_end = 6 + 4096 * 9 + 1;   // the IDLE's step from the start
+    // Writes the same program word for ever, a write every two steps.
+    const std::vector<ins> rewrite = {LALK(0x8000), TBLW(dir(0x61)), B(0x0042)};
+    const int64_t writes = int64_t(BX7DSP_HOLD_WRITES);
     const char* busy_line = "runs on without idling or polling port 2: no word left in the FIFO;";
     const std::vector<State> states = {
         {"polling an empty FIFO, the acknowledge after the poll", {{0x0040, poll}}, 0, 1, 0, "", 0, false},
@@ -156,12 +168,20 @@ TEST_F(AckHoldTest, TheFrameEndsAtTheSameStepWithAndWithoutTheFastForward)
          bound, busy_line, 0, true},
         {"busy with an empty FIFO, counting in a data word",
          {{0x0040, {LAC(dir(0x61)), ADDK(1), SACL(dir(0x61)), B(0x0040)}}}, 0, 4, bound, busy_line, 0, false},
+        {"copying an image with words waiting", {{0x0040, image_copy}}, 3, 2, copy_end - 2, "idles", 3, false},
+        {"copying an image with words waiting, the acknowledge late in the copy", {{0x0040, image_copy}}, 3, 30001,
+         copy_end - 30001, "idles", 3, false},
+        {"copying an image with an empty FIFO", {{0x0040, image_copy}}, 0, 5, copy_end - 5, "", 0, false},
+        {"rewriting a program word for ever with words waiting", {{0x0040, rewrite}}, 2, 3,
+         2 * writes - 1 + bound, "takes none of the words waiting", 2, false},
+        {"rewriting a program word for ever with an empty FIFO", {{0x0040, rewrite}}, 0, 4, 2 * writes + bound,
+         busy_line, 0, false},
     };
     const int lens[] = {1, 2, 3, 7, 100, 834, 835, 0};
     for (const State& st : states) {
         for (int len : lens) {
             SCOPED_TRACE(testing::Message() << st.what << ", runs of " << (len ? std::to_string(len) : "a slice"));
-            const int64_t limit = 3 * bound;
+            const int64_t limit = std::max<int64_t>(3 * bound, st.at + bound);
             const Outcome off = run(st, len, false, limit);
             const Outcome on = run(st, len, true, limit);
             EXPECT_GE(off.run, 0) << "the acknowledge was carried out without the fast-forward";

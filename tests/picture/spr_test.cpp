@@ -4,12 +4,15 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "tests/board/board_fixture.h"
 #include "tests/harness.h"
 #include "tests/picture/picture_fixture.h"
+#include "tests/temp_dir.h"
 
 namespace spr_test {
 
@@ -362,7 +365,7 @@ TEST_F(SprTest, HostileSpriteRamStaysInBounds) {
 }
 
 // A sprite ROM file that is missing keeps its place: the files after it
-// still hold the tiles their place in the table gives them.
+// still hold the tiles of their own rooms.
 TEST(SprRom, FilesKeepTheirPlaceWhenOneIsMissing) {
     const board_rom_entry* table = nullptr;
     int n = board_rom_table(&table);
@@ -397,7 +400,7 @@ TEST(SprRom, FilesKeepTheirPlaceWhenOneIsMissing) {
     testing::internal::CaptureStderr();
     EXPECT_TRUE(spr_rom_load());
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-    uint32_t first1 = size0 / 256;   // sprite1's first tile
+    uint32_t first1 = BOARD_SPRITE_ROM_ROOM / 256;   // sprite1's first tile
     EXPECT_EQ(spr_rom_tiles(), first1 + e1->size / 256);
 
     // Draw tile first1 + 3 (pens 3) and tile 2 (in the missing file: see-through).
@@ -418,6 +421,62 @@ TEST(SprRom, FilesKeepTheirPlaceWhenOneIsMissing) {
     EXPECT_FALSE(board_load((dir + "/gone").c_str()));
     testing::internal::GetCapturedStderr();
     EXPECT_EQ(board_opt_rom("sprite1", nullptr), nullptr);
+}
+
+// A list without sprite3's line (a role renamed, a line deleted) leaves
+// sprite4 at its own place: each sprite ROM has its room of the board,
+// 4,096 tiles, whatever the other lines say. Tile t of sprite n has pens
+// 0x10 n + t % 16.
+TEST(SprRom, AMissingLineMovesNoOtherSpriteRom) {
+    const board_rom_entry* table = nullptr;
+    int n = board_rom_table(&table);
+    std::vector<board_rom_entry> keep(table, table + n);
+    std::string text;
+    for (const board_rom_entry& e : keep)
+        if (std::strcmp(e.role, "sprite3"))
+            text += std::string(e.role) + " " + e.file + " " + std::to_string(e.size) + " " +
+                    (e.required ? "required" : "optional") + "\n";
+    ASSERT_EQ(board_rom_table_use(text.data(), text.size()), n - 1);
+    kstest::temp_dir dir;
+    ASSERT_FALSE(dir.path.empty());
+    std::vector<uint8_t> bytes;
+    for (const board_rom_entry& e : keep) {
+        int slot = !std::strcmp(e.role, "sprite2") ? 2 : !std::strcmp(e.role, "sprite4") ? 4 : -1;
+        if (!e.required && slot < 0) continue;
+        bytes.assign(e.size, 0);
+        for (size_t k = 0; slot >= 0 && k < bytes.size(); k++) bytes[k] = uint8_t(0x10 * slot + k / 256 % 16);
+        FILE* f = std::fopen((dir.path + "/" + e.file).c_str(), "wb");
+        ASSERT_TRUE(f);
+        ASSERT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), f), bytes.size());
+        std::fclose(f);
+    }
+    bool loaded = board_load(dir.path.c_str());
+    bool sprites = loaded && spr_rom_load();
+    uint32_t tiles = spr_rom_tiles();
+    std::memset(&board_mem, 0, sizeof board_mem);
+    for (int j = 0; j < 16; j++) pic_clip(j, 0, SPR_W - 1, 0, SPR_H - 1);
+    pic_offsets(0, 0);
+    pic_shape(1, 10, 4, 1);
+    const uint16_t codes[4] = {2 * 4096 + 3, 3 * 4096 + 1, 4 * 4096 + 5, 4 * 4096 + 4095};
+    for (int i = 0; i < 4; i++) pic_tilecode(10 + uint32_t(i), codes[i]);
+    pic_entry(0, 1, 0, 0, 64, 16, 0);
+    pic_link(0, 0x100);
+    if (sprites) spr_draw();
+    uint16_t seen[4] = {spr_layer[0][0], spr_layer[0][16], spr_layer[0][32], spr_layer[0][48]};
+
+    spr_rom_set(nullptr, 0);
+    EXPECT_EQ(board_rom_table_use(nullptr, 0), n);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(board_load((dir.path + "/gone").c_str()));   // leaves the board without ROM images
+    testing::internal::GetCapturedStderr();
+
+    ASSERT_TRUE(loaded);
+    ASSERT_TRUE(sprites);
+    EXPECT_EQ(tiles, 5u * 4096);
+    EXPECT_EQ(seen[0], 0x0023);     // sprite2, tile 3
+    EXPECT_EQ(seen[1], SPR_NONE);   // sprite3 has no line: see-through
+    EXPECT_EQ(seen[2], 0x0045);     // sprite4, tile 5
+    EXPECT_EQ(seen[3], 0x004F);     // sprite4's last tile
 }
 
 TEST_F(SprTest, MissingSpriteRomsAreReportedOnce) {
