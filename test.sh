@@ -4,8 +4,14 @@
 # both compilers take every file) and runs every test in both.
 # Installs the Debian packages it needs when they are missing.
 set -euo pipefail
-root="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+# The folder of this script, whatever its name ends with (a command's output
+# loses its last line feeds: the "." keeps them).
+case ${BASH_SOURCE[0]} in */*) root=${BASH_SOURCE[0]%/*}; root=${root:-/} ;; *) root=. ;; esac
+root="$(CDPATH='' cd -- "$root" && pwd && echo .)"
+root=${root%$'\n.'}
 
+source "$root/tools/build_folder.sh"
+ks_check_folder "$root" || exit 1
 source "$root/tools/packages.sh"
 ks_install_missing
 

@@ -628,9 +628,10 @@ TEST(AppRun, EchoedValuesShowControlCharactersEscaped) {
     }
 }
 
-// kestrun.sh shows its build folder's path as the program shows a value.
+// kestrun.sh shows its build folder's path as the program shows a value
+// (and so do both set-up scripts the folder they cannot build in).
 TEST(AppRun, TheScriptEscapesAPathAsTheProgramDoes) {
-    std::string script = read_file(std::string(KS_SOURCE_DIR) + "/kestrun.sh");
+    std::string script = read_file(std::string(KS_SOURCE_DIR) + "/tools/build_folder.sh");
     size_t from = script.find("\nks_printable() {\n"), to = script.find("\n}\n", from);
     ASSERT_NE(from, std::string::npos);
     ASSERT_NE(to, std::string::npos);
