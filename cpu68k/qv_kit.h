@@ -72,18 +72,32 @@ qv_edge_span qv_edges();   // every record of the program
 qv_edge_span qv_branches();
 #ifdef QV_NOTE_EDGES
 // Each record is written by the assembler into its section, in the layout of
-// qv_edge: a variable with a section attribute would do in a plain function,
-// but GCC drops the attribute in a template's instantiations, and most copies
-// of a routine are templates.
-#define QV_NOTE_(SECTION, AT, T, K)                                                         \
-    do {                                                                                    \
-        __asm__(".pushsection " SECTION ",\"a\"\n\t.balign 16\n\t.byte %c0, %c1, 0, 0\n\t" \
-                ".long %c2, %c3, 0\n\t.popsection"                                          \
-                :                                                                           \
-                : "i"(int(QV_NOTE_EDGES)), "i"(int(K)), "i"(uint32_t(AT)), "i"(uint32_t(T))); \
+// qv_edge, from a function that nothing calls: a variable with a section
+// attribute would do in a plain function, but GCC drops the attribute in a
+// template's instantiations, and most copies of a routine are templates. The
+// site only names the function (one per program, kind and address pair), so
+// the routine's own code is the same with and without the records.
+template <int P, int K, uint32_t AT, uint32_t T>
+struct qv_note {
+    [[gnu::used]] static void note() {
+        if constexpr (K == QV_EDGE_BRANCH)
+            __asm__(".pushsection qv_branches,\"a\"\n\t.balign 16\n\t.byte %c0, %c1, 0, 0\n\t"
+                    ".long %c2, %c3, 0\n\t.popsection"
+                    :
+                    : "i"(P), "i"(K), "i"(AT), "i"(T));
+        else
+            __asm__(".pushsection qv_edges,\"a\"\n\t.balign 16\n\t.byte %c0, %c1, 0, 0\n\t"
+                    ".long %c2, %c3, 0\n\t.popsection"
+                    :
+                    : "i"(P), "i"(K), "i"(AT), "i"(T));
+    }
+};
+#define QV_NOTE_(AT, T, K)                                                                 \
+    do {                                                                                   \
+        (void)&qv_note<int(QV_NOTE_EDGES), int(K), uint32_t(AT), uint32_t(T)>::note;       \
     } while (0)
-#define QV_EDGE_(AT, T, K) QV_NOTE_("qv_edges", AT, T, K)
-#define QV_BRANCH_(AT, T) QV_NOTE_("qv_branches", AT, T, QV_EDGE_BRANCH)
+#define QV_EDGE_(AT, T, K) QV_NOTE_(AT, T, K)
+#define QV_BRANCH_(AT, T) QV_NOTE_(AT, T, QV_EDGE_BRANCH)
 #else
 #define QV_EDGE_(AT, T, K) \
     do {                   \
