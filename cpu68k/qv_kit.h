@@ -50,7 +50,7 @@ inline uint32_t qv_nocase(qv_rt& rt, uint32_t pc, uint32_t at, qv_fn self) {
 // QV_EDGE_SLAVE); elsewhere (test routines with targets chosen at run time)
 // nothing is noted.
 enum : uint8_t { QV_EDGE_MASTER = 1, QV_EDGE_SLAVE = 2 };
-enum : uint8_t { QV_EDGE_CALL, QV_EDGE_JUMP, QV_EDGE_FALL };
+enum : uint8_t { QV_EDGE_CALL, QV_EDGE_JUMP, QV_EDGE_FALL, QV_EDGE_BRANCH };
 // 16 bytes at 16-byte alignment, so that the compilers' alignment of each
 // record leaves no gap between them.
 struct alignas(16) qv_edge {
@@ -65,15 +65,45 @@ struct qv_edge_span {
     const qv_edge* end;
 };
 qv_edge_span qv_edges();   // every record of the program
+// The branches inside a function (bra, bcc, dbcc) are noted the same way in
+// the section "qv_branches" (kind QV_EDGE_BRANCH: the branch instruction and
+// its target), so that a check can ask whether both are instructions of the
+// one function that holds the branch.
+qv_edge_span qv_branches();
 #ifdef QV_NOTE_EDGES
-#define QV_EDGE_(AT, T, K)                                                              \
-    do {                                                                                \
-        [[gnu::used, gnu::section("qv_edges")]] static const qv_edge qv_edge_ = {      \
-            (QV_NOTE_EDGES), (K), uint32_t(AT), uint32_t(T)};                           \
+// Each record is written by the assembler into its section, in the layout of
+// qv_edge, from a function that nothing calls: a variable with a section
+// attribute would do in a plain function, but GCC drops the attribute in a
+// template's instantiations, and most copies of a routine are templates. The
+// site only names the function (one per program, kind and address pair), so
+// the routine's own code is the same with and without the records.
+template <int P, int K, uint32_t AT, uint32_t T>
+struct qv_note {
+    [[gnu::used]] static void note() {
+        if constexpr (K == QV_EDGE_BRANCH)
+            __asm__(".pushsection qv_branches,\"a\"\n\t.balign 16\n\t.byte %c0, %c1, 0, 0\n\t"
+                    ".long %c2, %c3, 0\n\t.popsection"
+                    :
+                    : "i"(P), "i"(K), "i"(AT), "i"(T));
+        else
+            __asm__(".pushsection qv_edges,\"a\"\n\t.balign 16\n\t.byte %c0, %c1, 0, 0\n\t"
+                    ".long %c2, %c3, 0\n\t.popsection"
+                    :
+                    : "i"(P), "i"(K), "i"(AT), "i"(T));
+    }
+};
+#define QV_NOTE_(AT, T, K)                                                                 \
+    do {                                                                                   \
+        (void)&qv_note<int(QV_NOTE_EDGES), int(K), uint32_t(AT), uint32_t(T)>::note;       \
     } while (0)
+#define QV_EDGE_(AT, T, K) QV_NOTE_(AT, T, K)
+#define QV_BRANCH_(AT, T) QV_NOTE_(AT, T, QV_EDGE_BRANCH)
 #else
 #define QV_EDGE_(AT, T, K) \
     do {                   \
+    } while (0)
+#define QV_BRANCH_(AT, T) \
+    do {                  \
     } while (0)
 #endif
 
@@ -129,11 +159,13 @@ consteval uint32_t qv_case_addr(uint32_t a) {
 // Inside the function: a taken backward branch checks the budget.
 #define QV_GOTO(AT, T)                  \
     do {                                \
+        QV_BRANCH_(AT, T);              \
         if ((T) <= (AT)) QV_CHECK();    \
         goto L_##T;                     \
     } while (0)
 #define QV_GOTOL(AT, T, LABEL)          \
     do {                                \
+        QV_BRANCH_(AT, T);              \
         if ((T) <= (AT)) QV_CHECK();    \
         goto LABEL;                     \
     } while (0)

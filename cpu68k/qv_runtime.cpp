@@ -753,3 +753,13 @@ qv_edge_span qv_edges() {
     if (!__start_qv_edges || !__stop_qv_edges) return {nullptr, nullptr};
     return {__start_qv_edges, __stop_qv_edges};
 }
+
+extern "C" {
+extern const qv_edge __start_qv_branches[] __attribute__((weak));
+extern const qv_edge __stop_qv_branches[] __attribute__((weak));
+}
+
+qv_edge_span qv_branches() {
+    if (!__start_qv_branches || !__stop_qv_branches) return {nullptr, nullptr};
+    return {__start_qv_branches, __stop_qv_branches};
+}

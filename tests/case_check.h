@@ -15,6 +15,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -70,4 +72,40 @@ inline uint32_t qv_expect_cases(const qv_desc_list* lists, uint32_t n) {
         }
     }
     return functions;
+}
+
+// Every branch inside a translated function of one program (noted at build
+// time, qv_branches()): the branch is an instruction of a function of the
+// manifest and its target an instruction of that same function. Returns the
+// problems, one line per branch; *noted counts the program's branches.
+inline std::vector<std::string> qv_branch_problems(const qv_desc_list* lists, uint32_t n, uint8_t program,
+                                                   size_t* noted = nullptr) {
+    std::map<uint32_t, const qv_fn_desc*> owner;
+    for (uint32_t l = 0; l < n; l++)
+        for (uint32_t i = 0; i < lists[l].n; i++) {
+            const qv_fn_desc& d = lists[l].descs[i];
+            for (uint32_t k = 0; k < d.ncases; k++) owner.emplace(d.cases[k], &d);
+        }
+    std::vector<std::string> p;
+    size_t count = 0;
+    const qv_edge_span s = qv_branches();
+    for (const qv_edge* e = s.begin; e && e != s.end; e++) {
+        if (e->program != program) continue;
+        count++;
+        std::ostringstream m;
+        m << std::hex << "branch at " << e->at << " to " << e->target << ": ";
+        auto at = owner.find(e->at);
+        if (at == owner.end()) {
+            m << "no function has an instruction at the branch";
+            p.push_back(m.str());
+            continue;
+        }
+        auto to = owner.find(e->target);
+        if (to == owner.end() || to->second != at->second) {
+            m << "the target is no instruction of " << at->second->name;
+            p.push_back(m.str());
+        }
+    }
+    if (noted) *noted = count;
+    return p;
 }

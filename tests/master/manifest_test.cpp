@@ -9,6 +9,14 @@ TEST(MasterManifest, EveryFunctionListsItsCasesInOrderInsideItsSpan) {
     EXPECT_GT(qv_expect_cases(qvm_manifest, qvm_manifest_n), 0u);
 }
 
+// Each branch inside a function leaves from one of its instructions and
+// lands on another of the same function.
+TEST(MasterManifest, EveryBranchLeavesAndLandsOnItsOwnFunctionsInstructions) {
+    size_t noted = 0;
+    EXPECT_EQ(qv_branch_problems(qvm_manifest, qvm_manifest_n, QV_EDGE_MASTER, &noted), std::vector<std::string>{});
+    EXPECT_GT(noted, 100u);
+}
+
 }  // namespace
 
 }  // namespace manifest_test

@@ -2,8 +2,11 @@
 // veer, approach, kind 1's halt) owes its kind manager: A2, A3, A4, D4 and
 // D7 come back, and a run that yields at every budget check (before each
 // call, at the backward branches) ends as a run in one slice does.
+#include <set>
+#include <utility>
 #include <vector>
 
+#include "cpu68k/qv_kit.h"
 #include "tests/master/objects/family_fixture.h"
 
 namespace families_test {
@@ -77,6 +80,28 @@ TEST(BehaviourFamilies, YieldingAtEveryCheckChangesNothing) {
         EXPECT_EQ(many.insns, one.insns);
         EXPECT_EQ(writes(), in_one);
     }
+}
+
+// The kind 7 copies have no wander offset: from the steering store on, every
+// instruction lies 4 bytes before the one of the copies with it, and so do
+// their branches and branch targets (the noted branches of the program).
+TEST(BehaviourFamilies, KindSevenCopiesBranchFromAndToTheirOwnSteps) {
+    std::set<std::pair<uint32_t, uint32_t>> noted;
+    const qv_edge_span s = qv_branches();
+    for (const qv_edge* e = s.begin; e && e != s.end; e++)
+        if (e->program == QV_EDGE_MASTER) noted.insert({e->at, e->target});
+    const std::pair<uint32_t, uint32_t> want[] = {
+        // master_kind7_course_drive_minus: bpl over the negation, bcs to the probe
+        {0x0215a0, 0x0215a4}, {0x0215a8, 0x0215b0},
+        // master_kind7_course_drive_plus
+        {0x021654, 0x021658}, {0x02165c, 0x021664},
+        // master_kind7_halt: far to the countdown, behind to the end, counting to the rts
+        {0x02131c, 0x021332}, {0x021330, 0x021338}, {0x021336, 0x021344},
+    };
+    for (const auto& b : want) EXPECT_TRUE(noted.count(b)) << std::hex << b.first << " -> " << b.second;
+    // and none leaves from an address 4 bytes on
+    for (const auto& b : want) EXPECT_FALSE(noted.count({b.first + 4, b.second}) || noted.count({b.first + 4, b.second + 4}))
+        << std::hex << b.first + 4;
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 // run through their member tables: the stores made on every call (kind 1's
 // veer also publishes mirror -38), the probe ahead, the dwell limit, the
 // near-and-facing hand-over by bit 1 of the frame counter, the timer, the
-// picks and the units of every path.
+// picks and the units of every path, against each member's own angle, value,
+// dwell limit and table written out here.
+#include <iterator>
 #include <vector>
 
 #include "tests/master/objects/family_fixture.h"
@@ -34,8 +36,31 @@ const veer_case veer_cases[] = {
     {"the steering target wraps the other way", {}, -1, 3, 0x1000, 0, V_COUNT, 16},
 };
 
+// The members as the program has them: the angle added to mirror -38, the
+// mirror -90 value, the dwell limit and the follow-up table; kind 1 also
+// publishes mirror -38.
+struct veer_member {
+    const char* name;
+    uint32_t entry;
+    uint16_t turn;
+    uint16_t handler, dwell;
+    bool publish;
+    uint32_t table;
+};
+const veer_member veer_members[] = {
+    {"kind1_plus", 0x018c8e, 0x0c00, 12, 60, true, 0x018d04},
+    {"kind1_minus", 0x018d14, 0xf400, 12, 60, true, 0x018d8a},
+    {"kind2_plus", 0x019c1c, 0x1800, 0, 40, false, 0x019c8c},
+    {"kind2_minus", 0x019c9c, 0xe800, 0, 40, false, 0x019d0c},
+    {"kind3_plus", 0x01ab22, 0x1800, 0, 20, false, 0x01ab92},
+    {"kind3_minus", 0x01aba2, 0xe800, 0, 30, false, 0x01ac12},
+    {"kind4_plus", 0x01bc20, 0x1800, 0, 20, false, 0x01bc90},
+    {"kind4_minus", 0x01bca0, 0xe800, 0, 30, false, 0x01bd10},
+};
+
 TEST(VeerFamily, EveryMemberHoldsItsCourseUntilBlockedOrDone) {
-    for (const veer_desc& d : kb_veer) {
+    ASSERT_EQ(std::size(kb_veer), std::size(veer_members));
+    for (const veer_member& d : veer_members) {
         for (const veer_case& k : veer_cases) {
             SCOPED_TRACE(::testing::Message() << d.name << ": " << k.what);
             prepare(d.table, 4, k.cells, k.entry, 0x0C);
@@ -89,8 +114,19 @@ const approach_case approach_cases[] = {
     {"near, facing away", {}, 0x3FFFF, 0x2000, 0x8000, 2, 5, 0, A_COUNT, 24},
 };
 
+// The members as the program has them: entry and follow-up table.
+struct approach_member {
+    const char* name;
+    uint32_t entry, table;
+};
+const approach_member approach_members[] = {
+    {"kind1", 0x018908, 0x0189ac},
+    {"kind4", 0x01b8fc, 0x01b9a0},
+};
+
 TEST(ApproachFamily, EveryMemberApproachesAndHandsOver) {
-    for (const approach_desc& d : kb_approach) {
+    ASSERT_EQ(std::size(kb_approach), std::size(approach_members));
+    for (const approach_member& d : approach_members) {
         for (const approach_case& k : approach_cases) {
             SCOPED_TRACE(::testing::Message() << d.name << ": " << k.what);
             prepare(d.table, 4, k.cells, k.entry, 0x0C);

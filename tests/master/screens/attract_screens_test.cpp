@@ -57,7 +57,7 @@ TEST_F(AttractScreens, TimerCountsTo280ThenPosts37AndStepsTheAttractWord) {
         bool ends;
     };
     for (tc t : {tc{0, 1, false}, tc{279, 280, false}, tc{280, 0, true}, tc{0x7FFF, 0, true}, tc{0x8000, 0, true},
-                 tc{0xFFFF, 0, false}}) {
+                 tc{0x8117, 0, true}, tc{0x8118, 0x8119, false}, tc{0xFFFF, 0, false}}) {
         SetUp();
         set_w(COUNT, t.count);
         set_w(DEMO_WORD, 4);
@@ -205,6 +205,33 @@ TEST_F(AttractScreens, CommandThreeScreensEndings) {
         EXPECT_EQ(w(INDEX_C), a ? 0x55 : 0) << t.name;
         EXPECT_EQ(w(a ? COUNT_B : COUNT), a ? 0x55 : 0) << t.name;
         EXPECT_EQ(w(COUNT_C), a ? 0x55 : 0) << t.name;
+    }
+}
+
+// The sign of count - 300 decides, as for the timer: counts 300 to 0x812B
+// (0x8000 among them, negative as a signed word) end both screens; 0x812C
+// to 0xFFFF, as below 300, count on.
+TEST_F(AttractScreens, CommandThreeScreensEndOnTheSignOfCountMinus300) {
+    struct tc {
+        uint16_t count;
+        bool ends;
+    };
+    const tc cases[] = {{0, false},     {299, false},    {300, true},     {301, true},     {0x7FFF, true},
+                        {0x8000, true}, {0x812B, true},  {0x812C, false}, {0xFFFF, false}};
+    for (uint32_t entry : {C3_A, C3_B}) {
+        for (const tc& t : cases) {
+            SCOPED_TRACE(::testing::Message() << std::hex << entry << " count " << t.count);
+            SetUp();
+            const uint32_t counter = entry == C3_A ? COUNT : COUNT_B;
+            set_w(counter, t.count);
+            hx_result r = frame(entry);
+            EXPECT_EQ(w(DEMO_WORD), t.ends ? 3 : 0);
+            EXPECT_EQ(w(counter), t.ends ? 0 : uint16_t(t.count + 1));
+            EXPECT_EQ(w(SIDE), t.ends && entry == C3_A ? 0xFFFF : 0);
+            // counting: the test, the count, 0x900108 and the buttons; ending: the
+            // test, the exit (a: with the presets and their reset call)
+            EXPECT_EQ(r.insns, t.ends ? (entry == C3_A ? 47 : 15) : (entry == C3_A ? 13 : 14));
+        }
     }
 }
 

@@ -296,10 +296,25 @@ TEST_F(FeChoices57, TwoOptionScreenDropsCaptionsOnceTheChoiceIsMade) {
         run(0x004D82);
         std::vector<uint32_t> want = {0x004526, 0x004DB0};
         if (!made) want.insert(want.end(), {PRINT_ATTR63, 0x007CC2, 0x0051AC});
-        want.insert(want.end(), {0x004E2C, 0x007F2A, 0x005234});
+        want.insert(want.end(), {0x004E2C, 0x005234, 0x007F2A});
         if (!made) want.push_back(0x007B32);
         EXPECT_EQ(order(), want) << made;
     }
+}
+
+// The clear of the screen words is called with 0x4D9A pushed: it returns
+// there, to the refill of the slot records, on the stack and the shadow stack.
+TEST_F(FeChoices57, TwoOptionScreenCallsTheScreenClearWithItsReturnAddress) {
+    uint32_t pushed = 0, sp_at_call = 0;
+    ASSERT_TRUE(program({0x004D82}, {}, {{0x005234, [&] {
+                                              sp_at_call = qv_a(qvs_cpu, 7);
+                                              pushed = l(sp_at_call);
+                                          }}}));
+    hx_result r = run(0x004D82);
+    EXPECT_EQ(sp_at_call, SP - 8);   // below the driver's return address
+    EXPECT_EQ(pushed, 0x004D9Au);
+    EXPECT_EQ(r.insns, 10 + 7);   // the screen's ten instructions and seven stubs' rts
+    EXPECT_EQ(order(), (std::vector<uint32_t>{0x004526, 0x004DB0, 0x004DCA, 0x004E2C, 0x005234, 0x007F2A, 0x007B32}));
 }
 
 TEST_F(FeChoices57, ListScreenRefillsOnceHidesOnItsFlagAndPrintsIndexThreeInOrder) {

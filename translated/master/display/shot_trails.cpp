@@ -113,7 +113,7 @@ uint32_t master_view_shot_trail(uint32_t pc) {
     if constexpr (!K.own_shortcut) goto l_12;
     // step: (the first set) the own record is drawn without the flag and group tests
     OPT_AT(l_A) qv_cmp<uint16_t>(c, qv_rd<uint16_t>(rt, OWN_OFFSET), DW(4));                        /*~ cmp.w $90020E,d4 */
-    OPT_AT(l_10) QV_BCCL(qv_cond(c, QV_CC_EQ), E + 0x10, E + 0x2C - K.cut, tr_0);                   /*~ beq.s ring */
+    OPT_AT(l_10) if constexpr (K.own_shortcut) QV_BCCL(qv_cond(c, QV_CC_EQ), E + 0x10, E + 0x2C - K.cut, tr_0); /*~ beq.s ring */
     QV_ATL(E + 0x12 - K.cut, l_12) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(2), 20, D(4), true)))); /*~ move.w 20(a2,d4.w),d0 */
     QV_ATL(E + 0x16 - K.cut, l_16) SET_DW(0, qv_and<uint16_t>(c, 6, DW(0)));                        /*~ andi.w #6,d0 */
     QV_ATL(E + 0x1A - K.cut, l_1A) QV_BCCL(qv_cond(c, QV_CC_EQ), E + 0x1A - K.cut, E + 0x10C - K.cut, l_10C); /*~ beq.w done */

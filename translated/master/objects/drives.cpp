@@ -70,10 +70,10 @@ namespace {
     /* step: off course: the heading the limit or more from the steering target */                                                   \
     QV_ATL(E - W + 0x1e, l_c1e) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, KB_MIR(-116))));   /* move.w -116(a3,d4.w),d0 */  \
     QV_ATL(E - W + 0x22, l_c22) SET_DW(0, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, KB_REC(10)), DW(0)));   /* sub.w 10(a2,d4.w),d0 */ \
-    QV_ATL(E - W + 0x26, l_c26) QV_BCCL(qv_cond(c, QV_CC_PL), E + 0x26, E + 0x2a, l_c2a);   /* bpl.s <cmpi> */                       \
+    QV_ATL(E - W + 0x26, l_c26) QV_BCCL(qv_cond(c, QV_CC_PL), E - W + 0x26, E - W + 0x2a, l_c2a);   /* bpl.s <cmpi> */               \
     QV_ATL(E - W + 0x28, l_c28) SET_DW(0, qv_neg<uint16_t>(c, DW(0)));     /* neg.w d0 */                                            \
     QV_ATL(E - W + 0x2a, l_c2a) qv_cmp<uint16_t>(c, K.limit, DW(0));       /* cmpi.w #limit,d0 */                                    \
-    QV_ATL(E - W + 0x2e, l_c2e) QV_BCCL(qv_cond(c, QV_CC_CS), E + 0x2e, P, l_p00);   /* bcs.s <probe> */                             \
+    QV_ATL(E - W + 0x2e, l_c2e) QV_BCCL(qv_cond(c, QV_CC_CS), E - W + 0x2e, P, l_p00);   /* bcs.s <probe> */                         \
     QV_ATL(E - W + 0x30, l_c30) KB_MIR_SET(-90, K.off);                    /* move.w #off,-90(a3,d4.w) */
 
 #define DRV_ALIGNED(K, E, Z)                                                                                                      \

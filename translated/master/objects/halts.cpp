@@ -42,15 +42,15 @@ constexpr uint32_t kind8_countdown = 0x1009fc;
     /* step: the kind's target near and behind */                                                                                  \
     QV_ATL(E - W + 0x46, l46) SET_D(0, qv_move<uint32_t>(c, qv_rd<uint32_t>(rt, K.block)));     /* move.l block+2,d0 */            \
     QV_ATL(E - W + 0x4c, l4c) qv_cmp<uint32_t>(c, kb_near_square, D(0));                        /* cmpi.l #$40000,d0 */            \
-    QV_ATL(E - W + 0x52, l52) QV_BCCL(qv_cond(c, QV_CC_CC), E + 0x52, E + 0x68, l68);           /* bcc.s <countdown> */            \
+    QV_ATL(E - W + 0x52, l52) QV_BCCL(qv_cond(c, QV_CC_CC), E - W + 0x52, E - W + 0x68, l68);   /* bcc.s <countdown> */            \
     QV_ATL(E - W + 0x54, l54) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, K.block + 4)));   /* move.w block+6,d0 */         \
     QV_ATL(E - W + 0x5a, l5a) SET_DW(0, qv_sub<uint16_t>(c, qv_rd<uint16_t>(rt, KB_REC(10)), DW(0)));   /* sub.w 10(a2,d4.w),d0 */ \
     QV_ATL(E - W + 0x5e, l5e) SET_DW(0, qv_sub<uint16_t>(c, 0x6000, DW(0)));                    /* subi.w #$6000,d0 */             \
     QV_ATL(E - W + 0x62, l62) qv_cmp<uint16_t>(c, 0x4000, DW(0));                               /* cmpi.w #$4000,d0 */             \
-    QV_ATL(E - W + 0x66, l66) QV_BCCL(qv_cond(c, QV_CC_CS), E + 0x66, E + 0x6e, l6e);           /* bcs.s <end> */                  \
+    QV_ATL(E - W + 0x66, l66) QV_BCCL(qv_cond(c, QV_CC_CS), E - W + 0x66, E - W + 0x6e, l6e);   /* bcs.s <end> */                  \
     /* step: the timer */                                                                                                          \
     QV_ATL(E - W + 0x68, l68) KB_MIR_DEC(-94);                                                  /* subq.w #1,-94(a3,d4.w) */       \
-    QV_ATL(E - W + 0x6c, l6c) QV_BCCL(qv_cond(c, QV_CC_PL), E + 0x6c, E + 0x7a, l7a);           /* bpl.s <rts> */                  \
+    QV_ATL(E - W + 0x6c, l6c) QV_BCCL(qv_cond(c, QV_CC_PL), E - W + 0x6c, E - W + 0x7a, l7a);   /* bpl.s <rts> */                  \
     /* step: the end: selector 0 with the member's timer */                                                                        \
     QV_ATL(E - W + 0x6e, l6e) KB_MIR_SET(-92, 0);                                               /* move.w #0,-92(a3,d4.w) */       \
     QV_ATL(E - W + 0x74, l74) KB_MIR_SET(-94, K.timer);                                         /* move.w #timer,-94(a3,d4.w) */   \

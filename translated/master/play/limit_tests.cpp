@@ -40,11 +40,11 @@ constexpr uint32_t flag(const limit_desc& K) { return K.own ? OWN_FLAG : TWIN_FL
 // group's return and flag tail; the own-shot family also writes the side word.
 #define LT_STRAIGHT_HEAD(K, B)                                                                                                                         \
     QV_ATL(B + 0x00, l00) qv_cmp<uint16_t>(c, K.half, qv_rd<uint16_t>(rt, qv_ea_idx(A(4), K.field, D(4), true)));   /*~ cmpi.w #half,field(a4,d4.w) */ \
-    QV_ATL(B + 0x06, l06) QV_BCCL(qv_cond(c, K.high ? QV_CC_CS : QV_CC_CC), B + 0x06, B + 0x14, lret);             /*~ bcc.s ret */                    \
+    QV_ATL(B + 0x06, l06) QV_BCCL(qv_cond(c, K.high ? QV_CC_CS : QV_CC_CC), B + 0x06, B + 0x14, lret);             /*~ b<cc>.s ret */                  \
     QV_ATL(B + 0x08, l08) SET_DW(5, qv_move<uint16_t>(c, K.d5));                                                     /*~ move.w #d5,d5 */              \
     QV_ATL(B + 0x0C, l0c) SET_DW(0, qv_move<uint16_t>(c, qv_rd<uint16_t>(rt, A(areg(K)))));                          /*~ move.w (an),d0 */             \
     QV_ATL(B + 0x0E, l0e) qv_cmp<uint16_t>(c, qv_rd<uint16_t>(rt, qv_ea_idx(A(4), K.field, D(4), true)), DW(0));     /*~ cmp.w field(a4,d4.w),d0 */    \
-    QV_ATL(B + 0x12, l12) QV_BCCL(qv_cond(c, K.out_ge ? QV_CC_CC : QV_CC_CS), B + 0x12, B + 0x16, ltail);           /*~ bcc.s tail */                  \
+    QV_ATL(B + 0x12, l12) QV_BCCL(qv_cond(c, K.out_ge ? QV_CC_CC : QV_CC_CS), B + 0x12, B + 0x16, ltail);           /*~ b<cc>.s tail */                \
     QV_ATL(B + 0x14, lret) QV_RTS(B + 0x14);                                                                         /* rts */                       \
     QV_ATL(B + 0x16, ltail) qv_scc_at(rt, QV_CC_T, flag(K));                                                          /*~ st flag */
 
@@ -155,10 +155,10 @@ uint32_t master_limit_diagonal_minus(uint32_t pc) {
 #undef LT_DIAGONAL_X
 #undef LT_DIAGONAL_TEST
 
-// A member row names its copy's branches, the b<cc> of its template (from
-// high and out_ge).
+// A row names its copy's branches, the b<cc> of its template (from high and
+// out_ge): a straight group's first test and the members after it.
 //                              base  own  field half   high   d5  limit minus out_ge ret tail
-constexpr limit_desc T2 = {0x027FA2, true, 2, 0x8000, false, 2, 0, false, true, 0, 0};
+constexpr limit_desc T2 = {0x027FA2, true, 2, 0x8000, false, 2, 0, false, true, 0, 0};   /*~ bcc.s ret, bcc.s tail */
 constexpr limit_desc T0 = {0x027FC6, true, 2, 0x8000, true, 0, 2, false, false, 0x027FB6, 0x027FB8};   /*~ bcs.s ret, bcs.s tail */
 constexpr limit_desc T1 = {0x027FDE, true, 0, 0x4000, false, 1, 4, false, true, 0x027FB6, 0x027FB8};   /*~ bcc.s ret, bcc.s tail */
 constexpr limit_desc T3 = {0x027FF6, true, 0, 0x4000, true, 3, 6, false, false, 0x027FB6, 0x027FB8};   /*~ bcs.s ret, bcs.s tail */
@@ -166,7 +166,7 @@ constexpr limit_desc T5 = {0x02800E, true, 0, 0, false, 5, 0, true, true, 0, 0};
 constexpr limit_desc T6 = {0x028030, true, 0, 0, false, 6, 2, false, true, 0, 0x028022};   /*~ bcc.s tail */
 constexpr limit_desc T4 = {0x028044, true, 0, 0, false, 4, 4, false, false, 0, 0x028022};   /*~ bcs.s tail */
 constexpr limit_desc T7 = {0x028058, true, 0, 0, false, 7, 6, true, false, 0, 0x028022};   /*~ bcs.s tail */
-constexpr limit_desc B2 = {0x02974E, false, 2, 0x8000, false, 0x4000, 0, false, true, 0, 0};
+constexpr limit_desc B2 = {0x02974E, false, 2, 0x8000, false, 0x4000, 0, false, true, 0, 0};   /*~ bcc.s ret, bcc.s tail */
 constexpr limit_desc B0 = {0x02976C, false, 2, 0x8000, true, 0xC000, 2, false, false, 0x029762, 0x029764};   /*~ bcs.s ret, bcs.s tail */
 constexpr limit_desc B1 = {0x029784, false, 0, 0x4000, false, 0x0000, 4, false, true, 0x029762, 0x029764};   /*~ bcc.s ret, bcc.s tail */
 constexpr limit_desc B3 = {0x02979C, false, 0, 0x4000, true, 0x8000, 6, false, false, 0x029762, 0x029764};   /*~ bcs.s ret, bcs.s tail */

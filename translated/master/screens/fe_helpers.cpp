@@ -406,19 +406,19 @@ uint32_t master_choice_step(uint32_t pc) {
     QV_ATL(E + 0x14, l14) SET_DW(0, K.next ? qv_add<uint16_t>(c, 1, DW(0))               /*~ addi.w #1,d0 (next) */
                                            : qv_sub<uint16_t>(c, 1, DW(0)));             /*~ subi.w #1,d0 (previous) */
     QV_ATL(E + 0x18, l18)
-    if (K.next) {
+    if constexpr (K.next) {
         qv_cmp<uint16_t>(c, 6, DW(0));                                                    /*~ cmpi.w #6,d0 */
     } else {
         QV_BCCL(qv_cond(c, QV_CC_PL), E + 0x18, E + 0x20, l20);                            /*~ bpl.w +20 */
     }
     QV_ATL(E + 0x1C, l1c)
-    if (K.next) {
+    if constexpr (K.next) {
         QV_BCCL(qv_cond(c, QV_CC_MI), E + 0x1C, E + 0x24, l24);                            /*~ bmi.w +24 */
     } else {
         SET_DW(0, qv_move<uint16_t>(c, 5));                                               /*~ move.w #5,d0 */
     }
     QV_ATL(E + 0x20, l20)
-    if (K.next) {
+    if constexpr (K.next) {
         SET_DW(0, qv_move<uint16_t>(c, 0));                                               /*~ move.w #0,d0 */
     } else {
         qv_move_at<uint16_t>(rt, carousel_dir, 16);                                       /*~ move.w #16,$902100.l */

@@ -401,17 +401,20 @@ uint32_t slave_caption_group_7b32(uint32_t pc) {
 
 // ---- the two-option selector ---------------------------------------------------
 
+// The fixed sprites, the captions and panels, the screen words' clear (its
+// call returns at 0x4D9A), the slot records' refill, then the caption group
+// while the choice is open.
 uint32_t slave_choice_screen_4d82(uint32_t pc) {
     QV_BEGIN(qvs_rt, 0x004D82)
     QV_AT(0x004D82) QV_JSR(0x004D82, 0x004D88, 0x004526);                            /*~ jsr $4526.l */
     QV_AT(0x004D88) QV_JSR(0x004D88, 0x004D8E, 0x004DB0);                            /*~ jsr $4DB0.l */
     QV_AT(0x004D8E) QV_JSR(0x004D8E, 0x004D92, 0x004DCA);                            /*~ bsr.w $4DCA */
     QV_AT(0x004D92) QV_JSR(0x004D92, 0x004D96, 0x004E2C);                            /*~ bsr.w $4E2C */
-    QV_AT(0x004D96) QV_JSR(0x004D96, 0x004D9C, 0x007F2A);                            /*~ jsr $7F2A.l */
-    QV_AT(0x004D9C) QV_JSR(0x004D9C, 0x004DA2, 0x005234);                            /*~ jsr $5234.l */
-    QV_AT(0x004DA2) qv_tst_at<uint16_t>(rt, 0x901EC2);                               /*~ tst.w $901EC2.l */
-    QV_AT(0x004DA8) QV_BCC(qv_cond(c, QV_CC_NE), 0x004DA8, 0x004DAE);                /*~ bne.s $4DAE */
-    QV_AT(0x004DAA) QV_JSR(0x004DAA, 0x004DAE, 0x007B32);                            /*~ bsr.w $7B32 */
+    QV_AT(0x004D96) QV_JSR(0x004D96, 0x004D9A, 0x005234);                            /*~ bsr.w $5234 */
+    QV_AT(0x004D9A) QV_JSR(0x004D9A, 0x004DA0, 0x007F2A);                            /*~ jsr $7F2A.l */
+    QV_AT(0x004DA0) qv_tst_at<uint16_t>(rt, 0x901EC2);                               /*~ tst.w $901EC2.l */
+    QV_AT(0x004DA6) QV_BCC(qv_cond(c, QV_CC_NE), 0x004DA6, 0x004DAE);                /*~ bne.s $4DAE */
+    QV_AT(0x004DA8) QV_JSR(0x004DA8, 0x004DAE, 0x007B32);                            /*~ jsr $7B32.l */
     QV_AT(0x004DAE) QV_RTS(0x004DAE);                                                // rts
     QV_END(slave_choice_screen_4d82)
 }
@@ -857,7 +860,7 @@ const uint32_t caption_group_7b32_cases[] = {0x007B32, 0x007B3A, 0x007B44, 0x007
                                              0x007B6A, 0x007B6E, 0x007B70, 0x007B76, 0x007B7A, 0x007B7C, 0x007B82,
                                              0x007B86, 0x007B88, 0x007B8E, 0x007B92, 0x007B94, 0x007B9A};
 const uint32_t choice_screen_4d82_cases[] = {0x004D82, 0x004D88, 0x004D8E, 0x004D92, 0x004D96,
-                                             0x004D9C, 0x004DA2, 0x004DA8, 0x004DAA, 0x004DAE};
+                                             0x004D9A, 0x004DA0, 0x004DA6, 0x004DA8, 0x004DAE};
 const uint32_t choice_captions_4dca_cases[] = {0x004DCA, 0x004DD0, 0x004DD2, 0x004DDA,
                                                0x004DE4, 0x004DEA, 0x004DF0, 0x004DF6};
 const uint32_t choice_panels_4e2c_cases[] = {
