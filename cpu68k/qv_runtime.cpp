@@ -743,23 +743,18 @@ void qv_park(qv_rt& rt) {
 
 // ---- direct targets -----------------------------------------------------------
 
-// The linker's bounds of the records' section (absent when nothing is noted).
+// The linker's bounds of the records' sections (absent when nothing is noted).
 extern "C" {
 extern const qv_edge __start_qv_edges[] __attribute__((weak));
 extern const qv_edge __stop_qv_edges[] __attribute__((weak));
-}
-
-qv_edge_span qv_edges() {
-    if (!__start_qv_edges || !__stop_qv_edges) return {nullptr, nullptr};
-    return {__start_qv_edges, __stop_qv_edges};
-}
-
-extern "C" {
 extern const qv_edge __start_qv_branches[] __attribute__((weak));
 extern const qv_edge __stop_qv_branches[] __attribute__((weak));
 }
 
-qv_edge_span qv_branches() {
-    if (!__start_qv_branches || !__stop_qv_branches) return {nullptr, nullptr};
-    return {__start_qv_branches, __stop_qv_branches};
+static qv_edge_span qv_section(const qv_edge* start, const qv_edge* stop) {
+    if (!start || !stop) return {nullptr, nullptr};
+    return {start, stop};
 }
+
+qv_edge_span qv_edges() { return qv_section(__start_qv_edges, __stop_qv_edges); }
+qv_edge_span qv_branches() { return qv_section(__start_qv_branches, __stop_qv_branches); }

@@ -47,6 +47,15 @@ struct BootAckTest : E2eTest {
         E2eTest::SetUp();
         idc_set_sinks(sink, checking_hook);
     }
+    // The images loaded (and checked at each frame end) and the DSPs
+    // released from reset.
+    void release(const e2e::images& im)
+    {
+        checked = &im;
+        ASSERT_TRUE(e2e::load(im));
+        dsp_set_reset(true);
+        dsp_set_reset(false);
+    }
     // A cold boot with the master's cost per word, from the release to the
     // slave idling with its whole program, one step of both DSPs at a time:
     // watch(false) before each step, watch(true) after it.
@@ -56,10 +65,8 @@ struct BootAckTest : E2eTest {
         v.copy_steps = steps;
         const e2e::images im = e2e::build(v);
         ASSERT_EQ(im.why, "");
-        checked = &im;
-        ASSERT_TRUE(e2e::load(im));
-        dsp_set_reset(true);
-        dsp_set_reset(false);
+        release(im);
+        if (HasFatalFailure()) return;
         for (int n = 0; n < 4000000 && !(c25_slave.idle && idc.fifo_count == 0); n++) {
             watch(false);
             ASSERT_TRUE(bx7dsp_run(1));
@@ -306,12 +313,10 @@ TEST_F(BootAckTest, AnImageBootKeepsTheAcknowledgeWaitingUntilItsCopyIsOver)
     v.image_page = 3;
     const e2e::images im = e2e::build(v);
     ASSERT_EQ(im.why, "");
-    checked = &im;
     // Step by step: from the flag's clearing to the slave's IDLE, the steps
     // and the longest stretch without a word taken or a program write.
-    ASSERT_TRUE(e2e::load(im));
-    dsp_set_reset(true);
-    dsp_set_reset(false);
+    release(im);
+    if (HasFatalFailure()) return;
     uint64_t after_flag = 0, gap = 0, longest = 0;
     for (int n = 0; n < 3000000 && !c25_slave.idle; n++) {
         const uint32_t fifo = idc.fifo_count;
