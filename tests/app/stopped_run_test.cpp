@@ -293,13 +293,14 @@ TEST_F(StoppedRun, SigpipeBeforeTheFirstPictureAndWhileOneIsWrittenLeavesWholePi
 
 // `kestrun ROMDIR --shots DIR EVERY 2>&1 >/dev/null | head`: the reader of the
 // messages goes away once the folder is made, and the next message, at frame
-// 55 (a master program that counts down and then jumps where no instruction
-// is), stops the run as SIGPIPE. Before the first picture the folder it made
+// 220 (a master program that counts down and then jumps where no instruction
+// is; late enough that a busy machine still holds the run before it), stops
+// the run as SIGPIPE. Before the first picture the folder it made
 // goes; after some pictures they stay, whole.
 TEST_F(StoppedRun, AReaderOfTheMessagesThatWentAwayStopsTheRunAsSigpipe) {
     std::string late = rom_folder(t, "late_stop", [](std::vector<uint8_t>& m) {
         put_words(m, 0x03C800,
-                  {0x203C, 0x0008, 0x0000,     // move.l #$80000,d0
+                  {0x203C, 0x0020, 0x0000,     // move.l #$200000,d0
                    0x5380,                     // subq.l #1,d0
                    0x66FC,                     // bne.s *-2
                    0x4EF9, 0x00F0, 0x0000});   // jmp $F00000
@@ -309,7 +310,7 @@ TEST_F(StoppedRun, AReaderOfTheMessagesThatWentAwayStopsTheRunAsSigpipe) {
         const char* every;
         int pictures;   // -1: the folder is gone
     };
-    const reader_case cases[] = {{"60", -1}, {"10", 5}};
+    const reader_case cases[] = {{"250", -1}, {"50", 4}};
     int run = 0;
     for (const reader_case& c : cases) {
         SCOPED_TRACE(std::string("a picture every ") + c.every + " frames");
@@ -319,7 +320,7 @@ TEST_F(StoppedRun, AReaderOfTheMessagesThatWentAwayStopsTheRunAsSigpipe) {
         ASSERT_EQ(pipe2(p, O_CLOEXEC), 0);
         folder_watch w(base, IN_CREATE);
         ASSERT_GE(w.fd, 0) << std::strerror(errno);
-        background_run r({late, "--frames", "100", "--shots", out, c.every}, "", p[1]);
+        background_run r({late, "--frames", "300", "--shots", out, c.every}, "", p[1]);
         close(p[1]);
         ASSERT_GT(r.pid, 0);
         bool made = false;
