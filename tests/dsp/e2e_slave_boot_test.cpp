@@ -38,8 +38,8 @@ std::vector<uint16_t> pattern()
 struct SlaveBootTest : E2eTest {
     uint64_t steps = 0;
     uint64_t polls = 0;       // port-2 reads of the block read's time-out loop
-    uint32_t ext_words = 0;   // words the external ROM's checksum summed, from 0x1000 on
-    bool ext_in_order = true; // each of them the word after the one before
+    uint32_t ext_words = 0;   // program words the external ROM's checksum read
+    bool ext_in_order = true; // from 0x1000 on, each the word after the one before
     void start()
     {
         ASSERT_TRUE(e2e::load(imgs()));
@@ -74,7 +74,7 @@ struct SlaveBootTest : E2eTest {
                 c25_decode(s.prog[s.pc], s.prog[uint16_t(s.pc + 1)], &in);
                 polls += in_block_read && in.kind == C25K_IN && in.reg == 2;
                 const uint16_t read = uint16_t(s.acc);   // a TBLR's program address
-                if (in_ext_sum && in.kind == C25K_TBLR && read < 0x7FFF) ext_in_order &= read == 0x1000 + ext_words++;
+                if (in_ext_sum && in.kind == C25K_TBLR) ext_in_order &= read == 0x1000 + ext_words++;
             }
             ASSERT_EQ(c25_step(&c25_slave), 1) << c25_slave.error_text;
         }
@@ -243,8 +243,9 @@ TEST_F(SlaveBootTest, FullBootsUploadOrCopyTheirProgram)
         EXPECT_EQ(c25_slave.data[e2e::HEADER_WORD7], h.size() > 6 ? h[6] : 0) << "header word 7";
         EXPECT_EQ(c25_slave.data[WARM_STARTS], 0) << "a full boot clears the warm-start count";
         // The external ROM's checksum, on an image boot only: 28,671 passes
-        // of its loop, one for each word of 0x1000-0x7FFE in turn.
-        EXPECT_EQ(ext_words, h[1] == 1 ? 28671u : 0u) << "start code " << h[1];
+        // of its loop, one for each word of 0x1000-0x7FFE in turn, then the
+        // reference word 0x7FFF.
+        EXPECT_EQ(ext_words, h[1] == 1 ? 28671u + 1u : 0u) << "start code " << h[1];
         EXPECT_TRUE(ext_in_order);
         EXPECT_EQ(idc.fifo_count, c.left);
     }
