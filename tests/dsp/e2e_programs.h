@@ -462,7 +462,7 @@ inline void rom_code(space& sp, int copy_steps, bool image_boot)
     b << RXF() << ZAC() << SACL(dir(WARM_STARTS));
     b << LAC(dir(START_CODE)) << SUBK(1);
     b.J(BZ(0), "image");
-    b << OUT(dir(0x01), 3) << LALK(0x8000) << SACL(dir(0x03)) << LARP(0);
+    b << OUT(dir(0x01), 3) << LALK(0x8000) << SACL(dir(0x03)) << LARP(0);   // the block read leaves ARP 0 too
     b.L("block");
     b.call_at(0x045B, FIFO_READ_BLOCK);
     b << LAC(dir(0x03)) << LRLK(0, 0x0300) << RPT(dir(0x04)) << TBLW(IND_INC);
@@ -507,7 +507,8 @@ inline void rom_code(space& sp, int copy_steps, bool image_boot)
     b.L("poll");
     b << IN(dir(0x02), 2) << LAC(dir(0x02)) << ANDK(0x00FF) << SUB(dir(0x04));
     b.J(BNZ(0), "timeout_step");
-    b << LARP(0) << LRLK(0, 0x0300) << RPT(dir(0x04)) << IN(IND_INC, 0) << OUT(dir(0x01), 3) << RET();
+    b << LARP(0) << LRLK(0, 0x0300) << RPT(dir(0x04)) << IN(IND_INC, 0)   // ARP 0, AR0 = 0x0300, n words
+      << OUT(dir(0x01), 3) << RET();
     // The generator: x = 5x + 1 (16 bits) in 0x0202 and in ACC.
     b.entry("lcg", LCG_NEXT);
     b << LAC(dir(0x02), 2) << ADDS(dir(0x02)) << ADLK(1) << SACL(dir(0x02)) << ZALS(dir(0x02)) << RET();
