@@ -232,7 +232,9 @@ TEST_F(SlaveBootTest, FullBootsUploadOrCopyTheirProgram)
         case UPLOADED: EXPECT_TRUE(c25_slave.idle && pc == e2e::UPLOAD_IDLE + 1) << std::hex << pc; break;
         case COPIED: EXPECT_TRUE(c25_slave.idle && pc == e2e::IMAGE_IDLE + 1) << std::hex << pc; break;
         case TIMED_OUT: EXPECT_EQ(pc, e2e::FAIL_TIMEOUT); break;
-        case WAITING: EXPECT_TRUE(!c25_slave.idle && pc >= FIFO_WAIT_WORD && pc < FIFO_READ_BLOCK) << std::hex << pc; break;
+        case WAITING:
+            EXPECT_TRUE(!c25_slave.idle && pc >= FIFO_WAIT_WORD && pc < FIFO_READ_BLOCK) << std::hex << pc;
+            break;
         }
         EXPECT_EQ(polls, c.polls);
         for (int k = 0; k < 0x1000; k++) ASSERT_EQ(c25_slave.prog[0x8000 + k], c.ram[size_t(k)]) << "program " << std::hex << 0x8000 + k;
