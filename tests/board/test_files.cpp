@@ -207,6 +207,11 @@ TEST(BoardRomTable, EachRefusedLineSaysWhatIsWrongInOneLine) {
     const std::string file_rule = " may hold only letters, digits, ., _, - and +, and not begin with .\n";
     const std::string zip40 = "kestrun-sound-and-music-roms-second-set.zip";
     const std::string zip128 = std::string(124, 'z') + ".zip";
+    const std::string euro = "\xE2\x82\xAC";
+    auto r = [](size_t n) { return std::string(n, 'r'); };
+    auto cut = [&](const std::string& shown, const char* more) {
+        return at + "1 ignored: the role \"" + shown + "\"" + more + " is none of the program's" + roles;
+    };
     const struct {
         std::string text;
         const char* kept;   // the roles taken, in order
@@ -222,19 +227,13 @@ TEST(BoardRomTable, EachRefusedLineSaysWhatIsWrongInOneLine) {
         {std::string(41, 'r') + " r.bin 16 optional\n", "",
          at + "1 ignored: the role \"" + std::string(40, 'r') + "\"... is none of the program's" + roles},
         // A long role is cut at 40 bytes, never inside a UTF-8 character
-        // (the euro sign is three bytes).
-        {std::string(40, 'r') + " r.bin 16 optional\n", "",
-         at + "1 ignored: the role \"" + std::string(40, 'r') + "\" is none of the program's" + roles},
-        {std::string(39, 'r') + "\xE2\x82\xAC r.bin 16 optional\n", "",
-         at + "1 ignored: the role \"" + std::string(39, 'r') + "\"... is none of the program's" + roles},
-        {std::string(38, 'r') + "\xE2\x82\xAC r.bin 16 optional\n", "",
-         at + "1 ignored: the role \"" + std::string(38, 'r') + "\"... is none of the program's" + roles},
-        {std::string(37, 'r') + "\xE2\x82\xACr r.bin 16 optional\n", "",
-         at + "1 ignored: the role \"" + std::string(37, 'r') + "\xE2\x82\xAC\"... is none of the program's" + roles},
-        {std::string(39, 'r') + "\xF0\x9F\x9A\x80 r.bin 16 optional\n", "",
-         at + "1 ignored: the role \"" + std::string(39, 'r') + "\"... is none of the program's" + roles},
-        {std::string(38, 'r') + "\x80\x80\x80\x80 r.bin 16 optional\n", "",
-         at + "1 ignored: the role \"" + std::string(38, 'r') + "\\x80\\x80\"... is none of the program's" + roles},
+        // (the euro sign is three bytes, the rocket four).
+        {r(40) + " r.bin 16 optional\n", "", cut(r(40), "")},
+        {r(39) + euro + " r.bin 16 optional\n", "", cut(r(39), "...")},
+        {r(38) + euro + " r.bin 16 optional\n", "", cut(r(38), "...")},
+        {r(37) + euro + "r r.bin 16 optional\n", "", cut(r(37) + euro, "...")},
+        {r(39) + "\xF0\x9F\x9A\x80 r.bin 16 optional\n", "", cut(r(39), "...")},
+        {r(38) + "\x80\x80\x80\x80 r.bin 16 optional\n", "", cut(r(38) + "\\x80\\x80", "...")},
         {"sound\n", "", at + "1 ignored: the file name is missing\n"},
         {"sound kestrun-sound.bin\r131072 optional\n", "", at + "1 ignored: the line holds the control character \\r at byte 24\n"},
         {"io p42.bin 16384 optional\r\r\n", "", at + "1 ignored: the line holds the control character \\r at byte 26\n"},
