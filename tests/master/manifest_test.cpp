@@ -10,11 +10,21 @@ TEST(MasterManifest, EveryFunctionListsItsCasesInOrderInsideItsSpan) {
 }
 
 // Each branch inside a function leaves from one of its instructions and
-// lands on another of the same function.
+// lands on another of the same function, the one that noted it.
 TEST(MasterManifest, EveryBranchLeavesAndLandsOnItsOwnFunctionsInstructions) {
     size_t noted = 0;
-    EXPECT_EQ(qv_branch_problems(qvm_manifest, qvm_manifest_n, QV_EDGE_MASTER, &noted), std::vector<std::string>{});
+    EXPECT_EQ(qv_note_problems(qvm_manifest, qvm_manifest_n, QV_EDGE_MASTER, qv_branches(), &noted),
+              std::vector<std::string>{});
     EXPECT_GT(noted, 100u);
+}
+
+// Each call, jump and run-on leaves from an instruction of the function that
+// noted it.
+TEST(MasterManifest, EveryCallJumpAndRunOnLeavesFromTheFunctionThatNotedIt) {
+    size_t noted = 0;
+    EXPECT_EQ(qv_note_problems(qvm_manifest, qvm_manifest_n, QV_EDGE_MASTER, qv_edges(), &noted),
+              std::vector<std::string>{});
+    EXPECT_GT(noted, 1000u);
 }
 
 }  // namespace

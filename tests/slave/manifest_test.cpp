@@ -11,10 +11,20 @@ TEST(SlaveManifest, EveryFunctionListsItsCasesInOrderInsideItsSpan) {
 }
 
 // Each branch inside a function leaves from one of its instructions and
-// lands on another of the same function.
+// lands on another of the same function, the one that noted it.
 TEST(SlaveManifest, EveryBranchLeavesAndLandsOnItsOwnFunctionsInstructions) {
     size_t noted = 0;
-    EXPECT_EQ(qv_branch_problems(qvs_manifest, qvs_manifest_n, QV_EDGE_SLAVE, &noted), std::vector<std::string>{});
+    EXPECT_EQ(qv_note_problems(qvs_manifest, qvs_manifest_n, QV_EDGE_SLAVE, qv_branches(), &noted),
+              std::vector<std::string>{});
+    EXPECT_GT(noted, 100u);
+}
+
+// Each call, jump and run-on leaves from an instruction of the function that
+// noted it.
+TEST(SlaveManifest, EveryCallJumpAndRunOnLeavesFromTheFunctionThatNotedIt) {
+    size_t noted = 0;
+    EXPECT_EQ(qv_note_problems(qvs_manifest, qvs_manifest_n, QV_EDGE_SLAVE, qv_edges(), &noted),
+              std::vector<std::string>{});
     EXPECT_GT(noted, 100u);
 }
 
