@@ -18,6 +18,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cpu68k/exec68k.h"
@@ -122,4 +123,13 @@ inline std::vector<std::string> qv_note_problems(const qv_desc_list* lists, uint
     }
     if (noted) *noted = count;
     return p;
+}
+
+// Checks every record of one program, both sections; returns how many there
+// are of calls, jumps and run-ons, and of branches.
+inline std::pair<size_t, size_t> qv_expect_notes(const qv_desc_list* lists, uint32_t n, uint8_t program) {
+    size_t edges = 0, branches = 0;
+    EXPECT_EQ(qv_note_problems(lists, n, program, qv_edges(), &edges), std::vector<std::string>{});
+    EXPECT_EQ(qv_note_problems(lists, n, program, qv_branches(), &branches), std::vector<std::string>{});
+    return {edges, branches};
 }
