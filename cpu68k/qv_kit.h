@@ -58,6 +58,7 @@ struct alignas(16) qv_edge {
     uint8_t kind;
     uint32_t at;       // the instruction that leaves (for a run-on: the target)
     uint32_t target;
+    uint32_t fn;       // the entry of the function (the copy) that holds the site
 };
 static_assert(sizeof(qv_edge) == 16);
 struct qv_edge_span {
@@ -68,43 +69,35 @@ qv_edge_span qv_edges();   // every record of the program
 // The branches inside a function (bra, bcc, dbcc) are noted the same way in
 // the section "qv_branches" (kind QV_EDGE_BRANCH: the branch instruction and
 // its target), so that a check can ask whether both are instructions of the
-// one function that holds the branch.
+// function that holds the branch.
 qv_edge_span qv_branches();
 #ifdef QV_NOTE_EDGES
-// Each record is written by the assembler into its section, in the layout of
-// qv_edge, from a function that nothing calls: a variable with a section
-// attribute would do in a plain function, but GCC drops the attribute in a
-// template's instantiations, and most copies of a routine are templates. The
-// site only names the function (one per program, kind and address pair), so
-// the routine's own code is the same with and without the records.
-template <int P, int K, uint32_t AT, uint32_t T>
-struct qv_note {
-    [[gnu::used]] static void note() {
-        if constexpr (K == QV_EDGE_BRANCH)
-            __asm__(".pushsection qv_branches,\"a\"\n\t.balign 16\n\t.byte %c0, %c1, 0, 0\n\t"
-                    ".long %c2, %c3, 0\n\t.popsection"
-                    :
-                    : "i"(P), "i"(K), "i"(AT), "i"(T));
-        else
-            __asm__(".pushsection qv_edges,\"a\"\n\t.balign 16\n\t.byte %c0, %c1, 0, 0\n\t"
-                    ".long %c2, %c3, 0\n\t.popsection"
-                    :
-                    : "i"(P), "i"(K), "i"(AT), "i"(T));
-    }
-};
-#define QV_NOTE_(AT, T, K)                                                                 \
-    do {                                                                                   \
-        (void)&qv_note<int(QV_NOTE_EDGES), int(K), uint32_t(AT), uint32_t(T)>::note;       \
-    } while (0)
-#define QV_EDGE_(AT, T, K) QV_NOTE_(AT, T, K)
-#define QV_BRANCH_(AT, T) QV_NOTE_(AT, T, QV_EDGE_BRANCH)
+// A record is written by the assembler, in the layout of qv_edge, from a
+// function that nothing calls: a variable with a section attribute would do
+// in a plain function, but GCC drops the attribute in a template's
+// instantiations, and most copies of a routine are templates. The site only
+// names the function (one per program, kind, function and address pair), so
+// the routine's own code is the same with and without the records. The
+// sections are retained ("R"): a linker that drops the sections nothing
+// refers to keeps them.
+#define QV_NOTE_TEXT(SECTION)                                                      \
+    ".pushsection " SECTION ",\"aR\"\n\t.balign 16\n\t.byte %c0, %c1, 0, 0\n\t" \
+    ".long %c2, %c3, %c4\n\t.popsection"
+template <int P, int K, uint32_t FN, uint32_t AT, uint32_t T>
+[[gnu::used]] void qv_note() {
+    if constexpr (K == QV_EDGE_BRANCH)
+        __asm__(QV_NOTE_TEXT("qv_branches") : : "i"(P), "i"(K), "i"(AT), "i"(T), "i"(FN));
+    else
+        __asm__(QV_NOTE_TEXT("qv_edges") : : "i"(P), "i"(K), "i"(AT), "i"(T), "i"(FN));
+}
+// qv_self_ is the entry of the function, which QV_NOTE_SELF (in QV_BEGIN)
+// names.
+#define QV_NOTE_(AT, T, K) \
+    ((void)&qv_note<int(QV_NOTE_EDGES), int(K), qv_self_, uint32_t(AT), uint32_t(T)>)
+#define QV_NOTE_SELF(ENTRY) [[maybe_unused]] constexpr uint32_t qv_self_ = uint32_t(ENTRY);
 #else
-#define QV_EDGE_(AT, T, K) \
-    do {                   \
-    } while (0)
-#define QV_BRANCH_(AT, T) \
-    do {                  \
-    } while (0)
+#define QV_NOTE_(AT, T, K) ((void)0)
+#define QV_NOTE_SELF(ENTRY)
 #endif
 
 // ---- function frame ---------------------------------------------------------
@@ -117,6 +110,7 @@ struct qv_note {
     qv_rt& rt = (RT);                                                             \
     qv_cpu& c = *rt.cpu;                                                          \
     (void)c;                                                                      \
+    QV_NOTE_SELF(ENTRY)                                                           \
     uint32_t qv_from_ = pc;                                                       \
     if (pc == (ENTRY) && rt.entry_hook_on && qv_entry_hook(rt, (ENTRY))) return 1; \
     qv_top_:                                                                      \
@@ -157,17 +151,17 @@ consteval uint32_t qv_case_addr(uint32_t a) {
 
 // ---- branches ---------------------------------------------------------------
 // Inside the function: a taken backward branch checks the budget.
-#define QV_GOTO(AT, T)                  \
-    do {                                \
-        QV_BRANCH_(AT, T);              \
-        if ((T) <= (AT)) QV_CHECK();    \
-        goto L_##T;                     \
+#define QV_GOTO(AT, T)                   \
+    do {                                 \
+        QV_NOTE_(AT, T, QV_EDGE_BRANCH); \
+        if ((T) <= (AT)) QV_CHECK();     \
+        goto L_##T;                      \
     } while (0)
-#define QV_GOTOL(AT, T, LABEL)          \
-    do {                                \
-        QV_BRANCH_(AT, T);              \
-        if ((T) <= (AT)) QV_CHECK();    \
-        goto LABEL;                     \
+#define QV_GOTOL(AT, T, LABEL)           \
+    do {                                 \
+        QV_NOTE_(AT, T, QV_EDGE_BRANCH); \
+        if ((T) <= (AT)) QV_CHECK();     \
+        goto LABEL;                      \
     } while (0)
 #define QV_BCC(COND, AT, T)               \
     do {                                  \
@@ -191,7 +185,7 @@ consteval uint32_t qv_case_addr(uint32_t a) {
 // target after this function has returned, so the host stack does not grow.
 #define QV_JMP(AT, T)                         \
     do {                                      \
-        QV_EDGE_(AT, T, QV_EDGE_JUMP);        \
+        QV_NOTE_(AT, T, QV_EDGE_JUMP);        \
         if ((T) <= (AT)) QV_CHECK();          \
         return qv_jump(rt, (T), (AT));        \
     } while (0)
@@ -211,7 +205,7 @@ consteval uint32_t qv_case_addr(uint32_t a) {
 // Execution runs on past the last instruction into the next routine's entry.
 #define QV_FALL(NEXT)                          \
     do {                                       \
-        QV_EDGE_(NEXT, NEXT, QV_EDGE_FALL);    \
+        QV_NOTE_(NEXT, NEXT, QV_EDGE_FALL);    \
         return qv_jump(rt, (NEXT), (NEXT));    \
     } while (0)
 // Execution runs past the last instruction into what is not code.
@@ -295,7 +289,7 @@ uint32_t qv_rom_case(qv_rt& rt, qv_rom_site& site, uint32_t at, uint32_t* to);
     }
 #define QV_JSR(AT, RET, TARGET)                                          \
     do {                                                                 \
-        QV_EDGE_(AT, TARGET, QV_EDGE_CALL);                              \
+        QV_NOTE_(AT, TARGET, QV_EDGE_CALL);                              \
         static qv_site qv_site_;                                         \
         uint32_t qv_r_ = qv_call(rt, qv_site_, (RET), (TARGET), (AT));   \
         if (qv_r_) return qv_r_;                                         \
@@ -329,3 +323,10 @@ uint32_t qv_rom_case(qv_rt& rt, qv_rom_site& site, uint32_t at, uint32_t* to);
 #define FZ c.r[QV_Z]
 #define FV c.r[QV_V]
 #define FC c.r[QV_C]
+
+#ifdef QV_NOTE_EDGES
+// A translated program calls, jumps and runs on only through the macros
+// above, which note each site: written any other way, a site would go
+// unnoted, so the runtime's own names are refused from here on.
+#pragma GCC poison qv_call qv_jump qv_site
+#endif

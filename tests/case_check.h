@@ -18,10 +18,12 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cpu68k/exec68k.h"
 #include "cpu68k/qv.h"
+#include "cpu68k/qv_kit.h"
 
 // What is wrong with a descriptor's case list (empty: nothing).
 inline std::vector<std::string> qv_case_problems(const qv_fn_desc& d) {
@@ -74,38 +76,60 @@ inline uint32_t qv_expect_cases(const qv_desc_list* lists, uint32_t n) {
     return functions;
 }
 
-// Every branch inside a translated function of one program (noted at build
-// time, qv_branches()): the branch is an instruction of a function of the
-// manifest and its target an instruction of that same function. Returns the
-// problems, one line per branch; *noted counts the program's branches.
-inline std::vector<std::string> qv_branch_problems(const qv_desc_list* lists, uint32_t n, uint8_t program,
-                                                   size_t* noted = nullptr) {
-    std::map<uint32_t, const qv_fn_desc*> owner;
+// The records of one program's sites (qv_edges() or qv_branches()), each
+// checked against the function that wrote it, which the record names by its
+// entry: a call, a jump or a branch leaves from an instruction of that
+// function, a branch lands on another of its instructions, a run-on lands
+// right after one of them (the last of a stretch). A copy's site written with another copy's
+// addresses fails it when those lie outside the copy. Returns the problems,
+// one line per record; *noted counts the program's records.
+inline std::vector<std::string> qv_note_problems(const qv_desc_list* lists, uint32_t n, uint8_t program,
+                                                 qv_edge_span s, size_t* noted = nullptr) {
+    std::map<uint32_t, const qv_fn_desc*> owner, by_entry;
     for (uint32_t l = 0; l < n; l++)
         for (uint32_t i = 0; i < lists[l].n; i++) {
             const qv_fn_desc& d = lists[l].descs[i];
+            by_entry.emplace(d.entry, &d);
             for (uint32_t k = 0; k < d.ncases; k++) owner.emplace(d.cases[k], &d);
         }
+    static const char* const kinds[] = {"call", "jump", "run-on", "branch"};
     std::vector<std::string> p;
     size_t count = 0;
-    const qv_edge_span s = qv_branches();
     for (const qv_edge* e = s.begin; e && e != s.end; e++) {
         if (e->program != program) continue;
         count++;
         std::ostringstream m;
-        m << std::hex << "branch at " << e->at << " to " << e->target << ": ";
-        auto at = owner.find(e->at);
-        if (at == owner.end()) {
-            m << "no function has an instruction at the branch";
-            p.push_back(m.str());
+        m << std::hex << (e->kind <= QV_EDGE_BRANCH ? kinds[e->kind] : "record") << " at " << e->at << " to "
+          << e->target << " noted by the function at " << e->fn << ": ";
+        auto w = by_entry.find(e->fn);
+        if (w == by_entry.end()) {
+            p.push_back(m.str() + "no function has its entry there");
             continue;
         }
-        auto to = owner.find(e->target);
-        if (to == owner.end() || to->second != at->second) {
-            m << "the target is no instruction of " << at->second->name;
-            p.push_back(m.str());
+        const qv_fn_desc* f = w->second;
+        auto own = [&](uint32_t a) {
+            auto o = owner.find(a);
+            return o != owner.end() && o->second == f;
+        };
+        if (e->kind == QV_EDGE_FALL) {
+            auto next = owner.lower_bound(e->target);
+            if (next == owner.begin() || std::prev(next)->second != f)
+                p.push_back(m.str() + "the instruction before the target is no instruction of " + f->name);
+        } else if (!own(e->at)) {
+            p.push_back(m.str() + "the site is no instruction of " + f->name);
+        } else if (e->kind == QV_EDGE_BRANCH && !own(e->target)) {
+            p.push_back(m.str() + "the target is no instruction of " + f->name);
         }
     }
     if (noted) *noted = count;
     return p;
+}
+
+// Checks every record of one program, both sections; returns how many there
+// are of calls, jumps and run-ons, and of branches.
+inline std::pair<size_t, size_t> qv_expect_notes(const qv_desc_list* lists, uint32_t n, uint8_t program) {
+    size_t edges = 0, branches = 0;
+    EXPECT_EQ(qv_note_problems(lists, n, program, qv_edges(), &edges), std::vector<std::string>{});
+    EXPECT_EQ(qv_note_problems(lists, n, program, qv_branches(), &branches), std::vector<std::string>{});
+    return {edges, branches};
 }

@@ -9,12 +9,13 @@ TEST(MasterManifest, EveryFunctionListsItsCasesInOrderInsideItsSpan) {
     EXPECT_GT(qv_expect_cases(qvm_manifest, qvm_manifest_n), 0u);
 }
 
-// Each branch inside a function leaves from one of its instructions and
-// lands on another of the same function.
-TEST(MasterManifest, EveryBranchLeavesAndLandsOnItsOwnFunctionsInstructions) {
-    size_t noted = 0;
-    EXPECT_EQ(qv_branch_problems(qvm_manifest, qvm_manifest_n, QV_EDGE_MASTER, &noted), std::vector<std::string>{});
-    EXPECT_GT(noted, 100u);
+// Each call, jump, run-on and branch leaves from an instruction of the
+// function that noted it (a run-on from the one right before its target), and
+// each branch lands on another of its instructions.
+TEST(MasterManifest, EveryNotedSiteLiesInTheFunctionThatNotedIt) {
+    const auto [edges, branches] = qv_expect_notes(qvm_manifest, qvm_manifest_n, QV_EDGE_MASTER);
+    EXPECT_GT(edges, 1000u);
+    EXPECT_GT(branches, 100u);
 }
 
 }  // namespace

@@ -10,12 +10,13 @@ TEST(SlaveManifest, EveryFunctionListsItsCasesInOrderInsideItsSpan) {
     qv_expect_cases(qvs_manifest, qvs_manifest_n);
 }
 
-// Each branch inside a function leaves from one of its instructions and
-// lands on another of the same function.
-TEST(SlaveManifest, EveryBranchLeavesAndLandsOnItsOwnFunctionsInstructions) {
-    size_t noted = 0;
-    EXPECT_EQ(qv_branch_problems(qvs_manifest, qvs_manifest_n, QV_EDGE_SLAVE, &noted), std::vector<std::string>{});
-    EXPECT_GT(noted, 100u);
+// Each call, jump, run-on and branch leaves from an instruction of the
+// function that noted it (a run-on from the one right before its target), and
+// each branch lands on another of its instructions.
+TEST(SlaveManifest, EveryNotedSiteLiesInTheFunctionThatNotedIt) {
+    const auto [edges, branches] = qv_expect_notes(qvs_manifest, qvs_manifest_n, QV_EDGE_SLAVE);
+    EXPECT_GT(edges, 100u);
+    EXPECT_GT(branches, 100u);
 }
 
 }  // namespace

@@ -91,6 +91,7 @@ uint32_t master_view_shot(uint32_t pc) {
 #define TRAIL_BEGIN(ENTRY)                                                          \
     qv_rt& rt = qvm_rt;                                                             \
     qv_cpu& c = *rt.cpu;                                                            \
+    QV_NOTE_SELF(ENTRY)                                                             \
     uint32_t qv_from_ = pc;                                                         \
     if (pc == (ENTRY) && rt.entry_hook_on && qv_entry_hook(rt, (ENTRY))) return 1;  \
     qv_top_:                                                                        \

@@ -262,7 +262,7 @@ constexpr cleared_seq_desc seq_s2{0x00DD2A, SEQ_S2, 0};
 constexpr cleared_seq_desc seq_d{0x00FBC8, SEQ_D, 0};
 
 // S1_ONLY, S2_ONLY and D_ONLY keep the steps of their copy and drop the others'.
-#define CLEARED_SEQ_BODY(K, SELF, S1_ONLY, S2_ONLY, D_ONLY, EXIT_BRA, EXIT_RTS)                                      \
+#define CLEARED_SEQ_BODY(K, SELF, S1_ONLY, S2_ONLY, D_ONLY)                                                          \
     constexpr uint32_t E = K.entry;                                                                                  \
     constexpr uint32_t S1 = E, S2 = E, SD = E;                              /* each copy's block at 120 */           \
     constexpr uint32_t T = K.kind == SEQ_S1 ? E + 38 : K.kind == SEQ_S2 ? E + 36 : E + 82;   /* the test of 80 */    \
@@ -315,19 +315,19 @@ constexpr cleared_seq_desc seq_d{0x00FBC8, SEQ_D, 0};
     QV_ATL(M, l_m) qv_move_at<uint32_t>(rt, dp_request_420, 0x001E0040);       /*~ move.l #$001E0040,$A00420.l */    \
     )                                                                                                                \
     QV_ATL(X, l_x) {                                                                                                 \
-        EXIT_BRA(QV_JMP(X, K.exit);)   /*~ bra.s <exit> (s1) */                                                      \
-        EXIT_RTS(QV_RTS(X);)           /* rts (s2, d) */                                                             \
+        S1_ONLY(QV_JMP(X, K.exit);)              /*~ bra.s <exit> (s1) */                                            \
+        S2_ONLY(QV_RTS(X);) D_ONLY(QV_RTS(X);)   /* rts (s2, d) */                                                   \
     }                                                                                                                \
     QV_END(SELF)
 
 uint32_t master_cleared_seq_s1(uint32_t pc) {
-    CLEARED_SEQ_BODY(seq_s1, master_cleared_seq_s1, PE_KEEP, PE_DROP, PE_DROP, PE_KEEP, PE_DROP)
+    CLEARED_SEQ_BODY(seq_s1, master_cleared_seq_s1, PE_KEEP, PE_DROP, PE_DROP)
 }
 uint32_t master_cleared_seq_s2(uint32_t pc) {
-    CLEARED_SEQ_BODY(seq_s2, master_cleared_seq_s2, PE_DROP, PE_KEEP, PE_DROP, PE_DROP, PE_KEEP)
+    CLEARED_SEQ_BODY(seq_s2, master_cleared_seq_s2, PE_DROP, PE_KEEP, PE_DROP)
 }
 uint32_t master_cleared_seq_d(uint32_t pc) {
-    CLEARED_SEQ_BODY(seq_d, master_cleared_seq_d, PE_DROP, PE_DROP, PE_KEEP, PE_DROP, PE_KEEP)
+    CLEARED_SEQ_BODY(seq_d, master_cleared_seq_d, PE_DROP, PE_DROP, PE_KEEP)
 }
 static_assert(seq_s1.exit != 0 && seq_s2.exit == 0 && seq_d.exit == 0);
 #undef CLEARED_SEQ_BODY
