@@ -223,6 +223,13 @@ const Scene scenes[] = {
          idle_slave();
      },
      999, 2, [] { bx7dsp_set_programs(dsptest::nop_program, c25prog_slave); }, 1000, -1, "", 0, -1},
+    // The master's cases removed under a spin: its next step fails.
+    {"the translation cleared under a spin",
+     [] {
+         prog_fx::program(M, 0x0000, {{0x0000, {B(0x0040)}}, {0x0040, {NOP(), B(0x0040)}}});
+         idle_slave();
+     },
+     999, 2, [] { c25prog_clear(M); }, 1000, -1, "[BX7DSP] master DSP at 0040: ", 0, -1},
 };
 
 }  // namespace
