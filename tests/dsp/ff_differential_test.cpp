@@ -231,11 +231,11 @@ void handler(Prog& p) {
     p << SACL(dir(D_SAVE)) << LAC(dir(D_IRQ)) << ADDK(1) << SACL(dir(D_IRQ)) << LAC(dir(D_SAVE)) << EINT() << RET();
 }
 
-// One DSP's program: vectors, handlers, stretches from CODE, and an end that
-// goes round again or stays for good (idle, a spin, a port spin).
-// A quiet program holds only loops without effect and waits, so that its
-// loops are found again when entered again; some DSPs only idle (as the
-// master does between frames), so that the other's loops are skipped.
+// One DSP's program: stretches from CODE and an end that goes round again
+// or stays for good (idle, a spin, a port spin). A quiet program holds
+// mostly loops without effect and waits, so that its loops are found again
+// when entered again; some DSPs only idle (as the master does between
+// frames), so that the other's loops are skipped.
 void generate(Rng& r, int prog, Prog& p) {
     const bool master = prog == M, quiet = r.chance(40);
     p.im.org = CODE;
@@ -244,9 +244,10 @@ void generate(Rng& r, int prog, Prog& p) {
         return;
     }
     const int n = r.range(1, quiet ? 4 : 12);
-    static const int quiet_kinds[] = {0, 0, 0, 4, 8, 10};
+    // Count-downs, BANZ loops, the slave's port-2 waits, the master's shared-RAM waits.
+    static const int quiet_kinds[] = {0, 0, 0, 4, 10, 8};
     for (int i = 0; i < n && p.im.here() < CODE_END; i++) {
-        switch (quiet ? quiet_kinds[r.range(0, 5)] : r.range(0, 11)) {
+        switch (quiet ? quiet_kinds[r.range(0, master ? 4 : 5)] : r.range(0, 11)) {
         case 0: case 1: case 2: countdown(r, p, master); break;
         case 3: counter(r, p); break;
         case 4: banz(r, p); break;
@@ -298,6 +299,8 @@ void build(const Prog& mp, const Prog& sp) {
 
 // What the 68000 and the board do between two stretches of steps.
 enum Event { E_NONE, E_ACK, E_HOLD, E_RELEASE, E_SHARED, E_FIFO, E_LOG, E_CLIP, E_EVENTS };
+const char* const event_names[E_EVENTS] = {"none",       "acknowledge", "hold",     "release",
+                                           "shared RAM", "FIFO words",  "log level", "wide clip"};
 
 struct Stretch {
     Event event;
@@ -307,6 +310,7 @@ struct Stretch {
 
 struct Scenario {
     Prog master, slave;
+    bool point;                     // with a point ROM
     std::vector<uint16_t> shared;   // SH_DIRECT.. and SH_CHAIN.. words
     std::vector<Stretch> stretches;
 };
@@ -314,6 +318,7 @@ struct Scenario {
 Scenario make(uint64_t seed) {
     Rng r{seed};
     Scenario sc;
+    sc.point = r.chance(12);
     generate(r, M, sc.master);
     generate(r, S, sc.slave);
     // Direct blocks [n][n words] ended by 0xFFFF; the chain: its frame block
@@ -402,10 +407,12 @@ void frame_hook() {
     frame_ends.push_back(b);
 }
 
-// Everything the DSPs and the transfer hold after a stretch.
+// Everything the DSPs and the transfer hold after a stretch: numbers and
+// memories (kept from the run without the fast-forward, the others compared
+// in place).
 struct Snap {
     std::vector<uint64_t> values;
-    std::vector<const char*> names;   // filled on demand (a difference to tell)
+    std::vector<std::string> names;   // filled on demand (a difference to tell)
     std::vector<uint16_t> mem;
 };
 
@@ -427,46 +434,47 @@ const Area areas[] = {
     {"direct-quad port", [] { return (const uint16_t*)idc.quad_port; }, 0, 16},
 };
 
-void capture(Snap* s, bool named) {
+void numbers(Snap* s, bool named) {
     s->values.clear();
     s->names.clear();
+    const char* who = "";
     auto add = [&](const char* n, uint64_t v) {
         s->values.push_back(v);
-        if (named) s->names.push_back(n);
+        if (named) s->names.push_back(std::string(who) + n);
     };
     for (int d = 0; d < 2; d++) {
         const c25_state* c = d ? &c25_slave : &c25_master;
-        const bool m = d == 0;
-        add(m ? "master pc" : "slave pc", c->pc);
-        add(m ? "master cur_pc" : "slave cur_pc", c->cur_pc);
-        add(m ? "master pfc" : "slave pfc", c->pfc);
-        add(m ? "master acc" : "slave acc", uint32_t(c->acc));
-        add(m ? "master p" : "slave p", uint64_t(c->p));
-        add(m ? "master treg" : "slave treg", uint16_t(c->treg));
-        for (int i = 0; i < 8; i++) add(m ? "master ar" : "slave ar", c->ar[i]);
-        add(m ? "master arp" : "slave arp", uint32_t(c->arp));
-        add(m ? "master arb" : "slave arb", uint32_t(c->arb));
-        add(m ? "master dp" : "slave dp", uint32_t(c->dp));
-        add(m ? "master pm" : "slave pm", uint32_t(c->pm));
-        add(m ? "master flags" : "slave flags",
-            uint64_t(c->sxm) | uint64_t(c->ovm) << 1 | uint64_t(c->intm) << 2 | uint64_t(c->c) << 3 |
-                uint64_t(c->tc) << 4 | uint64_t(c->cnf) << 5 | uint64_t(c->ov) << 6 | uint64_t(c->idle) << 7 |
-                uint64_t(c->honour_idle) << 8);
-        for (int i = 0; i < 8; i++) add(m ? "master stack" : "slave stack", c->stack[i]);
-        for (int i = 0; i < 8; i++) add(m ? "master counted stack" : "slave counted stack", c->cstack[i]);
-        add(m ? "master stack depth" : "slave stack depth", uint32_t(c->cdepth));
-        add(m ? "master rptc" : "slave rptc", c->rptc);
-        add(m ? "master tim" : "slave tim", c->tim);
-        add(m ? "master prd" : "slave prd", c->prd);
-        add(m ? "master imr" : "slave imr", c->imr);
-        add(m ? "master ifr" : "slave ifr", c->ifr);
-        add(m ? "master timer latch" : "slave timer latch", uint32_t(c->tint_latch));
-        add(m ? "master instructions" : "slave instructions", c->insn_count);
-        add(m ? "master timer interrupts" : "slave timer interrupts", c->tint_count);
-        add(m ? "master program writes" : "slave program writes", c->prog_writes - writes0[d]);
-        add(m ? "master error" : "slave error", fnv(0, c->error_text, std::strlen(c->error_text)));
-        add(m ? "master operand copy" : "slave operand copy", c->operand_copy != nullptr);
+        who = d ? "slave " : "master ";
+        add("pc", c->pc);
+        add("cur_pc", c->cur_pc);
+        add("pfc", c->pfc);
+        add("acc", uint32_t(c->acc));
+        add("p", uint64_t(c->p));
+        add("treg", uint16_t(c->treg));
+        for (int i = 0; i < 8; i++) add("ar", c->ar[i]);
+        add("arp", uint32_t(c->arp));
+        add("arb", uint32_t(c->arb));
+        add("dp", uint32_t(c->dp));
+        add("pm", uint32_t(c->pm));
+        add("flags", uint64_t(c->sxm) | uint64_t(c->ovm) << 1 | uint64_t(c->intm) << 2 | uint64_t(c->c) << 3 |
+                         uint64_t(c->tc) << 4 | uint64_t(c->cnf) << 5 | uint64_t(c->ov) << 6 |
+                         uint64_t(c->idle) << 7 | uint64_t(c->honour_idle) << 8);
+        for (int i = 0; i < 8; i++) add("stack", c->stack[i]);
+        for (int i = 0; i < 8; i++) add("counted stack", c->cstack[i]);
+        add("stack depth", uint32_t(c->cdepth));
+        add("rptc", c->rptc);
+        add("tim", c->tim);
+        add("prd", c->prd);
+        add("imr", c->imr);
+        add("ifr", c->ifr);
+        add("timer latch", uint32_t(c->tint_latch));
+        add("instructions", c->insn_count);
+        add("timer interrupts", c->tint_count);
+        add("program writes", c->prog_writes - writes0[d]);
+        add("error", fnv(0, c->error_text, std::strlen(c->error_text)));
+        add("operand copy", c->operand_copy != nullptr);
     }
+    who = "";
     add("fifo count", idc.fifo_count);
     add("fifo head", idc.fifo_head);
     add("fifo words", fnv(0, dsptest::fifo_words().data(), 2 * idc.fifo_count));
@@ -495,6 +503,10 @@ void capture(Snap* s, bool named) {
     add("held", dsp_held());
     add("frames running", dsp_frames_running());
     add("stopped", bx7dsp_stopped());
+}
+
+void keep(Snap* s) {
+    numbers(s, false);
     s->mem.clear();
     for (const Area& a : areas) {
         const uint16_t* b = a.base() + a.from;
@@ -502,25 +514,31 @@ void capture(Snap* s, bool named) {
     }
 }
 
-// The first difference of two snapshots, told.
-std::string difference(const Snap& want, const Snap& got) {
-    Snap named;
-    capture(&named, true);   // names only: the values are those of got
+// The first difference from a kept snapshot, told; "" when there is none.
+std::string difference(const Snap& want) {
+    static Snap now;
+    numbers(&now, false);
     char b[200];
-    for (size_t i = 0; i < want.values.size(); i++)
-        if (want.values[i] != got.values[i]) {
-            std::snprintf(b, sizeof b, "%s: %llX without the fast-forward, %llX with it", named.names[i],
-                          (unsigned long long)want.values[i], (unsigned long long)got.values[i]);
-            return b;
-        }
-    size_t at = 0;
-    for (const Area& a : areas) {
-        for (uint32_t w = 0; w < a.words; w++, at++)
-            if (want.mem[at] != got.mem[at]) {
-                std::snprintf(b, sizeof b, "%s word %04X: %04X without the fast-forward, %04X with it", a.name,
-                              unsigned(a.from + w), want.mem[at], got.mem[at]);
+    if (now.values != want.values) {
+        numbers(&now, true);
+        for (size_t i = 0; i < want.values.size(); i++)
+            if (want.values[i] != now.values[i]) {
+                std::snprintf(b, sizeof b, "%s: %llX without the fast-forward, %llX with it", now.names[i].c_str(),
+                              (unsigned long long)want.values[i], (unsigned long long)now.values[i]);
                 return b;
             }
+    }
+    const uint16_t* kept = want.mem.data();
+    for (const Area& a : areas) {
+        const uint16_t* m = a.base() + a.from;
+        if (std::memcmp(kept, m, 2 * a.words))
+            for (uint32_t w = 0; w < a.words; w++)
+                if (kept[w] != m[w]) {
+                    std::snprintf(b, sizeof b, "%s word %04X: %04X without the fast-forward, %04X with it",
+                                  a.name, unsigned(a.from + w), kept[w], m[w]);
+                    return b;
+                }
+        kept += a.words;
     }
     return "";
 }
@@ -547,14 +565,19 @@ struct DifferentialTest : CoreDspTest {
         CoreDspTest::TearDown();
     }
 
-    // Runs the scenario one way; with `want` null its snapshots are kept in
-    // `keep`, otherwise each is compared with the kept one. Returns "" or
-    // what first differed.
-    std::string run(const Scenario& sc, const Way& way, uint64_t seed, std::vector<Snap>* keep,
-                    const std::vector<Snap>* want, std::string* err, std::vector<std::string>* ends) {
-        std::vector<uint32_t> point(64, 0);
-        point[1] = 16, point[16] = 32, point[17] = 0xFFFFFF, point[32] = 3, point[33] = 7, point[34] = 8;
-        point[35] = 9;
+    // Runs the scenario one way: the run without the fast-forward keeps its
+    // snapshots in `kept` (reused from scenario to scenario), the others
+    // compare theirs with them. Returns "" or what first differed.
+    std::string run(const Scenario& sc, const Way& way, uint64_t seed, std::vector<Snap>* kept, std::string* err,
+                    std::vector<std::string>* ends) {
+        // A point ROM (a group of three points) for a few scenarios: its
+        // million entries take longer to set up than most runs.
+        std::vector<uint32_t> point;
+        if (sc.point) {
+            point.assign(64, 0);
+            point[1] = 16, point[16] = 32, point[17] = 0xFFFFFF, point[32] = 3, point[33] = 7, point[34] = 8;
+            point[35] = 9;
+        }
         load(point, false);
         idc_set_sinks(sink, frame_hook);
         std::memset(idc.polytab, 0x80, sizeof idc.polytab);
@@ -570,7 +593,6 @@ struct DifferentialTest : CoreDspTest {
         build(sc.master, sc.slave);
         bx7dsp_set_programs(c25prog_master, c25prog_slave);
         Rng cut{seed ^ 0x5DEECE66Dull};
-        Snap snap;
         std::string what;
         testing::internal::CaptureStderr();
         for (size_t k = 0; k < sc.stretches.size() && what.empty(); k++) {
@@ -596,16 +618,12 @@ struct DifferentialTest : CoreDspTest {
                     left -= n;
                 }
             }
-            if (keep) {
-                capture(&snap, false);
-                keep->push_back(snap);
-            } else {
-                capture(&snap, false);
-                const Snap& w = (*want)[k];
-                if (w.values != snap.values || w.mem != snap.mem) {
-                    what = "after stretch " + std::to_string(k) + " (event " + std::to_string(st.event) + ", " +
-                           std::to_string(st.steps) + " steps): " + difference(w, snap);
-                }
+            if (!way.ff) {
+                if (kept->size() <= k) kept->emplace_back();
+                keep(&(*kept)[k]);
+            } else if (std::string d = difference((*kept)[k]); !d.empty()) {
+                what = "after stretch " + std::to_string(k) + " (" + event_names[st.event] + ", " +
+                       std::to_string(st.steps) + " steps): " + d;
             }
         }
         *err = testing::internal::GetCapturedStderr();
@@ -621,16 +639,16 @@ TEST_F(DifferentialTest, GeneratedLoopsSameWithAndWithoutTheFastForward) {
     const uint64_t base = env_number("KS_FF_SEED", 0x9E0F5EED);
     int failures = 0;
     uint64_t skipped = 0;
+    std::vector<Snap> kept;
     for (uint64_t i = 0; i < count && failures < 5; i++) {
         const uint64_t seed = base + i;
         const Scenario sc = make(seed);
-        std::vector<Snap> kept;
         std::string off_err, err;
         std::vector<std::string> off_ends, ends;
-        run(sc, ways[0], seed, &kept, nullptr, &off_err, &off_ends);
+        run(sc, ways[0], seed, &kept, &off_err, &off_ends);
         for (int w = 1; w < 4; w++) {
             const uint64_t skipped0 = bx7dsp_skipped();
-            std::string what = run(sc, ways[w], seed, nullptr, &kept, &err, &ends);
+            std::string what = run(sc, ways[w], seed, &kept, &err, &ends);
             skipped += bx7dsp_skipped() - skipped0;
             if (what.empty() && ends != off_ends) {
                 size_t f = 0;
