@@ -127,12 +127,15 @@ void banz(Rng& r, Prog& p) {
     p << BANZ(top, IND_DEC);
 }
 
-// Timer: period, count and the interrupts enabled (TINT, and INT0 on the master).
+// Timer: period, count and the interrupts enabled (TINT, and INT0 on the
+// master, whose program alone has EINT; the slave takes an interrupt while
+// INTM is 0, as after its start and each IDLE).
 void timer(Rng& r, Prog& p, bool master) {
-    p << LDPK(0) << LALK(r.range(300, 20000)) << SACL(dir(3));
-    p << LALK(r.range(1, 20000)) << SACL(dir(2));
+    p << LDPK(0) << LALK(r.range(100, 6000)) << SACL(dir(3));
+    p << LALK(r.range(1, 6000)) << SACL(dir(2));
     const int imr = (r.chance(70) ? C25_TINT : 0) | (master && r.chance(80) ? C25_INT0 : 0);
-    p << LALK(0xFFC0 | imr) << SACL(dir(4)) << EINT();
+    p << LALK(0xFFC0 | imr) << SACL(dir(4));
+    if (master) p << EINT();
 }
 
 void idle(Prog& p) { p << IDLE(); }
@@ -227,8 +230,10 @@ void out_record(Rng& r, Prog& p) {
 }
 
 // An interrupt handler: counts itself in data memory, keeps ACC's low word.
-void handler(Prog& p) {
-    p << SACL(dir(D_SAVE)) << LAC(dir(D_IRQ)) << ADDK(1) << SACL(dir(D_IRQ)) << LAC(dir(D_SAVE)) << EINT() << RET();
+void handler(Prog& p, bool master) {
+    p << SACL(dir(D_SAVE)) << LAC(dir(D_IRQ)) << ADDK(1) << SACL(dir(D_IRQ)) << LAC(dir(D_SAVE));
+    if (master) p << EINT();
+    p << RET();
 }
 
 // One DSP's program: stretches from CODE and an end that goes round again
@@ -243,6 +248,7 @@ void generate(Rng& r, int prog, Prog& p) {
         p << IDLE() << B(CODE);
         return;
     }
+    if (r.chance(25)) timer(r, p, master);
     const int n = r.range(1, quiet ? 4 : 12);
     // Count-downs, BANZ loops, the slave's port-2 waits, the master's shared-RAM waits.
     static const int quiet_kinds[] = {0, 0, 0, 4, 10, 8};
@@ -285,7 +291,7 @@ void build(const Prog& mp, const Prog& sp) {
         if (prog == M) prog_fx::place(0x0002, {B(INT0_HANDLER)});
         prog_fx::place(0x0018, {B(TINT_HANDLER)});
         Prog h;
-        handler(h);
+        handler(h, prog == M);
         h.im.org = TINT_HANDLER;
         prog_fx::place(TINT_HANDLER, h.im);
         h.im.org = INT0_HANDLER;
