@@ -3,9 +3,11 @@
 // port-2 poll that a frame acknowledge looks at, the instruction address an
 // error line names), and a change made from outside between two runs that
 // alters what an instruction does (the log level, the wide clip, the
-// program function) seen at once, as stepping sees it. Each scene runs with
+// program function or its translated cases) seen at once, as stepping sees
+// it. Each scene runs with
 // the fast-forward off and on, its steps cut into runs of several lengths or
 // board slices, and both runs must agree in everything.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -82,7 +84,7 @@ struct LeavesTest : CoreDspTest {
         c25_set_log_level(0);
         CoreDspTest::TearDown();
     }
-    // `steps` more steps in runs of `len` (0: board slices, `slices` of them).
+    // n more steps in runs of `len` (0: board slices, `slices` of them).
     bool steps(int64_t n, int len, int slices, int* slice) {
         bool ok = true;
         if (!len) {
