@@ -48,13 +48,8 @@ static const char* app_inline_value(const char* arg, const char* name) {
 // and marked "...".
 static std::string app_set_key_shown(const char* entry) {
     size_t key = std::strcspn(entry, "=");
-    if (key <= APP_SET_KEY_SHOWN) return board_printable(entry, key);
-    size_t cut = APP_SET_KEY_SHOWN;
-    // Back to the first byte of a character that the cut would split (at
-    // most three continuation bytes).
-    for (int back = 0; back < 3 && cut > 0 && (uint8_t(entry[cut]) & 0xC0) == 0x80; back++) cut--;
-    if ((uint8_t(entry[cut]) & 0xC0) == 0x80) cut = APP_SET_KEY_SHOWN;   // no UTF-8 there: the bytes as they are
-    return board_printable(entry, cut) + "...";
+    size_t cut = board_text_cut(entry, key, APP_SET_KEY_SHOWN);
+    return board_printable(entry, cut) + (cut < key ? "..." : "");
 }
 
 bool app_set_append(std::string& set, const char* entry, int* dropped) {
@@ -133,8 +128,9 @@ static const char* const app_help =
     "\n"
     "Exit status:\n"
     "  0  the frames ran\n"
-    "  1  the ROM folder is missing, or a program or data ROM is missing,\n"
-    "     too short, unreadable or listed wrongly in docs/ROM_CHECKSUMS\n"
+    "  1  the ROM folder is missing, or a program or data ROM or another ROM\n"
+    "     marked required in docs/ROM_CHECKSUMS is missing, too short,\n"
+    "     unreadable or listed wrongly there\n"
     "  2  a bad command line, a bad KS_DEVPAGE, or a --shots folder that\n"
     "     cannot be made or written\n"
     "  3  a picture of --shots, or this text on standard output, could not\n"
@@ -368,15 +364,17 @@ static void app_shot(const std::string& dir, int n, bool* failed) {
 const char* const app_roms_hint =
     "[kbrd] name the folder of the ROM files listed in docs/ROM_CHECKSUMS (under those names): ./kestrun.sh ROMDIR";
 
-// After a ROM load that failed: when the folder is not there or holds none
-// of the program and data ROMs, one line that says what to do.
+// After a ROM load that failed: when the folder is not there, or the list
+// names files and the folder holds none of them, one line that says what to
+// do. A list that names no file is what is wrong, and its lines have said so.
 static void app_roms_next_step(const std::string& romdir) {
     const board_rom_entry* table = nullptr;
     int n = board_rom_table(&table);
     struct stat st;
     bool folder = stat(romdir.empty() ? "." : romdir.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    if (folder && n <= 0) return;
     for (int i = 0; folder && i < n; i++)
-        if (table[i].required && lstat(app_path_join(romdir, table[i].file).c_str(), &st) == 0) return;
+        if (lstat(app_path_join(romdir, table[i].file).c_str(), &st) == 0) return;
     std::fprintf(stderr, "%s\n", app_roms_hint);
 }
 

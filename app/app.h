@@ -73,7 +73,8 @@ bool app_shots_folder_ok(const std::string& dir, int last = 2147483647);
 std::string app_path_join(const std::string& dir, const char* name);
 
 // The line that follows the "Kestrun needs its ROMs" lines when the ROM
-// folder is not there or holds none of the program and data ROMs: what to do.
+// folder is not there, or holds none of the files docs/ROM_CHECKSUMS names
+// (and it names some): what to do.
 extern const char* const app_roms_hint;
 
 // Loads the NVRAM image of a headless run: the file named by KS_NVRAM when

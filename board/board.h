@@ -114,6 +114,11 @@ extern board_hooks_t board_hooks;
 // it with its size, after one line "Kestrun needs its ROMs: ..." for each
 // such file with the reason, all of them in one call.
 // An optional ROM that is there but short or unreadable gets one "[BX7]" line.
+// The file of a line whose size is not the one the board fixes for its role
+// (the program and data ROMs' and the DSP ROM's) is not read: for a required
+// ROM the line is named ("Kestrun needs its ROMs: docs/ROM_CHECKSUMS line N:
+// the size of ..."); an optional one is left out, and the part it serves
+// says so.
 struct board_rom_entry {
     char role[16];     // one of the roles the program knows
     char file[128];
@@ -127,6 +132,7 @@ enum {
     BOARD_ROM_MAX_SIZE = 16 << 20,
     BOARD_ROM_NAME_MAX = 127,          // bytes of a file or zip name
     BOARD_SPRITE_ROM_ROOM = 1 << 20,   // bytes of the sprite image each sprite ROM has
+    BOARD_DSP_ROM_SIZE = 8192,         // bytes of the DSPs' ROM
 };
 // The table's name in messages: the file it is built from.
 #define BOARD_ROM_TABLE_NAME "docs/ROM_CHECKSUMS"
@@ -144,6 +150,9 @@ int board_rom_table_parse(const char* text, size_t size, board_rom_entry* out, i
 // back. Drops the optional images loaded so far. Returns the number of entries.
 int board_rom_table_use(const char* text, size_t size);
 bool board_load(const char* romdir);
+// Empty when the board takes e's size; else why not, naming the line:
+// "docs/ROM_CHECKSUMS line 47: the size of p41.bin (dsp) must be 8192, not 100".
+std::string board_rom_size_wrong(const board_rom_entry& e);
 // Optional ROM image of a role ("dsp", "sound", "io", ...), null when absent.
 // The image is the file's bytes as read (size bytes of the table).
 const uint8_t* board_opt_rom(const char* role, uint32_t* size);
@@ -159,6 +168,10 @@ const uint8_t* board_opt_rom(const char* role, uint32_t* size);
 std::string board_printable(const char* s, size_t n = SIZE_MAX);
 // The same in double quotes, a quote inside shown as \": "a\" b".
 std::string board_quoted(const char* s, size_t n = SIZE_MAX);
+// How many of the n bytes of s a message shows when it shows at most most:
+// n when they fit, else most or fewer, so that the cut splits no UTF-8
+// character (bytes that are no UTF-8 are cut at most).
+size_t board_text_cut(const char* s, size_t n, size_t most);
 
 // NVRAM image (8,192 bytes).
 enum { BOARD_NVRAM_SIZE = 0x2000 };

@@ -43,6 +43,14 @@ bool board_rom_pair_role(const char* role) {
     return false;
 }
 
+// The size the board fixes for a role's ROM (its chips' size), 0 when the
+// table's size serves.
+uint32_t board_rom_fixed(const char* role) {
+    for (const board_rom_pair& p : board_pairs)
+        if (!std::strcmp(role, p.even) || !std::strcmp(role, p.odd)) return p.words;
+    return std::strcmp(role, "dsp") ? 0 : uint32_t(BOARD_DSP_ROM_SIZE);
+}
+
 // The roles the program knows, in the order its messages name them, with
 // the most bytes a ROM of the role may be listed with.
 struct board_rom_role {
@@ -141,7 +149,7 @@ int board_rom_line(const char* p, const char* end, board_rom_entry* e, std::stri
     for (const board_rom_role& r : board_roles)
         if (board_rom_is(role, r.role)) known = &r;
     if (!known) {
-        const size_t shown = role.n < 40 ? role.n : 40;   // no role is longer
+        const size_t shown = board_text_cut(role.p, role.n, 40);   // no role is longer
         *why = "the role " + board_quoted(role.p, shown) + (shown < role.n ? "..." : "") + " is none of the program's: ";
         for (const board_rom_role& r : board_roles) *why += std::string(&r == board_roles ? "" : ", ") + r.role;
         return -1;
@@ -337,10 +345,9 @@ bool board_load(const char* romdir) {
                 ok = false;
                 continue;
             }
-            if (e->size != p.words) {
-                std::fprintf(stderr, "Kestrun needs its ROMs: %s line %d: the size of %s (%s) must be %u, not %u\n",
-                             BOARD_ROM_TABLE_NAME, e->line, board_printable(e->file).c_str(), role,
-                             unsigned(p.words), unsigned(e->size));
+            std::string wrong = board_rom_size_wrong(*e);
+            if (!wrong.empty()) {
+                std::fprintf(stderr, "Kestrun needs its ROMs: %s\n", wrong.c_str());
                 ok = false;
                 continue;
             }
@@ -358,12 +365,28 @@ bool board_load(const char* romdir) {
     for (int i = 0; i < board_rom_count; i++) {
         const board_rom_entry& e = board_roms[i];
         if (board_rom_pair_role(e.role)) continue;
+        // A line the board cannot take is not read: the list is wrong, not
+        // the file. A required ROM stops the load; for an optional one the
+        // part it serves says what its absence means.
+        std::string wrong = board_rom_size_wrong(e);
+        if (!wrong.empty()) {
+            if (e.required) std::fprintf(stderr, "Kestrun needs its ROMs: %s\n", wrong.c_str()), ok = false;
+            continue;
+        }
         if (fetch(e))
             board_opt_images[i].swap(buf);
         else if (e.required)
             ok = false;
     }
     return ok;
+}
+
+std::string board_rom_size_wrong(const board_rom_entry& e) {
+    uint32_t fixed = board_rom_fixed(e.role);
+    if (!fixed || e.size == fixed) return "";
+    return std::string(BOARD_ROM_TABLE_NAME) + " line " + std::to_string(e.line) + ": the size of " +
+           board_printable(e.file) + " (" + e.role + ") must be " + std::to_string(fixed) + ", not " +
+           std::to_string(e.size);
 }
 
 const uint8_t* board_opt_rom(const char* role, uint32_t* size) {

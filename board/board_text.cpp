@@ -72,6 +72,19 @@ std::string board_printable(const char* s, size_t n) {
     return out;
 }
 
+size_t board_text_cut(const char* s, size_t n, size_t most) {
+    if (n <= most) return n;
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(s);
+    // Back over at most three continuation bytes to where a character
+    // could start: when one starts there and ends past the cut, the cut
+    // goes before it; bytes that are no UTF-8 are cut as they are.
+    size_t lead = most;
+    while (lead > 0 && most - lead < 3 && (p[lead] & 0xC0) == 0x80) lead--;
+    uint32_t cp = 0;
+    size_t len = board_utf8_at(p + lead, n - lead, &cp);
+    return len && lead + len > most ? lead : most;
+}
+
 std::string board_quoted(const char* s, size_t n) {
     std::string shown = board_printable(s, n), out = "\"";
     for (char c : shown) {

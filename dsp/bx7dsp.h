@@ -58,12 +58,12 @@ bool dsp_frames_running();
 void dsp_frame_ack();
 // Slave steps without a word taken or a program write after which a waiting
 // acknowledge no longer waits: ten times the loader's longest wait between
-// two words of a block (a 255-word block's grant polls, 1,534 steps), and
+// two words of a block (a 255-word block's grant polls, 1,535 steps), and
 // 500 times the longest stretch in which a good boot's slave runs on with
 // the FIFO empty, neither idle nor polling, once the acknowledge can come (a
-// cold boot's last program write before IDLE, 17 steps; a warm boot's
+// cold boot's last program write before IDLE, 16 steps; a warm boot's
 // start-up before its first poll, 26; an image boot's copy, which may run on
-// for 437,698 steps after the master's last word, writes a program word at
+// for 449,983 steps after the master's last word, writes a program word at
 // least every 8).
 constexpr uint64_t BX7DSP_HOLD_STEPS = 16384;
 // Program writes without a word taken that still count as load progress

@@ -46,7 +46,7 @@ bool bx7dsp_rom_file_there(const char* romdir) {
 bool bx7dsp_bind(const uint8_t* dsp_rom, uint32_t dsp_size, const uint16_t* data, size_t data_words,
                  bool file_there) {
     bx7dsp_bound = false;
-    if (!dsp_rom || dsp_size < 8192) {
+    if (!dsp_rom || dsp_size < BOARD_DSP_ROM_SIZE) {
         // One line for the run: the translator would report each program.
         // A file that is there but short or unreadable has had its line from
         // the ROM loader, which says what is wrong with it.
@@ -54,12 +54,16 @@ bool bx7dsp_bind(const uint8_t* dsp_rom, uint32_t dsp_size, const uint16_t* data
         c25prog_clear(C25_PROG_SLAVE);
         c25_master.program = nullptr;
         c25_slave.program = nullptr;
-        if (dsp_rom)   // listed shorter than the DSPs' ROM
-            std::fprintf(stderr, "[BX7DSP] the DSP ROM %s holds %u of 8192 bytes: the DSPs run no program\n",
-                         board_printable(bx7dsp_rom_file()).c_str(), unsigned(dsp_size));
-        else if (!bx7dsp_rom_line())
+        const board_rom_entry* line = bx7dsp_rom_line();
+        std::string wrong = line ? board_rom_size_wrong(*line) : "";
+        if (dsp_rom)   // an image shorter than the DSPs' ROM (the board loads none)
+            std::fprintf(stderr, "[BX7DSP] the DSP ROM %s holds %u of %u bytes: the DSPs run no program\n",
+                         board_printable(bx7dsp_rom_file()).c_str(), unsigned(dsp_size), unsigned(BOARD_DSP_ROM_SIZE));
+        else if (!line)
             std::fprintf(stderr, "[BX7DSP] no DSP ROM (%s has no line for dsp): the DSPs run no program\n",
                          BOARD_ROM_TABLE_NAME);
+        else if (!wrong.empty())   // the board has not read the file
+            std::fprintf(stderr, "[BX7DSP] no DSP ROM (%s): the DSPs run no program\n", wrong.c_str());
         else if (!file_there)
             std::fprintf(stderr, "[BX7DSP] no DSP ROM (%s): the DSPs run no program\n",
                          board_printable(bx7dsp_rom_file()).c_str());

@@ -61,22 +61,34 @@ ks_printable() {
 # path at ";", and cannot write a quote, a line feed or a carriage return
 # into its own files; a "[" or "]" without its partner leaves its lists
 # unsplit (brackets in pairs are fine). make reads "#" as a comment, ":" as
-# the end of a target, "|" and a tab as the end of a name. Said before
-# anything is installed, configured or made.
+# the end of a target, "|" and a tab as the end of a name. CMake also reads
+# the paths it writes into its own files as its own text: "${", and "$" with
+# a name of letters, digits and "/_.+-" before "{" ("$ENV{", "$x{"), as a
+# variable; "$<" as a generator expression, which any ">" after it closes,
+# in the path or in the text CMake joins to it (a list of sources puts the
+# next path after it). And it writes "$(", letters or "_", ")" unescaped
+# where make then reads a variable. Said before anything is installed,
+# configured or made.
 ks_check_folder() {
     local LC_ALL=C
     local path=$1 i c why="" open=0 close=0
+    local cmake_var='^\$[A-Za-z0-9/_.+-]*\{' make_var='^\$\([A-Za-z_]*\)'
     for ((i = 0; i < ${#path}; i++)); do
         c=${path:i:1}
         case $c in
             '"' | '\' | ';' | $'\n' | $'\r') why="CMake cannot carry" ;;
             '#' | ':' | '|' | $'\t') why="make cannot carry" ;;
+            '$')
+                if [[ ${path:i} =~ $cmake_var ]]; then why="CMake cannot carry"; c=${BASH_REMATCH[0]}
+                elif [ "${path:i:2}" = '$<' ]; then why="CMake cannot carry"; c='$<'
+                elif [[ ${path:i} =~ $make_var ]]; then why="make cannot carry"; c=${BASH_REMATCH[0]}
+                else continue; fi ;;
             '[') open=$((open + 1)); continue ;;
             ']') close=$((close + 1)); continue ;;
             *) continue ;;
         esac
-        if [ "$c" = '"' ]; then c='\"'; else c="$(ks_printable "$c")"; fi
-        why+=" \"$c\""
+        c=$(ks_printable "$c")
+        why+=" \"${c//\"/\\\"}\""
         break
     done
     if [ -z "$why" ] && [ "$open" -gt "$close" ]; then

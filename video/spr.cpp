@@ -14,6 +14,7 @@
 #endif
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "board/board.h"
@@ -239,23 +240,43 @@ bool spr_rom_load() {
     // Each file has its own room of the board, whatever the other lines and
     // files: a missing one leaves its tiles see-through and moves nothing.
     const size_t room = BOARD_SPRITE_ROM_ROOM;
+    const board_rom_entry* table = nullptr;
+    const int lines = board_rom_table(&table);
     std::vector<uint8_t> img;
     size_t used = 0;
+    std::string under;   // the files read that hold less than one tile
+    int unders = 0;
+    uint32_t under_size = 0;
+    bool tiles = false;   // a file read holds a whole tile
     for (size_t k = 0; k < sizeof roles / sizeof roles[0]; k++) {
         uint32_t size = 0;
         const uint8_t* p = board_opt_rom(roles[k], &size);
         if (!p) continue;
+        if (size >= SPR_TILE_BYTES) {
+            tiles = true;
+        } else {
+            for (int i = 0; i < lines; i++)
+                if (!std::strcmp(table[i].role, roles[k]))
+                    under += (unders++ ? ", " : "") + board_printable(table[i].file);
+            under_size = size;
+        }
         size_t at = k * room;
         size_t span = size < room ? size : room;
         img.resize(at + room, SPR_PEN_CLEAR);
         std::memcpy(img.data() + at, p, span);
         used = at + span;
     }
-    img.resize(used);
+    img.resize(tiles ? used : 0);   // without a whole tile nothing can be drawn
     spr_rom_image.swap(img);
     spr_rom_set(spr_rom_image.data(), uint32_t(spr_rom_image.size()));
     if (spr_rom_count == 0) {
-        std::fprintf(stderr, "[kbrd] sprite ROMs missing: no sprites\n");
+        if (unders == 1)
+            std::fprintf(stderr, "[kbrd] sprite ROM %s holds less than one tile (%u of %d bytes): no sprites\n",
+                         under.c_str(), unsigned(under_size), int(SPR_TILE_BYTES));
+        else if (unders > 1)
+            std::fprintf(stderr, "[kbrd] sprite ROMs %s hold less than one tile each: no sprites\n", under.c_str());
+        else
+            std::fprintf(stderr, "[kbrd] sprite ROMs missing: no sprites\n");
         return false;
     }
     return true;

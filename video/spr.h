@@ -34,8 +34,10 @@ extern uint16_t spr_layer[SPR_H][SPR_W];
 // table, sprite n at its own room of the board, tiles 4096 n to 4096 n +
 // 4095, whatever the other lines and files (the tiles of a missing file or
 // line, and those a short file leaves, are see-through); with none present
-// it prints
-// "[kbrd] sprite ROMs missing: no sprites\n", leaves no tiles and returns
+// it prints "[kbrd] sprite ROMs missing: no sprites\n", and when those read
+// all hold less than one tile "[kbrd] sprite ROM s0.bin holds less than one
+// tile (100 of 256 bytes): no sprites\n" ("sprite ROMs A, B hold less than
+// one tile each" for several); either way it leaves no tiles and returns
 // false. spr_rom_set uses a caller's buffer instead (bytes / 256 tiles; the
 // buffer must outlive its use).
 bool spr_rom_load();

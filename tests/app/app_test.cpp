@@ -192,6 +192,7 @@ TEST(AppSetFold, ALongKeyIsCutAtACharacterBoundary) {
         {std::string(61, 'K') + euro + "MORE", std::string(61, 'K') + euro + "..."},
         {std::string(63, 'K') + euro, std::string(63, 'K') + "..."},
         {std::string(60, 'K') + "\x80\x80\x80\x80\x80\x80", std::string(60, 'K') + "\\x80\\x80\\x80\\x80..."},
+        {std::string(62, 'K') + "\x80\x80\x80\x80", std::string(62, 'K') + "\\x80\\x80..."},   // no character split
         {std::string(63, 'K') + "\n\n", std::string(63, 'K') + "\\n..."},
     };
     for (const auto& c : cases) {
@@ -531,6 +532,22 @@ TEST(AppRun, HelpTellsEveryOptionVariableAndStatus) {
         EXPECT_EQ(in_help, status <= 8) << status;
         EXPECT_EQ(in_readme, status <= 8) << status;
     }
+    // Status 1 is said in the same words: any ROM marked required gives it.
+    std::string help_1, readme_1;
+    for (size_t i = 0; i < said.size(); i++)
+        if (said[i].rfind("  1  ", 0) == 0) {
+            help_1 = said[i].substr(5);
+            for (size_t k = i + 1; k < said.size() && said[k].rfind("     ", 0) == 0; k++)
+                help_1 += " " + said[k].substr(5);
+        }
+    size_t row = readme.find("\n| 1 | ");
+    if (row != std::string::npos) {
+        row += 7;
+        readme_1 = readme.substr(row, readme.find(" (one line", row) - row);
+        readme_1.erase(std::remove(readme_1.begin(), readme_1.end(), '`'), readme_1.end());
+    }
+    EXPECT_NE(help_1.find("marked required"), std::string::npos) << help_1;
+    EXPECT_EQ(help_1, readme_1);
 
     // Standard output that cannot take the help is a failure, with its line.
     if (access("/dev/full", W_OK) == 0) {
@@ -920,6 +937,75 @@ TEST_F(AppRoms, MissingOrShortRequiredRomExitsOne) {
         run_result r = run_kestrun({dir, "--frames", "1"});
         EXPECT_EQ(r.status, 1) << dir;
         EXPECT_EQ(r.err, line + app_roms_hint + "\n");
+    }
+}
+
+// The line that says to name the ROM folder follows a folder that is not
+// there or holds none of the files the list names; not a folder that holds
+// them under a list that names none (empty, only a byte-order mark, its
+// lines ended by CRs alone), where the list's own lines say what is wrong.
+TEST_F(AppRoms, TheFolderHintFollowsOnlyAFolderWithoutTheListedFiles) {
+    const std::string full = lay_out("hint_full", true), empty = make_dir(t, "hint_empty"),
+                      gone = t.path + "/hint_gone", dsp_only = make_dir(t, "hint_dsp");
+    const std::string dsp_file = file_of("dsp");
+    ASSERT_TRUE(write_file(t, dsp_only + "/" + dsp_file, pattern(8192, 1)));
+    std::string cr_only, listed;
+    for (int i = 0; i < n; i++) {
+        std::string line = std::string(table[i].role) + " " + table[i].file + " " + std::to_string(table[i].size) +
+                           (table[i].required ? " required" : " optional");
+        if (i == 0) listed = line;
+        cr_only += line + "\r";
+    }
+    std::string no_lines;
+    const std::pair<const char*, const char*> pairs[] = {{"mprog", "the master program"},
+                                                         {"sprog", "the slave program"},
+                                                         {"data", "the data ROM"},
+                                                         {"data2", "the second data ROM"}};
+    for (const auto& [pair, what] : pairs)
+        for (const char* half : {"even", "odd"})
+            no_lines += std::string("Kestrun needs its ROMs: docs/ROM_CHECKSUMS has no line for ") + pair + "-" + half +
+                        " (the " + half + " half of " + what + ")";
+    const std::string cr_at = std::to_string(listed.size() + 1);
+    const char* const dsp_line = "dsp p41.bin 8192 optional\n";
+    const struct {
+        const char* what;
+        const char* list;   // null: the built-in one
+        size_t list_size;
+        std::string dir;
+        bool hint;
+    } cases[] = {
+        {"no folder", nullptr, 0, gone, true},
+        {"an empty folder", nullptr, 0, empty, true},
+        {"only the DSP ROM", nullptr, 0, dsp_only, false},
+        {"an empty list", "", 0, full, false},
+        {"only a byte-order mark", "\xEF\xBB\xBF", 3, full, false},
+        {"CR line ends", cr_only.c_str(), cr_only.size(), full, false},
+        {"an empty list, no folder", "", 0, gone, true},
+        {"only the DSP line, an empty folder", dsp_line, std::strlen(dsp_line), empty, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> args{"kestrun", c.dir, "--frames", "1"};
+        std::vector<char*> argv = make_argv(args);
+        testing::internal::CaptureStderr();
+        if (c.list) board_rom_table_use(c.list, c.list_size);
+        int status = app_main((int)args.size(), argv.data());
+        std::string err = testing::internal::GetCapturedStderr();
+        board_rom_table_use(nullptr, 0);
+        EXPECT_EQ(status, 1) << err;
+        std::vector<std::string> said = lines_of(err);
+        ASSERT_FALSE(said.empty());
+        EXPECT_EQ(std::count(said.begin(), said.end(), app_roms_hint), c.hint ? 1 : 0) << err;
+        EXPECT_EQ(said.back() == app_roms_hint, c.hint) << err;
+        if (c.list && c.dir == full) {   // the list's lines, nothing of the files
+            std::string lines;
+            for (const std::string& l : said) lines += l;
+            std::string want = c.list == cr_only.c_str()
+                                   ? "[BX7] docs/ROM_CHECKSUMS line 1 ignored: the line holds the control character "
+                                     "\\r at byte " + cr_at
+                                   : "";
+            EXPECT_EQ(lines, want + no_lines);
+        }
     }
 }
 

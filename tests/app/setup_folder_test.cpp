@@ -89,9 +89,27 @@ TEST(AppSetupFolder, TheScriptsRefuseAFolderWhosePathCMakeOrMakeCannotCarry) {
         {"]a]b[", "CMake cannot carry a \"]\" without its \"[\""},
         // The first character that cannot be carried is named.
         {"x|y:z", "make cannot carry \"|\""},
+        // A "$" that starts what CMake reads as a variable ("${", or a name
+        // of letters, digits and "/_.+-" before "{") or as a generator
+        // expression ("$<", closed by a ">" in the path or in whatever CMake
+        // writes after it), or what make reads as a variable ("$(", letters
+        // and "_", ")"): the sequence is named.
+        {"a${HOME}b", "CMake cannot carry \"${\""},
+        {"a${b", "CMake cannot carry \"${\""},
+        {"a$ENV{HOME}b", "CMake cannot carry \"$ENV{\""},
+        {"a$CACHE{b}c", "CMake cannot carry \"$CACHE{\""},
+        {"a$x/y.z+w-1_{b", "CMake cannot carry \"$x/y.z+w-1_{\""},
+        {"a$<CONFIG>b", "CMake cannot carry \"$<\""},
+        {"a>b$<c", "CMake cannot carry \"$<\""},
+        {"a$(id)b", "make cannot carry \"$(id)\""},
+        {"a$()b", "make cannot carry \"$()\""},
+        {"a$$(X_y)c", "make cannot carry \"$(X_y)\""},
+        {"a$(b $(1) $<c", "CMake cannot carry \"$<\""},
+        {"a$\"${b", "CMake cannot carry \"\\\"\""},
     };
     for (const refused& c : cases) {
         const std::string root = t.path + "/" + c.name;
+        mkdir(root.substr(0, root.rfind('/')).c_str(), 0755);   // a name may hold a "/"
         ASSERT_TRUE(copy_scripts(root)) << board_printable(c.name.c_str());
         const std::vector<std::string> before = kstest::names_in(root);
         for (const char* s : scripts) {
@@ -114,7 +132,8 @@ TEST(AppSetupFolder, TheScriptsGoOnToCMakeInAFolderWhosePathHoldsEveryCharacterT
     ASSERT_FALSE(t.path.empty());
     const std::string calls = t.path + "/calls";
     const std::string bin = fake_bin(t.path, calls);
-    const std::string root = t.path + "/ !$%&'()*+,-.<=>?@[1]^_`{}~]a[ \v\f\x01\x7F\xFF\xE2\x80\xAE end";
+    const std::string root = t.path + "/ !$%&'()*+,-.<=>?@[1]^_`{}~]a[ \v\f\x01\x7F\xFF\xE2\x80\xAE" +
+                             " $x $$ $ENV $x,y{} $ x{ $} $(1) $(a-b) $(a $) @PROJECT_NAME@ end";
     ASSERT_TRUE(copy_scripts(root));
     for (const char* s : scripts) {
         std::remove(calls.c_str());

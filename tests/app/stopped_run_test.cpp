@@ -382,7 +382,8 @@ TEST_F(StoppedRun, AFileSizeLimitFailsThePictureWithStatusThree) {
 }
 
 // A signal the run was started with ignored stays ignored: the run goes on to
-// its end.
+// its end. So with SIGPIPE ignored a reader of the messages that is gone
+// does not stop it: its messages are lost, its status is that of the frames.
 TEST_F(StoppedRun, AnIgnoredSignalStaysIgnored) {
     std::string out = t.path + "/out";
     struct sigaction ign = {}, old = {};
@@ -399,6 +400,18 @@ TEST_F(StoppedRun, AnIgnoredSignalStaysIgnored) {
     kill(r.pid, SIGTERM);
     EXPECT_EQ(r.finish(), 0) << r.err();
     EXPECT_EQ(whole_pictures_only(out), 3);
+
+    int p[2];
+    ASSERT_EQ(pipe2(p, O_CLOEXEC), 0);
+    close(p[0]);   // the reader is gone before the first message
+    ASSERT_EQ(sigaction(SIGPIPE, &ign, &old), 0);
+    std::string out2 = t.path + "/out2";
+    background_run lost({roms, "--frames", "30", "--shots", out2, "10"}, "", p[1]);
+    sigaction(SIGPIPE, &old, nullptr);
+    close(p[1]);
+    ASSERT_GT(lost.pid, 0);
+    EXPECT_EQ(lost.finish(), 0);
+    EXPECT_EQ(whole_pictures_only(out2), 3);
 }
 
 // Under `ulimit -v 100000` the run stops with status 7 before its first

@@ -29,9 +29,13 @@ bool put_file(const std::string& path, const std::string& text) {
 // Every printable ASCII character but those CMake or make cannot carry
 // ("\"", "#", "\\", ";", ":", "|"), the brackets as pairs (one reversed),
 // a blank, the other control characters they carry, a byte that is no UTF-8
-// and a bidirectional control.
+// and a bidirectional control; then "$" wherever CMake and make read no
+// expression of theirs: before a name or a "$" that no "{" follows, before a
+// "," or a blank and then "{", before "}" and ")", "$(" whose name ends at a
+// digit or a "-" or has no ")"; and a name between "@"s.
 const std::string every_character =
-    " !$%&'()*+,-.<=>?@[1]^_`{}~]a[ \v\f\x01\x7F\xFF\xE2\x80\xAE end";
+    " !$%&'()*+,-.<=>?@[1]^_`{}~]a[ \v\f\x01\x7F\xFF\xE2\x80\xAE"
+    " $x $$ $ENV $x,y{} $ x{ $} $(1) $(a-b) $(a $) @PROJECT_NAME@ end";
 
 struct configured {
     run_result r;

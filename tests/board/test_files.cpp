@@ -207,6 +207,11 @@ TEST(BoardRomTable, EachRefusedLineSaysWhatIsWrongInOneLine) {
     const std::string file_rule = " may hold only letters, digits, ., _, - and +, and not begin with .\n";
     const std::string zip40 = "kestrun-sound-and-music-roms-second-set.zip";
     const std::string zip128 = std::string(124, 'z') + ".zip";
+    const std::string euro = "\xE2\x82\xAC";
+    auto r = [](size_t n) { return std::string(n, 'r'); };
+    auto cut = [&](const std::string& shown, const char* more) {
+        return at + "1 ignored: the role \"" + shown + "\"" + more + " is none of the program's" + roles;
+    };
     const struct {
         std::string text;
         const char* kept;   // the roles taken, in order
@@ -221,6 +226,14 @@ TEST(BoardRomTable, EachRefusedLineSaysWhatIsWrongInOneLine) {
          at + "1 ignored: the role \"\\u202Edsp\" is none of the program's" + roles},
         {std::string(41, 'r') + " r.bin 16 optional\n", "",
          at + "1 ignored: the role \"" + std::string(40, 'r') + "\"... is none of the program's" + roles},
+        // A long role is cut at 40 bytes, never inside a UTF-8 character
+        // (the euro sign is three bytes, the rocket four).
+        {r(40) + " r.bin 16 optional\n", "", cut(r(40), "")},
+        {r(39) + euro + " r.bin 16 optional\n", "", cut(r(39), "...")},
+        {r(38) + euro + " r.bin 16 optional\n", "", cut(r(38), "...")},
+        {r(37) + euro + "r r.bin 16 optional\n", "", cut(r(37) + euro, "...")},
+        {r(39) + "\xF0\x9F\x9A\x80 r.bin 16 optional\n", "", cut(r(39), "...")},
+        {r(38) + "\x80\x80\x80\x80 r.bin 16 optional\n", "", cut(r(38) + "\\x80\\x80", "...")},
         {"sound\n", "", at + "1 ignored: the file name is missing\n"},
         {"sound kestrun-sound.bin\r131072 optional\n", "", at + "1 ignored: the line holds the control character \\r at byte 24\n"},
         {"io p42.bin 16384 optional\r\r\n", "", at + "1 ignored: the line holds the control character \\r at byte 26\n"},
@@ -313,7 +326,10 @@ TEST(BoardRomTable, SizeIsDecimalOrHexadecimalWith0x) {
 
 // A table that does not list a program or data ROM with its size stops the
 // load; the line says which field of which line, or that the line is not
-// there, after the line that told why a line was left out.
+// there, after the line that told why a line was left out. So does a DSP
+// ROM marked required and listed with another size than the board's (its
+// file is not read), not an I/O ROM listed shorter than its file (the I/O
+// ROM's size is the list's).
 TEST_F(BoardTest, ATableThatListsAProgramRomWronglySaysWhy) {
     std::string table;
     const board_rom_entry* built_in = nullptr;
@@ -322,8 +338,10 @@ TEST_F(BoardTest, ATableThatListsAProgramRomWronglySaysWhy) {
     for (const board_rom_entry& e : keep) {
         std::string role = e.role, size = std::to_string(e.size);
         if (role == "mprog-even") size = "4096";
+        if (role == "dsp" || role == "io") size = "100";
         std::string file = role == "mprog-odd" ? "my mprog-odd.bin" : e.file;
-        table += role + " " + file + " " + size + " " + (e.required ? "required" : "optional") + "\n";
+        bool required = e.required || role == "dsp" || role == "io";
+        table += role + " " + file + " " + size + " " + (required ? "required" : "optional") + "\n";
     }
     testing::internal::CaptureStderr();
     EXPECT_EQ(board_rom_table_use(table.data(), table.size()), n - 1);
@@ -336,17 +354,26 @@ TEST_F(BoardTest, ATableThatListsAProgramRomWronglySaysWhy) {
                        "cannot hold a blank)\n");
     scratch_dir d;
     make_rom_set(d);
-    int even_line = 0;
-    for (int i = 0; i < n; i++)
+    int even_line = 0, dsp_line = 0;
+    for (int i = 0; i < n; i++) {
         if (std::string(keep[i].role) == "mprog-even") even_line = i + 1;
+        if (std::string(keep[i].role) == "dsp") dsp_line = i + 1;
+    }
     testing::internal::CaptureStderr();
     EXPECT_FALSE(board_load(d.path.c_str()));
     err = testing::internal::GetCapturedStderr();
+    bool dsp_read = board_opt_rom("dsp", nullptr) != nullptr;
+    uint32_t io_size = 0;
+    board_opt_rom("io", &io_size);
     EXPECT_EQ(board_rom_table_use(nullptr, 0), n);   // the built-in table again
     EXPECT_EQ(err, "Kestrun needs its ROMs: docs/ROM_CHECKSUMS line " + std::to_string(even_line) + ": the size of " +
                        rom_entry("mprog-even")->file + " (mprog-even) must be 524288, not 4096\n" +
                        "Kestrun needs its ROMs: docs/ROM_CHECKSUMS has no line for mprog-odd (the odd half of the "
-                       "master program)\n");
+                       "master program)\n" +
+                       "Kestrun needs its ROMs: docs/ROM_CHECKSUMS line " + std::to_string(dsp_line) + ": the size of " +
+                       rom_entry("dsp")->file + " (dsp) must be 8192, not 100\n");
+    EXPECT_FALSE(dsp_read) << "the DSP ROM listed with the wrong size was read";
+    EXPECT_EQ(io_size, 100u);
 }
 
 TEST_F(BoardTest, LoadInterleavesEvenAndOddFiles) {

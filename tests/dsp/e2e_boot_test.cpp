@@ -157,13 +157,13 @@ TEST_F(BootAckTest, EveryCopyCostEndsTheFirstFrameWithTheWholeProgram)
 
 // Whatever the master's cost per word of a chunk (up to 185 steps), the
 // loading slave never leaves waiting words untaken for more than the grant
-// polls of a 255-word block (1,534 steps), far below the bound after which a
+// polls of a 255-word block (1,535 steps), far below the bound after which a
 // waiting acknowledge no longer waits for it; its self-test runs with the
 // FIFO empty. The slowest master's boot still ends its first frame with the
 // whole program.
 TEST_F(BootAckTest, ALoadingSlaveTakesWaitingWordsWellWithinTheBound)
 {
-    static_assert(1534 * 10 <= BX7DSP_HOLD_STEPS, "the bound is ten times the longest wait between two words");
+    static_assert(1535 * 10 <= BX7DSP_HOLD_STEPS, "the bound is ten times the longest wait between two words");
     for (int steps : {3, 23, 60, 185}) {
         SCOPED_TRACE(testing::Message() << steps << " steps a word");
         uint64_t gap = 0, longest = 0;
@@ -177,7 +177,7 @@ TEST_F(BootAckTest, ALoadingSlaveTakesWaitingWordsWellWithinTheBound)
             longest = std::max(longest, gap);
         });
         if (HasFatalFailure()) return;
-            EXPECT_LE(longest, 1534u);
+            EXPECT_LE(longest, 1535u);
     }
     e2e::variant v;
     v.copy_steps = 185;
@@ -290,7 +290,7 @@ TEST_F(BootAckTest, AGoodBootsSlaveRunsOnWithAnEmptyFifoOnlyBriefly)
         }
         EXPECT_EQ(idc.frame_ends, ends + 1) << "the acknowledged frame ended";
     }
-    // 17 and 26 steps here (and over 26 costs per word and 23 acknowledge
+    // 16 and 26 steps here (and over 26 costs per word and 23 acknowledge
     // times); the bound is 500 times more.
     static_assert(32 * 500 <= BX7DSP_HOLD_STEPS);
     EXPECT_LE(cold, 32u);
@@ -328,7 +328,7 @@ TEST_F(BootAckTest, AnImageBootKeepsTheAcknowledgeWaitingUntilItsCopyIsOver)
         longest = std::max(longest, gap);
     }
     ASSERT_TRUE(c25_slave.idle);
-    EXPECT_EQ(c25_slave.pc, 0x0483);
+    EXPECT_EQ(c25_slave.pc, e2e::IMAGE_IDLE + 1);
     EXPECT_GT(after_flag, 2 * BX7DSP_HOLD_STEPS) << "the copy runs on long after the flag";
     EXPECT_LE(longest, 16u) << "a program write at least every few steps";
     RecordProperty("steps_after_flag", std::to_string(after_flag));
@@ -349,7 +349,7 @@ TEST_F(BootAckTest, AnImageBootKeepsTheAcknowledgeWaitingUntilItsCopyIsOver)
         for (int k = 0; k < 200 * 10 && tim_at_end.size() == ends; k++, slice++) bx7dsp_slice(slice % 200);
         const std::string err = testing::internal::GetCapturedStderr();
         ASSERT_EQ(tim_at_end.size(), ends + 1) << "the acknowledged frame ended";
-        EXPECT_EQ(idle_at_end[ends], 0x0483) << "at the slave's IDLE after the copy";
+        EXPECT_EQ(idle_at_end[ends], e2e::IMAGE_IDLE + 1) << "at the slave's IDLE after the copy";
         // No acknowledge line; what the slave meets after its restart (its
         // warm start finds no program at 0x8000, the page held zeros) is
         // another matter.

@@ -5,6 +5,9 @@
 // the picture's sink and frame hook is checked over several frames.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -311,43 +314,68 @@ TEST_F(E2eTest, WithoutTheDspRomTheDspsRunNothingAndTheRunSaysSoOnce)
     EXPECT_EQ(err.find("[DSP]"), std::string::npos) << err;
 }
 
-// A list whose DSP line names a role the program does not know ("dps") is
-// told as that, line and all, and the DSPs' line says that the list has no
-// line for the DSP ROM, not that the file it names is absent: the file is
-// in the folder.
-TEST_F(E2eTest, AListWithoutTheDspLineSaysSoAndNotThatTheFileIsAbsent)
+// Each DSP line of the list, with or without its file in the folder, gives
+// the DSPs their programs or one line that says why not. A role the program
+// does not know ("dps") is told as that, line and all, and the DSPs' line
+// says that the list has no line for the DSP ROM, not that the file it names
+// is absent. The board fixes the DSP ROM's size: a line with another size is
+// named, and its file is not read (what the file holds does not matter). The
+// list here holds only the DSP line; its lines for the program ROMs missing
+// are left aside.
+TEST_F(E2eTest, EachDspLineOfTheListGivesTheProgramsOrOneLine)
 {
-    const board_rom_entry* table = nullptr;
-    int n = board_rom_table(&table);
-    std::string text;
-    int dsp_line = 0;
-    std::string file;
-    for (int i = 0; i < n; i++) {
-        std::string role = table[i].role;
-        if (role == "dsp") dsp_line = i + 1, file = table[i].file, role = "dps";
-        text += role + " " + table[i].file + " " + std::to_string(table[i].size) + " " +
-                (table[i].required ? "required" : "optional") + "\n";
+    const std::string roles = ": mprog-even, mprog-odd, sprog-even, sprog-odd, data-even, data-odd, data2-even, "
+                              "data2-odd, dsp, io, sound, point, sprite0, sprite1, sprite2, sprite3, sprite4, "
+                              "sprite5, sprite6, sprite7\n";
+    const std::string none = ": the DSPs run no program\n";
+    const std::string sized =
+        "[BX7DSP] no DSP ROM (docs/ROM_CHECKSUMS line 1: the size of p41.bin (dsp) must be 8192, not ";
+    const struct {
+        const char* line;
+        bool file;   // p41.bin in the folder
+        bool bound;
+        std::string err;
+    } cases[] = {
+        {"dsp p41.bin 8192 optional\n", true, true, ""},
+        {"dsp p41.bin 0x2000 optional\n", true, true, ""},
+        {"dsp p41.bin 8192 optional\n", false, false, "[BX7DSP] no DSP ROM (p41.bin)" + none},
+        {"dps p41.bin 8192 optional\n", true, false,
+         "[BX7] docs/ROM_CHECKSUMS line 1 ignored: the role \"dps\" is none of the program's" + roles +
+             "[BX7DSP] no DSP ROM (docs/ROM_CHECKSUMS has no line for dsp)" + none},
+        {"dsp p41.bin 100 optional\n", true, false, sized + "100)" + none},
+        {"dsp p41.bin 8191 optional\n", true, false, sized + "8191)" + none},
+        {"dsp p41.bin 8193 optional\n", true, false, sized + "8193)" + none},
+        {"dsp p41.bin 16384 optional\n", true, false, sized + "16384)" + none},
+        {"dsp p41.bin 100 optional\n", false, false, sized + "100)" + none},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.line) + (c.file ? "" : " without its file"));
+        kstest::temp_dir dir;
+        ASSERT_FALSE(dir.path.empty());
+        if (c.file) {
+            FILE* f = std::fopen((dir.path + "/p41.bin").c_str(), "wb");
+            ASSERT_TRUE(f);
+            ASSERT_EQ(std::fwrite(imgs().p41.data(), 1, imgs().p41.size(), f), imgs().p41.size());
+            std::fclose(f);
+        }
+        testing::internal::CaptureStderr();
+        board_rom_table_use(c.line, std::strlen(c.line));
+        EXPECT_FALSE(board_load(dir.path.c_str()));   // no program lines
+        // The data ROM's upload tables, as its files would have put them.
+        ASSERT_LE(imgs().data.size(), sizeof board_mem.data / sizeof board_mem.data[0]);
+        std::copy(imgs().data.begin(), imgs().data.end(), board_mem.data);
+        bool bound = bx7dsp_load_programs(dir.path.c_str());
+        std::string err = testing::internal::GetCapturedStderr();
+        board_rom_table_use(nullptr, 0);
+        std::string said;
+        for (size_t at = 0, end; at < err.size(); at = end + 1) {
+            end = err.find('\n', at);
+            std::string line = err.substr(at, end - at + 1);
+            if (line.rfind("Kestrun needs its ROMs: docs/ROM_CHECKSUMS has no line for ", 0) != 0) said += line;
+        }
+        EXPECT_EQ(bound, c.bound);
+        EXPECT_EQ(said, c.err);
     }
-    ASSERT_GT(dsp_line, 0);
-    kstest::temp_dir dir;
-    ASSERT_FALSE(dir.path.empty());
-    FILE* f = std::fopen((dir.path + "/" + file).c_str(), "wb");
-    ASSERT_TRUE(f);
-    ASSERT_EQ(std::fwrite(imgs().p41.data(), 1, imgs().p41.size(), f), imgs().p41.size());
-    std::fclose(f);
-
-    testing::internal::CaptureStderr();
-    int kept = board_rom_table_use(text.data(), text.size());
-    bool bound = bx7dsp_load_programs(dir.path.c_str());
-    std::string err = testing::internal::GetCapturedStderr();
-    board_rom_table_use(nullptr, 0);
-    EXPECT_EQ(kept, n - 1);
-    EXPECT_FALSE(bound);
-    EXPECT_EQ(err, "[BX7] docs/ROM_CHECKSUMS line " + std::to_string(dsp_line) +
-                       " ignored: the role \"dps\" is none of the program's: mprog-even, mprog-odd, sprog-even, "
-                       "sprog-odd, data-even, data-odd, data2-even, data2-odd, dsp, io, sound, point, sprite0, "
-                       "sprite1, sprite2, sprite3, sprite4, sprite5, sprite6, sprite7\n"
-                       "[BX7DSP] no DSP ROM (docs/ROM_CHECKSUMS has no line for dsp): the DSPs run no program\n");
 }
 
 }  // namespace

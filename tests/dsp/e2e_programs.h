@@ -50,6 +50,35 @@ enum : uint16_t {
     BANK0 = 0xE000,
     BANK1 = 0xC000,
 };
+// The slave's boot path in the internal ROM: the entries of its routines,
+// its two IDLEs, and the data words (page 4) that it keeps.
+enum : uint16_t {
+    ROM_CHECKSUM = 0x02E7,      // internal ROM sum, 0 when good
+    EXT_CHECKSUM = 0x0303,      // external ROM sum, 0 when good
+    EXT_CHECKSUM_END = 0x0319,
+    SLAVE_BOOT = 0x0432,        // the start-up's branch for the slave
+    UPLOAD_IDLE = 0x046C,       // the IDLE after a FIFO upload
+    IMAGE_COPY = 0x046D,        // start code 1: the image's copy
+    IMAGE_IDLE = 0x0482,        // the IDLE after the copy
+    FIFO_DRAIN = 0x0483,
+    FIFO_WAIT_WORD = 0x048B,
+    FIFO_READ_BLOCK = 0x0492,
+    LCG_NEXT = 0x04B1,          // x = 5x + 1
+    SLAVE_SELF_TEST = 0x04B8,
+    FAIL_RAM = 0x04EB,          // failure loops, never left
+    FAIL_ROM = 0x04F5,
+    FAIL_EXT_ROM = 0x04FF,
+    FAIL_TIMEOUT = 0x050D,
+    DELAY_UNIT = 0x051F,
+    SLAVE_ROM_END = 0x0525,     // past the delay unit's RET
+};
+enum : uint16_t {
+    START_CODE = 0x0206,
+    BOOT_LENGTH = 0x0207,       // words still to come, or the image's page
+    WARM_STARTS = 0x020A,
+    HEADER_WORD7 = 0x020B,
+    HEADER_WORD5 = 0x020C,
+};
 // Display-list entry types of the synthetic walk.
 enum : uint16_t { LIST_OBJECT = 0x0000, LIST_SPIN = 0x0003, LIST_QUAD = 0x0100, LIST_END = 0xFFFF };
 // Program words of the master upload that are data.
@@ -89,16 +118,32 @@ struct seg {
     {
         for (auto& f : fix) w[f.first] = lab.at(f.second);
     }
-    // The address a routine's listing gives a label, or its end: a stretch
-    // that misses it is reported by build().
+    // The address a label must have, or the stretch's end: a stretch that
+    // misses one is reported by build().
     std::string misplaced;
     void at(const char* name, uint16_t a)
     {
         if (lab.at(name) != a && misplaced.empty()) misplaced = std::string(name) + " misplaced";
     }
+    // A label here, which must be address a (a routine's entry).
+    void entry(const char* name, uint16_t a)
+    {
+        L(name);
+        at(name, a);
+    }
+    // A call that must stand at address site.
+    void call_at(uint16_t site, uint16_t target)
+    {
+        if (here() != site && misplaced.empty()) {
+            char t[32];
+            std::snprintf(t, sizeof t, "the call at %04X misplaced", unsigned(site));
+            misplaced = t;
+        }
+        *this << CALL(target);
+    }
     void at_end(uint16_t end)
     {
-        if (here() > end && misplaced.empty()) misplaced = "a stretch runs past its end";
+        if (here() != end && misplaced.empty()) misplaced = "a stretch ends off its end";
     }
 };
 
@@ -219,7 +264,7 @@ inline void rom_code(space& sp, int copy_steps, bool image_boot)
       << LALK(0x05B0) << SACL(dir(0x60)) << LST1(dir(0x60))                        // SXM 1, PM 0
       << LACK(7) << SACL(dir(4)) << ZAC() << SACL(dir(5)) << CNFD()                 // IMR = 7
       << LDPK(4) << ZAC() << SACL(dir(0)) << LACK(1) << SACL(dir(1))                // 0x200 = 0, 0x201 = 1
-      << IN(dir(2), 15) << LAC(dir(2)) << ANDK(1) << BNZ(0x0432);                   // the slave's path
+      << IN(dir(2), 15) << LAC(dir(2)) << ANDK(1) << BNZ(SLAVE_BOOT);                   // the slave's path
     // Master: quad buffer closed, board identity from ports 11 and 10.
     s << OUT(dir(0), 8) << OUT(dir(1), 10) << OUT(dir(0), 11) << OUT(dir(1), 11);
     s << IN(dir(2), 11) << LAC(dir(2)) << ANDK(1) << SFL() << SACL(dir(0x0B)) << IN(dir(2), 10) << LAC(dir(2))
@@ -355,164 +400,162 @@ inline void rom_code(space& sp, int copy_steps, bool image_boot)
     s << RET();
     sp.put(s);
 
-    // The slave's ROM routines from here on stand at the addresses and take
-    // the steps of the ROM's own listing; of their instruction words the
-    // listing gives only the SBLK 0xB082 at 0x02FE and the flag instructions
-    // of the failure loops, so the other forms are chosen to fit the
-    // addresses and the range's two-word count (hence an ADLK, two LALKs and
-    // an LRLK where a short form would do).
+    // The slave's ROM routines from here on stand at the entries named above
+    // and take the steps of the slave's boot path; each entry is pinned, and
+    // so is each call whose address is known, so that a routine a word long
+    // or short, or a filler between two, fails the build. Their instruction
+    // words are known only for the SBLK 0xB082 at 0x02FE and the flag
+    // instructions of the failure loops (0xCE0C, 0xCE0D): every other form is
+    // chosen, to fit those addresses and the range's two-word count (hence an
+    // ADLK, two LALKs and an LRLK where a short form would do).
     //
     // ROM checksums (shared with the master's start-up, which this image's
     // master does not run). Internal ROM: the words 0x0000-0x0FAF summed, the
     // reference word 0x02FF (the operand of the SBLK at 0x02FE) taken out,
     // then the reference subtracted: 0 for a good ROM; 0x0202 keeps the sum
     // without the reference.
-    seg ck(0x02E7);
+    seg ck(ROM_CHECKSUM);
+    ck.entry("rom_checksum", ROM_CHECKSUM);
     ck << ZAC() << SACL(dir(0x03)) << SACL(dir(0x02)) << LALK(0x02FF) << TBLR(dir(0x05))   // address, sum, w
        << LRLK(1, 0x0FAF) << LARP(1);
-    ck.L("loop");
+    ck.L("rom_loop");
     ck << LAC(dir(0x03)) << TBLR(dir(0x04)) << ADDK(1) << SACL(dir(0x03)) << LAC(dir(0x02)) << ADD(dir(0x04))
        << SACL(dir(0x02));
-    ck.J(BANZ(0), "loop");
+    ck.J(BANZ(0), "rom_loop");
     ck << LAC(dir(0x02)) << SUB(dir(0x05)) << ANDK(0xFFFF) << SACL(dir(0x02));
     ck.L("ref");
     ck << SBLK(0xB082) << ANDK(0xFFFF) << RET();
     ck.at("ref", 0x02FE);
-    sp.put(ck);
     // External program ROM: the words 0x1000-0x7FFE summed (into 0x0202),
     // less the word at 0x7FFF, both sign-extended: 0 when they agree.
-    seg ek(0x0303);
-    ek << LALK(0x1000) << SACL(dir(0x03)) << ZAC() << SACL(dir(0x02)) << LRLK(1, 0x6FFE) << LARP(1);
-    ek.L("loop");
-    ek << LAC(dir(0x03)) << TBLR(dir(0x04)) << ADDK(1) << SACL(dir(0x03)) << LAC(dir(0x02)) << ADD(dir(0x04))
+    ck.entry("ext_checksum", EXT_CHECKSUM);
+    ck << LALK(0x1000) << SACL(dir(0x03)) << ZAC() << SACL(dir(0x02)) << LRLK(1, 0x6FFE) << LARP(1);
+    ck.L("ext_loop");
+    ck << LAC(dir(0x03)) << TBLR(dir(0x04)) << ADDK(1) << SACL(dir(0x03)) << LAC(dir(0x02)) << ADD(dir(0x04))
        << SACL(dir(0x02));
-    ek.J(BANZ(0), "loop");
-    ek << LAC(dir(0x03)) << TBLR(dir(0x05)) << LAC(dir(0x02)) << SUB(dir(0x05)) << RET();
-    ek.at_end(0x0319);
-    sp.put(ek);
+    ck.J(BANZ(0), "ext_loop");
+    ck << LAC(dir(0x03)) << TBLR(dir(0x05)) << LAC(dir(0x02)) << SUB(dir(0x05)) << RET();
+    ck.at_end(EXT_CHECKSUM_END);
+    sp.put(ck);
 
-    // The slave's boot path (0x0432-0x0482): head words; a warm start on a
-    // start code of 0; else the rest of the header read as it stands, the
-    // self-test, the drain, and either the program in blocks (FIFO upload)
-    // or the copy of an image from another page (start code 1); IDLE.
-    // Data page 4 throughout: 0x0203 load address, 0x0204 block count or
-    // destination, 0x0206 start code, 0x0207 remainder or page, 0x020A warm
-    // starts, 0x020B and 0x020C header words 7 and 5.
-    seg b(0x0432);
-    b << OUT(dir(0x00), 3) << CALL(0x048B) << CALL(0x048B);   // busy; word 1, start code
+    // The slave's boot path: head words; a warm start on a start code of 0;
+    // else the rest of the header read as it stands, the self-test, the
+    // drain, and either the program in blocks (FIFO upload) or the copy of
+    // an image from another page (start code 1); IDLE. Data page 4
+    // throughout: 0x0203 load address, 0x0204 block count or destination.
+    seg b(SLAVE_BOOT);
+    b.entry("boot", SLAVE_BOOT);
+    b << OUT(dir(0x00), 3);   // busy
+    b.call_at(0x0433, FIFO_WAIT_WORD);   // word 1
+    b.call_at(0x0435, FIFO_WAIT_WORD);   // the start code
     b.J(BNZ(0), "full");
-    b << OUT(dir(0x01), 3) << LAC(dir(0x0A)) << ADDK(1) << SACL(dir(0x0A)) << B(0x8000);   // warm start
+    b << OUT(dir(0x01), 3) << LAC(dir(WARM_STARTS)) << ADDK(1) << SACL(dir(WARM_STARTS)) << B(0x8000);   // warm start
     b.L("full");
-    b << SACL(dir(0x06));
+    b << SACL(dir(START_CODE));
     b.L("p2");
     b << IN(dir(0x02), 2) << LAC(dir(0x02)) << SBLK(0x8004);   // on while port 2 reads 0x8000-0x8003
     b.J(BLZ(0), "p2");
-    b << IN(dir(0x07), 0) << IN(dir(0x0C), 0) << IN(dir(0x0C), 0) << IN(dir(0x0B), 0) << IN(dir(0x0B), 0);
-    b << CALL(0x04B8) << CALL(0x0483) << RXF() << ZAC() << SACL(dir(0x0A));   // self-test, drain
-    b << LAC(dir(0x06)) << SUBK(1);
+    b << IN(dir(BOOT_LENGTH), 0) << IN(dir(HEADER_WORD5), 0) << IN(dir(HEADER_WORD5), 0) << IN(dir(HEADER_WORD7), 0)
+      << IN(dir(HEADER_WORD7), 0);
+    b.call_at(0x044B, SLAVE_SELF_TEST);
+    b.call_at(0x044D, FIFO_DRAIN);
+    b << RXF() << ZAC() << SACL(dir(WARM_STARTS));
+    b << LAC(dir(START_CODE)) << SUBK(1);
     b.J(BZ(0), "image");
-    b << OUT(dir(0x01), 3) << LALK(0x8000) << SACL(dir(0x03));
+    b << OUT(dir(0x01), 3) << LALK(0x8000) << SACL(dir(0x03)) << LARP(0);   // the block read leaves ARP 0 too
     b.L("block");
-    b << CALL(0x0492) << LAC(dir(0x03)) << LRLK(0, 0x0300) << LARP(0) << RPT(dir(0x04)) << TBLW(IND_INC);
+    b.call_at(0x045B, FIFO_READ_BLOCK);
+    b << LAC(dir(0x03)) << LRLK(0, 0x0300) << RPT(dir(0x04)) << TBLW(IND_INC);
     b << LAC(dir(0x04)) << ADDK(1) << SACL(dir(0x05)) << ADD(dir(0x03)) << SACL(dir(0x03))   // address + n
-      << LAC(dir(0x07)) << SUB(dir(0x05)) << SACL(dir(0x07));                               // remainder - n
+      << LAC(dir(BOOT_LENGTH)) << SUB(dir(0x05)) << SACL(dir(BOOT_LENGTH));                 // remainder - n
     b.J(BNZ(0), "block");
-    b.L("idle_upload");
+    b.entry("idle_upload", UPLOAD_IDLE);
     b << IDLE();
-    b.L("image");
-    b << LALK(0x8000) << SACL(dir(0x04)) << LAC(dir(0x07), 12) << TBLR(dir(0x05)) << ADDK(1) << SACL(dir(0x03))
-      << LAR(0, dir(0x05)) << LARP(0) << MAR(IND_DEC);   // N at P, AR0 = N - 1, source P + 1
+    b.entry("image", IMAGE_COPY);
+    b << LALK(0x8000) << SACL(dir(0x04)) << LAC(dir(BOOT_LENGTH), 12) << TBLR(dir(0x05)) << ADDK(1)
+      << SACL(dir(0x03)) << LAR(0, dir(0x05)) << LARP(0) << MAR(IND_DEC);   // N at P, AR0 = N - 1, source P + 1
     b.L("copy");
     b << LAC(dir(0x03)) << TBLR(dir(0x02)) << ADDK(1) << SACL(dir(0x03)) << LAC(dir(0x04)) << TBLW(dir(0x02))
       << ADDK(1) << SACL(dir(0x04));
     b.J(BANZ(0), "copy");
     b << OUT(dir(0x01), 3);
-    b.L("idle_image");
+    b.entry("idle_image", IMAGE_IDLE);
     b << IDLE();
-    b.at("idle_upload", 0x046C);
-    b.at("image", 0x046D);
-    b.at("idle_image", 0x0482);
-    sp.put(b);
 
-    // 0x0483: drain: port-2 polls, a FIFO word dropped after each that is
-    // not 0.
-    seg dr(0x0483);
-    dr.L("poll");
-    dr << IN(dir(0x02), 2) << LAC(dir(0x02));
-    dr.J(BZ(0), "done");
-    dr << IN(dir(0x02), 0) << B(0x0483);
-    dr.L("done");
-    dr << RET();
-    dr.at_end(0x048B);
-    sp.put(dr);
-    // 0x048B: one FIFO word, after port-2 polls until one is not 0; in ACC
-    // and 0x0202.
-    seg ww(0x048B);
-    ww << IN(dir(0x02), 2) << LAC(dir(0x02)) << BZ(0x048B) << IN(dir(0x02), 0) << LAC(dir(0x02)) << RET();
-    ww.at_end(0x0492);
-    sp.put(ww);
-    // 0x0492: one upload block [n][n words] into 0x0300 on: n - 1 in 0x0204,
-    // busy, port-2 polls until their low byte equals n - 1 (at most
+    // The drain: port-2 polls, a FIFO word dropped after each that is not 0.
+    b.entry("drain", FIFO_DRAIN);
+    b << IN(dir(0x02), 2) << LAC(dir(0x02));
+    b.J(BZ(0), "drained");
+    b << IN(dir(0x02), 0) << B(FIFO_DRAIN);
+    b.L("drained");
+    b << RET();
+    // One FIFO word, after port-2 polls until one is not 0; in ACC and 0x0202.
+    b.entry("wait_word", FIFO_WAIT_WORD);
+    b << IN(dir(0x02), 2) << LAC(dir(0x02)) << BZ(FIFO_WAIT_WORD) << IN(dir(0x02), 0) << LAC(dir(0x02)) << RET();
+    // One upload block [n][n words] into 0x0300 on: n - 1 in 0x0204, busy,
+    // port-2 polls until their low byte equals n - 1 (at most
     // 11 x 65,535 + 10 of them, AR0 and AR1 counting down), one repeated
     // read, ready.
-    seg rb(0x0492);
-    rb << CALL(0x048B) << SUBK(1) << SACL(dir(0x04)) << OUT(dir(0x00), 3) << LRLK(0, 0xFFFF) << LRLK(1, 10)
-       << LARP(0);
-    rb.L("step");
-    rb.J(BANZ(0), "poll");
-    rb << LARP(1);
-    rb.J(BANZ(0, ind(M_DEC, 0)), "poll");
-    rb << B(0x050D);
-    rb.L("poll");
-    rb << IN(dir(0x02), 2) << LAC(dir(0x02)) << ANDK(0x00FF) << SUB(dir(0x04));
-    rb.J(BNZ(0), "step");
-    rb << LRLK(0, 0x0300) << RPT(dir(0x04)) << IN(IND_INC, 0) << OUT(dir(0x01), 3) << RET();
-    rb.at_end(0x04B1);
-    sp.put(rb);
-    // 0x04B1: the generator: x = 5x + 1 (16 bits) in 0x0202 and in ACC.
-    seg lg(0x04B1);
-    lg << LAC(dir(0x02), 2) << ADDS(dir(0x02)) << ADLK(1) << SACL(dir(0x02)) << ZALS(dir(0x02)) << RET();
-    lg.at_end(0x04B8);
-    sp.put(lg);
-    // 0x04B8: the self-test: the generator's pattern from x = 0x001E written
-    // over program RAM 0x8000-0x8FFF and read back, the internal ROM's
-    // checksum, and on an image boot the external ROM's; a failure branches
-    // into its loop for ever.
-    seg st(0x04B8);
-    st << LDPK(4) << LALK(0x001E) << SACL(dir(0x02)) << LALK(0x8000) << SACL(dir(0x03)) << LRLK(1, 0x0FFF)
-       << LARP(1);
-    st.L("fill");
-    st << CALL(0x04B1) << LAC(dir(0x03)) << TBLW(dir(0x02)) << ADDK(1) << SACL(dir(0x03));
-    st.J(BANZ(0), "fill");
-    st << LALK(0x001E) << SACL(dir(0x02)) << LALK(0x8000) << SACL(dir(0x03)) << LRLK(1, 0x0FFF);
-    st.L("check");
-    st << CALL(0x04B1) << LAC(dir(0x03)) << TBLR(dir(0x04)) << ADDK(1) << SACL(dir(0x03)) << LAC(dir(0x04))
-       << SUB(dir(0x02)) << BNZ(0x04EB);
-    st.J(BANZ(0), "check");
-    st << CALL(0x02E7) << BNZ(0x04F5) << LAC(dir(0x06)) << SUBK(1);
-    st.J(BNZ(0), "done");
-    st << CALL(0x0303) << BNZ(0x04FF);
-    st.L("done");
-    st << RET();
-    st.at_end(0x04EB);
-    sp.put(st);
+    b.entry("read_block", FIFO_READ_BLOCK);
+    b << CALL(FIFO_WAIT_WORD) << SUBK(1) << SACL(dir(0x04)) << OUT(dir(0x00), 3) << LRLK(0, 0xFFFF) << LRLK(1, 10)
+      << LARP(0);
+    b.L("timeout_step");
+    b.J(BANZ(0), "poll");
+    b << LARP(1);
+    b.J(BANZ(0, ind(M_DEC, 0)), "poll");
+    b << B(FAIL_TIMEOUT);
+    b.L("poll");
+    b << IN(dir(0x02), 2) << LAC(dir(0x02)) << ANDK(0x00FF) << SUB(dir(0x04));
+    b.J(BNZ(0), "timeout_step");
+    b << LARP(0) << LRLK(0, 0x0300) << RPT(dir(0x04)) << IN(IND_INC, 0)   // ARP 0, AR0 = 0x0300, n words
+      << OUT(dir(0x01), 3) << RET();
+    // The generator: x = 5x + 1 (16 bits) in 0x0202 and in ACC.
+    b.entry("lcg", LCG_NEXT);
+    b << LAC(dir(0x02), 2) << ADDS(dir(0x02)) << ADLK(1) << SACL(dir(0x02)) << ZALS(dir(0x02)) << RET();
+    // The self-test: the generator's pattern from x = 0x001E written over
+    // program RAM 0x8000-0x8FFF and read back, the internal ROM's checksum,
+    // and on an image boot the external ROM's; a failure branches into its
+    // loop for ever.
+    b.entry("self_test", SLAVE_SELF_TEST);
+    b << LDPK(4) << LALK(0x001E) << SACL(dir(0x02)) << LALK(0x8000) << SACL(dir(0x03));
+    b.L("fill");
+    b.call_at(0x04BF, LCG_NEXT);
+    b << LAC(dir(0x03)) << TBLW(dir(0x02)) << ADDK(1) << SACL(dir(0x03)) << ANDK(0x0FFF);   // on to 0x8FFF
+    b.J(BNZ(0), "fill");
+    b << LALK(0x001E) << SACL(dir(0x02)) << LALK(0x8000) << SACL(dir(0x03));
+    b.L("check");
+    b.call_at(0x04CF, LCG_NEXT);
+    b << LAC(dir(0x03)) << TBLR(dir(0x04)) << ADDK(1) << SACL(dir(0x03)) << LAC(dir(0x04)) << SUB(dir(0x02))
+      << BNZ(FAIL_RAM) << LAC(dir(0x03)) << ANDK(0x0FFF);
+    b.J(BNZ(0), "check");
+    b.call_at(0x04DE, ROM_CHECKSUM);
+    b << BNZ(FAIL_ROM) << LAC(dir(START_CODE)) << SUBK(1);
+    b.J(BNZ(0), "tested");
+    b.call_at(0x04E6, EXT_CHECKSUM);
+    b << BNZ(FAIL_EXT_ROM);
+    b.L("tested");
+    b << RET();
     // Failure loops: the external flag blinks a code in delay units (the
     // flag does nothing on this board); no port is read again.
-    seg fl(0x04EB);
-    fl << RXF() << CALL(0x051F) << SXF() << CALL(0x051F) << CALL(0x051F) << B(0x04EB);   // RAM
-    fl << RXF() << CALL(0x051F) << CALL(0x051F) << SXF() << CALL(0x051F) << B(0x04F5);   // internal ROM
-    fl << RXF() << CALL(0x051F) << CALL(0x051F) << CALL(0x051F) << CALL(0x051F) << SXF() << CALL(0x051F)
-       << B(0x04F5);   // external ROM, then on as the internal ROM's
-    fl << RXF() << CALL(0x051F) << SXF() << CALL(0x051F) << RXF() << CALL(0x051F) << SXF() << CALL(0x051F)
-       << CALL(0x051F) << CALL(0x051F) << B(0x050D);   // block time-out
-    // 0x051F: one delay unit: 65,536 rounds of a count-down.
-    fl << LALK(0x0100, 8);
-    fl.L("du");
-    fl << SUBK(1);
-    fl.J(BNZ(0), "du");
-    fl << RET();
-    fl.at_end(0x0525);
-    sp.put(fl);
+    b.entry("fail_ram", FAIL_RAM);
+    b << RXF() << CALL(DELAY_UNIT) << SXF() << CALL(DELAY_UNIT) << CALL(DELAY_UNIT) << B(FAIL_RAM);
+    b.entry("fail_rom", FAIL_ROM);
+    b << RXF() << CALL(DELAY_UNIT) << CALL(DELAY_UNIT) << SXF() << CALL(DELAY_UNIT) << B(FAIL_ROM);
+    b.entry("fail_ext_rom", FAIL_EXT_ROM);   // then on as the internal ROM's
+    b << RXF() << CALL(DELAY_UNIT) << CALL(DELAY_UNIT) << CALL(DELAY_UNIT) << CALL(DELAY_UNIT) << SXF()
+      << CALL(DELAY_UNIT) << B(FAIL_ROM);
+    b.entry("fail_timeout", FAIL_TIMEOUT);
+    b << RXF() << CALL(DELAY_UNIT) << SXF() << CALL(DELAY_UNIT) << RXF() << CALL(DELAY_UNIT) << SXF()
+      << CALL(DELAY_UNIT) << CALL(DELAY_UNIT) << CALL(DELAY_UNIT) << B(FAIL_TIMEOUT);
+    // One delay unit: 65,536 rounds of a count-down.
+    b.entry("delay", DELAY_UNIT);
+    b << LALK(0x0100, 8);
+    b.L("du");
+    b << SUBK(1);
+    b.J(BNZ(0), "du");
+    b << RET();
+    b.at_end(SLAVE_ROM_END);
+    sp.put(b);
 }
 
 // ---- master upload -------------------------------------------------------------

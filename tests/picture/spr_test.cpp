@@ -479,11 +479,63 @@ TEST(SprRom, AMissingLineMovesNoOtherSpriteRom) {
     EXPECT_EQ(seen[3], 0x004F);     // sprite4's last tile
 }
 
-TEST_F(SprTest, MissingSpriteRomsAreReportedOnce) {
+// Sprite ROMs that give no tile are said in one line: none read ("missing"),
+// or those read all shorter than one tile, named. Each case lists only its
+// sprite lines; the files are in the folder as long as listed.
+TEST_F(SprTest, SpriteRomsWithoutATileAreReportedOnce) {
     testing::internal::CaptureStderr();
     EXPECT_FALSE(spr_rom_load());   // the board has loaded no ROM files here
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "[kbrd] sprite ROMs missing: no sprites\n");
     EXPECT_EQ(spr_rom_tiles(), 0u);
+
+    const std::string none = ": no sprites\n";
+    const struct {
+        std::string list;
+        const char* absent;   // a listed file not put in the folder
+        uint32_t tiles;
+        std::string err;
+    } cases[] = {
+        {"", nullptr, 0, "[kbrd] sprite ROMs missing" + none},
+        {"sprite0 s0.bin 100 optional\n", "s0.bin", 0, "[kbrd] sprite ROMs missing" + none},
+        {"sprite0 s0.bin 100 optional\n", nullptr, 0,
+         "[kbrd] sprite ROM s0.bin holds less than one tile (100 of 256 bytes)" + none},
+        {"sprite3 s3.bin 255 optional\n", nullptr, 0,
+         "[kbrd] sprite ROM s3.bin holds less than one tile (255 of 256 bytes)" + none},
+        {"sprite0 s0.bin 100 optional\nsprite5 s5.bin 1 optional\n", nullptr, 0,
+         "[kbrd] sprite ROMs s0.bin, s5.bin hold less than one tile each" + none},
+        {"sprite0 s0.bin 100 optional\nsprite5 s5.bin 1 optional\n", "s5.bin", 0,
+         "[kbrd] sprite ROM s0.bin holds less than one tile (100 of 256 bytes)" + none},
+        {"sprite0 s0.bin 256 optional\n", nullptr, 1, ""},
+        {"sprite0 s0.bin 100 optional\nsprite2 s2.bin 300 optional\n", nullptr, 2 * 4096 + 1, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.list + (c.absent ? std::string(" without ") + c.absent : ""));
+        kstest::temp_dir dir;
+        ASSERT_FALSE(dir.path.empty());
+        testing::internal::CaptureStderr();
+        int kept = board_rom_table_use(c.list.data(), c.list.size());
+        const board_rom_entry* table = nullptr;
+        board_rom_table(&table);
+        for (int i = 0; i < kept; i++) {
+            if (c.absent && !std::strcmp(table[i].file, c.absent)) continue;
+            std::vector<uint8_t> bytes(table[i].size, 0x11);
+            FILE* f = std::fopen((dir.path + "/" + table[i].file).c_str(), "wb");
+            ASSERT_TRUE(f);
+            ASSERT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), f), bytes.size());
+            std::fclose(f);
+        }
+        EXPECT_FALSE(board_load(dir.path.c_str()));   // the list has no program lines
+        testing::internal::GetCapturedStderr();
+        testing::internal::CaptureStderr();
+        bool sprites = spr_rom_load();
+        std::string err = testing::internal::GetCapturedStderr();
+        uint32_t tiles = spr_rom_tiles();
+        spr_rom_set(nullptr, 0);
+        board_rom_table_use(nullptr, 0);   // the built-in list, no images
+        EXPECT_EQ(sprites, c.tiles > 0);
+        EXPECT_EQ(tiles, c.tiles);
+        EXPECT_EQ(err, c.err);
+    }
 }
 
 }  // namespace
