@@ -84,6 +84,16 @@ constexpr uint64_t FF_WAIT_FIRST = 16;
 constexpr int32_t FF_FAILS_MAX = 7;
 static_assert((FF_WAIT_FIRST << FF_FAILS_MAX) == BX7DSP_FF_WAIT_MAX);
 
+// What the last step of a round of the spin found leaves besides the
+// registers, kept when the spin is found: a skip leaves it too, as the
+// stepped rounds would (the instruction address that an error line from
+// the 68000's side names, the slave's empty port-2 poll that the frame
+// acknowledge looks at).
+struct bx7dsp_round_end {
+    uint16_t cur_pc;
+    int32_t empty_poll;
+};
+
 struct bx7dsp_t {
     bool loaded;          // the DSP ROM was loaded
     bool held = true;     // hold line
@@ -99,6 +109,7 @@ struct bx7dsp_t {
     uint64_t clock;       // steps since the transfer's and output's allowance was renewed
     c25_regs snap[2];
     bx7dsp_count cd[2];
+    bx7dsp_round_end end[2];
     void (*prev_sub_reset)();
     void (*prev_sub_hold)();
 };
@@ -147,6 +158,15 @@ bool bx7dsp_count_same(const c25_state* s) {
     bx7dsp_snapshot(s, &now);
     now.acc = cd.snap.acc;
     return bx7dsp_regs_equal(now, cd.snap);
+}
+
+// The loop watched came back to its start and spins: whole rounds of len
+// steps may be skipped from here while the world stays as it is.
+void bx7dsp_spin_found(c25_state* s, int32_t len) {
+    s->ff_spin = 1;
+    s->ff_len = len;
+    s->ff_spin_epoch = c25_epoch;
+    bx.end[s->id & 1] = {s->cur_pc, idc.empty_poll};
 }
 
 // Instructions a count-down round may hold: each changes ACC by a constant
@@ -229,9 +249,7 @@ bool bx7dsp_count_round(c25_state* s) {
         cd.high_offset = std::max(cd.high_offset, part[i]);
     }
     cd.below_zero = a0 < 0;
-    s->ff_spin = 1;
-    s->ff_len = n;
-    s->ff_spin_epoch = c25_epoch;
+    bx7dsp_spin_found(s, n);
     return false;
 }
 
@@ -273,9 +291,7 @@ void bx7dsp_watch_ended(c25_state* s, bool found) {
     } else if (s->pc == s->ff_start) {
         s->ff_watch = 0;
         if (bx7dsp_same(s)) {
-            s->ff_spin = 1;
-            s->ff_len = s->ff_steps;
-            s->ff_spin_epoch = c25_epoch;
+            bx7dsp_spin_found(s, s->ff_steps);
             bx.cd[s->id & 1].found = false;
             bx7dsp_watch_ended(s, true);
         } else if (bx7dsp_count_round(s)) {
@@ -389,11 +405,15 @@ int bx7dsp_try_skip(int left) {
     c25_state* both[2] = {&c25_master, &c25_slave};
     for (c25_state* s : both) {
         bx7dsp_timer_advance(s, skip);
-        if (!s->idle) s->insn_count += skip;
+        if (s->idle) continue;
+        s->insn_count += skip;
+        s->cur_pc = bx.end[s->id & 1].cur_pc;
         // Each skipped count-down round adds its step to ACC (kept in range by the cap).
-        if (!s->idle && bx.cd[s->id & 1].found)
+        if (bx.cd[s->id & 1].found)
             s->acc = int32_t(int64_t(s->acc) + int64_t(skip / uint64_t(s->ff_len)) * bx.cd[s->id & 1].acc_step);
     }
+    // The scheduler clears the flag before each slave step; an idle step polls nothing.
+    idc.empty_poll = c25_slave.idle ? 0 : bx.end[1].empty_poll;
     bx.skipped += 2 * skip;
     return int(skip);
 }
@@ -513,6 +533,7 @@ void dsp_ack_hook() { dsp_frame_ack(); }
 void bx7dsp_set_programs(c25_program_fn master, c25_program_fn slave) {
     c25_master.program = master;
     c25_slave.program = slave;
+    c25_epoch++;   // what every instruction does may change
 }
 
 bool bx7dsp_load_images(const uint8_t* dsp_rom, uint32_t dsp_size, const uint8_t* point_rom, uint32_t point_size) {

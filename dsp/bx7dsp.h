@@ -6,8 +6,9 @@
 #include "dsp/c25.h"
 
 // Raised by every access that changes what a DSP could observe (memory,
-// registers of the devices, FIFO, interrupt flags). The fast-forward uses it
-// to know that a loop found without effect still spins the same way.
+// registers of the devices, FIFO, interrupt flags) and by every setting that
+// changes what an instruction does. The fast-forward uses it to know that a
+// loop found without effect still spins the same way.
 extern uint64_t c25_epoch;
 // BX7DSP_LOG level (read once).
 int c25_log_level();

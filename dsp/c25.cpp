@@ -42,11 +42,12 @@ int c25_log_level() {
     return c25_log;
 }
 
-// A loop found without effect at another level may print at this one: the
-// fast-forward looks again.
+// The level decides which instructions print a line: a change of the world,
+// so that a loop watched or found without effect at another level is
+// watched again at this one.
 void c25_set_log_level(int level) {
     c25_log = level;
-    c25_master.ff_spin = c25_slave.ff_spin = 0;
+    c25_world_changed();
 }
 
 void c25_set_error(c25_state* s, const char* text) {

@@ -122,7 +122,9 @@ static_assert(sizeof(c25_state) - offsetof(c25_state, pc) <= 0x400, "c25_state r
 extern c25_state c25_master;
 extern c25_state c25_slave;
 // Bumped by every access that changes what a DSP could see (written memory
-// that changed, device state, faults): the idle-loop fast-forward compares it.
+// that changed, device state, faults) and by every setting that changes what
+// an instruction does (the log level, the wide clip, the program function or
+// its cases): the idle-loop fast-forward compares it.
 extern uint64_t c25_epoch;
 
 // The translated programs (translated/dsp).

@@ -7,6 +7,7 @@
 #include "board/board.h"
 #include "cpu68k/qv.h"
 #include "cpu68k/qv_regs.h"
+#include "dsp/c25.h"
 
 namespace {
 
@@ -42,6 +43,9 @@ double wide_extra() { return wide_e; }
 void dsp_set_wide_clip(int value) {
     if (value < 0) value = 0;
     if (value > 0x3000) value = 0x3000;
+    // The hooked master instruction writes another word from now on: a
+    // change of the world for the fast-forward.
+    if (wide_clip != value) c25_epoch++;
     wide_clip = uint16_t(value);
 }
 uint16_t dsp_wide_clip() { return wide_clip; }

@@ -53,18 +53,9 @@ std::string describe(const full& f) {
     return b;
 }
 
-// One DSP's program: code stretches placed in a blank image, translated and
-// loaded; the registers as the loader leaves them, PC at pc.
+// One DSP's program (see prog_fx::program).
 void dsp(int prog, uint16_t pc, std::initializer_list<std::pair<uint16_t, std::vector<ins>>> parts) {
-    prog_fx::blank();
-    for (const auto& [addr, code] : parts) {
-        image im;
-        im.org = addr;
-        for (const ins& i : code) im << i;
-        prog_fx::place(addr, im);
-    }
-    prog_fx::build(prog);
-    prog_fx::state_of(prog)->pc = pc;
+    prog_fx::program(prog, pc, parts);
 }
 
 // A DSP that idles for good (no interrupt is enabled).

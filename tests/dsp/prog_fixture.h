@@ -8,6 +8,8 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "dsp/c25.h"
 #include "tests/dsp/c25asm.h"
@@ -58,6 +60,22 @@ inline void build(int prog)
     bool ok = c25prog_translate(prog, rom, 0x1000, ram, 0x4000, why, sizeof why);
     ASSERT_TRUE(ok) << why;
     load_state(prog);
+}
+
+// One DSP's program: code stretches placed in a blank image, translated and
+// loaded; the registers as the loader leaves them, PC at pc.
+inline void program(int prog, uint16_t pc,
+                    std::initializer_list<std::pair<uint16_t, std::vector<c25asm::ins>>> parts)
+{
+    blank();
+    for (const auto& [addr, code] : parts) {
+        c25asm::image im;
+        im.org = addr;
+        for (const c25asm::ins& i : code) im << i;
+        place(addr, im);
+    }
+    build(prog);
+    state_of(prog)->pc = pc;
 }
 
 inline int call(int prog, int pc)

@@ -160,6 +160,9 @@ void c25prog_clear(int prog)
 {
     if (!valid_prog(prog)) return;
     c25_table& t = *DESCS[prog].table;
+    // The program's instructions change (translating starts here): a change
+    // of the world for the fast-forward.
+    c25_epoch++;
     t.ram_window = 0;
     t.ncases = 0;
     std::memset(t.rom, 0, sizeof t.rom);
