@@ -1,8 +1,10 @@
 // The idle-loop fast-forward's host cost, on and off in one run: both DSPs
 // in loops that it can never skip (an AR step, a counter kept in data
-// memory, a multiply-accumulate work loop with an inner counted loop) and in
-// loops that it skips (delay count-downs, IDLE, a slave polling port 2 of an
-// empty FIFO while the master idles). The programs are translated at load as
+// memory, a multiply-accumulate work loop with an inner counted loop), the
+// master in that work loop while the slave polls port 2 of an empty FIFO
+// (a spin, but never both DSPs at once), and loops that it skips (delay
+// count-downs, IDLE, a slave polling port 2 of an empty FIFO while the
+// master idles). The programs are translated at load as
 // the real ones are.
 #include <benchmark/benchmark.h>
 
@@ -22,9 +24,12 @@ using namespace c25asm;
 
 constexpr uint16_t ORG = 0x8100;
 
-enum ff_loop { ADRK_B, COUNTER_IN_DATA, WORK, COUNT_DOWN, IDLES, EMPTY_POLL };
-const char* const ff_loop_names[] = {"ADRK 1 / B",        "LAC / ADDK 1 / SACL / B", "work loop",
-                                     "delay count-down", "IDLE",                    "port 2 poll, empty FIFO"};
+enum ff_loop { ADRK_B, COUNTER_IN_DATA, WORK, WORK_AND_POLL, COUNT_DOWN, IDLES, EMPTY_POLL };
+const char* const ff_loop_names[] = {"ADRK 1 / B",       "LAC / ADDK 1 / SACL / B", "work loop",
+                                     "work loop, slave polls port 2", "delay count-down", "IDLE",
+                                     "port 2 poll, empty FIFO"};
+
+image ff_poll_code() { return assemble(ORG, {LDPK(0), IN(dir(0x60), 2), LAC(dir(0x60)), BZ(ORG + 1), B(ORG)}); }
 
 image ff_code(int loop, int prog)
 {
@@ -32,6 +37,8 @@ image ff_code(int loop, int prog)
     case ADRK_B: return assemble(ORG, {ADRK(1), B(ORG)});
     case COUNTER_IN_DATA: return assemble(ORG, {LDPK(0), LAC(dir(0x60)), ADDK(1), SACL(dir(0x60)), B(ORG + 1)});
     case WORK:
+    case WORK_AND_POLL:
+        if (loop == WORK_AND_POLL && prog == C25_PROG_SLAVE) return ff_poll_code();
         // Eight multiply-accumulate passes over two tables, then again.
         return assemble(ORG, {
                                  LDPK(6),
@@ -57,7 +64,7 @@ image ff_code(int loop, int prog)
     case IDLES: return assemble(ORG, {IDLE(), B(ORG)});
     case EMPTY_POLL:
         if (prog == C25_PROG_MASTER) return assemble(ORG, {IDLE(), B(ORG)});
-        return assemble(ORG, {LDPK(0), IN(dir(0x60), 2), LAC(dir(0x60)), BZ(ORG + 1), B(ORG)});
+        return ff_poll_code();
     }
     return {};
 }

@@ -325,14 +325,14 @@ void bx7dsp_watch_ended(c25_state* s, bool found) {
     bx7dsp_snapshot(s, &bx.snap[s->id & 1]);
 }
 
-// One step with the loop watch of the fast-forward: a branch back over a
-// short distance past the wait goes to bx7dsp_branch_back. The step itself
-// stays small: the watch and its start are out of line. (A spin found leaves
-// no wait, so that each branch back checks that it goes on.)
+// One step; with Watch, the loop watch of the fast-forward: a branch back
+// over a short distance past the wait goes to bx7dsp_branch_back. The step
+// itself stays small: the watch and its start are out of line. (A spin found
+// leaves no wait, so that each branch back checks that it goes on.)
+template <bool Watch>
 [[gnu::always_inline]] inline int bx7dsp_step(c25_state* s) {
     const int r = c25_step(s);
-    if (!r || !bx.ff) [[unlikely]]
-        return r;
+    if (!Watch || !r) return r;
     if (s->ff_watch) [[unlikely]]
         bx7dsp_watch_step(s);
     else if (unsigned(s->cur_pc - s->pc) < 64u && s->insn_count >= s->ff_next && !s->idle)
@@ -341,6 +341,19 @@ void bx7dsp_watch_ended(c25_state* s, bool found) {
 }
 
 constexpr uint64_t FF_NO_LIMIT = ~uint64_t(0);
+
+// Rounds the DSP may run without its watch (0: none, it is watched): while
+// it waits after failed watches, the instructions left of the wait (no loop
+// of it is watched in them); while a spin without a count-down holds (no
+// world change since it was found), any number (FF_NO_LIMIT): from the same
+// registers and the same world its rounds repeat exactly, and a skip checks
+// again that the DSP stands at the loop start. A count-down is watched: it
+// leaves its loop without a world change.
+inline uint64_t bx7dsp_unwatched(const c25_state* s) {
+    if (s->ff_next > s->insn_count) return s->ff_next - s->insn_count;
+    if (s->ff_spin && !s->ff_watch && s->ff_spin_epoch == c25_epoch && !bx.cd[s->id & 1].found) return FF_NO_LIMIT;
+    return 0;
+}
 
 // Steps until the timer next latches TINT (FF_NO_LIMIT when IMR bit 3 is clear).
 uint64_t bx7dsp_timer_room(const c25_state* s) {
@@ -667,10 +680,53 @@ static inline void bx7dsp_clock(uint64_t steps) {
     }
 }
 
-bool bx7dsp_run(int n) {
-    if (bx.stopped) return false;
+// One step of each DSP, master first, with the loop watch for those that
+// watch (WatchM, WatchS); false when a DSP stopped.
+template <bool WatchM, bool WatchS>
+[[gnu::always_inline]] inline bool bx7dsp_round() {
+    if (!bx7dsp_step<WatchM>(&c25_master)) return bx7dsp_fail(&c25_master);
+    if (idc.slave_restart) bx7dsp_restart_slave();
+    idc.empty_poll = 0;
+    const uint32_t fifo_before = idc.fifo_count;
+    const uint64_t writes_before = c25_slave.prog_writes;
+    if (!bx7dsp_step<WatchS>(&c25_slave)) return bx7dsp_fail(&c25_slave);
+    if (bx.ack_pending) bx7dsp_hold_step(fifo_before, writes_before);
+    if (idc.slave_restart) bx7dsp_restart_slave();
+    bx7dsp_clock(1);
+    return true;
+}
+
+// Whether both DSPs may only repeat themselves, so that a skip is worth a try.
+inline bool bx7dsp_skip_may_help() {
+    return (c25_master.idle || c25_master.ff_spin) && (c25_slave.idle || c25_slave.ff_spin);
+}
+
+// Up to k rounds of the fast-forward with one DSP unwatched and the other
+// watched: they stop early once the watched one may run unwatched too, or a
+// skip may help. -1: a DSP stopped.
+template <bool WatchM, bool WatchS>
+int bx7dsp_rounds_one_watched(int k) {
+    const c25_state* watched = WatchM ? &c25_master : &c25_slave;
+    int done = 0;
+    while (done < k) {
+        if (!bx7dsp_round<WatchM, WatchS>()) return -1;
+        done++;
+        if (bx7dsp_unwatched(watched) || bx7dsp_skip_may_help()) break;
+    }
+    return done;
+}
+
+// Rounds with the fast-forward on: a skip where both DSPs may only repeat
+// themselves; then as many rounds as the DSPs may run unwatched, each DSP
+// that may not watched; with both spinning (a skip that could not be made),
+// one round with both watched. A wait ends within its rounds (a round is at
+// least one instruction of each DSP that is not idle), so every loop is
+// watched as soon as it would be step by step; only a skip that a DSP's
+// IDLE, a slave restart or a world change inside the rounds allows comes at
+// their end, at most BX7DSP_FF_WAIT_MAX steps late.
+bool bx7dsp_run_ff(int n) {
     while (n > 0) {
-        if (bx.ff && n > 1 && (c25_master.idle || c25_master.ff_spin) && (c25_slave.idle || c25_slave.ff_spin)) {
+        if (n > 1 && bx7dsp_skip_may_help()) {
             // While the acknowledge waits, a skip takes no word either: it
             // counts towards the wait and never passes the step that decides it.
             int room = n;
@@ -681,17 +737,30 @@ bool bx7dsp_run(int n) {
             n -= skip;
             if (n <= 0) break;
         }
-        if (!bx7dsp_step(&c25_master)) return bx7dsp_fail(&c25_master);
-        if (idc.slave_restart) bx7dsp_restart_slave();
-        idc.empty_poll = 0;
-        const uint32_t fifo_before = idc.fifo_count;
-        const uint64_t writes_before = c25_slave.prog_writes;
-        if (!bx7dsp_step(&c25_slave)) return bx7dsp_fail(&c25_slave);
-        if (bx.ack_pending) bx7dsp_hold_step(fifo_before, writes_before);
-        if (idc.slave_restart) bx7dsp_restart_slave();
-        bx7dsp_clock(1);
-        n--;
+        const uint64_t um = bx7dsp_unwatched(&c25_master), us = bx7dsp_unwatched(&c25_slave);
+        int done;
+        if (um && us && (um != FF_NO_LIMIT || us != FF_NO_LIMIT)) {
+            done = int(std::min({uint64_t(n), um, us}));
+            for (int i = 0; i < done; i++)
+                if (!bx7dsp_round<false, false>()) return false;
+        } else if (um && !us) {
+            done = bx7dsp_rounds_one_watched<false, true>(int(std::min(uint64_t(n), um)));
+        } else if (us && !um) {
+            done = bx7dsp_rounds_one_watched<true, false>(int(std::min(uint64_t(n), us)));
+        } else {
+            done = bx7dsp_round<true, true>() ? 1 : -1;
+        }
+        if (done < 0) return false;
+        n -= done;
     }
+    return true;
+}
+
+bool bx7dsp_run(int n) {
+    if (bx.stopped) return false;
+    if (bx.ff) return bx7dsp_run_ff(n);
+    for (; n > 0; n--)
+        if (!bx7dsp_round<false, false>()) return false;
     return true;
 }
 

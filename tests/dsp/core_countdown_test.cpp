@@ -301,6 +301,26 @@ TEST_F(CountDownTest, LoopsThatQualifyLate) {
           },
           1},
          30000 * 2 + 2},
+        // The slave's spin is found at once and holds while the master
+        // counts with an AR, changing nothing; the slave's one timer
+        // interrupt ends it (its handler sets the word the spin tests and
+        // masks the timer), and the slave spins at 0x0070 until the master
+        // idles.
+        {{"a spin ended by an interrupt while the other DSP works, then another spin",
+          [] {
+              // 0x0052 LARP, 0x0053 NOP, 0x0054 BANZ, 0x0056 IDLE
+              dsp(M, 0x0050, {{0x0050, {LRLK(1, 33332), LARP(1), NOP(), BANZ(0x0053, IND_DEC), IDLE(), B(0x0056)}}});
+              // 0x0041 LAC, 0x0042 BZ, 0x0044 B
+              dsp(S, 0x0040,
+                  {{0x0018, {B(0x0100)}},
+                   {0x0040, {LDPK(0), LAC(dir(0x60)), BZ(0x0041), B(0x0070)}},
+                   {0x0070, {B(0x0070)}},
+                   {0x0100, {LACK(1), SACL(dir(0x60)), ZAC(), SACL(dir(4)), RET()}}});
+              c25_slave.imr = 0xFFC0 | C25_TINT;
+              c25_slave.tim = 30000;
+          },
+          1},
+         33333 * 2 + 3},
     };
     for (const Late& l : cases) {
         SCOPED_TRACE(l.c.name);
