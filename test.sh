@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds Kestrun twice (optimised with benchmarks in build/ by g++, with the
 # address and undefined-behaviour sanitizers in build-asan/ by clang++, so that
-# both compilers take every file) and runs every test in both.
+# both compilers take every file), checks in build/ that every header compiles
+# on its own, and runs every test in both.
 # Installs the Debian packages it needs when they are missing.
 set -euo pipefail
 # The folder of this script, whatever its name ends with (a command's output
@@ -18,7 +19,7 @@ ks_install_missing
 jobs="$(nproc)"
 cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKS_BENCH=ON \
     -DCMAKE_CXX_COMPILER=g++
-cmake --build "$root/build" -j"$jobs"
+cmake --build "$root/build" -j"$jobs" --target all ks_headers_alone
 cmake -S "$root" -B "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DKS_SANITIZE=ON -DKS_BENCH=OFF \
     -DCMAKE_CXX_COMPILER=clang++
 cmake --build "$root/build-asan" -j"$jobs"

@@ -4,7 +4,8 @@
 // at random steps, IDLE with timer and frame interrupts, program writes in
 // and outside program RAM, transfers, the shared RAM and the 68000's writes
 // to it, output records, the wide clip, frame acknowledges and holds at
-// random steps, log levels 0-3. Each scenario runs four ways: the
+// random steps (some a few steps after a loop is entered, while the
+// fast-forward watches it), log levels 0-3. Each scenario runs four ways: the
 // fast-forward off, on, on with the runs cut again at random lengths, and on
 // with the fast-forward switched on and off at random; after every stretch
 // of steps the three runs with it must hold what the run without it holds
@@ -312,6 +313,12 @@ struct Stretch {
     Event event;
     uint32_t a, b;   // the event's values
     int steps;
+    // When not 0: the stretch ends this many steps after the fast-forward
+    // starts to watch a loop of the DSP `watched`, so that the next
+    // stretch's event lands in the watch; steps is then the most it runs. A
+    // first run with the fast-forward finds the count, and every run takes it.
+    int after_loop;
+    int watched;
 };
 
 struct Scenario {
@@ -351,11 +358,22 @@ Scenario make(uint64_t seed) {
     const int tiny = r.chance(20) ? 60 : 15;
     static const int rates[] = {5, 30, 60};
     const int rate = rates[r.range(0, 2)];
+    // Half the stretches end in a watch, half of those one step after it
+    // starts (in a loop's first watched round); the next stretch has an event.
+    bool in_watch = false;
     for (int done = 0; done < total;) {
         Stretch st{};
         st.steps = r.chance(tiny) ? r.range(1, 4) : r.chance(75) ? r.range(5, 300) : r.range(301, 8000);
-        if (r.chance(rate)) {
-            st.event = often && r.chance(60) ? often : Event(r.range(1, E_EVENTS - 1));
+        // In a watch, half the events change what an instruction of the
+        // watched DSP does: the log level the slave's lines, the wide clip
+        // the master's hooked word.
+        const bool event = in_watch || r.chance(rate), setting = in_watch && r.chance(50);
+        const int watched = in_watch ? sc.stretches.back().watched : M;
+        in_watch = r.chance(50);
+        if (in_watch) st.after_loop = r.chance(50) ? 1 : r.range(2, 8), st.watched = r.range(M, S);
+        if (event) {
+            st.event = setting ? (watched == S ? E_LOG : E_CLIP)
+                       : often && r.chance(60) ? often : Event(r.range(1, E_EVENTS - 1));
             switch (st.event) {
             case E_SHARED: {
                 // A waited-for word, the word after the chain's self-link or another.
@@ -384,6 +402,8 @@ struct Way {
     bool recut;    // each stretch cut into runs of random lengths
     bool toggle;   // the fast-forward switched on or off at random before each run
 };
+// The first run, which times the stretches that end in a watch.
+const Way timing = {"timing", true, false, false};
 const Way ways[] = {
     {"off", false, false, false},
     {"on", true, false, false},
@@ -571,10 +591,11 @@ struct DifferentialTest : CoreDspTest {
         CoreDspTest::TearDown();
     }
 
-    // Runs the scenario one way: the run without the fast-forward keeps its
-    // snapshots in `kept` (reused from scenario to scenario), the others
+    // Runs the scenario one way: the timing run fixes the steps of the
+    // stretches that end in a watch; the run without the fast-forward keeps
+    // its snapshots in `kept` (reused from scenario to scenario), the others
     // compare theirs with them. Returns "" or what first differed.
-    std::string run(const Scenario& sc, const Way& way, uint64_t seed, std::vector<Snap>* kept, std::string* err,
+    std::string run(Scenario& sc, const Way& way, uint64_t seed, std::vector<Snap>* kept, std::string* err,
                     std::vector<std::string>* ends) {
         // A point ROM (a group of three points) for a few scenarios: its
         // million entries take longer to set up than most runs.
@@ -602,7 +623,7 @@ struct DifferentialTest : CoreDspTest {
         std::string what;
         testing::internal::CaptureStderr();
         for (size_t k = 0; k < sc.stretches.size() && what.empty(); k++) {
-            const Stretch& st = sc.stretches[k];
+            Stretch& st = sc.stretches[k];
             switch (st.event) {
             case E_ACK: dsp_frame_ack(); break;
             case E_HOLD: dsp_set_reset(true); break;
@@ -616,7 +637,16 @@ struct DifferentialTest : CoreDspTest {
             default: break;
             }
             // The board steps no held DSP.
-            if (!dsp_held()) {
+            if (!dsp_held() && st.after_loop && &way == &timing) {
+                const c25_state* d = st.watched == M ? &c25_master : &c25_slave;
+                int n = 0;
+                for (int after = -1; n < st.steps && after < st.after_loop; n++) {
+                    const bool watched = d->ff_watch;
+                    bx7dsp_run(1);
+                    if (after >= 0 || (!watched && d->ff_watch)) after++;
+                }
+                st.steps = n;
+            } else if (!dsp_held()) {
                 for (int left = st.steps; left > 0;) {
                     const int n = way.recut ? cut.range(1, left) : left;
                     if (way.toggle) bx7dsp_set_fast_forward(cut.chance(50));
@@ -624,6 +654,7 @@ struct DifferentialTest : CoreDspTest {
                     left -= n;
                 }
             }
+            if (&way == &timing) continue;
             if (!way.ff) {
                 if (kept->size() <= k) kept->emplace_back();
                 keep(&(*kept)[k]);
@@ -641,16 +672,17 @@ struct DifferentialTest : CoreDspTest {
 }  // namespace
 
 TEST_F(DifferentialTest, GeneratedLoopsSameWithAndWithoutTheFastForward) {
-    const uint64_t count = env_number("KS_FF_SCENARIOS", 300);
+    const uint64_t count = env_number("KS_FF_SCENARIOS", 500);
     const uint64_t base = env_number("KS_FF_SEED", 0x9E0F5EED);
     int failures = 0;
     uint64_t skipped = 0;
     std::vector<Snap> kept;
     for (uint64_t i = 0; i < count && failures < 5; i++) {
         const uint64_t seed = base + i;
-        const Scenario sc = make(seed);
+        Scenario sc = make(seed);
         std::string off_err, err;
         std::vector<std::string> off_ends, ends;
+        run(sc, timing, seed, &kept, &off_err, &off_ends);
         run(sc, ways[0], seed, &kept, &off_err, &off_ends);
         for (int w = 1; w < 4; w++) {
             const uint64_t skipped0 = bx7dsp_skipped();
