@@ -244,6 +244,10 @@ TEST_F(LeavesTest, SameWithAndWithoutTheFastForward) {
             const Seen off = run(sc, len, false);
             const Seen on = run(sc, len, true);
             EXPECT_EQ(off.skipped, 0u);
+            // Runs of a hundred steps or more skip rounds of the loop run long
+            // before the event (runs of a few steps may hold no whole round of
+            // both DSPs).
+            if ((len == 0 || len >= 100) && sc.before >= 100) EXPECT_GT(on.skipped, 0u);
             EXPECT_EQ(on.end, off.end) << "the step at which the DSP frame ended";
             EXPECT_EQ(on.ran, off.ran);
             EXPECT_EQ(on.err, off.err) << lines(on.err) << " lines with the fast-forward, " << lines(off.err)
