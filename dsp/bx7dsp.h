@@ -91,9 +91,12 @@ bool bx7dsp_stopped();
 // timer interrupt. A round that prints a debug line (BX7DSP_LOG) is stepped.
 void bx7dsp_set_fast_forward(bool on);
 // A loop whose watch failed is watched again only after a wait that doubles
-// with each failure in a row, up to this many instructions of its DSP: a
-// loop that comes to qualify is skipped within this wait and the rounds of
-// its watch. Loops that never qualify so cost next to nothing.
+// with each failure in a row, up to this many instructions of its DSP, and
+// the steps of the wait run without the watch: a loop that comes to qualify
+// is skipped within this wait and the rounds of its watch (a skip that the
+// other DSP's IDLE, a slave restart or a change of the world allows in the
+// middle of a wait, within one more). Loops that never qualify so cost next
+// to nothing.
 constexpr uint64_t BX7DSP_FF_WAIT_MAX = 2048;
 // Steps skipped by the fast-forward (statistics).
 uint64_t bx7dsp_skipped();
