@@ -328,7 +328,8 @@ void bx7dsp_watch_ended(c25_state* s, bool found) {
 // One step; with Watch, the loop watch of the fast-forward: a branch back
 // over a short distance past the wait goes to bx7dsp_branch_back. The step
 // itself stays small: the watch and its start are out of line. (A spin found
-// leaves no wait, so that each branch back checks that it goes on.)
+// leaves no wait: once the world changed, each branch back checks whether it
+// goes on.)
 template <bool Watch>
 [[gnu::always_inline]] inline int bx7dsp_step(c25_state* s) {
     const int r = c25_step(s);
